@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/XmlItem.h"
+
+#include <string>
+
+// A value that either replaces its target (fixed) or is added to it (relative).
+class RelativeFixedValue final : public XmlItem
+{
+  public:
+    RelativeFixedValue() = default;
+    RelativeFixedValue(bool isRelativeValue, int amount)
+        : relative(isRelativeValue)
+        , value(amount)
+    {
+    }
+    // Relative when the trimmed text is empty or starts with a sign: "+12", "-3", "" (relative 0), "7"
+    // (fixed).
+    explicit RelativeFixedValue(const std::string& text);
+
+    bool isRelative() const { return relative; }
+    int getValue() const { return value; }
+
+    std::string toString() const;
+    std::string toXmlString() const override { return toString(); }
+
+    bool operator==(const RelativeFixedValue& other) const
+    {
+        return relative == other.relative && value == other.value;
+    }
+    bool operator!=(const RelativeFixedValue& other) const { return !(*this == other); }
+
+  private:
+    bool relative = false;
+    int value = 0;
+};

@@ -1,0 +1,44 @@
+# Shared by the scripts: Debian packages and build folders.
+# shellcheck shell=bash
+
+PEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PEL_BUILD64=${PEL_BUILD64:-$PEL_ROOT/build64}
+PEL_BUILD32=${PEL_BUILD32:-$PEL_ROOT/build32}
+PEL_JOBS=${PEL_JOBS:-$(nproc)}
+
+PEL_PACKAGES=(
+    cmake make
+    mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    wine wine64
+    xvfb xauth
+    googletest libxml2-utils midicsv python3-mido
+)
+
+# Installs whichever of the packages is missing (apt-get update only when needed).
+pel_ensure_packages() {
+    local missing=()
+    local p
+    for p in "${PEL_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# pel_build <folder> <toolchain> [targets...]
+pel_build() {
+    local dir=$1 toolchain=$2
+    shift 2
+    cmake -S "$PEL_ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PEL_ROOT/cmake/$toolchain" \
+        -DPEL_WERROR="${PEL_WERROR:-OFF}" "${PEL_CMAKE_ARGS[@]}" >/dev/null
+    if [ $# -eq 0 ]; then
+        cmake --build "$dir" -j "$PEL_JOBS"
+    else
+        cmake --build "$dir" -j "$PEL_JOBS" --target "$@"
+    fi
+}
+PEL_CMAKE_ARGS=()
