@@ -5,8 +5,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 pel_ensure_packages
 pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
-PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
-pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32
+if [ -z "${PEL_SKIP32:-}" ]; then
+    PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
+    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32
+fi
 
 # Window tests need a display: use a private Xvfb when there is none.
 xvfb_pid=""
