@@ -1,0 +1,1 @@
+// Keeps a library of headers only a library.
