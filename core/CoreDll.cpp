@@ -1,20 +1,10 @@
-#include <windows.h>
-
-namespace
-{
-HINSTANCE dllInstance = nullptr;
-}
-
-HINSTANCE getCoreDllInstance()
-{
-    return dllInstance;
-}
+#include "base/PelUtils.h"
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/)
 {
     if (reason == DLL_PROCESS_ATTACH)
     {
-        dllInstance = instance;
+        Backend::PelUtils::setDllInstance(instance);
         DisableThreadLibraryCalls(instance);
     }
     return TRUE;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/CppLib.h"
+
+#include <string>
+#include <vector>
+
+namespace Backend
+{
+// The current bank as the core and the GUI know it: its file and the names of its programs.
+struct Bank
+{
+    // As it was given when the bank was loaded; not normalised.
+    std::string path;
+    // One per program of the file, in file order; its size is the bank's program count.
+    std::vector<std::string> names;
+
+    // The file name without folder and extension.
+    std::string getName() const { return CppLib::getBaseName(path); }
+
+    bool operator==(const Bank& other) const { return path == other.path && names == other.names; }
+    bool operator!=(const Bank& other) const { return !(*this == other); }
+};
+}  // namespace Backend

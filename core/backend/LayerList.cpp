@@ -1,0 +1,92 @@
+#include "backend/LayerList.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Backend
+{
+namespace Layers
+{
+
+LayerList::LayerList(std::vector<Layer> initialLayers)
+    : layers(std::move(initialLayers))
+{
+}
+
+IteratorIF<Layer>* LayerList::createIterator()
+{
+    return new VectorIterator<Layer>(&layers);
+}
+
+Layer* LayerList::find(const LayerId& id)
+{
+    if (id < 0 || id >= size())
+    {
+        return nullptr;
+    }
+    return &layers[static_cast<size_t>(id)];
+}
+
+void LayerList::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const
+{
+    for (const Layer& layer : layers)
+    {
+        if (ids.empty() || std::find(ids.begin(), ids.end(), layer.id) != ids.end())
+        {
+            layer.writeXml(out, indent + 1);
+        }
+    }
+}
+
+void LayerList::initIterator(VectorIterator<Layer>& it)
+{
+    it = VectorIterator<Layer>(&layers);
+}
+
+void LayerList::updateLayers(const std::vector<Layer>& updates)
+{
+    for (const Layer& layer : updates)
+    {
+        if (layer.id < 0)
+        {
+            continue;
+        }
+        const size_t place = static_cast<size_t>(layer.id);
+        if (layers.size() <= place)
+        {
+            layers.resize(place + 1);
+        }
+        layers[place] = layer;
+    }
+}
+
+void LayerList::setSelected(const std::vector<int>& ids)
+{
+    for (Layer& layer : layers)
+    {
+        layer.selected = false;
+    }
+    for (int id : ids)
+    {
+        if (Layer* layer = find(id))
+        {
+            layer->selected = true;
+        }
+    }
+}
+
+void removeLayer(std::vector<Layer>& layers, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= layers.size())
+    {
+        return;
+    }
+    for (size_t i = static_cast<size_t>(index) + 1; i < layers.size(); ++i)
+    {
+        layers[i - 1] = layers[i];
+    }
+    layers.pop_back();
+}
+
+}  // namespace Layers
+}  // namespace Backend

@@ -1,0 +1,10 @@
+#include "base/Brush.h"
+
+namespace WindowsLib
+{
+Brush::Brush(COLORREF brushColor)
+    : handle(CreateSolidBrush(brushColor))
+    , color(brushColor)
+{
+}
+}  // namespace WindowsLib

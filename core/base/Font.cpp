@@ -1,0 +1,10 @@
+#include "base/Font.h"
+
+namespace WindowsLib
+{
+Font::Font(const std::string& face, int height, int weight)
+    : handle(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()))
+{
+}
+}  // namespace WindowsLib

@@ -1,0 +1,87 @@
+#include "base/PresetFolder.h"
+
+#include "base/CppLib.h"
+#include "base/PelUtils.h"
+#include "base/UniqueHandle.h"
+#include "base/WindowsLibFiles.h"
+
+PresetFolder::PresetFolder(void* presetOwner, const std::string& presetFolderName)
+    : owner(presetOwner)
+    , folderName(presetFolderName)
+{
+}
+
+bool PresetFolder::isValidPresetName(const std::string& name)
+{
+    return CppLib::isValidFileName(name) && name != "." && name != "..";
+}
+
+std::string PresetFolder::getFolderPath() const
+{
+    return WindowsLib::joinPath(Backend::PelUtils::getPelAppDataDir(), folderName);
+}
+
+std::string PresetFolder::getPresetPath(const std::string& name) const
+{
+    if (!isValidPresetName(name))
+        return std::string();
+    return WindowsLib::joinPath(getFolderPath(), name + ".pst");
+}
+
+void PresetFolder::ensureFolder() const
+{
+    const std::string path = getFolderPath();
+    if (WindowsLib::folderExists(path))
+        return;
+    // Without installed defaults the folder stays missing, so a later installation still seeds it.
+    const std::string defaults =
+        WindowsLib::joinPath(WindowsLib::joinPath(Backend::PelUtils::getPelProgDir(), "Default"), folderName);
+    if (WindowsLib::folderExists(defaults))
+        WindowsLib::copyFolder(defaults, path);
+}
+
+void PresetFolder::refresh()
+{
+    list.clear();
+    ensureFolder();
+
+    const std::string path = getFolderPath();
+    WIN32_FIND_DATAA entry;
+    WindowsLib::UniqueFindHandle find(FindFirstFileA(WindowsLib::joinPath(path, "*").c_str(), &entry));
+    if (!find)
+        return;
+    do
+    {
+        // Files, subfolders and other extensions alike; a name that could not be saved back is left out.
+        const std::string name = entry.cFileName;
+        if (name != "." && name != ".." && isValidPresetName(CppLib::getBaseName(name)))
+            list.addOrUpdate(PresetInfo(WindowsLib::joinPath(path, name)));
+    } while (FindNextFileA(find.get(), &entry));
+}
+
+bool PresetFolder::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    const int position = list.find(oldName);
+    if (position < 0 || !isValidPresetName(oldName) || !isValidPresetName(newName))
+        return false;
+    // Names stay unique, also when the other entry has no file of its own (a subfolder).
+    const int existing = list.find(newName);
+    if (existing >= 0 && existing != position)
+        return false;
+    // MoveFileA never replaces a file, so a name in use elsewhere is refused here.
+    if (!MoveFileA(getPresetPath(oldName).c_str(), getPresetPath(newName).c_str()))
+        return false;
+    list[static_cast<size_t>(position)].name = newName;
+    list.sortByName();
+    return true;
+}
+
+bool PresetFolder::deletePreset(const std::string& name)
+{
+    if (list.find(name) < 0 || !isValidPresetName(name))
+        return false;
+    if (!DeleteFileA(getPresetPath(name).c_str()))
+        return false;
+    list.remove(name);
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/PresetList.h"
+
+#include <string>
+
+// The preset folder of one component: a folder of the data folder holding one ".pst" file per preset,
+// seeded from the program folder's "Default" folder, and the sorted list of its presets.
+// Used on the backend thread only.
+class PresetFolder
+{
+  public:
+    PresetFolder(void* presetOwner, const std::string& presetFolderName);
+
+    void* getOwner() const { return owner; }
+    const std::string& getFolderName() const { return folderName; }
+    const PresetList& getList() const { return list; }
+    // The component adds the entry of each preset it saves.
+    PresetList& getList() { return list; }
+
+    std::string getFolderPath() const;
+    // The folder path, a backslash, the name and ".pst"; empty for a name that is no file name, so that
+    // no file outside the folder is ever opened through it.
+    std::string getPresetPath(const std::string& name) const;
+
+    // Copies the folder from the program folder's "Default" folder when it is missing.
+    void ensureFolder() const;
+    // Rebuilds the list from the folder's entries.
+    void refresh();
+    // The list changes only when the file was moved or deleted; false otherwise.
+    bool renamePreset(const std::string& oldName, const std::string& newName);
+    bool deletePreset(const std::string& name);
+
+    // Names that can stand as a file name in the folder.
+    static bool isValidPresetName(const std::string& name);
+
+  private:
+    void* owner;
+    PresetList list;
+    std::string folderName;
+};

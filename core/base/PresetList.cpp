@@ -1,0 +1,37 @@
+#include "base/PresetList.h"
+
+#include <algorithm>
+
+int PresetList::find(const std::string& name) const
+{
+    for (size_t i = 0; i < size(); ++i)
+    {
+        if ((*this)[i].name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void PresetList::remove(const std::string& name)
+{
+    const int position = find(name);
+    if (position >= 0)
+        erase(begin() + position);
+}
+
+void PresetList::addOrUpdate(const PresetInfo& info)
+{
+    const int position = find(info.name);
+    if (position >= 0)
+        (*this)[static_cast<size_t>(position)] = info;
+    else
+        push_back(info);
+    sortByName();
+}
+
+void PresetList::sortByName()
+{
+    // std::string compares its bytes as unsigned values: capitals before small letters, digits first.
+    std::stable_sort(begin(), end(),
+                     [](const PresetInfo& a, const PresetInfo& b) { return a.name < b.name; });
+}

@@ -1,0 +1,91 @@
+#include "base/WindowsLibFiles.h"
+
+#include "base/UniqueHandle.h"
+
+#include <shlobj.h>
+
+namespace WindowsLib
+{
+namespace
+{
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool isDotEntry(const char* name)
+{
+    return std::string(name) == "." || std::string(name) == "..";
+}
+}  // namespace
+
+std::string getLocalAppDataPath()
+{
+    char path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                                path)))
+        return std::string();
+    return path;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && isSeparator(folder.back()))
+        return folder + name;
+    return folder + "\\" + name;
+}
+
+bool folderExists(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool createFolders(const std::string& path)
+{
+    // Each folder above the target in turn; the drive ("C:") and folders that exist fail harmlessly.
+    for (size_t i = 1; i < path.size(); ++i)
+    {
+        if (isSeparator(path[i]) && !isSeparator(path[i - 1]))
+            CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+    }
+    CreateDirectoryA(path.c_str(), nullptr);
+    return folderExists(path);
+}
+
+bool copyFolder(const std::string& from, const std::string& to)
+{
+    createFolders(to);
+
+    WIN32_FIND_DATAA entry;
+    UniqueFindHandle find(FindFirstFileA(joinPath(from, "*").c_str(), &entry));
+    if (!find)
+        return false;
+
+    bool allCopied = true;
+    do
+    {
+        if (isDotEntry(entry.cFileName) || (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            continue;
+        // One file that cannot be copied must not keep the others from arriving.
+        if (!CopyFileA(joinPath(from, entry.cFileName).c_str(), joinPath(to, entry.cFileName).c_str(), FALSE))
+            allCopied = false;
+    } while (FindNextFileA(find.get(), &entry));
+    return allCopied;
+}
+
+bool deleteFolder(const std::string& folder)
+{
+    WIN32_FIND_DATAA entry;
+    UniqueFindHandle find(FindFirstFileA(joinPath(folder, "*").c_str(), &entry));
+    if (find)
+    {
+        do
+        {
+            if (!isDotEntry(entry.cFileName) && (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                DeleteFileA(joinPath(folder, entry.cFileName).c_str());
+        } while (FindNextFileA(find.get(), &entry));
+    }
+    return RemoveDirectoryA(folder.c_str()) != 0;
+}
+}  // namespace WindowsLib

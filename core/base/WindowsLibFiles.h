@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// Folders and files through the Windows file interfaces; paths are 8-bit, joined with backslashes.
+namespace WindowsLib
+{
+// The user's local application-data folder, created when missing; empty when the shell cannot say.
+std::string getLocalAppDataPath();
+
+// folder + "\" + name, without doubling a backslash that folder already ends with.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+bool folderExists(const std::string& path);
+
+// Creates the folder and every missing folder above it; true when the folder exists afterwards.
+bool createFolders(const std::string& path);
+
+// Creates the destination (and the folders above it) and copies every file of from into it,
+// overwriting files of the same name; subfolders are not copied. True when every file was copied.
+bool copyFolder(const std::string& from, const std::string& to);
+
+// Deletes the files of the folder, then the folder itself; a folder that still holds anything
+// (a subfolder, a file that could not be deleted) stays. True when the folder is gone.
+bool deleteFolder(const std::string& folder);
+}  // namespace WindowsLib

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/XmlElement.h"
+
+#include <string>
+
+// A parsed XML file or text. A source that cannot be read or parsed, a document that carries a
+// document type declaration, and a thread without COM all give an empty document, whose root cursor
+// reads every value as its default.
+class XmlDocument
+{
+  public:
+    // isFile: source is a file path (8-bit, ANSI code page); otherwise source is XML text, taken as
+    // UTF-8 as the writers produce it (text that is not valid UTF-8 is taken in the ANSI code page).
+    XmlDocument(const std::string& source, bool isFile);
+
+    XmlElement getRootElement() const;
+
+  private:
+    Microsoft::WRL::ComPtr<IXMLDOMDocument> document;
+};

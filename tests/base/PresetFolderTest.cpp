@@ -1,0 +1,287 @@
+#include "base/PresetFolder.h"
+
+#include "base/PelUtils.h"
+#include "base/RegistryRedirect.h"
+#include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Backend::PelUtils;
+
+std::string presetText(const char* merge)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<LayerSection";
+    if (merge != nullptr)
+        text += std::string(" merge=\"") + merge + "\"";
+    return text + ">\n</LayerSection>\n";
+}
+
+std::vector<std::string> namesOf(const PresetList& list)
+{
+    std::vector<std::string> names;
+    for (const PresetInfo& info : list)
+        names.push_back(info.name);
+    return names;
+}
+
+TEST(PresetListTest, KeepsUniqueNamesInByteOrder)
+{
+    PresetList list;
+    for (const char* name : {"apple", "Zebra", "10", "\xE9t\xE9", "Apple", "apple pie", "_x"})
+        list.addOrUpdate(PresetInfo(name, false));
+    EXPECT_EQ(namesOf(list),
+              (std::vector<std::string>{"10", "Apple", "Zebra", "_x", "apple", "apple pie", "\xE9t\xE9"}));
+    EXPECT_EQ(list.find("Zebra"), 2);
+    EXPECT_EQ(list.find("zebra"), -1);
+
+    // A preset saved from a selection, then the whole section under the same name: one entry, merge off.
+    list.addOrUpdate(PresetInfo("Zebra", true));
+    EXPECT_TRUE(list[2].merge);
+    list.addOrUpdate(PresetInfo("Zebra", false));
+    EXPECT_EQ(list.size(), 7u);
+    EXPECT_FALSE(list[2].merge);
+
+    list.remove("Apple");
+    list.remove("not there");
+    EXPECT_EQ(namesOf(list),
+              (std::vector<std::string>{"10", "Zebra", "_x", "apple", "apple pie", "\xE9t\xE9"}));
+}
+
+class PresetFolderTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(registry.isActive());
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        PelUtils::setLocalAppDataPath(scratch / "AppData");
+        RegistryRedirect::setString(HKEY_CURRENT_USER, "Software\\Quenby Software\\Pelkora 3\\3.2", "ProgDir",
+                                    scratch / "Program\\");
+    }
+
+    void TearDown() override
+    {
+        PelUtils::setLocalAppDataPath("");
+        CoUninitialize();
+    }
+
+    std::string dataFolder(const std::string& name) const
+    {
+        return scratch / ("AppData\\Quenby Software\\Pelkora 3\\" + name);
+    }
+
+    std::string defaultFolder(const std::string& name) const
+    {
+        return scratch / ("Program\\Default\\" + name);
+    }
+
+    // A folder "Layer Presets" in the data folder holding the files a, b and the subfolder y.
+    PresetFolder makeLayerFolder()
+    {
+        const std::string path = dataFolder("Layer Presets");
+        WindowsLib::createFolders(path + "\\y");
+        ScratchFolder::writeFile(path + "\\a.pst", presetText("true"));
+        ScratchFolder::writeFile(path + "\\b.pst", presetText("false"));
+        PresetFolder folder(this, "Layer Presets");
+        folder.refresh();
+        return folder;
+    }
+
+    ScratchFolder scratch;
+    RegistryRedirect registry;
+};
+
+TEST_F(PresetFolderTest, PathsJoinTheDataFolderAndTheName)
+{
+    PresetFolder folder(this, "Oscillator Presets");
+    EXPECT_EQ(folder.getOwner(), this);
+    EXPECT_EQ(folder.getFolderName(), "Oscillator Presets");
+    EXPECT_EQ(folder.getFolderPath(), dataFolder("Oscillator Presets"));
+    EXPECT_EQ(folder.getPresetPath("Slow Sweep"), dataFolder("Oscillator Presets\\Slow Sweep.pst"));
+    EXPECT_EQ(folder.getPresetPath("My.Preset"), dataFolder("Oscillator Presets\\My.Preset.pst"));
+
+    // A name that is no file name gives no path at all, never one outside the folder.
+    for (const char* name : {"", "   ", ".", "..", "..\\..\\Banks\\Default Bank", "a/b", "c:x", "a*", "a?",
+                             "\"q\"", "<", ">", "a|b"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folder.getPresetPath(name), "");
+    }
+}
+
+TEST_F(PresetFolderTest, FirstRefreshSeedsTheFolderFromTheDefaults)
+{
+    WindowsLib::createFolders(defaultFolder("Layer Presets\\nested"));
+    ScratchFolder::writeFile(defaultFolder("Layer Presets\\Strings.pst"), presetText("true"));
+    ScratchFolder::writeFile(defaultFolder("Layer Presets\\Bass.pst"), presetText(nullptr));
+    ScratchFolder::writeFile(defaultFolder("Layer Presets\\Split.pst"), presetText("false"));
+
+    PresetFolder folder(this, "Layer Presets");
+    folder.refresh();
+    const PresetList& list = folder.getList();
+    ASSERT_EQ(namesOf(list), (std::vector<std::string>{"Bass", "Split", "Strings"}));
+    EXPECT_FALSE(list[0].merge);
+    EXPECT_FALSE(list[1].merge);
+    EXPECT_TRUE(list[2].merge);
+    EXPECT_EQ(ScratchFolder::readFile(dataFolder("Layer Presets\\Strings.pst")), presetText("true"));
+    EXPECT_FALSE(ScratchFolder::isFolder(dataFolder("Layer Presets\\nested")));
+
+    // A folder that exists, even empty, is never seeded again.
+    for (const char* name : {"Strings.pst", "Bass.pst", "Split.pst"})
+        DeleteFileA(dataFolder(std::string("Layer Presets\\") + name).c_str());
+    folder.refresh();
+    EXPECT_TRUE(folder.getList().empty());
+    EXPECT_FALSE(ScratchFolder::isFile(dataFolder("Layer Presets\\Bass.pst")));
+}
+
+TEST_F(PresetFolderTest, MissingDefaultsLeaveTheFolderMissing)
+{
+    PresetFolder folder(this, "Joystick Presets");
+    folder.refresh();
+    EXPECT_TRUE(folder.getList().empty());
+    EXPECT_FALSE(ScratchFolder::isFolder(folder.getFolderPath()));
+
+    // Installed later, the defaults arrive at the next start.
+    WindowsLib::createFolders(defaultFolder("Joystick Presets"));
+    ScratchFolder::writeFile(defaultFolder("Joystick Presets\\Pad.pst"), presetText("yes"));
+    folder.refresh();
+    ASSERT_EQ(folder.getList().size(), 1u);
+    EXPECT_EQ(folder.getList()[0].name, "Pad");
+    EXPECT_TRUE(folder.getList()[0].merge);
+}
+
+TEST_F(PresetFolderTest, RefreshListsEveryEntrySortedWithItsMergeFlag)
+{
+    const std::string path = dataFolder("Control Presets");
+    WindowsLib::createFolders(path + "\\y");
+    struct File
+    {
+        const char* name;
+        std::string content;
+    };
+    const File files[] = {
+        {"apple.pst", presetText("TRUE")},
+        {"Zebra.pst", presetText("false")},
+        {"10.pst", presetText("yes")},
+        {"My.Preset.pst", presetText("NO")},
+        {"noext", presetText("true")},
+        {"broken.pst", "<unclosed"},
+        {"truncated.pst", presetText("true").substr(0, 30)},
+        {"odd.pst", presetText("maybe")},
+        {"empty.pst", ""},
+        {".pst", presetText("true")},
+        {"..pst", presetText("true")},
+    };
+    for (const File& file : files)
+        ScratchFolder::writeFile(path + "\\" + file.name, file.content);
+
+    PresetFolder folder(this, "Control Presets");
+    folder.refresh();
+    struct Expected
+    {
+        const char* name;
+        bool merge;
+    };
+    // ".pst" and "..pst" give names that are no file names and are left out.
+    const Expected expected[] = {
+        {"10", true},     {"My.Preset", false}, {"Zebra", false}, {"apple", true},      {"broken", false},
+        {"empty", false}, {"noext", true},      {"odd", false},   {"truncated", false}, {"y", false}};
+    const PresetList& list = folder.getList();
+    ASSERT_EQ(list.size(), sizeof(expected) / sizeof(expected[0]));
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(list[i].name, expected[i].name);
+        EXPECT_EQ(list[i].merge, expected[i].merge);
+    }
+
+    // A second refresh starts from an empty list.
+    folder.refresh();
+    EXPECT_EQ(folder.getList().size(), list.size());
+}
+
+TEST_F(PresetFolderTest, RenameMovesTheFileAndTheEntry)
+{
+    PresetFolder folder = makeLayerFolder();
+    ASSERT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "b", "y"}));
+
+    EXPECT_TRUE(folder.renamePreset("a", "c"));
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"b", "c", "y"}));
+    EXPECT_TRUE(folder.getList()[1].merge);
+    EXPECT_FALSE(ScratchFolder::isFile(folder.getFolderPath() + "\\a.pst"));
+    EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("c")), presetText("true"));
+}
+
+TEST_F(PresetFolderTest, RefusedOrFailedRenameLeavesListAndFiles)
+{
+    struct Case
+    {
+        const char* name;
+        const char* oldName;
+        const char* newName;
+    };
+    const Case cases[] = {
+        {"not in the list", "x", "c"},
+        {"file of the new name exists", "a", "b"},
+        {"new name held by a subfolder entry", "a", "y"},
+        {"entry without a file", "y", "z"},
+        {"slash", "a", "sub/c"},
+        {"backslash leaves the folder", "a", "..\\c"},
+        {"dot dot", "a", ".."},
+        {"blank", "a", "  "},
+        {"colon", "a", "c:d"},
+        {"old name is no file name", "..\\Layer Presets\\a", "c"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::removeTree(dataFolder("Layer Presets"));
+        PresetFolder folder = makeLayerFolder();
+        EXPECT_FALSE(folder.renamePreset(c.oldName, c.newName));
+        EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "b", "y"}));
+        EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("a")), presetText("true"));
+        EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("b")), presetText("false"));
+        EXPECT_FALSE(ScratchFolder::isFile(folder.getFolderPath() + "\\c.pst"));
+        EXPECT_FALSE(ScratchFolder::isFile(dataFolder("c.pst")));
+    }
+
+    // A file that went missing since the refresh: the move fails and the entry stays.
+    PresetFolder folder = makeLayerFolder();
+    DeleteFileA(folder.getPresetPath("a").c_str());
+    EXPECT_FALSE(folder.renamePreset("a", "c"));
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "b", "y"}));
+}
+
+TEST_F(PresetFolderTest, DeleteRemovesFileAndEntryOnlyTogether)
+{
+    PresetFolder folder = makeLayerFolder();
+    EXPECT_TRUE(folder.deletePreset("b"));
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "y"}));
+    EXPECT_FALSE(ScratchFolder::isFile(folder.getFolderPath() + "\\b.pst"));
+
+    // Not in the list: no file is touched, even one that exists.
+    ScratchFolder::writeFile(folder.getFolderPath() + "\\other.pst", "keep");
+    EXPECT_FALSE(folder.deletePreset("other"));
+    EXPECT_TRUE(ScratchFolder::isFile(folder.getFolderPath() + "\\other.pst"));
+
+    // The subfolder entry has no file to delete, so it stays listed.
+    EXPECT_FALSE(folder.deletePreset("y"));
+    EXPECT_TRUE(ScratchFolder::isFolder(folder.getFolderPath() + "\\y"));
+
+    // A file that cannot be deleted keeps its entry.
+    SetFileAttributesA(folder.getPresetPath("a").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(folder.deletePreset("a"));
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "y"}));
+    EXPECT_TRUE(ScratchFolder::isFile(folder.getPresetPath("a")));
+    SetFileAttributesA(folder.getPresetPath("a").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // Names from a message are not trusted as paths.
+    EXPECT_FALSE(folder.deletePreset("..\\Layer Presets\\a"));
+    EXPECT_TRUE(ScratchFolder::isFile(folder.getPresetPath("a")));
+}
+}  // namespace

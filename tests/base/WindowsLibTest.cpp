@@ -1,0 +1,252 @@
+#include "base/Bitmap.h"
+#include "base/Brush.h"
+#include "base/Cursor.h"
+#include "base/Font.h"
+#include "base/Pen.h"
+#include "base/Point.h"
+#include "base/Rect.h"
+#include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+using WindowsLib::Rect;
+
+bool isGdiObject(HGDIOBJ handle)
+{
+    return GetObjectType(handle) != 0;
+}
+
+bool isCursorAlive(HCURSOR cursor)
+{
+    ICONINFO info = {};
+    if (!GetIconInfo(cursor, &info))
+        return false;
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    return true;
+}
+
+TEST(WindowsLibTest, RectKeepsItsEdgesAndConvertsToRECT)
+{
+    const Rect rect(-5, 10, 300, 200);
+    const RECT raw = rect.toRECT();
+    EXPECT_EQ(raw.left, -5);
+    EXPECT_EQ(raw.top, 10);
+    EXPECT_EQ(raw.right, 300);
+    EXPECT_EQ(raw.bottom, 200);
+    EXPECT_EQ(Rect(raw), rect);
+    EXPECT_EQ(rect.getWidth(), 305);
+    EXPECT_EQ(rect.getHeight(), 190);
+
+    // The settings store it byte for byte: left, top, right, bottom as 32-bit values.
+    int32_t stored[4] = {};
+    std::memcpy(stored, &rect, sizeof(stored));
+    EXPECT_EQ(stored[0], -5);
+    EXPECT_EQ(stored[3], 200);
+
+    EXPECT_EQ(WindowsLib::Point(3, -4).x, 3);
+    EXPECT_EQ(WindowsLib::Point(3, -4), WindowsLib::Point(3, -4));
+}
+
+TEST(WindowsLibTest, ScreenToClientMovesTheRectangleButKeepsItsSize)
+{
+    HWND window =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    if (window == nullptr)
+        GTEST_SKIP() << "no display for a window";
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+
+    Rect rect(origin.x + 20, origin.y + 30, origin.x + 120, origin.y + 80);
+    rect.screenToClient(window);
+    EXPECT_EQ(rect, Rect(20, 30, 120, 80));
+    DestroyWindow(window);
+
+    // A window that is gone converts nothing.
+    Rect unchanged(1, 2, 3, 4);
+    unchanged.screenToClient(window);
+    EXPECT_EQ(unchanged, Rect(1, 2, 3, 4));
+}
+
+TEST(WindowsLibTest, BrushAndPenOwnTheirObjectsAndKeepTheirColours)
+{
+    HBRUSH brushHandle = nullptr;
+    HPEN penHandle = nullptr;
+    {
+        WindowsLib::Brush brush(RGB(188, 188, 60));
+        WindowsLib::Pen pen(PS_SOLID, 2, RGB(0, 50, 0));
+        brushHandle = brush.getHandle();
+        penHandle = pen.getHandle();
+        EXPECT_EQ(brush.getColor(), RGB(188, 188, 60));
+        EXPECT_EQ(pen.getColor(), RGB(0, 50, 0));
+
+        LOGBRUSH logBrush = {};
+        ASSERT_EQ(GetObjectA(brushHandle, sizeof(logBrush), &logBrush), static_cast<int>(sizeof(logBrush)));
+        EXPECT_EQ(logBrush.lbStyle, static_cast<UINT>(BS_SOLID));
+        EXPECT_EQ(logBrush.lbColor, RGB(188, 188, 60));
+        LOGPEN logPen = {};
+        ASSERT_EQ(GetObjectA(penHandle, sizeof(logPen), &logPen), static_cast<int>(sizeof(logPen)));
+        EXPECT_EQ(logPen.lopnWidth.x, 2);
+        EXPECT_EQ(logPen.lopnColor, RGB(0, 50, 0));
+
+        // A move hands the object over: the source is left empty and deletes nothing.
+        WindowsLib::Brush moved(std::move(brush));
+        EXPECT_EQ(brush.getHandle(), nullptr);
+        EXPECT_EQ(moved.getHandle(), brushHandle);
+        EXPECT_TRUE(isGdiObject(brushHandle));
+    }
+    EXPECT_FALSE(isGdiObject(brushHandle));
+    EXPECT_FALSE(isGdiObject(penHandle));
+}
+
+TEST(WindowsLibTest, FontGoesWithItsLastSharedOwner)
+{
+    HFONT handle = nullptr;
+    {
+        auto font = std::make_shared<WindowsLib::Font>("Tahoma", -11, 700);
+        handle = font->getHandle();
+        LOGFONTA logFont = {};
+        ASSERT_EQ(GetObjectA(handle, sizeof(logFont), &logFont), static_cast<int>(sizeof(logFont)));
+        EXPECT_EQ(logFont.lfHeight, -11);
+        EXPECT_EQ(logFont.lfWidth, 0);
+        EXPECT_EQ(logFont.lfWeight, 700);
+        EXPECT_EQ(logFont.lfCharSet, DEFAULT_CHARSET);
+        EXPECT_STREQ(logFont.lfFaceName, "Tahoma");
+
+        std::shared_ptr<WindowsLib::Font> second = font;
+        font.reset();
+        EXPECT_TRUE(isGdiObject(handle));
+    }
+    EXPECT_FALSE(isGdiObject(handle));
+}
+
+TEST(WindowsLibTest, BitmapIsDeletedWithItsOwner)
+{
+    HBITMAP handle = CreateBitmap(4, 4, 1, 32, nullptr);
+    ASSERT_NE(handle, nullptr);
+    {
+        WindowsLib::Bitmap bitmap(handle);
+        EXPECT_EQ(bitmap.getHandle(), handle);
+    }
+    EXPECT_FALSE(isGdiObject(handle));
+}
+
+TEST(WindowsLibTest, CursorIsDestroyedUnlessShared)
+{
+    const BYTE andMask[128] = {};
+    const BYTE xorMask[128] = {};
+    HCURSOR own = CreateCursor(GetModuleHandleA(nullptr), 0, 0, 32, 32, andMask, xorMask);
+    ASSERT_NE(own, nullptr);
+    {
+        WindowsLib::Cursor cursor(own, false);
+        WindowsLib::Cursor moved(std::move(cursor));
+        EXPECT_EQ(cursor.getHandle(), nullptr);
+        EXPECT_TRUE(isCursorAlive(own));
+    }
+    EXPECT_FALSE(isCursorAlive(own));
+
+    const WindowsLib::Cursor& arrow = WindowsLib::Cursor::getSharedArrow();
+    ASSERT_NE(arrow.getHandle(), nullptr);
+    EXPECT_TRUE(arrow.isShared());
+    EXPECT_EQ(&arrow, &WindowsLib::Cursor::getSharedArrow());
+    {
+        // Another owner of the same shared cursor must not take it from the system.
+        WindowsLib::Cursor alias(arrow.getHandle(), true);
+    }
+    EXPECT_TRUE(isCursorAlive(arrow.getHandle()));
+}
+
+TEST(WindowsLibTest, JoinPathUsesOneBackslash)
+{
+    struct Case
+    {
+        const char* name;
+        const char* folder;
+        const char* child;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain", "C:\\a", "b", "C:\\a\\b"},
+        {"folder ends with a backslash", "C:\\", "b", "C:\\b"},
+        {"empty folder keeps the backslash", "", "b", "\\b"},
+        {"child with its own subfolder", "C:\\a", "Default\\b", "C:\\a\\Default\\b"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowsLib::joinPath(c.folder, c.child), c.expected);
+    }
+}
+
+TEST(WindowsLibTest, LocalAppDataPathIsAnExistingFolder)
+{
+    const std::string path = WindowsLib::getLocalAppDataPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(ScratchFolder::isFolder(path));
+    EXPECT_NE(path.back(), '\\');
+}
+
+TEST(WindowsLibTest, CopyFolderCreatesTheDestinationAndCopiesEveryFile)
+{
+    ScratchFolder scratch;
+    const std::string from = scratch / "from";
+    CreateDirectoryA(from.c_str(), nullptr);
+    // Subfolders between the files must not end the copy.
+    for (const char* name : {"a.pst", "m", "n.pst", "s", "z.pst"})
+    {
+        if (name[0] == 'm' || name[0] == 's')
+            CreateDirectoryA((from + "\\" + name).c_str(), nullptr);
+        else
+            ScratchFolder::writeFile(from + "\\" + name, std::string("content of ") + name);
+    }
+    ScratchFolder::writeFile(from + "\\m\\inner.pst", "inner");
+
+    const std::string to = scratch / "x\\y\\to";
+    CreateDirectoryA((scratch / "x").c_str(), nullptr);
+    EXPECT_TRUE(WindowsLib::copyFolder(from, to));
+    for (const char* name : {"a.pst", "n.pst", "z.pst"})
+        EXPECT_EQ(ScratchFolder::readFile(to + "\\" + name), std::string("content of ") + name) << name;
+    EXPECT_FALSE(ScratchFolder::isFolder(to + "\\m"));
+    EXPECT_FALSE(ScratchFolder::isFolder(to + "\\s"));
+
+    // A second copy overwrites what is there and leaves other files alone.
+    ScratchFolder::writeFile(to + "\\a.pst", "changed");
+    ScratchFolder::writeFile(to + "\\own.pst", "own");
+    EXPECT_TRUE(WindowsLib::copyFolder(from, to));
+    EXPECT_EQ(ScratchFolder::readFile(to + "\\a.pst"), "content of a.pst");
+    EXPECT_EQ(ScratchFolder::readFile(to + "\\own.pst"), "own");
+
+    // A missing source still leaves the destination created.
+    EXPECT_FALSE(WindowsLib::copyFolder(scratch / "missing", scratch / "p\\q"));
+    EXPECT_TRUE(ScratchFolder::isFolder(scratch / "p\\q"));
+}
+
+TEST(WindowsLibTest, DeleteFolderRemovesFilesButNotSubfolders)
+{
+    ScratchFolder scratch;
+    const std::string withSubfolder = scratch / "with";
+    CreateDirectoryA(withSubfolder.c_str(), nullptr);
+    CreateDirectoryA((withSubfolder + "\\sub").c_str(), nullptr);
+    ScratchFolder::writeFile(withSubfolder + "\\a.buf", "a");
+    ScratchFolder::writeFile(withSubfolder + "\\sub\\b.buf", "b");
+
+    EXPECT_FALSE(WindowsLib::deleteFolder(withSubfolder));
+    EXPECT_TRUE(ScratchFolder::isFolder(withSubfolder));
+    EXPECT_FALSE(ScratchFolder::isFile(withSubfolder + "\\a.buf"));
+    EXPECT_TRUE(ScratchFolder::isFile(withSubfolder + "\\sub\\b.buf"));
+
+    const std::string filesOnly = scratch / "files";
+    CreateDirectoryA(filesOnly.c_str(), nullptr);
+    ScratchFolder::writeFile(filesOnly + "\\1.buf", "1");
+    ScratchFolder::writeFile(filesOnly + "\\2.buf", "2");
+    EXPECT_TRUE(WindowsLib::deleteFolder(filesOnly));
+    EXPECT_FALSE(ScratchFolder::isFolder(filesOnly));
+
+    EXPECT_FALSE(WindowsLib::deleteFolder(scratch / "missing"));
+}
+}  // namespace
