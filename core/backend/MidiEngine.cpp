@@ -120,18 +120,20 @@ void MidiEngine::playTimeSlice(int32_t previous, int32_t now)
 void MidiEngine::drainQueue(int32_t now)
 {
     pending.clear();
+    bool resetDone = false;
+    bool hardResetDone = false;
     // By index: a reset may queue messages of its own, which are drained with the rest.
     for (size_t i = 0; i < messageQueue.size(); ++i)
     {
         if (messageQueue[i].isPelReset())
         {
             reset();
-            SetEvent(resetEvent.get());
+            resetDone = true;
         }
         else if (messageQueue[i].isPelHardReset())
         {
             hardReset();
-            SetEvent(hardResetEvent.get());
+            hardResetDone = true;
         }
         else
         {
@@ -143,6 +145,15 @@ void MidiEngine::drainQueue(int32_t now)
         }
     }
     messageQueue.clear();
+    // The waiters are released only once the queue no longer holds their markers.
+    if (resetDone)
+    {
+        SetEvent(resetEvent.get());
+    }
+    if (hardResetDone)
+    {
+        SetEvent(hardResetEvent.get());
+    }
 }
 
 void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int32_t lowest)
@@ -477,12 +488,13 @@ void MidiEngine::setLayerList(const Layers::LayerList& list)
     }
 }
 
-void MidiEngine::setZoneMap(const std::vector<Zones::Zone>& zoneList)
+void MidiEngine::setZoneMap(const Zones::ZoneMap& zoneMap)
 {
     zones.clear();
-    for (const Zones::Zone& zone : zoneList)
+    Zones::ZoneMap::ConstIterator it(zoneMap);
+    while (const Zones::Zone* zone = it.next())
     {
-        zones.emplace(zone.id, ZoneRuntime(zone));
+        zones.emplace(zone->id, ZoneRuntime(*zone));
     }
 }
 

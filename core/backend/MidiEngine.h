@@ -5,7 +5,7 @@
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
 #include "backend/NoteVelocityMap.h"
-#include "backend/Zone.h"
+#include "backend/ZoneMap.h"
 #include "backend/ZoneRuntime.h"
 #include "base/CriticalSection.h"
 #include "base/PelMidiMessage.h"
@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -95,7 +96,7 @@ class MidiEngine
     const std::vector<LayerRuntime>& getLayers() const { return layers; }
 
     // Replaces every zone runtime (their memories go with them).
-    void setZoneMap(const std::vector<Zones::Zone>& zoneList);
+    void setZoneMap(const Zones::ZoneMap& zoneMap);
     // Only the transposition of an existing zone changes; its memory stays.
     void setZone(const Zones::Zone& zone);
 
@@ -127,7 +128,11 @@ class MidiEngine
 
     // 0 for indexes outside the table.
     int32_t getNoteCount(int output, int channel, int note) const;
-    size_t getQueuedMessageCount() const { return messageQueue.size(); }
+    size_t getQueuedMessageCount()
+    {
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        return messageQueue.size();
+    }
 
   private:
     static constexpr int32_t MAX_TIME_SLICE = 5000;

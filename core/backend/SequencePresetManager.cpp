@@ -80,8 +80,9 @@ void SequencePresetManager::renamePreset(const std::string& oldName, const std::
 {
     if (!contains(oldName) || contains(newName) || !isValidPresetName(newName))
         return;
-    // A failed move still renames the entry.
-    MoveFileA(getPath(oldName).c_str(), getPath(newName).c_str());
+    // The list follows the disk: a failed move keeps the old entry.
+    if (!MoveFileA(getPath(oldName).c_str(), getPath(newName).c_str()))
+        return;
     remove(oldName);
     add(newName);
 }
@@ -90,8 +91,10 @@ void SequencePresetManager::deletePreset(const std::string& name)
 {
     if (!contains(name))
         return;
-    // A failed delete still removes the entry.
-    DeleteFileA(getPath(name).c_str());
+    // A file already gone counts as deleted; any other failure keeps the entry.
+    const std::string path = getPath(name);
+    if (!DeleteFileA(path.c_str()) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return;
     remove(name);
 }
 

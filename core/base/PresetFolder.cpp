@@ -80,7 +80,9 @@ bool PresetFolder::deletePreset(const std::string& name)
 {
     if (list.find(name) < 0 || !isValidPresetName(name))
         return false;
-    if (!DeleteFileA(getPresetPath(name).c_str()))
+    // A file already gone counts as deleted, so its entry can always be removed.
+    const std::string path = getPresetPath(name);
+    if (!DeleteFileA(path.c_str()) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
         return false;
     list.remove(name);
     return true;

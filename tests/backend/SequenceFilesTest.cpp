@@ -226,5 +226,29 @@ TEST_F(SequenceFilesTest, DeletesOnlyListedPresets)
     manager.deletePreset("a");
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
     EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+
+    // A file held open cannot be deleted: the entry stays with it.
+    HANDLE lock = CreateFileA((sequenceFolder() + "\\b.seq").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    manager.deletePreset("b");
+    CloseHandle(lock);
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
+
+    // A file already gone outside the program: its entry can still be removed.
+    DeleteFileA((sequenceFolder() + "\\b.seq").c_str());
+    manager.deletePreset("b");
+    EXPECT_TRUE(namesOf(manager).empty());
+}
+
+TEST_F(SequenceFilesTest, RenameThatFailsOnDiskKeepsTheEntry)
+{
+    SequencePresetManager manager = managerWith({"a.seq"});
+    // A folder of the new name makes the move fail although the list has no such preset.
+    CreateDirectoryA((sequenceFolder() + "\\c.seq").c_str(), nullptr);
+    manager.renamePreset("a", "c");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+    RemoveDirectoryA((sequenceFolder() + "\\c.seq").c_str());
 }
 }  // namespace

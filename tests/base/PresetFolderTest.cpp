@@ -269,16 +269,22 @@ TEST_F(PresetFolderTest, DeleteRemovesFileAndEntryOnlyTogether)
     EXPECT_FALSE(folder.deletePreset("other"));
     EXPECT_TRUE(ScratchFolder::isFile(folder.getFolderPath() + "\\other.pst"));
 
-    // The subfolder entry has no file to delete, so it stays listed.
-    EXPECT_FALSE(folder.deletePreset("y"));
+    // The subfolder entry has no preset file: deleting it drops the entry and leaves the folder alone.
+    EXPECT_TRUE(folder.deletePreset("y"));
     EXPECT_TRUE(ScratchFolder::isFolder(folder.getFolderPath() + "\\y"));
 
     // A file that cannot be deleted keeps its entry.
     SetFileAttributesA(folder.getPresetPath("a").c_str(), FILE_ATTRIBUTE_READONLY);
     EXPECT_FALSE(folder.deletePreset("a"));
-    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "y"}));
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(ScratchFolder::isFile(folder.getPresetPath("a")));
     SetFileAttributesA(folder.getPresetPath("a").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    // A file removed outside the program leaves an entry that can still be deleted.
+    DeleteFileA(folder.getPresetPath("a").c_str());
+    EXPECT_TRUE(folder.deletePreset("a"));
+    EXPECT_TRUE(folder.getList().empty());
+    ScratchFolder::writeFile(folder.getPresetPath("a"), "restored");
 
     // Names from a message are not trusted as paths.
     EXPECT_FALSE(folder.deletePreset("..\\Layer Presets\\a"));
