@@ -488,13 +488,12 @@ void MidiEngine::setLayerList(const Layers::LayerList& list)
     }
 }
 
-void MidiEngine::setZoneMap(const Zones::ZoneMap& zoneMap)
+void MidiEngine::setZoneMap(const std::vector<Zones::Zone>& zoneList)
 {
     zones.clear();
-    Zones::ZoneMap::ConstIterator it(zoneMap);
-    while (const Zones::Zone* zone = it.next())
+    for (const Zones::Zone& zone : zoneList)
     {
-        zones.emplace(zone->id, ZoneRuntime(*zone));
+        zones.emplace(zone.id, ZoneRuntime(zone));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
 #include "backend/NoteVelocityMap.h"
-#include "backend/ZoneMap.h"
+#include "backend/Zone.h"
 #include "backend/ZoneRuntime.h"
 #include "base/CriticalSection.h"
 #include "base/PelMidiMessage.h"
@@ -96,7 +96,7 @@ class MidiEngine
     const std::vector<LayerRuntime>& getLayers() const { return layers; }
 
     // Replaces every zone runtime (their memories go with them).
-    void setZoneMap(const Zones::ZoneMap& zoneMap);
+    void setZoneMap(const std::vector<Zones::Zone>& zoneList);
     // Only the transposition of an existing zone changes; its memory stays.
     void setZone(const Zones::Zone& zone);
 
