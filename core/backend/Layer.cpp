@@ -7,7 +7,10 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
+#include <algorithm>
+#include <climits>
 #include <ostream>
+#include <sstream>
 
 namespace Backend
 {
@@ -27,6 +30,41 @@ std::unique_ptr<ArpeggioManagement::Arpeggio> cloneOf(const ArpeggioManagement::
         return nullptr;
     }
     return std::unique_ptr<ArpeggioManagement::Arpeggio>(source->clone());
+}
+
+// The tokens of a version-2 layer line, read as the old program read them: a missing token leaves the
+// value as it was, a token that is no number stores 0 and every later read leaves its value alone.
+class V2Tokens
+{
+  public:
+    explicit V2Tokens(const std::string& line)
+        : in(line)
+    {
+    }
+
+    void skipWord()
+    {
+        std::string word;
+        in >> word;
+    }
+
+    int read(int startValue, int low, int high)
+    {
+        int value = startValue;
+        in >> value;
+        return std::min(high, std::max(low, value));
+    }
+
+    bool readFlag() { return read(0, INT_MIN, INT_MAX) != 0; }
+
+  private:
+    std::istringstream in;
+};
+
+// Drum sequences that ran at double speed in version 2.
+bool isDoubleSpeedDrumPreset(const std::string& name)
+{
+    return name == "037 - Drums 4" || name == "039 - Drums 6" || name == "040 - Drums 7";
 }
 }  // namespace
 
@@ -177,6 +215,65 @@ std::string Layer::getSummary(Gui::PelGuiIF& gui) const
         text += "  " + arpeggio->toString();
     }
     return text;
+}
+
+Layer Layer::importV2(const std::string& line, int layerId)
+{
+    V2Tokens tokens(line);
+    tokens.skipWord();
+    const int lowNote = tokens.read(0, 0, 127);
+    const int highNote = tokens.read(127, 0, 127);
+    const int zoneValue = tokens.read(-1, -1, 10);
+    const int outputValue = tokens.read(-1, -1, 19);
+    const int channelValue = tokens.read(-1, 0, 15);
+    const int transposeValue = tokens.read(0, -127, 127);
+    const bool transposeFixed = tokens.readFlag();
+    const bool muteFlag = tokens.readFlag();
+    const int velocityValue = tokens.read(0, -127, 127);
+    const bool velocityFixed = tokens.readFlag();
+    const int keyValue = tokens.read(-1, -1, 11);
+    const int sequenceKind = tokens.read(0, 0, 2);
+    tokens.skipWord();
+    const int sequenceNumber = tokens.read(-1, -1, 126);
+    tokens.skipWord();
+    const int beat = tokens.read(0, 0, 96);
+    const int length = tokens.read(0, 0, 96);
+    tokens.skipWord();
+    const int arpeggioKind = tokens.read(-1, -1, 10);
+    const bool monoFlag = tokens.readFlag();
+    const bool toggleFlag = tokens.readFlag();
+
+    Layer layer;
+    layer.id = layerId;
+    layer.minNote = Note(static_cast<unsigned char>(lowNote));
+    layer.maxNote = Note(static_cast<unsigned char>(highNote));
+    layer.zone = static_cast<char>(zoneValue);
+    layer.output = static_cast<char>(outputValue);
+    layer.channel = static_cast<char>(channelValue);
+    layer.transpose = RelativeFixedValue(!transposeFixed, transposeValue);
+    layer.key = Note(keyValue < 0 ? Note::NONE : static_cast<unsigned char>(keyValue));
+    layer.velocity = RelativeFixedValue(!velocityFixed, velocityValue);
+    layer.mute = muteFlag;
+    layer.mono = monoFlag;
+    layer.toggle = NoteToggle(toggleFlag ? NoteToggle::TYPE1 : NoteToggle::OFF);
+    layer.arpeggio = ArpeggioManagement::createArpeggioFromV2(beat, length, arpeggioKind);
+
+    bool drum = false;
+    bool doubleTiming = false;
+    layer.sequenceSetting =
+        SequenceSetting::fromV2PresetIndex(sequenceNumber, sequenceKind, drum, doubleTiming);
+
+    // A drum layer fixed at 60 plays its sequence untransposed.
+    if (drum && !layer.transpose.isRelative() && layer.transpose.getValue() == 60)
+    {
+        layer.transpose = RelativeFixedValue(true, 0);
+    }
+    if (layer.arpeggio && (doubleTiming || isDoubleSpeedDrumPreset(layer.sequenceSetting.getPreset())))
+    {
+        layer.arpeggio->setBeat(layer.arpeggio->getBeat() * 2);
+        layer.arpeggio->setLength(layer.arpeggio->getLength() * 2);
+    }
+    return layer;
 }
 
 void Layer::setArpeggio(std::unique_ptr<ArpeggioManagement::Arpeggio> newArpeggio)

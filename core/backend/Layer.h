@@ -50,6 +50,10 @@ class Layer
     // The one-line text of the layers screen; the GUI names the output.
     std::string getSummary(Gui::PelGuiIF& gui) const;
 
+    // A layer line of a version-2 file: whitespace-separated tokens, each clamped into its range; reading
+    // stops at the first token that is no number, and what follows keeps its start value.
+    static Layer importV2(const std::string& line, int layerId);
+
     // Any velocity range other than 0..127.
     bool hasVelocityRange() const { return minVelocity != 0 || maxVelocity != 127; }
 

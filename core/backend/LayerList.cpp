@@ -1,6 +1,12 @@
 #include "backend/LayerList.h"
 
+#include "base/CppLib.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <istream>
+#include <sstream>
 #include <utility>
 
 namespace Backend
@@ -75,6 +81,52 @@ void LayerList::setSelected(const std::vector<int>& ids)
     }
 }
 
+std::string LayerList::importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource)
+{
+    std::istringstream headerTokens(header);
+    std::string word;
+    int value = 0;
+    if (headerTokens >> word >> value)
+    {
+        if (value < 0)
+        {
+            tempo = 120;
+            tempoSource = static_cast<int>(std::min<int64_t>(INT_MAX, -static_cast<int64_t>(value)));
+        }
+        else
+        {
+            tempo = value;
+            tempoSource = -1;
+        }
+    }
+
+    // The last line of a file without a final line end is a layer line like any other.
+    std::string line;
+    for (;;)
+    {
+        if (CppLib::isBlank(line))
+        {
+            line.clear();
+            while (std::getline(in, line) && CppLib::isBlank(line))
+            {
+            }
+            if (CppLib::isBlank(line))
+            {
+                line.clear();
+            }
+        }
+        if (line.empty() || line[0] != 'l')
+        {
+            return line;
+        }
+        layers.push_back(Layer::importV2(line, size()));
+        if (!std::getline(in, line))
+        {
+            return std::string();
+        }
+    }
+}
+
 void removeLayer(std::vector<Layer>& layers, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= layers.size())
@@ -86,6 +138,16 @@ void removeLayer(std::vector<Layer>& layers, int index)
         layers[i - 1] = layers[i];
     }
     layers.pop_back();
+}
+
+void deleteLayerVector(std::vector<Layer>* layers)
+{
+    delete layers;
+}
+
+void deleteLayerList(LayerList* list)
+{
+    delete list;
 }
 
 }  // namespace Layers

@@ -5,6 +5,7 @@
 #include "base/VectorIterator.h"
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace Backend
@@ -36,6 +37,12 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
     // Exactly the listed places become selected; ids outside the list are skipped.
     void setSelected(const std::vector<int>& ids);
 
+    // The layer block of a version-2 program: the header line ("L", then the tempo, or minus the tempo
+    // source) sets tempo and tempoSource, and every following line that begins with "l" appends a layer.
+    // Returns the first line after the block, empty at the end of the input. tempo and tempoSource stay
+    // as they are when the header holds no number.
+    std::string importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource);
+
     void addLayer(const Layer& layer) { layers.push_back(layer); }
     void clear() { layers.clear(); }
     int size() const { return static_cast<int>(layers.size()); }
@@ -50,6 +57,10 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
 // Every later layer moves one place down (ids included) and the last place goes; nothing happens for an
 // index outside the list. The caller renumbers afterwards.
 void removeLayer(std::vector<Layer>& layers, int index);
+
+// Free the heap payloads of layer messages, on whichever side of the library they arrive.
+void deleteLayerVector(std::vector<Layer>* layers);
+void deleteLayerList(LayerList* list);
 
 }  // namespace Layers
 }  // namespace Backend

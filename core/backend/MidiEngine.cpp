@@ -3,6 +3,7 @@
 #include "backend/Arpeggio.h"
 #include "backend/LayerList.h"
 #include "backend/MidiPlayer.h"
+#include "backend/RetroRecorderMessageManager.h"
 #include "base/PelIF.h"
 
 #include <climits>
@@ -189,6 +190,7 @@ void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int
             arpeggio->tick(tick, layer.sequenceSetting);
         }
     }
+    oscillators.step(*this, tick);
     currentTick = -1;
 }
 
@@ -340,6 +342,14 @@ void MidiEngine::playMidiInternal(const PelMidiMessage& message, bool useNoteSta
     showOutput(message);
 }
 
+void MidiEngine::recordOutput(const PelMidiMessage& message)
+{
+    if (RetroRecorderMessageManager* manager = recorder.load())
+    {
+        manager->postRecordEvent(message.getMidiMessage(), message.getOutput());
+    }
+}
+
 void MidiEngine::showOutput(const PelMidiMessage& message)
 {
     if (HWND window = getGuiWindowHandle())
@@ -488,12 +498,34 @@ void MidiEngine::setLayerList(const Layers::LayerList& list)
     }
 }
 
-void MidiEngine::setZoneMap(const std::vector<Zones::Zone>& zoneList)
+void MidiEngine::setOscList(const Oscillators::OscList& list)
+{
+    oscillators = list;
+}
+
+void MidiEngine::setOscPlaying(const Oscillators::OscId& id, bool playing)
+{
+    if (Oscillators::Oscillator* oscillator = oscillators.find(id))
+    {
+        oscillator->setPlaying(*this, playing);
+    }
+}
+
+void MidiEngine::setOscSpeed(const Oscillators::OscId& id, int ticks)
+{
+    if (Oscillators::Oscillator* oscillator = oscillators.find(id))
+    {
+        oscillator->speed = ticks;
+    }
+}
+
+void MidiEngine::setZoneMap(const Zones::ZoneMap& zoneMap)
 {
     zones.clear();
-    for (const Zones::Zone& zone : zoneList)
+    Zones::ZoneMap::ConstIterator it(zoneMap);
+    while (const Zones::Zone* zone = it.next())
     {
-        zones.emplace(zone.id, ZoneRuntime(zone));
+        zones.emplace(zone->id, ZoneRuntime(*zone));
     }
 }
 

@@ -5,7 +5,8 @@
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
 #include "backend/NoteVelocityMap.h"
-#include "backend/Zone.h"
+#include "backend/OscList.h"
+#include "backend/ZoneMap.h"
 #include "backend/ZoneRuntime.h"
 #include "base/CriticalSection.h"
 #include "base/PelMidiMessage.h"
@@ -18,6 +19,8 @@
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+
+class RetroRecorderMessageManager;
 
 namespace Backend
 {
@@ -59,7 +62,7 @@ class MidiEngine
     // Clock thread: plays the queued messages and drives the arpeggios for every tick from previous to now.
     void playTimeSlice(int32_t previous, int32_t now);
     // One tick: the listed messages due between lowest and tick (both included) play and leave the list,
-    // then the arpeggios run.
+    // then the arpeggios and the oscillators run.
     void processPpq(int32_t tick, std::vector<PelMidiMessage>& pending, int32_t lowest);
 
     // Queues a copy for the next time slice. Only with the engine lock held.
@@ -95,8 +98,15 @@ class MidiEngine
     // Arpeggios look here for every layer's arpeggio.
     const std::vector<LayerRuntime>& getLayers() const { return layers; }
 
+    // Replaces the oscillators; they go on from the run-time state of the copy.
+    void setOscList(const Oscillators::OscList& list);
+    // Both ignore ids outside the list. Starting or stopping sends the stop value, when there is one.
+    void setOscPlaying(const Oscillators::OscId& id, bool playing);
+    void setOscSpeed(const Oscillators::OscId& id, int ticks);
+    const Oscillators::OscList& getOscList() const { return oscillators; }
+
     // Replaces every zone runtime (their memories go with them).
-    void setZoneMap(const std::vector<Zones::Zone>& zoneList);
+    void setZoneMap(const Zones::ZoneMap& zoneMap);
     // Only the transposition of an existing zone changes; its memory stays.
     void setZone(const Zones::Zone& zone);
 
@@ -110,6 +120,8 @@ class MidiEngine
     bool isMidiPlayerThread() const;
 
     HWND getGuiWindowHandle() const;
+    // Every message that passes the output stage is posted to this recorder; null: none is attached.
+    void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
     // Tells the controls component a controller value that left the engine; the component is not part of
     // the core yet, so nothing is told.
     void postUpdateControl(const PelMidiMessage&) {}
@@ -148,7 +160,7 @@ class MidiEngine
     void drainQueue(int32_t now);
     void playLayers(const PelMidiMessage& message);
     void playToOutput(PelMidiMessage& message);
-    void recordOutput(const PelMidiMessage&) {}  // the retrospective recorder is not part of the core yet
+    void recordOutput(const PelMidiMessage& message);
     void showOutput(const PelMidiMessage& message);
     int32_t* noteCounter(const PelMidiMessage& message);
 
@@ -160,6 +172,7 @@ class MidiEngine
     MidiEngineMessageManager messageManager;
     CriticalSection criticalSection;
     std::vector<LayerRuntime> layers;
+    Oscillators::OscList oscillators;
     std::unordered_map<char, ZoneRuntime> zones;
     // [output][channel][note], on the heap: the table is a megabyte.
     std::unique_ptr<int32_t[]> noteCounts;
@@ -179,6 +192,7 @@ class MidiEngine
     WindowsLib::UniqueKernelHandle hardResetEvent;
     std::atomic<bool> clockStarted{false};
     std::atomic<uint64_t> lastSliceTime{0};
+    std::atomic<RetroRecorderMessageManager*> recorder{nullptr};
 };
 
 }  // namespace MidiEngine

@@ -2,6 +2,7 @@
 
 #include "backend/LayerList.h"
 #include "backend/MidiEngine.h"
+#include "backend/OscList.h"
 #include "base/PelMidiMessage.h"
 
 #include <mutex>
@@ -172,9 +173,9 @@ void MidiEngineMessageManager::postSetLayerList(const Layers::LayerList& list)
     postPayload(MSG_SET_LAYER_LIST, std::make_unique<Layers::LayerList>(list));
 }
 
-void MidiEngineMessageManager::postSetZoneMap(const std::vector<Zones::Zone>& zoneList)
+void MidiEngineMessageManager::postSetZoneMap(const Zones::ZoneMap& zoneMap)
 {
-    postPayload(MSG_SET_ZONE_MAP, std::make_unique<std::vector<Zones::Zone>>(zoneList));
+    postPayload(MSG_SET_ZONE_MAP, std::make_unique<Zones::ZoneMap>(zoneMap));
 }
 
 void MidiEngineMessageManager::postSetZone(const Zones::Zone& zone)
@@ -196,6 +197,21 @@ void MidiEngineMessageManager::postSetTempoSource(char source)
 void MidiEngineMessageManager::postSetMidiThru(bool on)
 {
     postMessage(MSG_SET_MIDI_THRU, on ? 1 : 0, 0);
+}
+
+void MidiEngineMessageManager::postSetOscList(const Oscillators::OscList& list)
+{
+    postPayload(MSG_SET_OSC_LIST, std::make_unique<Oscillators::OscList>(list));
+}
+
+void MidiEngineMessageManager::postSetOscPlaying(int id, bool playing)
+{
+    postMessage(MSG_SET_OSC_PLAYING, static_cast<uint64_t>(static_cast<int64_t>(id)), playing ? 1 : 0);
+}
+
+void MidiEngineMessageManager::postSetOscSpeed(int id, int ticks)
+{
+    postMessage(MSG_SET_OSC_SPEED, static_cast<uint64_t>(static_cast<int64_t>(id)), ticks);
 }
 
 void MidiEngineMessageManager::sendReset()
@@ -244,9 +260,9 @@ void MidiEngineMessageManager::run()
 
 void MidiEngineMessageManager::handleMessage(const MSG& msg)
 {
-    // A new layer list replaces the arpeggios and held notes: silence them first. The clock thread needs the
-    // lock to do it, so the wait happens outside it.
-    if (msg.message == MSG_SET_LAYER_LIST)
+    // A new layer or oscillator list replaces the arpeggios, oscillators and held notes: silence them first.
+    // The clock thread needs the lock to do it, so the wait happens outside it.
+    if (msg.message == MSG_SET_LAYER_LIST || msg.message == MSG_SET_OSC_LIST)
     {
         engine.sendReset();
     }
@@ -284,7 +300,7 @@ void MidiEngineMessageManager::apply(const MSG& msg)
         engine.setLayerList(*takePayload<Layers::LayerList>(msg));
         break;
     case MSG_SET_ZONE_MAP:
-        engine.setZoneMap(*takePayload<std::vector<Zones::Zone>>(msg));
+        engine.setZoneMap(*takePayload<Zones::ZoneMap>(msg));
         break;
     case MSG_SET_ZONE:
         engine.setZone(*takePayload<Zones::Zone>(msg));
@@ -298,8 +314,17 @@ void MidiEngineMessageManager::apply(const MSG& msg)
     case MSG_SET_MIDI_THRU:
         engine.setMidiThru(msg.wParam != 0);
         break;
+    case MSG_SET_OSC_LIST:
+        engine.setOscList(*takePayload<Oscillators::OscList>(msg));
+        break;
+    case MSG_SET_OSC_PLAYING:
+        engine.setOscPlaying(static_cast<int>(msg.wParam), msg.lParam != 0);
+        break;
+    case MSG_SET_OSC_SPEED:
+        engine.setOscSpeed(static_cast<int>(msg.wParam), static_cast<int>(msg.lParam));
+        break;
     default:
-        // The oscillator messages wait for the oscillators; other numbers carry nothing.
+        // Other numbers carry nothing.
         break;
     }
 }

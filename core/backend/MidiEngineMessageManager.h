@@ -2,7 +2,7 @@
 
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
-#include "backend/Zone.h"
+#include "backend/ZoneMap.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
@@ -17,6 +17,10 @@ namespace Backend
 namespace Layers
 {
 class LayerList;
+}
+namespace Oscillators
+{
+class OscList;
 }
 
 namespace MidiEngine
@@ -73,11 +77,14 @@ class MidiEngineMessageManager
     void postEnableMidiOutput(int port, bool on);
     void postSetDefaultMidiOutput(int port);
     void postSetLayerList(const Layers::LayerList& list);
-    void postSetZoneMap(const std::vector<Zones::Zone>& zoneList);
+    void postSetZoneMap(const Zones::ZoneMap& zoneMap);
     void postSetZone(const Zones::Zone& zone);
     void postSetTempo(int bpm);
     void postSetTempoSource(char source);
     void postSetMidiThru(bool on);
+    void postSetOscList(const Oscillators::OscList& list);
+    void postSetOscPlaying(int id, bool playing);
+    void postSetOscSpeed(int id, int ticks);
 
     void sendReset();
     void sendHardReset();

@@ -2,6 +2,9 @@
 
 #include "base/Note.h"
 
+#include <iosfwd>
+#include <string>
+
 namespace Backend::Zones
 {
 // Zones are keyed by their 8-bit id.
@@ -26,5 +29,14 @@ struct Zone
                highestNote == other.highestNote && selected == other.selected;
     }
     bool operator!=(const Zone& other) const { return !(*this == other); }
+
+    // A real zone number, as opposed to none or a stray byte.
+    static bool isValidId(ZoneId zoneId) { return zoneId >= 0; }
+    bool hasNotes() const { return lowestNote.isNote() && highestNote.isNote(); }
+
+    // One empty "Zone" element with id and transposition; notes and selection are not stored.
+    void writeXml(std::ostream& out, int indent) const;
+    // "3 +12 40..52 selected", "5 -1 none": for logs and tests.
+    std::string toString() const;
 };
 }  // namespace Backend::Zones

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/MessageManager.h"
+#include "base/Win32.h"
+
+#include <string>
+#include <vector>
+
+namespace Backend
+{
+namespace Layers
+{
+class Layer;
+class LayerManager;
+
+// The layers' thread messages to the backend thread. The posters run on the UI thread (the layers
+// screen) and post copies of their arguments; the handlers run on the backend thread and free them.
+class LayerMessageManager final : public MessageManager
+{
+  public:
+    // The block's first and last numbers carry no message.
+    static const UINT MSG_FIRST = WM_APP + 1950;
+    // wParam: heap vector of layers, each put at the place of its id; lParam: non-zero echoes the list to
+    // the screen.
+    static const UINT MSG_UPDATE_LAYERS = WM_APP + 1951;
+    // wParam: heap LayerList that replaces the layers; lParam: echo flag.
+    static const UINT MSG_SET_LAYERS = WM_APP + 1952;
+    // lParam: heap preset name.
+    static const UINT MSG_LOAD_PRESET = WM_APP + 1953;
+    // wParam: heap old name; lParam: heap new name.
+    static const UINT MSG_RENAME_PRESET = WM_APP + 1954;
+    // lParam: heap preset name.
+    static const UINT MSG_DELETE_PRESET = WM_APP + 1955;
+    // wParam: heap preset name; lParam: heap vector of layer ids (empty: every layer).
+    static const UINT MSG_SAVE_PRESET = WM_APP + 1956;
+    // wParam: heap vector of layer ids.
+    static const UINT MSG_SET_SELECTED_LAYERS = WM_APP + 1957;
+    static const UINT MSG_LAST = WM_APP + 1958;
+
+    LayerMessageManager(MessageManagerMaster& owner, LayerManager& layerManager);
+
+    bool wantMessage(UINT message) override;
+    void handleMessage(const MSG& msg) override;
+
+    void postUpdateLayer(const Layer& layer);
+    void postUpdateLayers(const std::vector<Layer>& layers, bool echo);
+    void postSetLayers(const std::vector<Layer>& layers);
+    void postLoadPreset(const std::string& name);
+    void postRenamePreset(const std::string& oldName, const std::string& newName);
+    void postDeletePreset(const std::string& name);
+    void postSavePreset(const std::string& name, const std::vector<int>& ids);
+    void postSetSelectedLayers(const std::vector<int>& ids);
+
+  private:
+    LayerManager& manager;
+};
+
+}  // namespace Layers
+}  // namespace Backend

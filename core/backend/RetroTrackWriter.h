@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/MidiMessage.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The retrospective recording of one output port: a ring of buffer files in the recorder folder, each a
+// bare track body of a Standard MIDI File (delta times and channel messages), numbered from 0 (the newest,
+// being written) upwards. An export puts them, oldest first, into one format-0 MIDI file.
+// Lives on the recorder thread; file errors are silent.
+class RetroTrackWriter
+{
+  public:
+    // Each tick of the files is 5 ms of real time; longer pauses are shortened to this.
+    static constexpr uint32_t MILLISECONDS_PER_TICK = 5;
+    static constexpr uint32_t MAX_DELTA_MILLISECONDS = 7000;
+    // Names tried for one export: the plain one, then _0 to _499.
+    static constexpr int MIDI_NAME_ATTEMPTS = 500;
+
+    // Leaves the stream closed; with keepFiles false the system creates the uniquely named file 0.
+    RetroTrackWriter(const std::string& name, bool keep, int count, int bytes);
+    ~RetroTrackWriter();
+
+    RetroTrackWriter(const RetroTrackWriter&) = delete;
+    RetroTrackWriter& operator=(const RetroTrackWriter&) = delete;
+
+    // Opens buffer file 0 for appending.
+    void openCurrentFile();
+    void closeCurrentFile();
+    // Appends one channel message; other messages are not recorded.
+    void writeEvent(const Backend::MidiEngine::MidiMessage& message, uint32_t time);
+    // Writes the MIDI file beside fileName and starts an empty buffer.
+    void exportMidi(const std::string& fileName);
+    // Deletes every buffer file of this port.
+    void deleteFiles();
+
+    void setBytesPerFile(int bytes) { bytesPerFile = bytes; }
+    void setLastEventTime(uint32_t time) { lastEventTime = time; }
+    int getUsedFiles() const { return usedFiles; }
+    const std::string& getBaseFileName() const { return baseFileName; }
+    // Full path of buffer file n.
+    std::string getBufferFileName(int number) const;
+    // The port's buffer files, highest number (oldest) first.
+    std::vector<std::string> listFiles() const;
+    // The first free name for an export of fileName; empty when none is free.
+    std::string getMidiFileName(const std::string& fileName) const;
+
+    // The number before the first "_" of a buffer file's name; -1 for any other file.
+    static int getFileNumber(const std::string& path);
+    // True when the MIDI file holds nothing but All Sound Off messages and meta events.
+    static bool isEmptyMidiFile(const std::string& path);
+    // The port name with every character that Windows refuses in a file name replaced.
+    static std::string toFileNamePart(const std::string& name);
+
+  private:
+    void rotate();
+    void deleteExcessFiles();
+    void renumberFile(int number);
+    // The file-name part shared by all buffer files after their number: "_" + port name + ".tmp".
+    std::string getSuffix() const;
+    std::string getFolder() const;
+    bool writeMidiFile(std::ofstream& out);
+
+    std::string portName;
+    bool keepFiles;
+    int fileCount;
+    int bytesPerFile;
+    std::string baseFileName;
+    uint32_t lastEventTime = 0;
+    int usedFiles = 0;
+    std::ofstream stream;
+    int bytesWritten = 0;
+};

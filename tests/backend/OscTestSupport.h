@@ -1,0 +1,201 @@
+#pragma once
+
+#include "EngineTestSupport.h"
+#include "backend/MidiEngineMessageManager.h"
+#include "backend/OscList.h"
+#include "backend/OscManager.h"
+#include "base/MessageManagerMaster.h"
+#include "base/Win32.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace OscTest
+{
+using Backend::Oscillators::Oscillator;
+using Backend::Oscillators::OscList;
+using Backend::Oscillators::OscManager;
+using EngineTest::MidiEngine;
+using EngineTest::MidiMessage;
+using EngineTest::PelMidiMessage;
+
+// True once the predicate holds, false when it did not within five seconds.
+inline bool waitUntil(const std::function<bool()>& predicate)
+{
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (!predicate())
+    {
+        if (GetTickCount64() > deadline)
+        {
+            return false;
+        }
+        SwitchToThread();
+    }
+    return true;
+}
+
+// The value an oscillator put into a message.
+inline int valueOf(const PelMidiMessage& message)
+{
+    switch (message.getMessageType())
+    {
+    case MidiMessage::PITCH_BEND:
+        return (message.getD1() & 0x7F) | (message.getD2() & 0x7F) << 7;
+    case MidiMessage::CONTROLLER_CHANGE:
+        return static_cast<unsigned char>(message.getD2());
+    default:
+        return static_cast<unsigned char>(message.getD1());
+    }
+}
+
+// A controller-7 oscillator on output 1, channel 2, so its messages skip the layers.
+inline Oscillator makeOscillator(int type, int min, int max, int speed, int detail = 1)
+{
+    Oscillator oscillator;
+    oscillator.type = OscillatorType(type);
+    oscillator.min = min;
+    oscillator.max = max;
+    oscillator.speed = speed;
+    oscillator.detail = detail;
+    oscillator.midiMessage = MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 0, 0);
+    oscillator.output = 1;
+    oscillator.channel = 2;
+    return oscillator;
+}
+
+// A message-only window of the test thread that collects what is posted to it.
+class GuiWindow
+{
+  public:
+    struct Posted
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    GuiWindow()
+        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+    {
+    }
+    ~GuiWindow()
+    {
+        take();
+        DestroyWindow(window);
+    }
+    GuiWindow(const GuiWindow&) = delete;
+    GuiWindow& operator=(const GuiWindow&) = delete;
+
+    HWND get() const { return window; }
+
+    // Every oscillator window message posted so far, oldest first; list copies are kept in lists.
+    std::vector<Posted> take()
+    {
+        std::vector<Posted> result;
+        MSG msg;
+        while (PeekMessageA(&msg, window, WM_APP + 2700, WM_APP + 2712, PM_REMOVE))
+        {
+            if (msg.message == OscManager::GUI_MSG_SET_OSC_LIST)
+            {
+                std::unique_ptr<OscList> list(reinterpret_cast<OscList*>(msg.lParam));
+                lists.push_back(*list);
+            }
+            result.push_back(Posted{msg.message, msg.wParam, msg.lParam});
+        }
+        return result;
+    }
+
+    // "value 0 64": message name and parameters of every posted message other than lists.
+    std::vector<std::string> takeTexts()
+    {
+        std::vector<std::string> texts;
+        for (const Posted& posted : take())
+        {
+            std::string name;
+            switch (posted.message)
+            {
+            case OscManager::GUI_MSG_SET_OSC_LIST:
+                texts.push_back("list");
+                continue;
+            case OscManager::GUI_MSG_SET_OSC_PLAYING:
+                name = "playing";
+                break;
+            case OscManager::GUI_MSG_SET_OSC_SPEED:
+                name = "speed";
+                break;
+            case OscManager::GUI_MSG_SET_OSC_SPEED_MODE:
+                name = "mode";
+                break;
+            case OscManager::GUI_MSG_DATA_SELECT_OSC:
+                name = "select";
+                break;
+            case OscManager::GUI_MSG_SET_OSC_VALUE:
+                name = "value";
+                break;
+            default:
+                name = "msg" + std::to_string(posted.message - WM_APP);
+                break;
+            }
+            texts.push_back(name + " " + std::to_string(static_cast<int>(posted.wParam)) + " " +
+                            std::to_string(static_cast<int>(posted.lParam)));
+        }
+        return texts;
+    }
+
+    std::vector<OscList> lists;
+
+  private:
+    HWND window;
+};
+
+// A core object with a real backend thread master and a real engine with a recording player: four enabled
+// outputs, default output 0.
+class OscPel : public FakePel
+{
+  public:
+    OscPel()
+    {
+        player.engine = &engine;
+        engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+        engine.setDefaultMidiOutput(0);
+    }
+
+    MessageManagerMaster& getMessageManagerMaster() override { return master; }
+    Backend::MidiEngine::MidiEngineMessageManager& getMidiEngineMessageManager() override
+    {
+        return engine.getMessageManager();
+    }
+
+    // Returns once the engine thread has applied everything posted to it before.
+    void flushEngine()
+    {
+        const int marker = ++lastMarker;
+        engine.getMessageManager().postSetTempo(marker);
+        EXPECT_TRUE(waitUntil([&] {
+            std::lock_guard<std::mutex> guard(player.lock);
+            return std::find(player.tempos.begin(), player.tempos.end(), marker) != player.tempos.end();
+        }));
+    }
+
+    // The engine's copy of the oscillators, read under its lock.
+    OscList engineOscillators()
+    {
+        std::lock_guard<CriticalSection> guard(engine.getCriticalSection());
+        return engine.getOscList();
+    }
+
+    MessageManagerMaster master;
+    FakeMidiPlayer player;
+    MidiEngine engine{*this, player};
+
+  private:
+    int lastMarker = 1000;
+};
+
+}  // namespace OscTest

@@ -1,0 +1,140 @@
+// The clock thread runs the oscillators inside the engine lock: once running, a time slice allocates
+// nothing. Counts the heap allocations of this executable's operator new on one chosen thread.
+
+#include "EngineTestSupport.h"
+#include "OscTestSupport.h"
+#include "backend/MidiEngine.h"
+#include "backend/MidiPlayer.h"
+#include "backend/OscList.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+#include <vector>
+
+namespace
+{
+std::atomic<DWORD> countedThread{0};
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (countedThread.load() == GetCurrentThreadId())
+    {
+        ++allocations;
+    }
+    // The C library's heap, which the C++ runtime library's own operator new uses too: memory may cross
+    // between the two.
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+    {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+// Out of line, so that the compiler never sees free meet the pointer of a new-expression.
+__attribute__((noinline)) void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
+
+namespace
+{
+using namespace OscTest;
+
+// Stands in for the host without allocating.
+class CountingPlayer final : public Backend::MidiEngine::MidiPlayer
+{
+  public:
+    virtual ~CountingPlayer() = default;
+    void playMidi(const PelMidiMessage&) override { ++played; }
+    void enableMidiInput(int, bool) override {}
+    void enableMidiOutput(int, bool) override {}
+    uint32_t getThreadId() override { return GetCurrentThreadId(); }
+    void pulse() override {}
+    void setTempo(int) override {}
+    void setTempoSource(char) override {}
+    char getTempoSource() override { return -1; }
+
+    uint64_t played = 0;
+};
+
+TEST(OscillatorAllocation, RunningOscillatorsAllocateNothingPerTick)
+{
+    FakePel pel;
+    CountingPlayer player;
+    MidiEngine engine(pel, player);
+    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+    engine.setDefaultMidiOutput(0);
+
+    // Every waveform, fast and slow, with and without stop values, some straight to an output and some
+    // through a layer; one of them starts and stops over and over.
+    EngineTest::LayerList layers;
+    EngineTest::Layer layer;
+    layer.output = 3;
+    layers.addLayer(layer);
+    engine.setLayerList(layers);
+    OscList list;
+    const int types[] = {OscillatorType::SINE,  OscillatorType::TRIANGLE, OscillatorType::SAWTOOTH,
+                         OscillatorType::PULSE, OscillatorType::RANDOM,   OscillatorType::NONE};
+    for (int i = 0; i < 24; ++i)
+    {
+        Oscillator oscillator = makeOscillator(types[i % 6], i, 127 - i, i % 2 == 0 ? 40 : 960, 1 + i % 3);
+        if (i % 4 == 0)
+        {
+            oscillator.midiMessage = MidiMessage(MidiMessage::PITCH_BEND, 0, 0, 0);
+            oscillator.max = 16383;
+        }
+        if (i % 5 == 0)
+        {
+            oscillator.output = -1;
+            oscillator.channel = -1;
+        }
+        oscillator.stopValue = i % 3 == 0 ? 64 : -1;
+        oscillator.playing = true;
+        list.addOscillator(oscillator);
+    }
+    engine.setOscList(list);
+
+    const int32_t ticksPerSlice = 20;
+    int32_t tick = MidiEngine::milliseconds2Ppq(0.0, 120);
+    auto slice = [&](int i) {
+        if (i % 50 == 0)
+        {
+            engine.setOscPlaying(0, i % 100 != 0);
+        }
+        engine.playTimeSlice(tick, tick + ticksPerSlice);
+        tick += ticksPerSlice;
+    };
+    for (int i = 0; i < 500; ++i)
+    {
+        slice(i);
+    }
+
+    const uint64_t playedBefore = player.played;
+    countedThread = GetCurrentThreadId();
+    const uint64_t before = allocations.load();
+    for (int i = 0; i < 5000; ++i)
+    {
+        slice(i);
+    }
+    const uint64_t allocated = allocations.load() - before;
+    // The counter does see this thread's allocations.
+    static std::vector<int>* volatile probe = nullptr;
+    probe = new std::vector<int>(100);
+    delete probe;
+    const uint64_t withProbe = allocations.load() - before;
+    countedThread = 0;
+
+    EXPECT_EQ(0u, allocated);
+    EXPECT_EQ(2u, withProbe);
+    EXPECT_GT(player.played - playedBefore, 100000u);
+}
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "backend/RetroRecorder.h"
+#include "backend/RetroTrackWriter.h"
+#include "base/PelUtils.h"
+#include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace RecorderTest
+{
+// The recorder's clock in tests: milliseconds that only the test moves.
+inline std::atomic<uint32_t>& clockValue()
+{
+    static std::atomic<uint32_t> value{0};
+    return value;
+}
+
+inline uint32_t readClock()
+{
+    return clockValue().load();
+}
+
+// A data folder of the test's own with an empty recorder folder in it, and the test's clock; both are put
+// back at the end.
+class RecorderFolder
+{
+  public:
+    RecorderFolder()
+    {
+        Backend::PelUtils::setLocalAppDataPath(scratch / "AppData");
+        WindowsLib::createFolders(RetroRecorder::getFolder());
+        clockValue() = 0;
+        RetroRecorder::setClock(&readClock);
+    }
+    ~RecorderFolder()
+    {
+        RetroRecorder::setClock(nullptr);
+        Backend::PelUtils::setLocalAppDataPath("");
+    }
+
+    RecorderFolder(const RecorderFolder&) = delete;
+    RecorderFolder& operator=(const RecorderFolder&) = delete;
+
+    // A file in the recorder folder.
+    std::string operator/(const std::string& name) const { return RetroRecorder::getFolder() + "\\" + name; }
+    // A file in the scratch folder, outside the recorder folder.
+    std::string outside(const std::string& name) const { return scratch / name; }
+
+    ScratchFolder scratch;
+};
+
+// Bytes as spaced upper-case hex: "90 3C 64".
+inline std::string hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : bytes)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (!text.empty())
+            text += ' ';
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0F];
+    }
+    return text;
+}
+
+inline std::string hexOfFile(const std::string& file)
+{
+    return hex(ScratchFolder::readFile(file));
+}
+}  // namespace RecorderTest
