@@ -160,7 +160,7 @@ std::vector<Oscillator*> OscManager::addressed(const SelectType& which, bool upA
     std::vector<Oscillator*> result;
     std::vector<Oscillator>& all = oscList.getOscillators();
     bool everySelected = which.getKind() == SelectType::SELECTED;
-    bool every =
+    const bool every =
         which.getKind() == SelectType::ALL ||
         (upAndDownAddressAll && (which.getKind() == SelectType::UP || which.getKind() == SelectType::DOWN));
     if (which.getKind() == SelectType::BY_INDEX)
@@ -310,6 +310,12 @@ void OscManager::handleUpdateOscillators(const std::vector<Oscillator>& updates,
 void OscManager::handleSetOscillators(const OscList& list, bool echo)
 {
     oscList = list;
+    // Ids are places: the engine and the screen address oscillators by both.
+    std::vector<Oscillator>& oscillators = oscList.getOscillators();
+    for (size_t place = 0; place < oscillators.size(); ++place)
+    {
+        oscillators[place].id = static_cast<int>(place);
+    }
     postOscList(echo);
 }
 

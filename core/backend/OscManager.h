@@ -69,8 +69,11 @@ class OscManager
     void changePlaying(const SelectType& which, const OnOffToggle& value);
     void setSpeedMode(const SelectType& which, const TimeIntervalType& mode);
 
+    // The screen's edits: each oscillator takes the place of its id (the list grows as needed), or the whole
+    // list is replaced (and numbered by places); then the engine gets the list, the GUI too on echo.
     void handleUpdateOscillators(const std::vector<Oscillator>& updates, bool echo);
     void handleSetOscillators(const OscList& list, bool echo);
+    // Exactly the listed oscillators become selected; nothing is posted.
     void handleSetSelectedOscillators(const std::vector<int>& ids);
     void renamePreset(const std::string& oldName, const std::string& newName);
     void deletePreset(const std::string& name);

@@ -200,7 +200,7 @@ void Oscillator::step(MidiEngine::MidiEngine& engine, int32_t tick)
         return;
     }
     send(engine, sent, false);
-    if (hasDetailRule() && changeCount % (2 * every) != 0)
+    if (hasDetailRule() && changeCount % (2 * static_cast<int64_t>(every)) != 0)
     {
         return;
     }

@@ -21,17 +21,21 @@ using Texts = std::vector<std::string>;
 
 namespace
 {
-// The fields that the files and the engine copies carry.
-void expectSameSettings(const Oscillator& expected, const Oscillator& actual)
+// The fields that the files carry; the engine's copies carry them too, except the speed mode, which only the
+// backend changes.
+void expectSameSettings(const Oscillator& expected, const Oscillator& actual, bool withSpeedMode = true)
 {
-    EXPECT_EQ(expected.type, actual.type);
+    EXPECT_EQ(expected.type.getType(), actual.type.getType());
     EXPECT_EQ(expected.speed, actual.speed);
     EXPECT_EQ(expected.min, actual.min);
     EXPECT_EQ(expected.max, actual.max);
-    EXPECT_EQ(expected.speedMode, actual.speedMode);
+    if (withSpeedMode)
+    {
+        EXPECT_EQ(expected.speedMode.getType(), actual.speedMode.getType());
+    }
     EXPECT_EQ(expected.stopValue, actual.stopValue);
     EXPECT_EQ(expected.detail, actual.detail);
-    EXPECT_EQ(expected.midiMessage, actual.midiMessage);
+    EXPECT_EQ(expected.midiMessage.getWparam(), actual.midiMessage.getWparam());
     EXPECT_EQ(expected.output, actual.output);
     EXPECT_EQ(expected.channel, actual.channel);
     EXPECT_EQ(expected.zone, actual.zone);
@@ -101,7 +105,7 @@ class OscManagerTest : public ::testing::Test
             SCOPED_TRACE("oscillator " + std::to_string(id));
             const Oscillator& mine = manager.getOscList().getOscillators()[id];
             const Oscillator& engines = engineList.getOscillators()[id];
-            expectSameSettings(mine, engines);
+            expectSameSettings(mine, engines, false);
             EXPECT_EQ(mine.playing, engines.playing);
         }
     }
@@ -666,6 +670,14 @@ TEST_F(OscManagerTest, UpdatesAndReplacementsReachTheEngineAndOnRequestTheGui)
     EXPECT_EQ((Texts{"list"}), gui.takeTexts());
     EXPECT_EQ(0, gui.lists.back().size());
     expectEngineHasTheList();
+
+    // A replacement is numbered by places, whatever ids its records carry.
+    std::vector<Oscillator> stale(2, makeOscillator(OscillatorType::PULSE, 0, 1, 480));
+    stale[0].id = 5;
+    stale[1].id = -1;
+    manager.handleSetOscillators(OscList(stale), false);
+    EXPECT_EQ(0, manager.getOscList().find(0)->id);
+    EXPECT_EQ(1, manager.getOscList().find(1)->id);
 
     // Without a GUI window nothing is posted at all.
     pel.guiWindowHandle = nullptr;

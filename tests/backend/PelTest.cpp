@@ -25,6 +25,7 @@
 #include "fakes/FakeMidiPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -796,7 +797,12 @@ TEST_F(PelTest, ProgramFilesAreReadByTheirExactExtensionAndSectionsLeftOutAreRes
 
 TEST_F(PelTest, TheProgramTextReadsBackAsTheSameProgram)
 {
+    ScratchFolder::writeFile(scratch / "layers.prg",
+                             "<?xml version=\"1.0\"?>\r\n<ProgramFile>\r\n<Program name=\"Solo\">"
+                             "<Layers merge=\"false\"><Layer channel=\"7\"/><Layer/></Layers></Program>\r\n"
+                             "</ProgramFile>\r\n");
     start();
+    messages().postLoadProgram(scratch / "layers.prg");
     messages().postChangeProgramName("Pads & <Leads>");
     messages().postChangeTempo(RelativeFixedValue(false, 133), false);
     barrier();
@@ -806,8 +812,21 @@ TEST_F(PelTest, TheProgramTextReadsBackAsTheSameProgram)
               std::string::npos);
     EXPECT_EQ(text.rfind("</PelProgramFile>"), text.size() - std::string("</PelProgramFile>\n").size());
 
+    // An independent parser checks the text as a file (see tests/CMakeLists.txt).
+    if (const char* folder = std::getenv("PEL_PROGRAM_XML_CHECK_DIR"))
+    {
+        ScratchFolder::writeFile(std::string(folder) + "\\program-text.xml", text);
+        ScratchFolder::writeFile(std::string(folder) + "\\program-text.xml.expect",
+                                 "string(/PelProgramFile/Program/@name)\nPads & <Leads>");
+    }
+
+    // A program without a layers section empties the layers.
+    core->loadProgramFromString("<PelProgramFile><Program name=\"Empty\"/></PelProgramFile>", 0);
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Empty", 0, 120, -1}));
+    EXPECT_TRUE(core->getLayerManager().getLayerList().getLayers().empty());
     core->loadProgramFromString(text, 2);
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Pads & <Leads>", 2, 133, -1}));
+    EXPECT_EQ(core->getLayerManager().getLayerList().getLayers().size(), 2u);
     core->loadProgramFromString("   ", 1);
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"", 1, 120, -1}));
 }
