@@ -5,8 +5,6 @@
 #include "base/MidiNames.h"
 #include "base/PelMidiMessage.h"
 
-#include <process.h>
-
 namespace Backend
 {
 namespace Display
@@ -43,37 +41,12 @@ DisplayLog::~DisplayLog()
 
 void DisplayLog::start()
 {
-    // Once stopped, posts are refused for good: a second thread would never be told to stop.
-    if (thread || messageManager.state.load() != DisplayMessageManager::State::CREATED)
-    {
-        return;
-    }
-    unsigned id = 0;
-    const uintptr_t handle = _beginthreadex(nullptr, 0, &DisplayMessageManager::workerThreadStatic,
-                                            &messageManager, CREATE_SUSPENDED, &id);
-    if (handle == 0)
-    {
-        messageManager.markStopped();
-        return;
-    }
-    thread.reset(reinterpret_cast<HANDLE>(handle));
-    messageManager.prepareStart(id, thread.get());
-    ResumeThread(thread.get());
-    messageManager.waitUntilReady();
+    messageManager.start();
 }
 
 void DisplayLog::stop()
 {
-    if (!thread)
-    {
-        // Never started: release whoever waits to post.
-        messageManager.markStopped();
-        return;
-    }
-    messageManager.postStop();
-    WaitForSingleObject(thread.get(), INFINITE);
-    messageManager.markStopped();
-    thread.reset();
+    messageManager.stop();
 }
 
 void DisplayLog::appendText(const std::string& piece)

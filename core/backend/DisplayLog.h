@@ -3,7 +3,6 @@
 #include "backend/DisplayMessageManager.h"
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
-#include "base/UniqueHandle.h"
 
 #include <cstdint>
 #include <string>
@@ -77,7 +76,6 @@ class DisplayLog
     bool inputEvents = false;
     bool outputEvents = true;
     DisplayMessageManager messageManager;
-    WindowsLib::UniqueKernelHandle thread;
     std::vector<MidiEngine::MidiInputPort> inputPorts;
     std::vector<MidiEngine::MidiOutputPort> outputPorts;
 };

@@ -2,13 +2,9 @@
 
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
-#include "base/UniqueHandle.h"
 #include "base/Win32.h"
+#include "base/WorkerThread.h"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -28,7 +24,7 @@ class DisplayLog;
 // A post retries every 10 ms while the thread has not started yet or its queue is full. A post to a thread
 // that is stopping or has ended gives up with false (a heap payload is then deleted), so no poster hangs on a
 // log that has gone.
-class DisplayMessageManager
+class DisplayMessageManager final : private WorkerThread::Handler
 {
   public:
     static const UINT MSG_STOP = WM_APP + 101;
@@ -49,10 +45,11 @@ class DisplayMessageManager
     DisplayMessageManager(const DisplayMessageManager&) = delete;
     DisplayMessageManager& operator=(const DisplayMessageManager&) = delete;
 
-    // The thread entry; the argument is the manager.
-    static unsigned __stdcall workerThreadStatic(void* manager);
-    void workerThread();
-    void handleMessage(const MSG& msg);
+    // Returns once the thread's queue exists and the log has its banner. Runs once.
+    void start() { worker.start(); }
+    // Handles every earlier post, then ends the thread and waits for it.
+    void stop() { worker.stop(); }
+    void handleMessage(const MSG& msg) override;
 
     // For the messages without a payload (show text, listener, the three flags). True when queued.
     bool postMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,56 +59,15 @@ class DisplayMessageManager
     bool postSetMidiInputPorts(const std::vector<MidiEngine::MidiInputPort>& ports);
     bool postSetMidiOutputPorts(const std::vector<MidiEngine::MidiOutputPort>& ports);
 
-    DWORD getThreadId() const { return threadId.load(); }
-    bool currentThreadIsManagerThread() const;
+    DWORD getThreadId() const { return worker.getThreadId(); }
+    bool currentThreadIsManagerThread() const { return worker.currentThreadIsWorkerThread(); }
 
   private:
-    friend class DisplayLog;
-
-    enum class State
-    {
-        CREATED,
-        RUNNING,
-        STOPPING,
-        STOPPED,
-    };
-
-    static const DWORD RETRY_MILLISECONDS = 10;
-
-    // The thread's life as the log drives it: start, then stop.
-    void prepareStart(DWORD id, HANDLE thread);
-    void waitUntilReady();
-    void postStop();
-    void markStopped();
-
-    template <class T> bool postWParamPayload(UINT message, std::unique_ptr<T> payload)
-    {
-        if (!postMessage(message, reinterpret_cast<WPARAM>(payload.get()), 0))
-        {
-            return false;
-        }
-        payload.release();
-        return true;
-    }
-    template <class T> bool postLParamPayload(UINT message, std::unique_ptr<T> payload)
-    {
-        if (!postMessage(message, 0, reinterpret_cast<LPARAM>(payload.get())))
-        {
-            return false;
-        }
-        payload.release();
-        return true;
-    }
+    void threadStarted() override;
 
     DisplayLog* log;
-    std::atomic<DWORD> threadId{0};
-    // Not owned (the log owns it); set while the thread runs, to notice a thread that ended on its own.
-    HANDLE threadHandle = nullptr;
-    WindowsLib::UniqueKernelHandle readyEvent;
-    std::atomic<State> state{State::CREATED};
-    // Posters hold it shared; leaving the running state takes it exclusively, so no post slips in behind the
-    // stop message and leaks its payload.
-    std::shared_mutex postLock;
+    // Last, so it stops before the rest goes.
+    WorkerThread worker;
 };
 
 }  // namespace Display

@@ -3,13 +3,9 @@
 #include "backend/MidiInputPort.h"
 #include "backend/MidiOutputPort.h"
 #include "backend/ZoneMap.h"
-#include "base/UniqueHandle.h"
 #include "base/Win32.h"
+#include "base/WorkerThread.h"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <shared_mutex>
 #include <vector>
 
 namespace Backend
@@ -33,7 +29,7 @@ class PelMidiMessage;
 //
 // A post made before start waits until the thread runs; a post to a thread that is stopping or has ended
 // gives up (its heap payload is deleted) instead of retrying for ever.
-class MidiEngineMessageManager
+class MidiEngineMessageManager final : private WorkerThread::Handler
 {
   public:
     static const UINT MSG_STOP = WM_APP + 101;
@@ -61,11 +57,11 @@ class MidiEngineMessageManager
     MidiEngineMessageManager& operator=(const MidiEngineMessageManager&) = delete;
 
     // Returns once the thread's queue exists. Runs once.
-    void start();
+    void start() { worker.start(); }
     // Handles every earlier post, then ends the thread and waits for it.
-    void stop();
-    bool currentThreadIsManagerThread() const;
-    DWORD getThreadId() const { return threadId.load(); }
+    void stop() { worker.stop(); }
+    bool currentThreadIsManagerThread() const { return worker.currentThreadIsWorkerThread(); }
+    DWORD getThreadId() const { return worker.getThreadId(); }
 
     // Packed when the message fits into the two parameters, else as a heap copy.
     void postPlayMidi(const PelMidiMessage& message);
@@ -90,41 +86,14 @@ class MidiEngineMessageManager
     void sendHardReset();
 
     // Applies one message under the engine lock (a new layer list after a reset made outside it).
-    void handleMessage(const MSG& msg);
+    void handleMessage(const MSG& msg) override;
 
   private:
-    enum class State
-    {
-        CREATED,
-        RUNNING,
-        STOPPING,
-        STOPPED,
-    };
-
-    static const DWORD RETRY_MILLISECONDS = 10;
-
-    // False when the thread is stopping or gone; the message was then not queued.
-    bool postMessage(UINT message, uint64_t wParam, int64_t lParam);
-    template <class T> void postPayload(UINT message, std::unique_ptr<T> payload)
-    {
-        if (postMessage(message, reinterpret_cast<uintptr_t>(payload.get()), 0))
-        {
-            payload.release();
-        }
-    }
-
-    static unsigned __stdcall threadMain(void* owner);
-    void run();
     void apply(const MSG& msg);
 
     MidiEngine& engine;
-    std::atomic<DWORD> threadId{0};
-    WindowsLib::UniqueKernelHandle thread;
-    WindowsLib::UniqueKernelHandle readyEvent;
-    std::atomic<State> state{State::CREATED};
-    // Posters hold it shared; leaving the running state takes it exclusively, so no post slips in behind the
-    // stop message and leaks its payload.
-    std::shared_mutex postLock;
+    // Last, so it stops before the rest goes.
+    WorkerThread worker;
 };
 
 }  // namespace MidiEngine

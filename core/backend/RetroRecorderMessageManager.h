@@ -2,13 +2,9 @@
 
 #include "backend/MidiOutputPort.h"
 #include "base/MidiMessage.h"
-#include "base/UniqueHandle.h"
 #include "base/Win32.h"
+#include "base/WorkerThread.h"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +15,7 @@ class RetroRecorder;
 //
 // A post made before start waits until the thread runs (a record event is dropped instead); a post to a
 // thread that is stopping or has ended gives up, deleting its heap payload, instead of retrying for ever.
-class RetroRecorderMessageManager
+class RetroRecorderMessageManager final : private WorkerThread::Handler
 {
   public:
     static const UINT MSG_STOP = WM_APP + 101;
@@ -36,11 +32,11 @@ class RetroRecorderMessageManager
     RetroRecorderMessageManager& operator=(const RetroRecorderMessageManager&) = delete;
 
     // Returns once the thread's queue exists. Runs once.
-    void start();
+    void start() { worker.start(); }
     // Handles every earlier post, then ends the thread and waits for it.
-    void stop();
-    DWORD getThreadId() const { return threadId.load(); }
-    bool isRunning() const;
+    void stop() { worker.stop(); }
+    DWORD getThreadId() const { return worker.getThreadId(); }
+    bool isRunning() const { return worker.isRunning(); }
 
     void postStartRecording(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports);
     // notify gets the completion message when the files are written.
@@ -52,34 +48,9 @@ class RetroRecorderMessageManager
     void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output);
 
   private:
-    enum class State
-    {
-        CREATED,
-        RUNNING,
-        STOPPING,
-        STOPPED,
-    };
-
-    static const DWORD RETRY_MILLISECONDS = 10;
-
-    // False when the message was not queued.
-    bool postMessage(UINT message, uint64_t wParam, int64_t lParam, bool waitForStart);
-    template <class T> void postPayload(UINT message, std::unique_ptr<T> payload, int64_t lParam)
-    {
-        if (postMessage(message, reinterpret_cast<uintptr_t>(payload.get()), lParam, true))
-            payload.release();
-    }
-
-    static unsigned __stdcall threadMain(void* owner);
-    void run();
-    void handleMessage(const MSG& msg);
+    void handleMessage(const MSG& msg) override;
 
     RetroRecorder& recorder;
-    std::atomic<DWORD> threadId{0};
-    WindowsLib::UniqueKernelHandle thread;
-    WindowsLib::UniqueKernelHandle readyEvent;
-    std::atomic<State> state{State::CREATED};
-    // Posters hold it shared; leaving the running state takes it exclusively, so no post slips in behind the
-    // stop message and leaks its payload.
-    std::shared_mutex postLock;
+    // Last, so it stops before the rest goes.
+    WorkerThread worker;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/Win32.h"
-
-#include <memory>
+#include "base/WorkerThread.h"  // takePayload, takeLParamPayload for the handlers
 
 class MessageManagerMaster;
 
@@ -27,15 +26,3 @@ class MessageManager
 
     MessageManagerMaster* master;
 };
-
-// A heap payload posted in wParam (see MessageManagerMaster::postPayload); the handler owns it from here on.
-template <class T> std::unique_ptr<T> takePayload(const MSG& msg)
-{
-    return std::unique_ptr<T>(reinterpret_cast<T*>(msg.wParam));
-}
-
-// The second payload of a message that carries two (MessageManagerMaster::postPayloads).
-template <class T> std::unique_ptr<T> takeLParamPayload(const MSG& msg)
-{
-    return std::unique_ptr<T>(reinterpret_cast<T*>(msg.lParam));
-}
