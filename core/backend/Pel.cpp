@@ -1,5 +1,6 @@
 #include "backend/Pel.h"
 
+#include "backend/BankSplicer.h"
 #include "backend/PelGuiPosts.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
@@ -36,6 +37,7 @@ const int MIN_TEMPO = 20;
 const int MAX_TEMPO = 250;
 const int DEFAULT_TEMPO = 120;
 const int INTERNAL_CLOCK = -1;
+const char* const BANK_SCRATCH = "_tmpbank.tmp";
 
 // Components that have not joined the core yet cannot be handed out; no caller may reach these.
 [[noreturn]] void missingComponent(int line, const char* function, const char* component)
@@ -323,25 +325,97 @@ void Pel::setDefaultMidiOutput(int port)
     postToGui(PelGuiPosts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, port);
 }
 
-void Pel::importVersion2Bank(const std::string&, const std::string&, HWND)
+Version2Importer Pel::makeImporter()
 {
-    // Version-2 import joins the core with its own converter.
+    Version2Importer::PresetFolders folders;
+    folders.computerInput = &computerInputPresets;
+    folders.midiInput = &midiInputPresets;
+    folders.controls = &controlPresets;
+    folders.layers = &layerManager.getPresetFolder();
+    return Version2Importer(PelUtils::getPelAppDataDir(), folders);
 }
 
-void Pel::importVersion2Program(const std::string&, const std::string&, HWND) {}
-
-void Pel::importVersion2Preset(const std::string&, const std::string&, HWND) {}
-
-void Pel::saveToCurrentBank(int, HWND)
+// A failed conversion loads nothing, so the current bank and program stay as they were.
+void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller)
 {
-    // Saving into bank and program files joins the core with bank splicing.
+    if (makeImporter().importV2Bank(oldFile, newFile))
+    {
+        loadBank(newFile);
+    }
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_BANK_IMPORTED, 0);
 }
 
-void Pel::saveToBank(const std::string&, HWND) {}
+void Pel::importVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller)
+{
+    if (makeImporter().importV2ProgramFile(oldFile, newFile))
+    {
+        loadProgram(newFile);
+    }
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_PROGRAM_IMPORTED, 0);
+}
 
-void Pel::saveToProgram(const std::string&, HWND) {}
+void Pel::importVersion2Preset(const std::string& oldFile, const std::string& presetName, HWND caller)
+{
+    makeImporter().importV2Preset(oldFile, presetName);
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_PRESET_IMPORTED, 0);
+}
 
-void Pel::changeBankSize(int, HWND) {}
+void Pel::saveToCurrentBank(int index, HWND caller)
+{
+    const std::string bankPath = currentBank.path;
+    saveIntoBank(bankPath, index, caller);
+}
+
+void Pel::saveToBank(const std::string& bankFile, HWND caller)
+{
+    saveIntoBank(bankFile, currentProgram.index, caller);
+}
+
+bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
+{
+    bool saved = false;
+    if (index >= 0 && !currentBank.path.empty() && !CppLib::isBlank(target))
+    {
+        const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
+        const int position = splicer.saveIntoBank(currentBank.path, target, index,
+                                                  [this](std::ostream& out) { writeProgram(out); });
+        if (position >= 0)
+        {
+            // The current program saved past the end of the bank is found where it landed.
+            if (index == currentProgram.index)
+            {
+                currentProgram.index = position;
+            }
+            loadBank(target);
+            saved = true;
+        }
+    }
+    PelGuiPosts::postValue(window, BankSplicer::MSG_BANK_SAVED, 0);
+    return saved;
+}
+
+void Pel::saveToProgram(const std::string& file, HWND caller)
+{
+    BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
+    PelGuiPosts::postValue(caller, BankSplicer::MSG_PROGRAM_SAVED, 0);
+}
+
+void Pel::changeBankSize(int programCount, HWND caller)
+{
+    const int present = static_cast<int>(currentBank.names.size());
+    if (programCount >= 1 && programCount != present)
+    {
+        if (currentProgram.index >= programCount)
+        {
+            loadProgramByIndex(programCount - 1);
+        }
+        const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
+        const std::string bankPath = currentBank.path;
+        splicer.changeBankSize(bankPath, programCount, present);
+        loadBank(bankPath);
+    }
+    PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, 0);
+}
 
 void Pel::setAlwaysOnTop(bool onTop)
 {

@@ -12,6 +12,7 @@
 #include "backend/RetroRecorder.h"
 #include "backend/ScreenState.h"
 #include "backend/SequencePresetManager.h"
+#include "backend/Version2Importer.h"
 #include "backend/ZoneManager.h"
 #include "backend/ZoneMessageManager.h"
 #include "base/MessageManagerMaster.h"
@@ -209,6 +210,9 @@ class Pel final : public PelIF
     Program readProgram(const XmlElement& element, int index);
     // The current program as one Program element.
     void writeProgram(std::ostream& out);
+    // Splices the current program into a copy of the current bank at index, writes it to target and makes
+    // target the current bank; the window is told in every case. True when target was written.
+    bool saveIntoBank(const std::string& target, int index, HWND window);
 
   private:
     // A window message to the GUI, only while it has a window.
@@ -218,6 +222,7 @@ class Pel final : public PelIF
     // The new program's tempo and tempo source to the engine, the record to the GUI.
     void announceProgram();
     void startDisplayLog();
+    Version2Importer makeImporter();
 
     std::string productName;
     std::atomic<HWND> guiWindow{nullptr};
