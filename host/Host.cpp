@@ -1,0 +1,65 @@
+#include "Host.h"
+
+#include "PelApp.h"
+#include "PelAppGui.h"
+#include "ProgramDirectory.h"
+#include "base/PelGuiIF.h"
+#include "base/Trace.h"
+
+#include <memory>
+
+namespace Host
+{
+namespace
+{
+std::unique_ptr<PelApp> application;
+std::unique_ptr<PelAppGui> frame;
+bool shutDownDone = false;
+}  // namespace
+
+int showCommandFor(const std::string& commandLine, int showCommand)
+{
+    return commandLine == "hide" ? SW_HIDE : showCommand;
+}
+
+int winMain(HINSTANCE instance, const char* commandLine, int showCommand)
+{
+    traceCall("src\\Pelkora", 78, "WinMain", "IN");
+    ProgramDirectory::addProgramDirectoryToPath();
+
+    const HWND running = FindWindowA(PelAppGui::WINDOW_CLASS, nullptr);
+    if (running != nullptr)
+    {
+        SetForegroundWindow(running);
+        return 0;
+    }
+
+    application = std::make_unique<PelApp>();
+    application->initialize();
+    frame = std::make_unique<PelAppGui>(*application);
+    frame->getGui().initialize();
+    // The frame may be deleted while it runs (the session ends), so the pointer is not used after run.
+    frame.get()->run(instance, showCommandFor(commandLine != nullptr ? commandLine : "", showCommand));
+    shutDown();
+
+    traceCall("src\\Pelkora", 106, "WinMain", "OUT");
+    return 0;
+}
+
+void shutDown()
+{
+    if (shutDownDone)
+        return;
+    shutDownDone = true;
+    if (frame)
+    {
+        frame->getGui().end();
+        frame.reset();
+    }
+    if (application)
+    {
+        application->shutDownCore();
+        application.reset();
+    }
+}
+}  // namespace Host

@@ -1,0 +1,47 @@
+#include "MidiTimer.h"
+
+#include <algorithm>
+
+MidiTimer::MidiTimer(HANDLE tickEvent)
+    : event(tickEvent)
+{
+    TIMECAPS caps{};
+    if (timeGetDevCaps(&caps, sizeof caps) == TIMERR_NOERROR)
+    {
+        resolution = std::min(std::max<UINT>(caps.wPeriodMin, 1), caps.wPeriodMax);
+        resolutionRaised = timeBeginPeriod(resolution) == TIMERR_NOERROR;
+    }
+}
+
+MidiTimer::~MidiTimer()
+{
+    stop();
+    if (resolutionRaised)
+        timeEndPeriod(resolution);
+}
+
+void MidiTimer::start()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (running)
+        return;
+    timerId = timeSetEvent(delay, 0, reinterpret_cast<LPTIMECALLBACK>(event), 0,
+                           TIME_PERIODIC | TIME_CALLBACK_EVENT_SET | TIME_KILL_SYNCHRONOUS);
+    running = timerId != 0;
+}
+
+void MidiTimer::stop()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (!running)
+        return;
+    timeKillEvent(timerId);
+    timerId = 0;
+    running = false;
+}
+
+bool MidiTimer::isRunning()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return running;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/MessageManager.h"
+#include "base/Win32.h"
+
+class PelApp;
+
+// The host's share of the backend thread: the frame window tells the application that it is gone.
+class PelAppMessageManager final : public MessageManager
+{
+  public:
+    static const UINT MSG_FIRST = WM_APP + 1450;
+    // No parameters; posted by the frame window when it is destroyed.
+    static const UINT MSG_REMOVE_WINDOW_HANDLE = WM_APP + 1451;
+    static const UINT MSG_LAST = WM_APP + 1452;
+
+    PelAppMessageManager(MessageManagerMaster& backendMaster, PelApp& application);
+    PelAppMessageManager(const PelAppMessageManager&) = delete;
+    PelAppMessageManager& operator=(const PelAppMessageManager&) = delete;
+    ~PelAppMessageManager() = default;
+
+    bool wantMessage(UINT message) override { return message >= MSG_FIRST && message <= MSG_LAST; }
+    void handleMessage(const MSG& msg) override;
+
+  private:
+    PelApp* owner;
+};

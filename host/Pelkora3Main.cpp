@@ -1,0 +1,6 @@
+#include "Host.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
+{
+    return Host::winMain(instance, commandLine, showCommand);
+}

@@ -1,0 +1,260 @@
+// Measures how long a message takes from the host to a program that has the virtual port open: once from
+// the pipe's writer to the driver's callback, once from PelIF::playMidi through the engine's time slices,
+// the sequencer and the pipe. Also counts heap allocations of the writing thread while it writes.
+
+#include "Sequencer.h"
+#include "VirtualPortPipe.h"
+#include "backend/PelFactory.h"
+#include "backend/PelMessageManager.h"
+#include "base/PelIF.h"
+#include "base/PelMidiMessage.h"
+#include "base/PelUtils.h"
+#include "base/RegistryRedirect.h"
+#include "base/RegistrySettings.h"
+#include "base/ScratchFolder.h"
+#include "driver/DriverHarness.h"
+#include "host/FakeMidiDevices.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace
+{
+thread_local bool countAllocations = false;
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (countAllocations)
+        ++allocations;
+    if (void* memory = HeapAlloc(GetProcessHeap(), 0, size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    if (memory != nullptr)
+        HeapFree(GetProcessHeap(), 0, memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    operator delete(memory);
+}
+
+namespace
+{
+using Backend::MidiEngine::MidiMessage;
+using Backend::MidiEngine::PelMidiMessage;
+
+const int MESSAGES = 2000;
+const char* const BANK =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<Bank>\r\n<Program name=\"Bench\" tempo=\"120\" tempoSource=\"-1\">\r\n</Program>\r\n"
+    "</Bank>\r\n";
+
+int64_t counterNow()
+{
+    LARGE_INTEGER count{};
+    QueryPerformanceCounter(&count);
+    return count.QuadPart;
+}
+
+double counterMilliseconds(int64_t counts)
+{
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counts) / static_cast<double>(frequency.QuadPart);
+}
+
+// Send and arrival times by sequence number; the number travels in the two data bytes.
+struct Timings
+{
+    std::vector<int64_t> sent = std::vector<int64_t>(MESSAGES, 0);
+    std::vector<int64_t> arrived = std::vector<int64_t>(MESSAGES, 0);
+    std::atomic<int> count{0};
+};
+
+Timings* current = nullptr;
+
+void CALLBACK onData(HMIDIIN, UINT message, DWORD_PTR, DWORD_PTR param1, DWORD_PTR)
+{
+    if (message != MIM_DATA || current == nullptr || (param1 & 0xFF) != 0x90)
+        return;
+    const int sequence = static_cast<int>(((param1 >> 8) & 0x7F) | (((param1 >> 16) & 0x7F) << 7));
+    if (sequence < MESSAGES && current->arrived[sequence] == 0)
+    {
+        current->arrived[sequence] = counterNow();
+        ++current->count;
+    }
+}
+
+PelMidiMessage numbered(int sequence)
+{
+    return PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(sequence & 0x7F),
+                          static_cast<char>((sequence >> 7) & 0x7F), 0, 0, -1, -1, -1);
+}
+
+// The client's end: the driver opened with a callback function and started.
+class Client
+{
+  public:
+    explicit Client(LoadedDriver& loaded)
+        : driver(loaded)
+    {
+        MIDIOPENDESC description{};
+        description.hMidi = reinterpret_cast<HMIDI>(LoadedDriver::fakeDevice());
+        description.dwCallback = reinterpret_cast<DWORD_PTR>(&onData);
+        driver.midMessage(0, MIDM_OPEN, 0, reinterpret_cast<DWORD_PTR>(&description), CALLBACK_FUNCTION);
+        driver.message(MIDM_START);
+    }
+    ~Client()
+    {
+        driver.message(MIDM_RESET);
+        driver.message(MIDM_CLOSE);
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+  private:
+    LoadedDriver& driver;
+};
+
+bool waitFor(const std::function<bool()>& done, int milliseconds)
+{
+    const DWORD start = GetTickCount();
+    while (!done())
+    {
+        if (GetTickCount() - start > static_cast<DWORD>(milliseconds))
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+void report(const char* what, Timings& timings, uint32_t dropped)
+{
+    std::vector<double> latencies;
+    for (int i = 0; i < MESSAGES; ++i)
+    {
+        if (timings.arrived[i] != 0 && timings.sent[i] != 0)
+            latencies.push_back(counterMilliseconds(timings.arrived[i] - timings.sent[i]));
+    }
+    std::sort(latencies.begin(), latencies.end());
+    if (latencies.empty())
+    {
+        std::printf("%s: nothing arrived\n", what);
+        return;
+    }
+    const auto at = [&](double fraction) {
+        return latencies[std::min(latencies.size() - 1, static_cast<size_t>(fraction * latencies.size()))];
+    };
+    std::printf("%s: %zu of %d arrived, dropped %u; latency ms min %.3f median %.3f p99 %.3f max %.3f\n",
+                what, latencies.size(), MESSAGES, static_cast<unsigned>(dropped), latencies.front(), at(0.5),
+                at(0.99), latencies.back());
+}
+
+// A message every millisecond or so straight into the pipe.
+void benchPipe(LoadedDriver& driver)
+{
+    Timings timings;
+    current = &timings;
+    VirtualPortPipe pipe;
+    if (!pipe.open())
+    {
+        std::printf("pipe: could not be created\n");
+        return;
+    }
+    Client client(driver);
+    // The driver looks for the pipe every 200 ms.
+    Sleep(500);
+    const uint64_t before = allocations.load();
+    for (int i = 0; i < MESSAGES; ++i)
+    {
+        timings.sent[i] = counterNow();
+        countAllocations = true;
+        pipe.write(numbered(i).getMidiOutShortMsg());
+        countAllocations = false;
+        Sleep(1);
+    }
+    waitFor([&] { return timings.count.load() >= MESSAGES; }, 5000);
+    report("pipe to driver", timings, pipe.getDroppedCount());
+    std::printf("pipe to driver: %llu allocations while writing\n",
+                static_cast<unsigned long long>(allocations.load() - before));
+    current = nullptr;
+}
+
+// The whole road: the core queues each message, the clock thread plays it through the sequencer.
+void benchCore(LoadedDriver& driver)
+{
+    RegistryRedirect registry;
+    ScratchFolder scratch;
+    const std::string program = scratch / "program";
+    CreateDirectoryA(program.c_str(), nullptr);
+    CreateDirectoryA((program + "\\Default").c_str(), nullptr);
+    CreateDirectoryA((program + "\\Default\\Banks").c_str(), nullptr);
+    ScratchFolder::writeFile(program + "\\Default\\Banks\\Default Bank.bnk", BANK);
+    RegistryRedirect::setString(HKEY_CURRENT_USER, "Software\\Quenby Software\\Pelkora 3\\3.2", "ProgDir",
+                                program);
+    CreateDirectoryA((scratch / "local").c_str(), nullptr);
+    Backend::PelUtils::setLocalAppDataPath(scratch / "local");
+
+    FakeMidiDevices devices;
+    Sequencer sequencer(devices);
+    std::unique_ptr<Backend::PelIF> core(Backend::PelFactory::createPel("Pelkora 3", sequencer, true));
+    core->startMessageThread();
+    Backend::PelMessageManager& messages = core->getPelMessageManager();
+    messages.sendInitialize();
+    sequencer.open(*core, {}, {}, core->getTempo(), static_cast<signed char>(core->getTempoSource()));
+    messages.sendSetMidiInputPorts(sequencer.getMidiInputPorts());
+    messages.sendSetMidiOutputPorts(sequencer.getMidiOutputPorts());
+    messages.sendEndInitialize();
+    {
+        Timings timings;
+        current = &timings;
+        Client client(driver);
+        Sleep(500);
+        for (int i = 0; i < MESSAGES; ++i)
+        {
+            timings.sent[i] = counterNow();
+            core->playMidi(numbered(i));
+            Sleep(1);
+        }
+        waitFor([&] { return timings.count.load() >= MESSAGES; }, 5000);
+        report("playMidi to driver", timings, 0);
+        current = nullptr;
+    }
+    sequencer.close();
+    messages.sendEnd();
+    core->stopMessageThread();
+    core.reset();
+    Backend::PelUtils::setLocalAppDataPath("");
+}
+}  // namespace
+
+int main()
+{
+    WindowsLib::UniqueKernelHandle pipeLock(CreateMutexA(nullptr, FALSE, "PelMidiPortPipeTests"));
+    WaitForSingleObject(pipeLock.get(), INFINITE);
+    CoInitialize(nullptr);
+    {
+        LoadedDriver driver;
+        if (!driver.loaded())
+        {
+            std::printf("pelmidiport.dll not found beside the benchmark\n");
+            return 1;
+        }
+        benchPipe(driver);
+        benchCore(driver);
+    }
+    CoUninitialize();
+    ReleaseMutex(pipeLock.get());
+    return 0;
+}

@@ -1,0 +1,506 @@
+#include "base/Win32.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <string>
+#include <vector>
+
+// Starts the built program as a process of its own and drives its frame window the way the shell and the
+// user would: by posting the tray callback, menu commands and session messages to it.
+
+namespace
+{
+const char* const PROGRAM_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+const char* const FRAME_CLASS = "Pelkora2008";
+const UINT MSG_TRAY_NOTIFY = WM_APP + 116;
+const UINT MSG_MIDI_THRU_CHANGED = WM_APP + 117;
+const UINT MSG_SIZE_CHANGED = WM_APP + 105;
+const UINT MSG_MOVE_WINDOW = WM_APP + 120;
+// The core's notifications to the GUI window, which the GUI passes on to the frame.
+const UINT GUI_USE_SKIN_BORDER_CHANGED = WM_APP + 494;
+const UINT ID_ALWAYS_ON_TOP = 103;
+const WORD ID_MIDI_THRU = 40016;
+const WORD ID_RESTORE = 40017;
+const WORD ID_EXIT = 40001;
+const DWORD START_TIMEOUT_MS = 60000;
+const DWORD EXIT_TIMEOUT_MS = 60000;
+const DWORD POLL_MS = 20;
+
+std::string programFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.find_last_of('\\'));
+}
+
+// Only one test at a time may run the program: it is a single instance and shares the user's settings.
+class ProgramLock
+{
+  public:
+    ProgramLock()
+        : mutex(CreateMutexA(nullptr, FALSE, "PelkoraHostProgramTest"))
+    {
+        const DWORD result = WaitForSingleObject(mutex, 10 * 60 * 1000);
+        owned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+    }
+    ~ProgramLock()
+    {
+        if (owned)
+            ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    }
+    ProgramLock(const ProgramLock&) = delete;
+    ProgramLock& operator=(const ProgramLock&) = delete;
+    bool isOwned() const { return owned; }
+
+  private:
+    HANDLE mutex;
+    bool owned = false;
+};
+
+// The program's settings key as it was, put back at the end; the program writes it when it ends.
+class SettingsSnapshot
+{
+  public:
+    SettingsSnapshot()
+    {
+        HKEY key = nullptr;
+        existed = RegOpenKeyExA(HKEY_CURRENT_USER, PROGRAM_KEY, 0, KEY_READ, &key) == ERROR_SUCCESS;
+        if (!existed)
+            return;
+        for (DWORD index = 0;; ++index)
+        {
+            char name[256];
+            DWORD nameSize = sizeof name;
+            DWORD type = 0;
+            BYTE data[4096];
+            DWORD dataSize = sizeof data;
+            if (RegEnumValueA(key, index, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS)
+                break;
+            values.push_back({std::string(name, nameSize), type, std::vector<BYTE>(data, data + dataSize)});
+        }
+        RegCloseKey(key);
+    }
+    ~SettingsSnapshot()
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, PROGRAM_KEY);
+        if (!existed)
+            return;
+        HKEY key = nullptr;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, PROGRAM_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr) != ERROR_SUCCESS)
+            return;
+        for (const Value& value : values)
+            RegSetValueExA(key, value.name.c_str(), 0, value.type, value.data.data(),
+                           static_cast<DWORD>(value.data.size()));
+        RegCloseKey(key);
+    }
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+
+  private:
+    struct Value
+    {
+        std::string name;
+        DWORD type;
+        std::vector<BYTE> data;
+    };
+    bool existed = false;
+    std::vector<Value> values;
+};
+
+void writeString(const char* name, const std::string& text)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, PROGRAM_KEY, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                             nullptr, &key, nullptr));
+    RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>(text.size() + 1));
+    RegCloseKey(key);
+}
+
+void writeDword(const char* name, DWORD value)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, PROGRAM_KEY, 0, nullptr, 0, KEY_ALL_ACCESS,
+                                             nullptr, &key, nullptr));
+    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+}
+
+// The value's bytes, empty when it is missing.
+std::vector<BYTE> readValue(const char* name)
+{
+    std::vector<BYTE> data(4096);
+    DWORD size = static_cast<DWORD>(data.size());
+    if (RegGetValueA(HKEY_CURRENT_USER, PROGRAM_KEY, name, RRF_RT_ANY, nullptr, data.data(), &size) !=
+        ERROR_SUCCESS)
+        return {};
+    data.resize(size);
+    return data;
+}
+
+DWORD readDword(const char* name, DWORD fallback)
+{
+    const std::vector<BYTE> data = readValue(name);
+    if (data.size() != sizeof(DWORD))
+        return fallback;
+    DWORD value = 0;
+    memcpy(&value, data.data(), sizeof value);
+    return value;
+}
+
+// True when the frame has a tray icon: modifying an icon that does not exist fails.
+bool hasTrayIcon(HWND frame)
+{
+    NOTIFYICONDATAA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = frame;
+    data.uID = 0;
+    data.uFlags = NIF_TIP;
+    lstrcpynA(data.szTip, "Pelkora 3", sizeof data.szTip);
+    return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+struct FrameSearch
+{
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK findFrame(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<FrameSearch*>(parameter);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && std::string(className) == FRAME_CLASS)
+    {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int countFrames()
+{
+    int count = 0;
+    HWND window = nullptr;
+    while ((window = FindWindowExA(nullptr, window, FRAME_CLASS, nullptr)) != nullptr)
+        ++count;
+    return count;
+}
+
+// One run of the program; a run a failed test leaves behind is ended by force.
+class ProgramProcess
+{
+  public:
+    explicit ProgramProcess(const std::string& arguments = "")
+    {
+        const std::string folder = programFolder();
+        const std::string exe = folder + "\\Pelkora3.exe";
+        std::string commandLine = "\"" + exe + "\"";
+        if (!arguments.empty())
+            commandLine += " " + arguments;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        started = CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                 folder.c_str(), &startup, &info) != FALSE;
+    }
+    ~ProgramProcess()
+    {
+        if (!started)
+            return;
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT)
+        {
+            TerminateProcess(info.hProcess, 99);
+            WaitForSingleObject(info.hProcess, EXIT_TIMEOUT_MS);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    bool isStarted() const { return started; }
+
+    // The frame window once it exists; null when the process ended first or the time ran out.
+    HWND waitForFrame()
+    {
+        const ULONGLONG end = GetTickCount64() + START_TIMEOUT_MS;
+        while (GetTickCount64() < end)
+        {
+            FrameSearch search = {info.dwProcessId, nullptr};
+            EnumWindows(&findFrame, reinterpret_cast<LPARAM>(&search));
+            if (search.found != nullptr)
+                return search.found;
+            if (WaitForSingleObject(info.hProcess, POLL_MS) == WAIT_OBJECT_0)
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The frame's message loop runs: the tray icon exists, and a message sent afterwards is answered from the
+    // loop, so everything the start-up posted to the frame is queued ahead of what the test posts next.
+    bool waitForMessageLoop(HWND frame)
+    {
+        if (!waitFor([&] { return hasTrayIcon(frame); }))
+            return false;
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, START_TIMEOUT_MS, &result) != 0;
+    }
+
+    // Polls the condition until it holds, the process ends or the time runs out.
+    template <class Condition> bool waitFor(Condition condition)
+    {
+        const ULONGLONG end = GetTickCount64() + START_TIMEOUT_MS;
+        while (GetTickCount64() < end)
+        {
+            if (condition())
+                return true;
+            if (WaitForSingleObject(info.hProcess, POLL_MS) == WAIT_OBJECT_0)
+                return condition();
+        }
+        return false;
+    }
+
+    // The exit code, or -1 when the process still runs at the end of the time.
+    long long waitForExit(DWORD timeout = EXIT_TIMEOUT_MS)
+    {
+        if (WaitForSingleObject(info.hProcess, timeout) != WAIT_OBJECT_0)
+            return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(info.hProcess, &code);
+        return code;
+    }
+
+  private:
+    PROCESS_INFORMATION info = {};
+    bool started = false;
+};
+
+void postCommand(HWND frame, WORD command)
+{
+    PostMessageA(frame, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+class HostProgramTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        // Without a display Wine makes no top-level window: say so at once instead of waiting for a frame.
+        HWND probe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(probe, nullptr) << "these tests start the program's windows and need a display (Xvfb)";
+        DestroyWindow(probe);
+        ASSERT_TRUE(lock.isOwned());
+        // The program folder, so that the core finds its default data.
+        writeString("ProgDir", "" + programFolder() + "\\");
+        writeDword("MidiThru", 0);
+        // Output 0 off: the program then makes no virtual-port pipe that the driver tests might connect to.
+        writeString("EnabledMidiOutputs", "N");
+    }
+
+    ProgramLock lock;
+    SettingsSnapshot settings;
+};
+
+TEST_F(HostProgramTest, StartsWithFrameAndTrayIconAndExitWritesTheChangedSettings)
+{
+    ProgramProcess program;
+    ASSERT_TRUE(program.isStarted());
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    EXPECT_TRUE(program.waitFor([&] { return IsWindowVisible(frame) != FALSE; }));
+    char text[64] = {};
+    GetWindowTextA(frame, text, sizeof text);
+    EXPECT_STREQ("Pelkora 3", text);
+    EXPECT_TRUE(hasTrayIcon(frame));
+
+    // The frame sizes itself around the GUI's window.
+    const HWND gui = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(nullptr, gui);
+    EXPECT_TRUE(program.waitFor([&] {
+        RECT frameClient = {};
+        RECT guiClient = {};
+        GetClientRect(frame, &frameClient);
+        GetClientRect(gui, &guiClient);
+        return guiClient.right > 0 && frameClient.right == guiClient.right &&
+               frameClient.bottom == guiClient.bottom;
+    }));
+
+    // The tray icon's right button opens the tray menu; Escape closes it, and its first item is Midi Thru.
+    const auto openTrayMenu = [&] {
+        PostMessageA(frame, MSG_TRAY_NOTIFY, 0, WM_RBUTTONDOWN);
+        HWND menu = nullptr;
+        program.waitFor([&] {
+            menu = FindWindowA("#32768", nullptr);
+            return menu != nullptr && IsWindowVisible(menu);
+        });
+        return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+    };
+    HWND menu = openTrayMenu();
+    ASSERT_NE(nullptr, menu);
+    PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(program.waitFor([&] { return !IsWindowVisible(menu); }));
+    menu = openTrayMenu();
+    ASSERT_NE(nullptr, menu);
+    PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(program.waitFor([&] { return !IsWindowVisible(menu); }));
+    // The chosen command is posted before the menu returns, so ahead of the Exit posted next.
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+
+    RECT position = {};
+    GetWindowRect(frame, &position);
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_FALSE(hasTrayIcon(frame));
+
+    EXPECT_EQ(1u, readDword("MidiThru", 99));
+    const std::vector<BYTE> last = readValue("LastWindowPosition");
+    ASSERT_EQ(sizeof(RECT), last.size());
+    RECT stored = {};
+    memcpy(&stored, last.data(), sizeof stored);
+    EXPECT_EQ(position.left, stored.left);
+    EXPECT_EQ(position.top, stored.top);
+    EXPECT_EQ(position.right, stored.right);
+    EXPECT_EQ(position.bottom, stored.bottom);
+}
+
+TEST_F(HostProgramTest, ASecondStartBringsTheFirstForwardAndEnds)
+{
+    ProgramProcess first;
+    const HWND frame = first.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(first.waitForMessageLoop(frame));
+
+    // Another window in front, so that bringing the frame forward shows.
+    const HWND other = CreateWindowExA(0, "STATIC", "In front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 400,
+                                       200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, other);
+    SetForegroundWindow(other);
+    ASSERT_EQ(other, GetForegroundWindow());
+
+    ProgramProcess second;
+    ASSERT_TRUE(second.isStarted());
+    EXPECT_EQ(0, second.waitForExit());
+    EXPECT_EQ(1, countFrames());
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(first.waitFor([&] { return GetForegroundWindow() == frame; }));
+    DestroyWindow(other);
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, first.waitForExit());
+}
+
+TEST_F(HostProgramTest, HideStartsHiddenWithTheTrayIconAndTheTrayMenuRestores)
+{
+    ProgramProcess program("hide");
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    EXPECT_FALSE(IsWindowVisible(frame));
+
+    postCommand(frame, ID_RESTORE);
+    EXPECT_TRUE(program.waitFor([&] { return IsWindowVisible(frame) != FALSE; }));
+    postCommand(frame, ID_RESTORE);
+    EXPECT_TRUE(program.waitFor([&] { return IsWindowVisible(frame) == FALSE; }));
+    // A double click on the tray icon restores it too.
+    PostMessageA(frame, MSG_TRAY_NOTIFY, 0, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(program.waitFor([&] { return IsWindowVisible(frame) != FALSE; }));
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+}
+
+TEST_F(HostProgramTest, EndOfSessionShutsDownOnceAndWritesTheSettings)
+{
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+
+    // A session that does not end changes nothing.
+    DWORD_PTR result = 0;
+    ASSERT_NE(0, SendMessageTimeoutA(frame, WM_ENDSESSION, FALSE, 0, SMTO_NORMAL, START_TIMEOUT_MS, &result));
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_TRUE(hasTrayIcon(frame));
+
+    postCommand(frame, ID_MIDI_THRU);
+    PostMessageA(frame, WM_ENDSESSION, TRUE, 0);
+    // Everything that still arrives after the end must leave the freed objects alone.
+    PostMessageA(frame, WM_ENDSESSION, TRUE, 0);
+    postCommand(frame, ID_MIDI_THRU);
+    PostMessageA(frame, MSG_MIDI_THRU_CHANGED, 0, 0);
+    PostMessageA(frame, MSG_SIZE_CHANGED, 100, 100);
+    PostMessageA(frame, MSG_TRAY_NOTIFY, 0, WM_LBUTTONDBLCLK);
+    PostMessageA(frame, WM_TIMER, 1, 0);
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+
+    EXPECT_EQ(1u, readDword("MidiThru", 99));
+}
+TEST_F(HostProgramTest, TheFrameMovesAndResizesAroundTheGuiAndKeepsOnTopThroughTheCore)
+{
+    writeDword("AlwaysOnTop", 0);
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND gui = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(nullptr, gui);
+    RECT guiClient = {};
+    GetClientRect(gui, &guiClient);
+    const auto frameRect = [&] {
+        RECT r = {};
+        GetWindowRect(frame, &r);
+        return r;
+    };
+    ASSERT_TRUE(program.waitFor([&] {
+        const RECT r = frameRect();
+        return r.right - r.left == guiClient.right + 20 && r.bottom - r.top == guiClient.bottom + 34;
+    }));
+
+    // Packed as the GUI packs them: magnitude << 16, negative byte, relative byte.
+    PostMessageA(frame, MSG_MOVE_WINDOW, 120u << 16, 80u << 16);
+    EXPECT_TRUE(program.waitFor([&] { return frameRect().left == 120 && frameRect().top == 80; }));
+    PostMessageA(frame, MSG_MOVE_WINDOW, 50u << 16 | 1u << 8 | 1u, 1u);
+    EXPECT_TRUE(program.waitFor([&] { return frameRect().left == 70 && frameRect().top == 80; }));
+
+    // Without the skinned border the standard frame goes round the same GUI size, and back again.
+    PostMessageA(gui, GUI_USE_SKIN_BORDER_CHANGED, 0, 0);
+    EXPECT_TRUE(program.waitFor([&] {
+        RECT client = {};
+        GetClientRect(frame, &client);
+        const RECT r = frameRect();
+        return r.right - r.left == guiClient.right + 15 &&
+               r.bottom - r.top == guiClient.bottom + GetSystemMetrics(SM_CYCAPTION) + 15;
+    }));
+    PostMessageA(gui, GUI_USE_SKIN_BORDER_CHANGED, 1, 0);
+    EXPECT_TRUE(program.waitFor([&] {
+        RECT client = {};
+        GetClientRect(frame, &client);
+        const RECT r = frameRect();
+        return r.right - r.left == guiClient.right + 20 && r.bottom - r.top == guiClient.bottom + 34 &&
+               client.right == guiClient.right && client.bottom == guiClient.bottom;
+    }));
+    RECT after = {};
+    GetClientRect(gui, &after);
+    EXPECT_EQ(guiClient.right, after.right);
+    EXPECT_EQ(guiClient.bottom, after.bottom);
+
+    // The window menu's Always On Top goes to the core, which tells the GUI, which tells the frame.
+    PostMessageA(frame, WM_SYSCOMMAND, ID_ALWAYS_ON_TOP, 0);
+    EXPECT_TRUE(program.waitFor([&] { return (GetWindowLongA(frame, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_EQ(1u, readDword("AlwaysOnTop", 99));
+}
+}  // namespace
