@@ -1,11 +1,89 @@
 #!/usr/bin/env bash
-# Builds the virtual port's latency benchmark in its own build folder and runs it under Wine. Not part of
-# the tests.
+# Builds the host benchmark in its own build folder and runs it under Wine: the latency from the core to the
+# virtual port's client, the jitter of the clock's time slices, then the idle CPU of the running program.
+# Prints each measurement with its target; exits with 1 when a target is missed. Not part of the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# The program needs a display: a private Xvfb when there is none.
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
 build=${PEL_BUILD_BENCH:-$PEL_ROOT/build-bench}
+idle_seconds=${PEL_IDLE_SECONDS:-10}
 pel_ensure_packages
 PEL_CMAKE_ARGS=(-DPEL_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release)
-pel_build "$build" toolchain-x86_64.cmake latency_bench pelmidiport Pel3_64
-"$build/wine-run.sh" "$build/bin/latency_bench.exe"
+pel_build "$build" toolchain-x86_64.cmake latency_bench pelmidiport Pel3_64 Pelkora3
+
+export WINEPREFIX=$build/wineprefix
+export WINEDEBUG=-all
+"$PEL_ROOT/scripts/wine-session.sh" init "$WINEPREFIX"
+# Wine's desktop process keeps the display it started with: a server left by an earlier run ends first, and
+# this run's server ends with the run, the program with it.
+timeout 30 wineserver -w || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+missed=0
+"$build/wine-run.sh" "$build/bin/latency_bench.exe" || missed=1
+
+# What the installer would record: the program folder, where the core finds its default data.
+wine reg add 'HKCU\Software\Quenby Software\Pelkora 3\3.2' /v ProgDir /d "Z:${build//\//\\}\\bin" /f \
+    >/dev/null 2>&1
+wine "$build/bin/Pelkora3.exe" >/dev/null 2>&1 &
+
+# A process of this prefix by its name (Wine names a program's process after the executable); the prefix
+# tells it from other builds'.
+prefix_pid() {
+    local dir pid
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
+        [ "$(cat "$dir/comm" 2>/dev/null)" = "$1" ] || continue
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        echo "$pid"
+        return 0
+    done
+    return 1
+}
+
+# User plus system time in clock ticks (fields 14 and 15; the name in field 2 holds no spaces here).
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+pid=""
+for _ in $(seq 60); do
+    pid=$(prefix_pid Pelkora3.exe) && grep -q Pel3_64 "/proc/$pid/maps" && break
+    pid=""
+    sleep 0.5
+done
+if [ -z "$pid" ]; then
+    echo "idle CPU: Pelkora3.exe did not start: FAIL"
+    exit 1
+fi
+# Past the start-up work: the window is up and the clock runs.
+sleep 5
+server=$(prefix_pid wineserver64 || prefix_pid wineserver || true)
+before=$(cpu_ticks "$pid")
+[ -z "$server" ] || server_before=$(cpu_ticks "$server")
+start=$(date +%s.%N)
+sleep "$idle_seconds"
+after=$(cpu_ticks "$pid")
+[ -z "$server" ] || server_after=$(cpu_ticks "$server")
+end=$(date +%s.%N)
+if [ ! -d "/proc/$pid" ]; then
+    echo "idle CPU: Pelkora3.exe ended during the measurement: FAIL"
+    exit 1
+fi
+awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v start="$start" -v end="$end" 'BEGIN {
+    percent = 100 * ticks / hz / (end - start)
+    printf "idle CPU: %.2f %% of one core over %.1f s, target < 1 %%: %s\n", percent, end - start,
+        percent < 1 ? "PASS" : "FAIL"
+    exit percent < 1 ? 0 : 1
+}' || missed=1
+# For comparison only: the server works for every process of the prefix, the program's timer among them.
+if [ -n "$server" ]; then
+    awk -v ticks=$((server_after - server_before)) -v hz="$(getconf CLK_TCK)" -v start="$start" -v end="$end" \
+        'BEGIN { printf "wineserver meanwhile: %.2f %% of one core (no target)\n", 100 * ticks / hz / (end - start) }'
+fi
+exit "$missed"
