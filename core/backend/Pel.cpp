@@ -81,9 +81,16 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     master.addMessageManager(&oscManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
+    // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
+    // arrives before it runs.
+    engine.setRetroRecorder(&recorder.getMessageManager());
 }
 
-Pel::~Pel() = default;
+Pel::~Pel()
+{
+    // The recorder goes before the engine.
+    engine.setRetroRecorder(nullptr);
+}
 
 void* Pel::operator new(std::size_t size)
 {

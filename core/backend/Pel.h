@@ -52,6 +52,7 @@ class Pel final : public PelIF
     std::string getRegistryKey() const;
     static std::string getVersionString() { return VERSION; }
     MidiEngine::MidiEngine& getMidiEngine() { return engine; }
+    RetroRecorder& getRetroRecorder() { return recorder; }
 
     void initialize() override;
     void endInitialize() override;

@@ -263,9 +263,13 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
         if (!stream.is_open() || stream.fail())
             return;
     }
-    // Unsigned arithmetic: a wrap of the millisecond clock does no harm.
+    // Unsigned arithmetic: a wrap of the millisecond clock does no harm. An event stamped before the last one
+    // (played just before its port's recording started) counts as simultaneous rather than as a long pause.
     uint32_t delta = time - lastEventTime;
-    lastEventTime = time;
+    if (static_cast<int32_t>(delta) < 0)
+        delta = 0;
+    else
+        lastEventTime = time;
     if (delta > MAX_DELTA_MILLISECONDS)
         delta = MAX_DELTA_MILLISECONDS;
     const uint32_t ticks = delta / MILLISECONDS_PER_TICK;

@@ -82,14 +82,14 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
          "81 00 E1 00 40"},
         {"a 10 s pause is shortened to 7 s", 12299, MidiMessage(MidiMessage::KEY_PRESSURE, 60, 32, 2),
          "8A 78 A2 3C 20"},
-        {"stamped before the previous event: 7 s", 12000, noteOn(61), "8A 78 90 3D 64"},
-        {"system reset left out", 12100, MidiMessage(MidiMessage::SYSTEM_RESET), ""},
-        {"timing tick left out", 12100, MidiMessage(MidiMessage::TIMING_TICK), ""},
-        {"system exclusive left out", 12100, MidiMessage(MidiMessage::SYSTEM_EXCLUSIVE, 1, 2, 0), ""},
-        {"song position left out", 12100, MidiMessage(MidiMessage::SONG_POSITION, 1, 2, 0), ""},
-        {"the empty message left out", 12100, MidiMessage(), ""},
-        // Left-out messages do not move the time: 100 ms after the last written event.
-        {"data bytes lose bit 7", 12100, wide, "14 90 48 7F"},
+        {"stamped before the previous event: simultaneous", 12000, noteOn(61), "00 90 3D 64"},
+        {"system reset left out", 12399, MidiMessage(MidiMessage::SYSTEM_RESET), ""},
+        {"timing tick left out", 12399, MidiMessage(MidiMessage::TIMING_TICK), ""},
+        {"system exclusive left out", 12399, MidiMessage(MidiMessage::SYSTEM_EXCLUSIVE, 1, 2, 0), ""},
+        {"song position left out", 12399, MidiMessage(MidiMessage::SONG_POSITION, 1, 2, 0), ""},
+        {"the empty message left out", 12399, MidiMessage(), ""},
+        // Neither left-out messages nor the early event move the time: 100 ms after the latest stamp.
+        {"data bytes lose bit 7", 12399, wide, "14 90 48 7F"},
     };
     RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
     writer.setLastEventTime(1000);
@@ -104,6 +104,16 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
         EXPECT_EQ(expected, file0Hex(writer));
     }
     EXPECT_EQ(folder / "0_Synth.tmp", writer.getBufferFileName(0));
+}
+
+TEST_F(RetroTrackWriterTest, AWrapOfTheMillisecondClockKeepsTheDelta)
+{
+    RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    writer.setLastEventTime(0xFFFFFFF0u);
+    writer.openCurrentFile();
+    // 16 ms up to the wrap and 34 after it: 50 ms, 10 ticks.
+    writer.writeEvent(noteOn(60, 0), 34);
+    EXPECT_EQ("0A 90 3C 64", file0Hex(writer));
 }
 
 TEST_F(RetroTrackWriterTest, TheRingRotatesAtTheFileSizeAndKeepsTenFiles)
