@@ -2,6 +2,8 @@
 
 #include "backend/Bank.h"
 #include "backend/LayerList.h"
+#include "backend/MidiInputPort.h"
+#include "backend/MidiOutputPort.h"
 #include "backend/OscList.h"
 #include "backend/Pel.h"
 #include "backend/PelFactory.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 #include <vector>
 
 // A message-only window of the test thread standing in for the GUI and for the dialogs that wait for a
@@ -73,6 +76,12 @@ class PostedWindow
             break;
         case Backend::PelGuiPosts::MSG_PROGRAM_CHANGED:
             delete reinterpret_cast<Backend::Program*>(msg.lParam);
+            break;
+        case Backend::PelGuiPosts::MSG_MIDI_INPUT_PORTS_CHANGED:
+            delete reinterpret_cast<std::vector<Backend::MidiEngine::MidiInputPort>*>(msg.lParam);
+            break;
+        case Backend::PelGuiPosts::MSG_MIDI_OUTPUT_PORTS_CHANGED:
+            delete reinterpret_cast<std::vector<Backend::MidiEngine::MidiOutputPort>*>(msg.lParam);
             break;
         case WM_APP + 1952:  // the layers screen's list
             delete reinterpret_cast<Backend::Layers::LayerList*>(msg.lParam);
