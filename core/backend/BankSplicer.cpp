@@ -1,6 +1,7 @@
 #include "backend/BankSplicer.h"
 
 #include "base/CppLib.h"
+#include "base/WindowsLibFiles.h"
 #include "base/XmlWriter.h"
 
 #include <cstddef>
@@ -201,22 +202,6 @@ bool BankSplicer::saveToProgram(const std::string& file, const ProgramWriter& wr
 bool BankSplicer::replaceThroughScratch(const std::string& target,
                                         const std::function<void(std::ostream&)>& write) const
 {
-    {
-        std::ofstream out(scratch, std::ios::out | std::ios::trunc);
-        if (!out)
-        {
-            return false;
-        }
-        write(out);
-        out.close();
-        if (out.fail())
-        {
-            DeleteFileA(scratch.c_str());
-            return false;
-        }
-    }
-    const bool copied = CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
-    DeleteFileA(scratch.c_str());
-    return copied;
+    return WindowsLib::replaceFileThroughScratch(scratch, target, write);
 }
 }  // namespace Backend

@@ -299,28 +299,15 @@ bool Version2Importer::convert(const std::string& oldFile, const std::string& ta
     {
         return false;
     }
-    const std::string scratch = WindowsLib::joinPath(dataFolder, scratchName);
+    std::ifstream in(oldFile);
+    if (!in)
     {
-        std::ifstream in(oldFile);
-        if (!in)
-        {
-            return false;
-        }
-        std::ofstream out(scratch, std::ios::out | std::ios::trunc);
-        if (!out)
-        {
-            return false;
-        }
-        body(in, out);
-        out.close();
-        if (out.fail())
-        {
-            DeleteFileA(scratch.c_str());
-            return false;
-        }
+        return false;
     }
-    const bool copied = CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
-    DeleteFileA(scratch.c_str());
-    return copied;
+    return WindowsLib::replaceFileThroughScratch(WindowsLib::joinPath(dataFolder, scratchName), target,
+                                                 [&](std::ostream& out) {
+                                                     body(in, out);
+                                                     in.close();
+                                                 });
 }
 }  // namespace Backend

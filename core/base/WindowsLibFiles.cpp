@@ -2,6 +2,7 @@
 
 #include "base/UniqueHandle.h"
 
+#include <fstream>
 #include <shlobj.h>
 
 namespace WindowsLib
@@ -87,5 +88,27 @@ bool deleteFolder(const std::string& folder)
         } while (FindNextFileA(find.get(), &entry));
     }
     return RemoveDirectoryA(folder.c_str()) != 0;
+}
+
+bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
+                               const std::function<void(std::ostream&)>& write)
+{
+    {
+        std::ofstream out(scratch, std::ios::out | std::ios::trunc);
+        if (!out)
+        {
+            return false;
+        }
+        write(out);
+        out.close();
+        if (out.fail())
+        {
+            DeleteFileA(scratch.c_str());
+            return false;
+        }
+    }
+    const bool copied = CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
+    DeleteFileA(scratch.c_str());
+    return copied;
 }
 }  // namespace WindowsLib

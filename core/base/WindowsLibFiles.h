@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 // Folders and files through the Windows file interfaces; paths are 8-bit, joined with backslashes.
@@ -23,4 +25,9 @@ bool copyFolder(const std::string& from, const std::string& to);
 // Deletes the files of the folder, then the folder itself; a folder that still holds anything
 // (a subfolder, a file that could not be deleted) stays. True when the folder is gone.
 bool deleteFolder(const std::string& folder);
+
+// Writes the whole text into the scratch file first and copies it over the target only when that write
+// succeeded, so a failure never leaves the target half written. The scratch file is deleted in every case.
+bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
+                               const std::function<void(std::ostream&)>& write);
 }  // namespace WindowsLib
