@@ -6,6 +6,8 @@
 #include "backend/MidiEngine.h"
 #include "backend/MidiPlayer.h"
 #include "backend/OscList.h"
+#include "fakes/AllocationCounter.h"
+#include "fakes/CountingMidiPlayer.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -15,61 +17,12 @@
 
 namespace
 {
-std::atomic<DWORD> countedThread{0};
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countedThread.load() == GetCurrentThreadId())
-    {
-        ++allocations;
-    }
-    // The C library's heap, which the C++ runtime library's own operator new uses too: memory may cross
-    // between the two.
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-// Out of line, so that the compiler never sees free meet the pointer of a new-expression.
-__attribute__((noinline)) void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    operator delete(memory);
-}
-
-namespace
-{
 using namespace OscTest;
-
-// Stands in for the host without allocating.
-class CountingPlayer final : public Backend::MidiEngine::MidiPlayer
-{
-  public:
-    virtual ~CountingPlayer() = default;
-    void playMidi(const PelMidiMessage&) override { ++played; }
-    void enableMidiInput(int, bool) override {}
-    void enableMidiOutput(int, bool) override {}
-    uint32_t getThreadId() override { return GetCurrentThreadId(); }
-    void pulse() override {}
-    void setTempo(int) override {}
-    void setTempoSource(char) override {}
-    char getTempoSource() override { return -1; }
-
-    uint64_t played = 0;
-};
 
 TEST(OscillatorAllocation, RunningOscillatorsAllocateNothingPerTick)
 {
     FakePel pel;
-    CountingPlayer player;
+    CountingMidiPlayer player;
     MidiEngine engine(pel, player);
     engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
     engine.setDefaultMidiOutput(0);
@@ -119,19 +72,19 @@ TEST(OscillatorAllocation, RunningOscillatorsAllocateNothingPerTick)
     }
 
     const uint64_t playedBefore = player.played;
-    countedThread = GetCurrentThreadId();
-    const uint64_t before = allocations.load();
+    AllocationCounter::countedThread = GetCurrentThreadId();
+    const uint64_t before = AllocationCounter::allocations.load();
     for (int i = 0; i < 5000; ++i)
     {
         slice(i);
     }
-    const uint64_t allocated = allocations.load() - before;
+    const uint64_t allocated = AllocationCounter::allocations.load() - before;
     // The counter does see this thread's allocations.
     static std::vector<int>* volatile probe = nullptr;
     probe = new std::vector<int>(100);
     delete probe;
-    const uint64_t withProbe = allocations.load() - before;
-    countedThread = 0;
+    const uint64_t withProbe = AllocationCounter::allocations.load() - before;
+    AllocationCounter::countedThread = AllocationCounter::NO_THREAD;
 
     EXPECT_EQ(0u, allocated);
     EXPECT_EQ(2u, withProbe);

@@ -8,6 +8,8 @@
 #include "backend/Zone.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
+#include "fakes/AllocationCounter.h"
+#include "fakes/CountingMidiPlayer.h"
 #include "fakes/FakePel.h"
 
 #include <algorithm>
@@ -18,57 +20,11 @@
 
 namespace
 {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    // The process heap rather than malloc, so the compiler does not pair free with operator new.
-    if (void* memory = HeapAlloc(GetProcessHeap(), 0, size != 0 ? size : 1))
-    {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    if (memory != nullptr)
-    {
-        HeapFree(GetProcessHeap(), 0, memory);
-    }
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    operator delete(memory);
-}
-
-namespace
-{
 using Backend::Layers::Layer;
 using Backend::Layers::LayerList;
 using Backend::MidiEngine::MidiEngine;
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
-
-// Stands in for the host: counts what leaves, so the output costs next to nothing.
-class CountingPlayer final : public Backend::MidiEngine::MidiPlayer
-{
-  public:
-    virtual ~CountingPlayer() = default;
-    void playMidi(const PelMidiMessage&) override { ++played; }
-    void enableMidiInput(int, bool) override {}
-    void enableMidiOutput(int, bool) override {}
-    uint32_t getThreadId() override { return GetCurrentThreadId(); }
-    void pulse() override {}
-    void setTempo(int) override {}
-    void setTempoSource(char) override {}
-    char getTempoSource() override { return -1; }
-
-    uint64_t played = 0;
-};
 
 double microsecondsPerCount()
 {
@@ -111,7 +67,7 @@ PelMidiMessage layerMessage(MidiMessage::MessageType type, int d1, int d2, char 
 void benchSlices(bool withArpeggios)
 {
     FakePel pel;
-    CountingPlayer player;
+    CountingMidiPlayer player;
     MidiEngine engine(pel, player);
     engine.setMidiOutputPorts(fourPorts());
     engine.setDefaultMidiOutput(0);
@@ -154,7 +110,7 @@ void benchSlices(bool withArpeggios)
     const int slices = 20000;
     std::vector<double> costs;
     costs.reserve(slices);
-    const uint64_t allocationsBefore = allocations.load();
+    const uint64_t allocationsBefore = AllocationCounter::allocations.load();
     const uint64_t playedBefore = player.played;
     for (int i = 0; i < slices; ++i)
     {
@@ -163,7 +119,7 @@ void benchSlices(bool withArpeggios)
         costs.push_back(static_cast<double>(counter() - start) * scale);
         tick += ticksPerSlice;
     }
-    const uint64_t allocated = allocations.load() - allocationsBefore;
+    const uint64_t allocated = AllocationCounter::allocations.load() - allocationsBefore;
     const double cost = median(costs);
     std::printf(
         "%-44s median %8.2f us  (%.3f %% of 10 ms)  %7.1f messages/slice  %llu allocations in %d slices\n",
@@ -176,7 +132,7 @@ void benchSlices(bool withArpeggios)
 void benchMessages()
 {
     FakePel pel;
-    CountingPlayer player;
+    CountingMidiPlayer player;
     MidiEngine engine(pel, player);
     engine.setMidiOutputPorts(fourPorts());
     engine.setDefaultMidiOutput(0);
@@ -213,7 +169,7 @@ void benchMessages()
         uint64_t allocated = 0;
         for (int round = 0; round < 1100; ++round)
         {
-            const uint64_t allocationsBefore = allocations.load();
+            const uint64_t allocationsBefore = AllocationCounter::allocations.load();
             const int64_t start = counter();
             for (int i = 0; i < batch; i += 2)
             {
@@ -233,7 +189,7 @@ void benchMessages()
             if (round >= 100)  // warmed up
             {
                 costs.push_back(cost);
-                allocated += allocations.load() - allocationsBefore;
+                allocated += AllocationCounter::allocations.load() - allocationsBefore;
             }
         }
         std::printf("%-44s median %8.3f us per message  %llu allocations in %d messages\n", stream.name,
@@ -249,6 +205,6 @@ int main()
     benchSlices(true);
     benchMessages();
     std::printf("allocations in the whole run (setup included): %llu\n",
-                static_cast<unsigned long long>(allocations.load()));
+                static_cast<unsigned long long>(AllocationCounter::allocations.load()));
     return 0;
 }

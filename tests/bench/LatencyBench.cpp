@@ -14,6 +14,7 @@
 #include "base/RegistrySettings.h"
 #include "base/ScratchFolder.h"
 #include "driver/DriverHarness.h"
+#include "fakes/AllocationCounter.h"
 #include "fakes/FakePel.h"
 #include "host/FakeMidiDevices.h"
 
@@ -25,32 +26,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace
-{
-thread_local bool countAllocations = false;
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countAllocations)
-        ++allocations;
-    if (void* memory = HeapAlloc(GetProcessHeap(), 0, size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    if (memory != nullptr)
-        HeapFree(GetProcessHeap(), 0, memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    operator delete(memory);
-}
 
 namespace
 {
@@ -253,19 +228,20 @@ void benchPipe(LoadedDriver& driver)
     Client client(driver);
     // The driver looks for the pipe every 200 ms.
     Sleep(500);
-    const uint64_t before = allocations.load();
+    AllocationCounter::countedThread = AllocationCounter::NO_THREAD;
+    const uint64_t before = AllocationCounter::allocations.load();
     for (int i = 0; i < MESSAGES; ++i)
     {
         timings.sent[i] = counterNow();
-        countAllocations = true;
+        AllocationCounter::countedThread = GetCurrentThreadId();
         pipe.write(numbered(i).getMidiOutShortMsg());
-        countAllocations = false;
+        AllocationCounter::countedThread = AllocationCounter::NO_THREAD;
         Sleep(1);
     }
     waitFor([&] { return timings.count.load() >= MESSAGES; }, 5000);
     report("pipe to driver", timings, pipe.getDroppedCount(), false);
     std::printf("pipe to driver: %llu allocations while writing\n",
-                static_cast<unsigned long long>(allocations.load() - before));
+                static_cast<unsigned long long>(AllocationCounter::allocations.load() - before));
     current = nullptr;
 }
 
