@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MidiDevices.h"
-#include "backend/MidiInputPort.h"
+#include "backend/engine/MidiInputPort.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "MidiDevices.h"
 #include "VirtualPortPipe.h"
-#include "backend/MidiOutputPort.h"
+#include "backend/engine/MidiOutputPort.h"
 
 #include <cstdint>
 

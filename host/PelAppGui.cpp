@@ -4,7 +4,7 @@
 #include "PelApp.h"
 #include "PelAppMessageManager.h"
 #include "PlaceholderGui.h"
-#include "backend/PelMessageManager.h"
+#include "backend/core/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"

@@ -1,8 +1,8 @@
 #include "Sequencer.h"
 
 #include "PortListFile.h"
-#include "backend/MidiEngine.h"
-#include "backend/PelMessageManager.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/core/PelMessageManager.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"

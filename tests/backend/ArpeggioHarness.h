@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/Arpeggio.h"
-#include "backend/ArpeggioFactory.h"
-#include "backend/Layer.h"
-#include "backend/LayerList.h"
-#include "backend/MidiEngine.h"
-#include "backend/MidiOutputPort.h"
+#include "backend/arpeggios/Arpeggio.h"
+#include "backend/arpeggios/ArpeggioFactory.h"
+#include "backend/layers/Layer.h"
+#include "backend/layers/LayerList.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/engine/MidiOutputPort.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/LayerList.h"
-#include "backend/MidiEngine.h"
-#include "backend/MidiOutputPort.h"
+#include "backend/layers/LayerList.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/engine/MidiOutputPort.h"
 #include "base/PelMidiMessage.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/LayerGuiPosts.h"
-#include "backend/LayerList.h"
-#include "backend/LayerManager.h"
-#include "backend/LayerRuntime.h"
-#include "backend/MidiEngine.h"
+#include "backend/layers/LayerGuiPosts.h"
+#include "backend/layers/LayerList.h"
+#include "backend/layers/LayerManager.h"
+#include "backend/engine/LayerRuntime.h"
+#include "backend/engine/MidiEngine.h"
 #include "base/MessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelUtils.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "EngineTestSupport.h"
-#include "backend/MidiEngineMessageManager.h"
-#include "backend/OscList.h"
-#include "backend/OscManager.h"
+#include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/Win32.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/RetroRecorder.h"
-#include "backend/RetroTrackWriter.h"
+#include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroTrackWriter.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"

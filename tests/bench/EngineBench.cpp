@@ -1,11 +1,11 @@
 // Measures the clock thread's work: one 10 ms time slice under heavy load, and one message through a zone,
 // four layers and the output stage. Also counts heap allocations in the measured steady state.
 
-#include "backend/ArpeggioFactory.h"
-#include "backend/LayerList.h"
-#include "backend/MidiEngine.h"
-#include "backend/MidiPlayer.h"
-#include "backend/Zone.h"
+#include "backend/arpeggios/ArpeggioFactory.h"
+#include "backend/layers/LayerList.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/engine/MidiPlayer.h"
+#include "backend/zones/Zone.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
 #include "fakes/AllocationCounter.h"

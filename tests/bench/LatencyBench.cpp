@@ -5,8 +5,8 @@
 
 #include "Sequencer.h"
 #include "VirtualPortPipe.h"
-#include "backend/PelFactory.h"
-#include "backend/PelMessageManager.h"
+#include "backend/core/PelFactory.h"
+#include "backend/core/PelMessageManager.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/MidiPlayer.h"
+#include "backend/engine/MidiPlayer.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
 

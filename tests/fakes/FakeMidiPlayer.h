@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/MidiEngine.h"
-#include "backend/MidiPlayer.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/engine/MidiPlayer.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/Bank.h"
-#include "backend/MidiInputPort.h"
-#include "backend/MidiOutputPort.h"
-#include "backend/Program.h"
-#include "backend/ScreenState.h"
-#include "backend/Zone.h"
+#include "backend/programs/Bank.h"
+#include "backend/engine/MidiInputPort.h"
+#include "backend/engine/MidiOutputPort.h"
+#include "backend/programs/Program.h"
+#include "backend/programs/ScreenState.h"
+#include "backend/zones/Zone.h"
 #include "base/Key.h"
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"

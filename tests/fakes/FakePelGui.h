@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/Bank.h"
-#include "backend/MidiInputPort.h"
-#include "backend/MidiOutputPort.h"
-#include "backend/Program.h"
-#include "backend/ScreenState.h"
+#include "backend/programs/Bank.h"
+#include "backend/engine/MidiInputPort.h"
+#include "backend/engine/MidiOutputPort.h"
+#include "backend/programs/Program.h"
+#include "backend/programs/ScreenState.h"
 #include "base/PelGuiIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/Rect.h"

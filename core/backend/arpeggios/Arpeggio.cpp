@@ -1,0 +1,74 @@
+#include "backend/arpeggios/Arpeggio.h"
+
+#include "backend/arpeggios/ArpeggioNote.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/sequences/SequenceSetting.h"
+#include "base/NoteLengths.h"
+#include "base/XmlWriter.h"
+
+#include <ostream>
+
+namespace Backend
+{
+namespace ArpeggioManagement
+{
+namespace
+{
+// Stands in for a beat, or a note-off period, that would divide by zero or less.
+constexpr int64_t FALLBACK_TICKS = 480;
+}  // namespace
+
+void Arpeggio::writeXml(std::ostream& out, int indent) const
+{
+    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(getTypeName())
+        << xmlIntAttribute("beat", beat) << xmlIntAttribute("length", length) << xmlEmptyTagEnd()
+        << std::endl;
+}
+
+std::string Arpeggio::describe(const std::string& displayName) const
+{
+    return displayName + " Arp " + noteLengthToString(beat) + " Len:" + noteLengthToString(length);
+}
+
+// Wide arithmetic: beats and lengths come from files unchecked.
+bool Arpeggio::isStepDue(int32_t tick) const
+{
+    const int64_t step = beat > 0 ? beat : FALLBACK_TICKS;
+    return (int64_t{tick} - midiEngine->getStartTime()) % step == 0;
+}
+
+bool Arpeggio::isNoteOffDue(int32_t tick)
+{
+    const int64_t step = beat > 0 ? beat : FALLBACK_TICKS;
+    if (length >= step)
+        return isStepDue(tick);
+
+    // The tick count started again (the clock went back): move the last note-on before it.
+    if (lastNoteOnTick >= tick)
+        lastNoteOnTick =
+            static_cast<int32_t>(lastNoteOnTick - step * ((int64_t{lastNoteOnTick} - tick) / step + 1));
+    const int64_t period = int64_t{lastNoteOnTick} + length;
+    return tick % (period > 0 ? period : FALLBACK_TICKS) == 0;
+}
+
+void Arpeggio::playNote(ArpeggioNote& note, bool noteOn, SequenceSetting& sequence)
+{
+    if (noteOn)
+        note.setToNoteOn();
+    else
+        note.setToNoteOff();
+
+    if (sequence.getSequence().hasSteps())
+        sequence.getSequence().playStep(*midiEngine, note, sequence.getUseNote(), sequence.getUseVelocity());
+    else
+        midiEngine->playMidiInternal(note, false);
+}
+
+void Arpeggio::endStop(SequenceSetting& sequence)
+{
+    midiEngine->updateStartTime();
+    sequence.getSequence().setPosition(0);
+}
+
+}  // namespace ArpeggioManagement
+}  // namespace Backend

@@ -1,0 +1,34 @@
+#include "backend/arpeggios/UpArpeggio.h"
+
+namespace Backend
+{
+namespace ArpeggioManagement
+{
+namespace Arpeggios
+{
+
+UpArpeggio::UpArpeggio()
+    : OrderedArpeggio(false)
+{
+}
+
+UpArpeggio::UpArpeggio(int beatTicks, int lengthTicks)
+    : OrderedArpeggio(false)
+{
+    beat = beatTicks;
+    length = lengthTicks;
+}
+
+std::unique_ptr<Arpeggio> UpArpeggio::clone() const
+{
+    return std::unique_ptr<Arpeggio>(new UpArpeggio(*this));
+}
+
+void UpArpeggio::advance(SequenceSetting& sequence)
+{
+    advanceInOrder(sequence);
+}
+
+}  // namespace Arpeggios
+}  // namespace ArpeggioManagement
+}  // namespace Backend

@@ -1,0 +1,1042 @@
+#include "backend/core/Pel.h"
+
+#include "backend/programs/BankSplicer.h"
+#include "backend/core/PelGuiPosts.h"
+#include "base/CppLib.h"
+#include "base/OnOffToggle.h"
+#include "base/PelMidiMessage.h"
+#include "base/PelUtils.h"
+#include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
+#include "base/Trace.h"
+#include "base/WindowsLibFiles.h"
+#include "base/XmlDocument.h"
+#include "base/XmlElement.h"
+#include "base/XmlWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <ostream>
+#include <sstream>
+
+namespace Backend
+{
+using MidiEngine::MidiInputPort;
+using MidiEngine::MidiOutputPort;
+using MidiEngine::PelMidiMessage;
+
+namespace
+{
+const char* const COMPANY_KEY = "Software\\Quenby Software";
+const char* const GS_SYNTH = "Microsoft GS Wavetable Synth";
+const char* const GS_SW_SYNTH = "Microsoft GS Wavetable SW Synth";
+const int MIN_TEMPO = 20;
+const int MAX_TEMPO = 250;
+const int DEFAULT_TEMPO = 120;
+const int INTERNAL_CLOCK = -1;
+const char* const BANK_SCRATCH = "_tmpbank.tmp";
+
+// Components that have not joined the core yet cannot be handed out; no caller may reach these.
+[[noreturn]] void missingComponent(int line, const char* function, const char* component)
+{
+    traceAssert(__FILE__, line, function, false, component);
+    std::fprintf(stderr, "%s: %s is not part of the core\n", function, component);
+    std::abort();
+}
+
+bool isUsable(const MidiOutputPort& port)
+{
+    return port.enabled && port.exists;
+}
+
+// The low byte as a signed number, as the engine and the host keep a tempo source.
+int lowByte(int value)
+{
+    return static_cast<signed char>(value & 0xFF);
+}
+}  // namespace
+
+const char* const Pel::VERSION = "3.2";
+
+Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles)
+    : productName(name)
+    , pelMessageManager(*this, master)
+    , engine(*this, player)
+    , displayLog(this)
+    , recorder(*this, keepFiles)
+    , oscManager(*this)
+    , joystickPresets(this, "Joystick Presets")
+    , computerInputPresets(this, "Computer Input Presets")
+    , midiInputPresets(this, "Midi Input Presets")
+    , controlPresets(this, "Control Presets")
+    , layerManager(*this)
+    , zoneManager(*this)
+    , zoneMessageManager(getMessageManagerMaster(), zoneManager)
+{
+    // The master asks the managers in this order.
+    master.addMessageManager(&pelMessageManager);
+    master.addMessageManager(&oscManager.getMessageManager());
+    master.addMessageManager(&layerManager.getMessageManager());
+    master.addMessageManager(&zoneMessageManager);
+    // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
+    // arrives before it runs.
+    engine.setRetroRecorder(&recorder.getMessageManager());
+}
+
+Pel::~Pel()
+{
+    // The recorder goes before the engine.
+    engine.setRetroRecorder(nullptr);
+}
+
+void* Pel::operator new(std::size_t size)
+{
+    void* memory = ::operator new(size);
+    std::memset(memory, 0, size);
+    return memory;
+}
+
+void Pel::operator delete(void* memory) noexcept
+{
+    ::operator delete(memory);
+}
+
+std::string Pel::getRegistryKey() const
+{
+    return std::string(COMPANY_KEY) + "\\" + productName + "\\" + VERSION;
+}
+
+void Pel::initialize()
+{
+    settings.loadFromRegistry(getRegistryKey());
+
+    // The display log's thread does not exist yet, so its flags are set directly.
+    displayLog.setLineNumbers(settings.getDisplayNumbers());
+    displayLog.setInputEvents(settings.getDisplayMidiInputEvents());
+    displayLog.setOutputEvents(settings.getDisplayMidiOutputEvents());
+    displayLog.start();
+    recorder.start(settings.isRetroRecordEnabled(), settings.getRetroRecordBufferSize());
+
+    sequencePresets.refresh();
+    oscManager.getPresetFolder().refresh();
+    joystickPresets.refresh();
+    computerInputPresets.refresh();
+    midiInputPresets.refresh();
+    controlPresets.refresh();
+    layerManager.getPresetFolder().refresh();
+
+    engine.initialize(settings.getDefaultMidiOutput(), settings.getMidiThru());
+
+    const std::string banks = WindowsLib::joinPath(PelUtils::getPelAppDataDir(), "Banks");
+    if (!WindowsLib::folderExists(banks))
+    {
+        WindowsLib::copyFolder(WindowsLib::joinPath(PelUtils::getPelProgDir(), "Default\\Banks"), banks);
+    }
+    if (CppLib::isBlank(settings.getDefaultBank()))
+    {
+        settings.setDefaultBank(WindowsLib::joinPath(banks, "Default Bank.bnk"));
+    }
+    loadBank(settings.getDefaultBank());
+}
+
+void Pel::endInitialize()
+{
+    // The controls marked for sending at start send their values here once the controls join the core.
+}
+
+void Pel::end()
+{
+    engine.end();
+    recorder.stop();
+    displayLog.stop();
+    settings.saveToRegistry(getRegistryKey());
+}
+
+void Pel::startMessageThread()
+{
+    master.start();
+}
+
+void Pel::stopMessageThread()
+{
+    master.stop();
+}
+
+Controls::ControlMessageManager& Pel::getControlMessageManager()
+{
+    missingComponent(__LINE__, __func__, "the controls component");
+}
+
+void Pel::postToGui(UINT message, int value)
+{
+    PelGuiPosts::postValue(getGuiWindowHandle(), message, value);
+}
+
+void Pel::setLastWindowPosition(const WindowsLib::Rect& position)
+{
+    settings.setLastWindowPosition(position);
+}
+
+void Pel::setDockToBottomEdge(bool dock)
+{
+    settings.setDockToBottomEdge(dock);
+    postToGui(PelGuiPosts::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
+}
+
+void Pel::setDefaultBank(const std::string& bankFile)
+{
+    settings.setDefaultBank(bankFile);
+    PelGuiPosts::postDefaultBankChanged(getGuiWindowHandle(), bankFile);
+    loadBank(bankFile);
+}
+
+void Pel::setMouseSensitivity(int sensitivity)
+{
+    settings.setMouseSensitivity(sensitivity);
+    postToGui(PelGuiPosts::MSG_MOUSE_SENSITIVITY_CHANGED, sensitivity);
+}
+
+void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
+{
+    midiInputPorts = ports;
+    engine.getMessageManager().postSetMidiInputPorts(midiInputPorts);
+    displayLog.getMessageManager().postSetMidiInputPorts(midiInputPorts);
+    PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
+}
+
+void Pel::setMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
+{
+    midiOutputPorts = ports;
+    chooseDefaultMidiOutput();
+    engine.getMessageManager().postSetMidiOutputPorts(midiOutputPorts);
+    displayLog.getMessageManager().postSetMidiOutputPorts(midiOutputPorts);
+    recorder.getMessageManager().postStartRecording(midiOutputPorts);
+    PelGuiPosts::postMidiOutputPortsChanged(getGuiWindowHandle(), midiOutputPorts);
+}
+
+void Pel::enableMidiInput(int port, bool enabled)
+{
+    if (port < 0 || port >= static_cast<int>(midiInputPorts.size()))
+    {
+        return;
+    }
+    midiInputPorts[static_cast<size_t>(port)].enabled = enabled;
+    settings.setMidiInputEnabled(port, enabled);
+    engine.getMessageManager().postEnableMidiInput(port, enabled);
+    PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
+}
+
+void Pel::enableMidiOutput(int port, bool enabled)
+{
+    // The enable list is a fixed table indexed by port: numbers outside the known outputs are refused.
+    if (port < 0 || port >= static_cast<int>(midiOutputPorts.size()))
+    {
+        return;
+    }
+    settings.setMidiOutputEnabled(port, enabled);
+    engine.getMessageManager().postEnableMidiOutput(port, enabled);
+}
+
+void Pel::processMidiInputEvent(const PelMidiMessage& event)
+{
+    const int input = event.getInput();
+    if (input < 0 || input >= static_cast<int>(midiInputPorts.size()) ||
+        !midiInputPorts[static_cast<size_t>(input)].enabled)
+    {
+        return;
+    }
+    displayLog.getMessageManager().postMidiInputEvent(event);
+    // The MIDI-input component translates the event once it joins the core.
+}
+
+void Pel::chooseDefaultMidiOutput()
+{
+    const int stored = settings.getDefaultMidiOutput();
+    const int count = static_cast<int>(midiOutputPorts.size());
+    int port = stored;
+    if (port < 0)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string& name = midiOutputPorts[static_cast<size_t>(i)].name;
+            if (name == GS_SYNTH || name == GS_SW_SYNTH)
+            {
+                port = i;
+                break;
+            }
+        }
+    }
+    if (port >= 0 && port < count && !midiOutputPorts[static_cast<size_t>(port)].enabled)
+    {
+        port = -1;
+    }
+    if (port < 0)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            if (midiOutputPorts[static_cast<size_t>(i)].enabled)
+            {
+                port = i;
+                break;
+            }
+        }
+    }
+    if (port != stored)
+    {
+        setDefaultMidiOutput(port);
+    }
+}
+
+void Pel::changeDefaultMidiOutput(const SelectType& which)
+{
+    const int current = settings.getDefaultMidiOutput();
+    const int count = static_cast<int>(midiOutputPorts.size());
+    int found = -1;
+    switch (which.getKind())
+    {
+    case SelectType::UP:
+        for (int i = (current < 0 ? 0 : current + 1); i < count && found < 0; ++i)
+        {
+            found = isUsable(midiOutputPorts[static_cast<size_t>(i)]) ? i : -1;
+        }
+        break;
+    case SelectType::DOWN:
+        // A default beyond the list steps down from the last output rather than reading past the list.
+        for (int i = std::min(current, count) - 1; i >= 0 && found < 0; --i)
+        {
+            found = isUsable(midiOutputPorts[static_cast<size_t>(i)]) ? i : -1;
+        }
+        break;
+    default: {
+        const int index = which.getIndex();
+        if (index >= 0 && index < count && isUsable(midiOutputPorts[static_cast<size_t>(index)]))
+        {
+            found = index;
+        }
+        break;
+    }
+    }
+    if (found >= 0)
+    {
+        setDefaultMidiOutput(found);
+    }
+}
+
+void Pel::setDefaultMidiOutput(int port)
+{
+    settings.setDefaultMidiOutput(port);
+    engine.getMessageManager().postSetDefaultMidiOutput(port);
+    postToGui(PelGuiPosts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, port);
+}
+
+Version2Importer Pel::makeImporter()
+{
+    Version2Importer::PresetFolders folders;
+    folders.computerInput = &computerInputPresets;
+    folders.midiInput = &midiInputPresets;
+    folders.controls = &controlPresets;
+    folders.layers = &layerManager.getPresetFolder();
+    return Version2Importer(PelUtils::getPelAppDataDir(), folders);
+}
+
+// A failed conversion loads nothing, so the current bank and program stay as they were.
+void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller)
+{
+    if (makeImporter().importV2Bank(oldFile, newFile))
+    {
+        loadBank(newFile);
+    }
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_BANK_IMPORTED, 0);
+}
+
+void Pel::importVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller)
+{
+    if (makeImporter().importV2ProgramFile(oldFile, newFile))
+    {
+        loadProgram(newFile);
+    }
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_PROGRAM_IMPORTED, 0);
+}
+
+void Pel::importVersion2Preset(const std::string& oldFile, const std::string& presetName, HWND caller)
+{
+    makeImporter().importV2Preset(oldFile, presetName);
+    PelGuiPosts::postValue(caller, Version2Importer::MSG_PRESET_IMPORTED, 0);
+}
+
+void Pel::saveToCurrentBank(int index, HWND caller)
+{
+    const std::string bankPath = currentBank.path;
+    saveIntoBank(bankPath, index, caller);
+}
+
+void Pel::saveToBank(const std::string& bankFile, HWND caller)
+{
+    saveIntoBank(bankFile, currentProgram.index, caller);
+}
+
+bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
+{
+    bool saved = false;
+    if (index >= 0 && !currentBank.path.empty() && !CppLib::isBlank(target))
+    {
+        const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
+        const int position = splicer.saveIntoBank(currentBank.path, target, index,
+                                                  [this](std::ostream& out) { writeProgram(out); });
+        if (position >= 0)
+        {
+            // The current program saved past the end of the bank is found where it landed.
+            if (index == currentProgram.index)
+            {
+                currentProgram.index = position;
+            }
+            loadBank(target);
+            saved = true;
+        }
+    }
+    PelGuiPosts::postValue(window, BankSplicer::MSG_BANK_SAVED, 0);
+    return saved;
+}
+
+void Pel::saveToProgram(const std::string& file, HWND caller)
+{
+    BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
+    PelGuiPosts::postValue(caller, BankSplicer::MSG_PROGRAM_SAVED, 0);
+}
+
+void Pel::changeBankSize(int programCount, HWND caller)
+{
+    const int present = static_cast<int>(currentBank.names.size());
+    if (programCount >= 1 && programCount != present)
+    {
+        if (currentProgram.index >= programCount)
+        {
+            loadProgramByIndex(programCount - 1);
+        }
+        const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
+        const std::string bankPath = currentBank.path;
+        splicer.changeBankSize(bankPath, programCount, present);
+        loadBank(bankPath);
+    }
+    PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, 0);
+}
+
+void Pel::setAlwaysOnTop(bool onTop)
+{
+    settings.setAlwaysOnTop(onTop);
+    postToGui(PelGuiPosts::MSG_ALWAYS_ON_TOP_CHANGED, onTop);
+}
+
+void Pel::setUseSkinBorder(bool useBorder)
+{
+    settings.setUseSkinBorder(useBorder);
+    postToGui(PelGuiPosts::MSG_USE_SKIN_BORDER_CHANGED, useBorder);
+}
+
+void Pel::setDisplayHeight(int height)
+{
+    settings.setDisplayHeight(height);
+}
+
+void Pel::setDisplayNumbers(bool on)
+{
+    settings.setDisplayNumbers(on);
+    postToGui(PelGuiPosts::MSG_DISPLAY_NUMBERS_CHANGED, on);
+    displayLog.getMessageManager().postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_NUMBERS, on,
+                                               0);
+}
+
+void Pel::setLargeDisplayFont(bool on)
+{
+    settings.setLargeDisplayFont(on);
+    postToGui(PelGuiPosts::MSG_LARGE_DISPLAY_FONT_CHANGED, on);
+}
+
+void Pel::setDisplayMidiInputEvents(bool on)
+{
+    settings.setDisplayMidiInputEvents(on);
+    postToGui(PelGuiPosts::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED, on);
+    displayLog.getMessageManager().postMessage(
+        Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_INPUT_EVENTS, on, 0);
+}
+
+void Pel::setDisplayMidiOutputEvents(bool on)
+{
+    settings.setDisplayMidiOutputEvents(on);
+    postToGui(PelGuiPosts::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED, on);
+    displayLog.getMessageManager().postMessage(
+        Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS, on, 0);
+}
+
+void Pel::setRetroRecordBufferSize(int bytes)
+{
+    settings.setRetroRecordBufferSize(bytes);
+    postToGui(PelGuiPosts::MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED, bytes);
+    recorder.getMessageManager().postSetBufferSize(bytes);
+}
+
+void Pel::enableRetroRecord(bool enabled)
+{
+    settings.setRetroRecordEnabled(enabled);
+    postToGui(PelGuiPosts::MSG_RETRO_RECORD_ENABLED_CHANGED, enabled);
+    recorder.getMessageManager().postEnable(enabled);
+}
+
+void Pel::setTamselVelocity(int velocity)
+{
+    settings.setTamselVelocity(velocity);
+}
+
+void Pel::setTamselChannel(int channel)
+{
+    settings.setTamselChannel(channel);
+}
+
+void Pel::setTamselStackNotes(bool stackNotes)
+{
+    settings.setTamselStackNotes(stackNotes);
+}
+
+void Pel::setClickZoneChannelTranspose(bool on)
+{
+    settings.setClickZoneChannelTranspose(on);
+    postToGui(PelGuiPosts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, on);
+}
+
+void Pel::showSystemPanel(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_SYSTEM_PANEL, show);
+}
+
+void Pel::toggleSystemPanel()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_SYSTEM_PANEL, 0);
+}
+
+void Pel::showDisplay(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_DISPLAY, show);
+}
+
+void Pel::toggleDisplay()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_DISPLAY, 0);
+}
+
+void Pel::showHelp(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_HELP, show);
+}
+
+void Pel::toggleHelp()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_HELP, 0);
+}
+
+void Pel::showOutput(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_OUTPUT, show);
+}
+
+void Pel::toggleOutput()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_OUTPUT, 0);
+}
+
+void Pel::showCc(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_CC, show);
+}
+
+void Pel::toggleCc()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_CC, 0);
+}
+
+void Pel::showLayer(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_LAYER, show);
+}
+
+void Pel::toggleLayer()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_LAYER, 0);
+}
+
+void Pel::showZone(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_ZONE, show);
+}
+
+void Pel::toggleZone()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_ZONE, 0);
+}
+
+void Pel::showOsc(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_OSC, show);
+}
+
+void Pel::toggleOsc()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_OSC, 0);
+}
+
+void Pel::showJoystick(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_JOYSTICK, show);
+}
+
+void Pel::toggleJoystick()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_JOYSTICK, 0);
+}
+
+void Pel::showComputerInput(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_COMPUTER_INPUT, show);
+}
+
+void Pel::toggleComputerInput()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_COMPUTER_INPUT, 0);
+}
+
+void Pel::showMidiInput(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_MIDI_INPUT, show);
+}
+
+void Pel::toggleMidiInput()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_MIDI_INPUT, 0);
+}
+
+void Pel::showControl(bool show)
+{
+    postToGui(PelGuiPosts::MSG_SHOW_CONTROL, show);
+}
+
+void Pel::toggleControl()
+{
+    postToGui(PelGuiPosts::MSG_TOGGLE_CONTROL, 0);
+}
+
+void Pel::showSaveDialog()
+{
+    postToGui(PelGuiPosts::MSG_SHOW_SAVE_DIALOG, 0);
+}
+
+void Pel::showProgramMenu()
+{
+    postToGui(PelGuiPosts::MSG_SHOW_PROGRAM_MENU, 0);
+}
+
+void Pel::showDefaultMidiOutputMenu()
+{
+    postToGui(PelGuiPosts::MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU, 0);
+}
+
+void Pel::moveWindow(const RelativeFixedValue& x, const RelativeFixedValue& y)
+{
+    PelGuiPosts::postMoveWindow(getGuiWindowHandle(), x, y);
+}
+
+void Pel::editSelectLayer(const SelectType& which)
+{
+    PelGuiPosts::postEditSelectLayer(getGuiWindowHandle(), which);
+}
+
+void Pel::playMidi(const PelMidiMessage& message)
+{
+    MidiEngine::MidiEngineMessageManager& messages = getMidiEngineMessageManager();
+    if (message.needsHeapCopy())
+    {
+        messages.postPlayMidiViaAlloc(message);
+    }
+    else
+    {
+        messages.postPlayMidiViaParam(message);
+    }
+}
+
+Joystick::JoystickManager& Pel::getJoystickManager()
+{
+    missingComponent(__LINE__, __func__, "the joystick component");
+}
+
+Joystick::JoystickMessageManager& Pel::getJoystickMessageManager()
+{
+    missingComponent(__LINE__, __func__, "the joystick component");
+}
+
+std::vector<Zones::Zone> Pel::getJoystickZones()
+{
+    return {};
+}
+
+ComputerInput::ComputerInputManager& Pel::getComputerInputManager()
+{
+    missingComponent(__LINE__, __func__, "the computer-input component");
+}
+
+ComputerInput::ComputerInputMessageManager& Pel::getComputerInputMessageManager()
+{
+    missingComponent(__LINE__, __func__, "the computer-input component");
+}
+
+void Pel::keyDown(const Key&, bool)
+{
+    // Keys go to the computer-input component once it joins the core.
+}
+
+void Pel::keyUp(const Key&) {}
+
+void Pel::loadComputerInputPreset(const std::string&) {}
+
+std::vector<Zones::Zone> Pel::getComputerInputZones()
+{
+    return {};
+}
+
+MidiInput::MidiInputManager& Pel::getMidiInputManager()
+{
+    missingComponent(__LINE__, __func__, "the MIDI-input component");
+}
+
+MidiInput::MidiInputMessageManager& Pel::getMidiInputMessageManager()
+{
+    missingComponent(__LINE__, __func__, "the MIDI-input component");
+}
+
+std::vector<Zones::Zone> Pel::getMidiInputZones()
+{
+    return {};
+}
+
+Controls::ControlManager& Pel::getControlManager()
+{
+    missingComponent(__LINE__, __func__, "the controls component");
+}
+
+void Pel::selectControl(const SelectControlType&)
+{
+    // Control functions reach the controls component once it joins the core.
+}
+
+void Pel::changeControl(const SelectControlType&, const RelativeFixedValue&) {}
+
+void Pel::sendControlData(const SelectControlType&) {}
+
+Gui::PelGuiIF* Pel::createPelGui(bool)
+{
+    // The GUI root is not part of the core yet.
+    return nullptr;
+}
+
+void Pel::appendDisplayText(const std::string& text)
+{
+    displayLog.getMessageManager().postAppendText(text);
+}
+
+void Pel::addSequencePreset(const std::string& name, const std::string& sequenceText)
+{
+    sequencePresets.savePreset(name, sequenceText);
+}
+
+void Pel::selectZone(const SelectType& which)
+{
+    zoneManager.selectZone(which);
+}
+
+void Pel::changeZoneTranspose(const SelectType& which, const RelativeFixedValue& value)
+{
+    zoneManager.changeZoneTranspose(which, value);
+}
+
+void Pel::dataSelectLayer(const SelectType& which)
+{
+    layerManager.dataSelect(which);
+}
+
+void Pel::changeLayerTranspose(const SelectType& which, const RelativeFixedValue& value)
+{
+    layerManager.changeTranspose(which, value);
+}
+
+void Pel::changeLayerVelocity(const SelectType& which, const RelativeFixedValue& value)
+{
+    layerManager.changeVelocity(which, value);
+}
+
+void Pel::changeLayerMute(const SelectType& which, const OnOffToggle& value)
+{
+    layerManager.changeMute(which, value);
+}
+
+void Pel::changeLayerMono(const SelectType& which, const OnOffToggle& value)
+{
+    layerManager.changeMono(which, value);
+}
+
+void Pel::changeLayerSolo(const SelectType& which, const OnOffToggle& value)
+{
+    layerManager.changeSolo(which, value);
+}
+
+void Pel::changeLayerNoteToggle(const SelectType& which, const NoteToggle& value)
+{
+    layerManager.changeNoteToggle(which, value);
+}
+
+void Pel::changeProgram(const SelectType& which)
+{
+    int target = which.getIndex();
+    if (which.getKind() == SelectType::UP)
+    {
+        target = currentProgram.index + 1;
+    }
+    else if (which.getKind() == SelectType::DOWN)
+    {
+        target = currentProgram.index - 1;
+    }
+    if (target >= 0 && target < static_cast<int>(currentBank.names.size()))
+    {
+        loadProgramByIndex(target);
+    }
+}
+
+void Pel::changeProgramName(const std::string& name)
+{
+    currentProgram.name = name;
+    PelGuiPosts::postProgramNameChanged(getGuiWindowHandle(), currentProgram);
+}
+
+void Pel::changeTempo(const RelativeFixedValue& tempo, bool notifyGui)
+{
+    const int value = tempo.isRelative() ? currentProgram.tempo + tempo.getValue() : tempo.getValue();
+    if (value < MIN_TEMPO || value > MAX_TEMPO)
+    {
+        return;
+    }
+    currentProgram.tempo = value;
+    engine.getMessageManager().postSetTempo(value);
+    if (notifyGui)
+    {
+        PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+    }
+}
+
+void Pel::setTempoSource(int source, bool notifyGui)
+{
+    const int value = lowByte(source);
+    if (value < INTERNAL_CLOCK || value >= static_cast<int>(midiInputPorts.size()))
+    {
+        return;
+    }
+    currentProgram.tempoSource = value;
+    engine.getMessageManager().postSetTempoSource(static_cast<char>(value));
+    if (notifyGui)
+    {
+        PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+    }
+}
+
+void Pel::changeMidiThru(const OnOffToggle& value, bool notifyGui)
+{
+    const bool on = value.getMode() == OnOffToggle::ON ||
+                    (value.getMode() == OnOffToggle::TOGGLE && !settings.getMidiThru());
+    settings.setMidiThru(on);
+    engine.getMessageManager().postSetMidiThru(on);
+    if (notifyGui)
+    {
+        postToGui(PelGuiPosts::MSG_MIDI_THRU_CHANGED, on);
+    }
+}
+
+void Pel::changeGlobalKeyboard(const OnOffToggle& value, bool notifyGui)
+{
+    const bool on = value.getMode() == OnOffToggle::ON ||
+                    (value.getMode() == OnOffToggle::TOGGLE && !settings.getGlobalKeyboard());
+    settings.setGlobalKeyboard(on);
+    if (notifyGui)
+    {
+        postToGui(PelGuiPosts::MSG_GLOBAL_KEYBOARD_CHANGED, on);
+    }
+}
+
+void Pel::resetPel()
+{
+    engine.sendHardReset();
+    postToGui(PelGuiPosts::MSG_RESET_PEL, 0);
+}
+
+void Pel::loadBank(const std::string& file)
+{
+    if (file.empty())
+    {
+        return;
+    }
+    Bank bank;
+    bank.path = file;
+    const XmlDocument document(file, true);
+    const XmlElement root = document.getRootElement();
+    for (XmlElement child = root.begin(); child != root.end(); child.next())
+    {
+        if (child.getTagName() == "Program")
+        {
+            bank.names.push_back(child.getAttribute("name"));
+        }
+    }
+    currentBank = bank;
+    PelGuiPosts::postBankChanged(getGuiWindowHandle(), currentBank);
+    loadProgramByIndex(currentProgram.index);
+}
+
+void Pel::loadProgram(const std::string& file)
+{
+    loadProgramFile(file, currentProgram.index);
+}
+
+void Pel::loadProgramByIndex(int index)
+{
+    loadProgramFile(currentBank.path, index);
+}
+
+void Pel::resetForProgram(int index)
+{
+    engine.sendReset();
+    postToGui(PelGuiPosts::MSG_RESET_PEL, 0);
+    currentProgram = Program();
+    currentProgram.index = index;
+}
+
+void Pel::announceProgram()
+{
+    engine.getMessageManager().postSetTempo(currentProgram.tempo);
+    engine.getMessageManager().postSetTempoSource(static_cast<char>(currentProgram.tempoSource));
+    PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+}
+
+void Pel::loadProgramFile(const std::string& path, int index)
+{
+    resetForProgram(index);
+    if (!path.empty())
+    {
+        const bool programFile = path.size() >= 4 && path.compare(path.size() - 4, 4, ".prg") == 0;
+        const XmlDocument document(path, true);
+        const XmlElement root = document.getRootElement();
+        int count = 0;
+        for (XmlElement child = root.begin(); child != root.end(); child.next())
+        {
+            if (child.getTagName() != "Program")
+            {
+                continue;
+            }
+            if (programFile || count == index)
+            {
+                currentProgram = readProgram(child, index);
+                break;
+            }
+            ++count;
+        }
+    }
+    announceProgram();
+}
+
+void Pel::loadProgramFromString(const std::string& xmlText, int index)
+{
+    resetForProgram(index);
+    if (!CppLib::isBlank(xmlText))
+    {
+        const XmlDocument document(xmlText, false);
+        const XmlElement root = document.getRootElement();
+        const XmlElement first = root.begin();
+        if (first != root.end() && first.getTagName() == "Program")
+        {
+            currentProgram = readProgram(first, index);
+        }
+    }
+    announceProgram();
+}
+
+Program Pel::readProgram(const XmlElement& element, int index)
+{
+    Program program;
+    program.index = index;
+    program.name = element.getAttribute("name");
+    program.tempo = element.getIntAttribute("tempo", DEFAULT_TEMPO);
+    program.tempoSource = element.getIntAttribute("tempoSource", INTERNAL_CLOCK);
+    // The same limits as changeTempo and setTempoSource, so that no file gives the clock a value they refuse.
+    if (program.tempo < MIN_TEMPO || program.tempo > MAX_TEMPO)
+    {
+        program.tempo = DEFAULT_TEMPO;
+    }
+    if (program.tempoSource != INTERNAL_CLOCK &&
+        (program.tempoSource < 0 || program.tempoSource >= static_cast<int>(midiInputPorts.size())))
+    {
+        program.tempoSource = INTERNAL_CLOCK;
+    }
+
+    bool oscillators = false;
+    bool layers = false;
+    bool zones = false;
+    for (XmlElement child = element.begin(); child != element.end(); child.next())
+    {
+        const std::string tag = child.getTagName();
+        if (tag == "Oscillators")
+        {
+            oscManager.readXml(child);
+            oscillators = true;
+        }
+        else if (tag == "Layers")
+        {
+            layerManager.readXml(child);
+            layers = true;
+        }
+        else if (tag == "Zones")
+        {
+            zoneManager.readXml(child);
+            zones = true;
+        }
+        // "Joystick", "ComputerInput", "MidiInput" and "Controls" go to their components once they join.
+    }
+    if (!oscillators)
+    {
+        oscManager.handleSetOscillators(Oscillators::OscList(), true);
+    }
+    if (!layers)
+    {
+        layerManager.setLayers(Layers::LayerList(), true);
+    }
+    if (!zones)
+    {
+        zoneManager.clear();
+    }
+    return program;
+}
+
+void Pel::writeProgram(std::ostream& out)
+{
+    out << xmlTagStart("Program") << xmlStringAttribute("name", currentProgram.name)
+        << xmlIntAttribute("tempo", currentProgram.tempo)
+        << xmlIntAttribute("tempoSource", currentProgram.tempoSource) << xmlTagClose() << std::endl;
+    oscManager.writeXml(out, 1, {});
+    layerManager.writeXml(out, 1, {});
+    zoneManager.writeXml(out);
+    out << xmlEndTag("Program") << std::endl;
+}
+
+std::string Pel::getProgramAsString()
+{
+    std::ostringstream out;
+    out << xmlDeclaration() << std::endl << std::endl << "<PelProgramFile>" << std::endl;
+    writeProgram(out);
+    out << "</PelProgramFile>" << std::endl;
+    return out.str();
+}
+}  // namespace Backend

@@ -1,0 +1,603 @@
+#include "backend/engine/MidiEngine.h"
+
+#include "backend/arpeggios/Arpeggio.h"
+#include "backend/layers/LayerList.h"
+#include "backend/engine/MidiPlayer.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/PelIF.h"
+
+#include <climits>
+#include <cmath>
+#include <mutex>
+
+namespace Backend
+{
+namespace MidiEngine
+{
+namespace
+{
+// The GUI lights its music keyboard and logs the message; wParam and lParam are the packed message.
+constexpr UINT GUI_MSG_DISPLAY_MIDI_OUTPUT_EVENT = WM_APP + 486;
+
+constexpr int32_t TICK_OFFSET = 50000000;
+// Ticks played again after the clock went back.
+constexpr int32_t CLOCK_BACK_TICKS = 10;
+constexpr size_t QUEUE_RESERVE = 1024;
+
+bool isDue(const PelMidiMessage& message, int32_t tick, int32_t lowest)
+{
+    return message.getPpq() >= lowest && message.getPpq() <= tick;
+}
+}  // namespace
+
+MidiEngine::MidiEngine(PelIF& pelIF, MidiPlayer& midiPlayer)
+    : pel(pelIF)
+    , player(midiPlayer)
+    , messageManager(*this)
+    , noteCounts(new int32_t[static_cast<size_t>(OUTPUT_COUNT) * CHANNEL_COUNT * NOTE_COUNT]())
+    , resetEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+    , hardResetEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+{
+    messageQueue.reserve(QUEUE_RESERVE);
+    pending.reserve(QUEUE_RESERVE);
+}
+
+MidiEngine::~MidiEngine()
+{
+    // The thread uses the lock and the lists: it ends before they go.
+    messageManager.stop();
+}
+
+void MidiEngine::initialize(int defaultOutput, bool thru)
+{
+    {
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        setDefaultMidiOutput(defaultOutput);
+        midiThru = thru;
+    }
+    messageManager.start();
+}
+
+void MidiEngine::end()
+{
+    messageManager.stop();
+}
+
+int32_t MidiEngine::milliseconds2Ppq(double ms, int tempo)
+{
+    const double ticks = std::floor(tempo / 60000.0 * ms * 480.0 + 0.5);
+    // Taken as a 32-bit integer: whole numbers beyond its range wrap, as they would in the clock's
+    // arithmetic.
+    int64_t whole = 0;
+    if (ticks > -9.0e18 && ticks < 9.0e18)
+    {
+        whole = static_cast<int64_t>(ticks);
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(whole) + static_cast<uint32_t>(TICK_OFFSET));
+}
+
+void MidiEngine::playTimeSlice(int32_t previous, int32_t now)
+{
+    std::lock_guard<CriticalSection> guard(criticalSection);
+    clockStarted = true;
+    lastSliceTime = GetTickCount64();
+
+    drainQueue(now);
+
+    // The first tick of a slice also plays whatever is due before it, so nothing waiting for an earlier tick
+    // (a message left by a skipped slice, say) stays queued.
+    if (now < previous)
+    {
+        // The clock went back: the ticks after the old position once more, then the ticks just before now.
+        for (int64_t tick = previous; tick < static_cast<int64_t>(previous) + CLOCK_BACK_TICKS; ++tick)
+        {
+            processPpq(static_cast<int32_t>(tick), pending, tick == previous ? INT32_MIN : now);
+        }
+        for (int64_t tick = static_cast<int64_t>(now) - CLOCK_BACK_TICKS; tick < now; ++tick)
+        {
+            processPpq(static_cast<int32_t>(tick), pending, -1);
+        }
+    }
+    else if (static_cast<int64_t>(now) - previous < MAX_TIME_SLICE)
+    {
+        for (int32_t tick = previous; tick < now; ++tick)
+        {
+            processPpq(tick, pending, tick == previous ? INT32_MIN : previous);
+        }
+    }
+
+    // What is not due yet waits for the next slice, before anything queued during this one.
+    if (messageQueue.empty())
+    {
+        messageQueue.swap(pending);
+    }
+    else
+    {
+        messageQueue.insert(messageQueue.begin(), pending.begin(), pending.end());
+    }
+    pending.clear();
+}
+
+void MidiEngine::drainQueue(int32_t now)
+{
+    pending.clear();
+    bool resetDone = false;
+    bool hardResetDone = false;
+    // By index: a reset may queue messages of its own, which are drained with the rest.
+    for (size_t i = 0; i < messageQueue.size(); ++i)
+    {
+        if (messageQueue[i].isPelReset())
+        {
+            reset();
+            resetDone = true;
+        }
+        else if (messageQueue[i].isPelHardReset())
+        {
+            hardReset();
+            hardResetDone = true;
+        }
+        else
+        {
+            pending.push_back(messageQueue[i]);
+            if (pending.back().getPpq() < 0)
+            {
+                pending.back().setPpq(now);
+            }
+        }
+    }
+    messageQueue.clear();
+    // The waiters are released only once the queue no longer holds their markers.
+    if (resetDone)
+    {
+        SetEvent(resetEvent.get());
+    }
+    if (hardResetDone)
+    {
+        SetEvent(hardResetEvent.get());
+    }
+}
+
+void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int32_t lowest)
+{
+    if (tick < 0)
+    {
+        return;
+    }
+    currentTick = tick;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        if (isDue(list[i], tick, lowest))
+        {
+            playMidi(list[i]);
+        }
+        else
+        {
+            if (kept != i)
+            {
+                list[kept] = list[i];
+            }
+            ++kept;
+        }
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+
+    for (LayerRuntime& runtime : layers)
+    {
+        Layers::Layer& layer = runtime.getLayer();
+        if (ArpeggioManagement::Arpeggio* arpeggio = layer.getArpeggio())
+        {
+            arpeggio->tick(tick, layer.sequenceSetting);
+        }
+    }
+    oscillators.step(*this, tick);
+    currentTick = -1;
+}
+
+void MidiEngine::postPlayMidi(const PelMidiMessage& message)
+{
+    messageQueue.push_back(message);
+}
+
+void MidiEngine::playMidi(const PelMidiMessage& source)
+{
+    const char channel = source.getChannel();
+    if (channel < -1 || channel > 15 || source.getOutput() < -1)
+    {
+        return;
+    }
+    PelMidiMessage message = source;
+
+    auto zone = zones.find(message.getZone());
+    if (zone != zones.end())
+    {
+        message.setD1(zone->second.transposeNote(message));
+    }
+
+    const uint32_t velocityKey = NoteVelocityMap::makeKey(message.getInput(), message.getChannel(),
+                                                          message.getZone(), message.getD1());
+    if (message.isNoteOn())
+    {
+        noteVelocities.set(velocityKey, static_cast<unsigned char>(message.getD2()));
+    }
+    else if (message.isNoteOff() && layersHaveVelocityRange)
+    {
+        // The note-off falls into the same velocity ranges as its note-on.
+        unsigned char velocity = 0;
+        noteVelocities.get(velocityKey, velocity);
+        message.setD2(static_cast<char>(velocity));
+    }
+
+    if (message.isDefaultOutput() && message.isDefaultChannel())
+    {
+        playLayers(message);
+    }
+    else
+    {
+        playToOutput(message);
+    }
+}
+
+void MidiEngine::playLayers(const PelMidiMessage& message)
+{
+    served.clear();
+    for (LayerRuntime& runtime : layers)
+    {
+        const Layers::Layer& layer = runtime.getLayer();
+        if (layersHaveSolo ? !layer.solo : layer.mute)
+        {
+            continue;
+        }
+        if (message.isNoteOn())
+        {
+            runtime.noteOn(*this, message);
+        }
+        else if (message.isNoteOff())
+        {
+            runtime.noteOff(*this, message);
+        }
+        else
+        {
+            runtime.playOther(*this, message, served);
+        }
+    }
+}
+
+void MidiEngine::playToOutput(PelMidiMessage& message)
+{
+    PelMidiMessage report = message;
+    report.setDefaultChannel(message.getChannel() < 0);
+
+    if (message.isDefaultOutput())
+    {
+        message.setOutput(defaultMidiOutput);
+    }
+    if (message.isDefaultChannel())
+    {
+        message.setChannel(0);
+    }
+    if (!isOutputEnabled(message.getOutput()))
+    {
+        return;
+    }
+    if (!message.isNote())
+    {
+        postUpdateControl(report);
+    }
+    playMidiInternal(message, false);
+}
+
+int32_t* MidiEngine::noteCounter(const PelMidiMessage& message)
+{
+    const unsigned output = static_cast<unsigned char>(message.getOutput());
+    const unsigned channel = static_cast<unsigned char>(message.getChannel());
+    const unsigned note = static_cast<unsigned char>(message.getD1());
+    if (output >= static_cast<unsigned>(OUTPUT_COUNT) || channel >= static_cast<unsigned>(CHANNEL_COUNT) ||
+        note >= static_cast<unsigned>(NOTE_COUNT))
+    {
+        return nullptr;
+    }
+    return &noteCounts[(output * CHANNEL_COUNT + channel) * NOTE_COUNT + note];
+}
+
+int32_t MidiEngine::getNoteCount(int output, int channel, int note) const
+{
+    if (output < 0 || output >= OUTPUT_COUNT || channel < 0 || channel >= CHANNEL_COUNT || note < 0 ||
+        note >= NOTE_COUNT)
+    {
+        return 0;
+    }
+    return noteCounts[(static_cast<size_t>(output) * CHANNEL_COUNT + channel) * NOTE_COUNT + note];
+}
+
+void MidiEngine::playMidiInternal(const PelMidiMessage& message, bool useNoteStack)
+{
+    bool heldBack = false;
+    if (message.isNoteOff())
+    {
+        int32_t* counter = noteCounter(message);
+        if (counter != nullptr && *counter > 0)
+        {
+            --*counter;
+            // Another note-on of this note still sounds: ending it now would cut that one short.
+            heldBack = *counter > 0 && useNoteStack;
+        }
+    }
+    else if (message.isNoteOn())
+    {
+        if (int32_t* counter = noteCounter(message))
+        {
+            ++*counter;
+        }
+    }
+
+    if (!heldBack)
+    {
+        if (midiThru || message.getInput() < 0)
+        {
+            player.playMidi(message);
+        }
+        recordOutput(message);
+    }
+    showOutput(message);
+}
+
+void MidiEngine::recordOutput(const PelMidiMessage& message)
+{
+    if (RetroRecorderMessageManager* manager = recorder.load())
+    {
+        manager->postRecordEvent(message.getMidiMessage(), message.getOutput());
+    }
+}
+
+void MidiEngine::showOutput(const PelMidiMessage& message)
+{
+    if (HWND window = getGuiWindowHandle())
+    {
+        PostMessageA(window, GUI_MSG_DISPLAY_MIDI_OUTPUT_EVENT, static_cast<WPARAM>(message.getWparam()),
+                     static_cast<LPARAM>(message.getLparam()));
+    }
+}
+
+void MidiEngine::allNotesOff()
+{
+    for (int output = 0; output < OUTPUT_COUNT; ++output)
+    {
+        for (int channel = 0; channel < CHANNEL_COUNT; ++channel)
+        {
+            int32_t* counters =
+                &noteCounts[(static_cast<size_t>(output) * CHANNEL_COUNT + channel) * NOTE_COUNT];
+            for (int note = 0; note < NOTE_COUNT; ++note)
+            {
+                if (counters[note] > 0)
+                {
+                    counters[note] = 0;
+                    playMidiInternal(PelMidiMessage(MidiMessage::NOTE_OFF, static_cast<char>(note), 100,
+                                                    static_cast<char>(channel), static_cast<char>(output),
+                                                    PelMidiMessage::DEFAULT_ZONE,
+                                                    PelMidiMessage::DEFAULT_INPUT, -1),
+                                     false);
+                }
+            }
+        }
+    }
+}
+
+void MidiEngine::reset()
+{
+    allNotesOff();
+    noteVelocities.clear();
+    for (LayerRuntime& runtime : layers)
+    {
+        runtime.reset();
+    }
+    startTime = -1;
+}
+
+void MidiEngine::hardReset()
+{
+    reset();
+    for (char channel = 0; channel < CHANNEL_COUNT; ++channel)
+    {
+        playMidiInternal(PelMidiMessage::createAllSoundOffCC(defaultMidiOutput, channel), false);
+        playMidiInternal(PelMidiMessage::createAllControllersOffCC(defaultMidiOutput, channel), false);
+    }
+    playMidiInternal(PelMidiMessage::createSystemReset(defaultMidiOutput), false);
+}
+
+bool MidiEngine::clockIsRunning() const
+{
+    return clockStarted && GetTickCount64() - lastSliceTime.load() < CLOCK_IDLE_MILLISECONDS;
+}
+
+void MidiEngine::sendReset()
+{
+    sendResetMarker(PelMidiMessage::createPelReset(), resetEvent.get(), false);
+}
+
+void MidiEngine::sendHardReset()
+{
+    sendResetMarker(PelMidiMessage::createPelHardReset(), hardResetEvent.get(), true);
+}
+
+void MidiEngine::sendResetMarker(const PelMidiMessage& marker, HANDLE event, bool hard)
+{
+    if (!clockIsRunning())
+    {
+        // No slice would pick the marker up: the caller resets, under the lock like a slice.
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        hard ? hardReset() : reset();
+        return;
+    }
+
+    // The internal timer drives the clock while we wait, so a silent MIDI clock cannot hold us up.
+    const char source = player.getTempoSource();
+    player.setTempoSource(-1);
+    {
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        postPlayMidi(marker);
+    }
+    if (WaitForSingleObject(event, RESET_WAIT_MILLISECONDS) != WAIT_OBJECT_0)
+    {
+        // The clock stopped after all. With the lock held no slice runs: either the marker still waits in the
+        // queue, and we take it and reset here, or a slice took it and set the event, which we consume.
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        bool found = false;
+        for (auto it = messageQueue.begin(); it != messageQueue.end(); ++it)
+        {
+            if (hard ? it->isPelHardReset() : it->isPelReset())
+            {
+                messageQueue.erase(it);
+                found = true;
+                break;
+            }
+        }
+        if (found)
+        {
+            hard ? hardReset() : reset();
+        }
+        else
+        {
+            WaitForSingleObject(event, 0);
+        }
+    }
+    player.setTempoSource(source);
+}
+
+void MidiEngine::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
+{
+    midiInputPorts = ports;
+}
+
+void MidiEngine::setMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
+{
+    midiOutputPorts = ports;
+}
+
+bool MidiEngine::isOutputEnabled(char port) const
+{
+    return port >= 0 && static_cast<size_t>(port) < midiOutputPorts.size() &&
+           midiOutputPorts[static_cast<size_t>(port)].enabled;
+}
+
+void MidiEngine::setLayerList(const Layers::LayerList& list)
+{
+    layers.clear();
+    layers.reserve(list.getLayers().size());
+    layersHaveSolo = false;
+    layersHaveVelocityRange = false;
+    for (const Layers::Layer& layer : list.getLayers())
+    {
+        layers.emplace_back(layer);
+        if (ArpeggioManagement::Arpeggio* arpeggio = layers.back().getLayer().getArpeggio())
+        {
+            arpeggio->setMidiEngine(this);
+        }
+        layersHaveSolo = layersHaveSolo || layer.solo;
+        layersHaveVelocityRange = layersHaveVelocityRange || layer.hasVelocityRange();
+    }
+}
+
+void MidiEngine::setOscList(const Oscillators::OscList& list)
+{
+    oscillators = list;
+}
+
+void MidiEngine::setOscPlaying(const Oscillators::OscId& id, bool playing)
+{
+    if (Oscillators::Oscillator* oscillator = oscillators.find(id))
+    {
+        oscillator->setPlaying(*this, playing);
+    }
+}
+
+void MidiEngine::setOscSpeed(const Oscillators::OscId& id, int ticks)
+{
+    if (Oscillators::Oscillator* oscillator = oscillators.find(id))
+    {
+        oscillator->speed = ticks;
+    }
+}
+
+void MidiEngine::setZoneMap(const Zones::ZoneMap& zoneMap)
+{
+    zones.clear();
+    Zones::ZoneMap::ConstIterator it(zoneMap);
+    while (const Zones::Zone* zone = it.next())
+    {
+        zones.emplace(zone->id, ZoneRuntime(*zone));
+    }
+}
+
+void MidiEngine::setZone(const Zones::Zone& zone)
+{
+    auto it = zones.find(zone.id);
+    if (it != zones.end())
+    {
+        it->second.setZone(zone);
+    }
+}
+
+void MidiEngine::setTempo(int bpm)
+{
+    player.setTempo(bpm);
+}
+
+void MidiEngine::setTempoSource(char source)
+{
+    player.setTempoSource(source);
+}
+
+char MidiEngine::getTempoSource()
+{
+    return player.getTempoSource();
+}
+
+void MidiEngine::enableMidiInput(int port, bool on)
+{
+    player.enableMidiInput(port, on);
+}
+
+void MidiEngine::enableMidiOutput(int port, bool on)
+{
+    player.enableMidiOutput(port, on);
+}
+
+void MidiEngine::pulseSequencer()
+{
+    player.pulse();
+}
+
+bool MidiEngine::isMidiPlayerThread() const
+{
+    return !clockStarted || player.getThreadId() == GetCurrentThreadId();
+}
+
+HWND MidiEngine::getGuiWindowHandle() const
+{
+    return pel.getGuiWindowHandle();
+}
+
+void MidiEngine::setStartTime(int32_t tick)
+{
+    if (startTime < 0)
+    {
+        startTime = tick;
+    }
+}
+
+void MidiEngine::updateStartTime()
+{
+    for (const LayerRuntime& runtime : layers)
+    {
+        const ArpeggioManagement::Arpeggio* arpeggio = runtime.getLayer().getArpeggio();
+        if (arpeggio != nullptr && arpeggio->getLastStepTick() >= 0)
+        {
+            return;
+        }
+    }
+    startTime = -1;
+}
+
+}  // namespace MidiEngine
+}  // namespace Backend

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "backend/engine/LayerRuntime.h"
+#include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/engine/MidiInputPort.h"
+#include "backend/engine/MidiOutputPort.h"
+#include "backend/engine/NoteVelocityMap.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/zones/ZoneMap.h"
+#include "backend/engine/ZoneRuntime.h"
+#include "base/CriticalSection.h"
+#include "base/PelMidiMessage.h"
+#include "base/UniqueHandle.h"
+#include "base/Win32.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+class RetroRecorderMessageManager;
+
+namespace Backend
+{
+class PelIF;
+
+namespace Layers
+{
+class LayerList;
+}
+
+namespace MidiEngine
+{
+class MidiPlayer;
+
+// Plays every MIDI message of the program: producers queue messages through the engine's message thread,
+// the host's clock thread plays them tick by tick through zones, layers and the output stage to the player.
+// Everything below that touches the engine's state runs with the engine lock held.
+class MidiEngine
+{
+  public:
+    static constexpr int32_t TICKS_PER_QUARTER = 480;
+    static constexpr int OUTPUT_COUNT = 128;
+    static constexpr int CHANNEL_COUNT = 16;
+    static constexpr int NOTE_COUNT = 128;
+
+    MidiEngine(PelIF& pelIF, MidiPlayer& midiPlayer);
+    ~MidiEngine();
+
+    MidiEngine(const MidiEngine&) = delete;
+    MidiEngine& operator=(const MidiEngine&) = delete;
+
+    // Stores both and starts the message thread.
+    void initialize(int defaultOutput, bool thru);
+    // Stops the message thread.
+    void end();
+
+    static int32_t milliseconds2Ppq(double ms, int tempo);
+
+    // Clock thread: plays the queued messages and drives the arpeggios for every tick from previous to now.
+    void playTimeSlice(int32_t previous, int32_t now);
+    // One tick: the listed messages due between lowest and tick (both included) play and leave the list,
+    // then the arpeggios and the oscillators run.
+    void processPpq(int32_t tick, std::vector<PelMidiMessage>& pending, int32_t lowest);
+
+    // Queues a copy for the next time slice. Only with the engine lock held.
+    void postPlayMidi(const PelMidiMessage& message);
+    // Zone transposition, then the layers or straight to the output stage.
+    void playMidi(const PelMidiMessage& message);
+    // The output stage: note counting, note-stack hold-back, MIDI thru, the player, the recorder and the GUI.
+    // The message's output and channel are final.
+    void playMidiInternal(const PelMidiMessage& message, bool useNoteStack);
+    // One note-off for every counted note; the counters go to 0.
+    void allNotesOff();
+    // Resets the engine on the clock thread and returns when it has run. The clock counts as running when
+    // it ran a slice within the last CLOCK_IDLE_MILLISECONDS; otherwise, or when the clock has not taken the
+    // request within RESET_WAIT_MILLISECONDS, the calling thread performs the reset under the engine lock,
+    // so the call never waits for ever. Never called on the clock thread.
+    void sendReset();
+    void sendHardReset();
+
+    void setMidiInputPorts(const std::vector<MidiInputPort>& ports);
+    void setMidiOutputPorts(const std::vector<MidiOutputPort>& ports);
+    const std::vector<MidiInputPort>& getMidiInputPorts() const { return midiInputPorts; }
+    const std::vector<MidiOutputPort>& getMidiOutputPorts() const { return midiOutputPorts; }
+    char getDefaultMidiOutput() const { return defaultMidiOutput; }
+    // Keeps the low byte.
+    void setDefaultMidiOutput(int port) { defaultMidiOutput = static_cast<char>(port); }
+    void setMidiThru(bool on) { midiThru = on; }
+    bool getMidiThru() const { return midiThru; }
+    // The port is in the output list and enabled.
+    bool isOutputEnabled(char port) const;
+
+    // Replaces the layer runtimes; the message thread calls it after a reset.
+    void setLayerList(const Layers::LayerList& list);
+    // Arpeggios look here for every layer's arpeggio.
+    const std::vector<LayerRuntime>& getLayers() const { return layers; }
+
+    // Replaces the oscillators; they go on from the run-time state of the copy.
+    void setOscList(const Oscillators::OscList& list);
+    // Both ignore ids outside the list. Starting or stopping sends the stop value, when there is one.
+    void setOscPlaying(const Oscillators::OscId& id, bool playing);
+    void setOscSpeed(const Oscillators::OscId& id, int ticks);
+    const Oscillators::OscList& getOscList() const { return oscillators; }
+
+    // Replaces every zone runtime (their memories go with them).
+    void setZoneMap(const Zones::ZoneMap& zoneMap);
+    // Only the transposition of an existing zone changes; its memory stays.
+    void setZone(const Zones::Zone& zone);
+
+    void setTempo(int bpm);
+    void setTempoSource(char source);
+    char getTempoSource();
+    void enableMidiInput(int port, bool on);
+    void enableMidiOutput(int port, bool on);
+    void pulseSequencer();
+    // True before the first time slice; afterwards true on the clock thread only.
+    bool isMidiPlayerThread() const;
+
+    HWND getGuiWindowHandle() const;
+    // Every message that passes the output stage is posted to this recorder; null: none is attached.
+    void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
+    // Tells the controls component a controller value that left the engine; the component is not part of
+    // the core yet, so nothing is told.
+    void postUpdateControl(const PelMidiMessage&) {}
+
+    // The phase shared by the arpeggios; -1 when none runs.
+    int32_t getStartTime() const { return startTime; }
+    // Only while there is no start time.
+    void setStartTime(int32_t tick);
+    // Forgets the start time unless some layer's arpeggio still has a last step.
+    void updateStartTime();
+    // The tick being processed, -1 outside a tick.
+    int32_t getCurrentTick() const { return currentTick; }
+
+    MidiEngineMessageManager& getMessageManager() { return messageManager; }
+    CriticalSection& getCriticalSection() { return criticalSection; }
+
+    // 0 for indexes outside the table.
+    int32_t getNoteCount(int output, int channel, int note) const;
+    size_t getQueuedMessageCount()
+    {
+        std::lock_guard<CriticalSection> guard(criticalSection);
+        return messageQueue.size();
+    }
+
+  private:
+    static constexpr int32_t MAX_TIME_SLICE = 5000;
+    // A clock that ran no slice for this long is taken as stopped: a reset is then performed by the caller.
+    static constexpr uint64_t CLOCK_IDLE_MILLISECONDS = 100;
+    // How long a reset waits for the clock thread before the caller performs it itself.
+    static constexpr DWORD RESET_WAIT_MILLISECONDS = 200;
+
+    void reset();
+    void hardReset();
+    void sendResetMarker(const PelMidiMessage& marker, HANDLE event, bool hard);
+    bool clockIsRunning() const;
+    void drainQueue(int32_t now);
+    void playLayers(const PelMidiMessage& message);
+    void playToOutput(PelMidiMessage& message);
+    void recordOutput(const PelMidiMessage& message);
+    void showOutput(const PelMidiMessage& message);
+    int32_t* noteCounter(const PelMidiMessage& message);
+
+    PelIF& pel;
+    MidiPlayer& player;
+    std::vector<MidiInputPort> midiInputPorts;
+    std::vector<MidiOutputPort> midiOutputPorts;
+    char defaultMidiOutput = -1;
+    MidiEngineMessageManager messageManager;
+    CriticalSection criticalSection;
+    std::vector<LayerRuntime> layers;
+    Oscillators::OscList oscillators;
+    std::unordered_map<char, ZoneRuntime> zones;
+    // [output][channel][note], on the heap: the table is a megabyte.
+    std::unique_ptr<int32_t[]> noteCounts;
+    NoteVelocityMap noteVelocities;
+    // First in, first out; a vector so that draining and refilling keep their memory.
+    std::vector<PelMidiMessage> messageQueue;
+    // The slice's working list, kept between slices for its memory.
+    std::vector<PelMidiMessage> pending;
+    ServedOutputs served;
+    // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
+    bool layersHaveSolo = false;
+    bool layersHaveVelocityRange = false;
+    int32_t startTime = -1;
+    int32_t currentTick = -1;
+    bool midiThru = false;
+    WindowsLib::UniqueKernelHandle resetEvent;
+    WindowsLib::UniqueKernelHandle hardResetEvent;
+    std::atomic<bool> clockStarted{false};
+    std::atomic<uint64_t> lastSliceTime{0};
+    std::atomic<RetroRecorderMessageManager*> recorder{nullptr};
+};
+
+}  // namespace MidiEngine
+}  // namespace Backend

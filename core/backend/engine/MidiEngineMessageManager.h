@@ -1,0 +1,100 @@
+#pragma once
+
+#include "backend/engine/MidiInputPort.h"
+#include "backend/engine/MidiOutputPort.h"
+#include "backend/zones/ZoneMap.h"
+#include "base/Win32.h"
+#include "base/WorkerThread.h"
+
+#include <vector>
+
+namespace Backend
+{
+namespace Layers
+{
+class LayerList;
+}
+namespace Oscillators
+{
+class OscList;
+}
+
+namespace MidiEngine
+{
+class MidiEngine;
+class PelMidiMessage;
+
+// The engine's message thread: every change of the engine's state made on another thread is posted here and
+// applied with the engine lock held, so it never overlaps a time slice.
+//
+// A post made before start waits until the thread runs; a post to a thread that is stopping or has ended
+// gives up (its heap payload is deleted) instead of retrying for ever.
+class MidiEngineMessageManager final : private WorkerThread::Handler
+{
+  public:
+    static const UINT MSG_STOP = WM_APP + 101;
+    static const UINT MSG_PLAY_MIDI_VIA_PARAM = WM_APP + 102;
+    static const UINT MSG_PLAY_MIDI_VIA_ALLOC = WM_APP + 103;
+    static const UINT MSG_SET_MIDI_INPUT_PORTS = WM_APP + 104;
+    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = WM_APP + 105;
+    static const UINT MSG_ENABLE_MIDI_INPUT = WM_APP + 106;
+    static const UINT MSG_ENABLE_MIDI_OUTPUT = WM_APP + 107;
+    static const UINT MSG_SET_DEFAULT_MIDI_OUTPUT = WM_APP + 108;
+    static const UINT MSG_SET_LAYER_LIST = WM_APP + 109;
+    static const UINT MSG_SET_OSC_LIST = WM_APP + 110;
+    static const UINT MSG_SET_ZONE_MAP = WM_APP + 111;
+    static const UINT MSG_SET_ZONE = WM_APP + 112;
+    static const UINT MSG_SET_TEMPO = WM_APP + 113;
+    static const UINT MSG_SET_TEMPO_SOURCE = WM_APP + 114;
+    static const UINT MSG_SET_MIDI_THRU = WM_APP + 115;
+    static const UINT MSG_SET_OSC_PLAYING = WM_APP + 116;
+    static const UINT MSG_SET_OSC_SPEED = WM_APP + 117;
+
+    explicit MidiEngineMessageManager(MidiEngine& owner);
+    ~MidiEngineMessageManager();
+
+    MidiEngineMessageManager(const MidiEngineMessageManager&) = delete;
+    MidiEngineMessageManager& operator=(const MidiEngineMessageManager&) = delete;
+
+    // Returns once the thread's queue exists. Runs once.
+    void start() { worker.start(); }
+    // Handles every earlier post, then ends the thread and waits for it.
+    void stop() { worker.stop(); }
+    bool currentThreadIsManagerThread() const { return worker.currentThreadIsWorkerThread(); }
+    DWORD getThreadId() const { return worker.getThreadId(); }
+
+    // Packed when the message fits into the two parameters, else as a heap copy.
+    void postPlayMidi(const PelMidiMessage& message);
+    void postPlayMidiViaParam(const PelMidiMessage& message);
+    void postPlayMidiViaAlloc(const PelMidiMessage& message);
+    void postSetMidiInputPorts(const std::vector<MidiInputPort>& ports);
+    void postSetMidiOutputPorts(const std::vector<MidiOutputPort>& ports);
+    void postEnableMidiInput(int port, bool on);
+    void postEnableMidiOutput(int port, bool on);
+    void postSetDefaultMidiOutput(int port);
+    void postSetLayerList(const Layers::LayerList& list);
+    void postSetZoneMap(const Zones::ZoneMap& zoneMap);
+    void postSetZone(const Zones::Zone& zone);
+    void postSetTempo(int bpm);
+    void postSetTempoSource(char source);
+    void postSetMidiThru(bool on);
+    void postSetOscList(const Oscillators::OscList& list);
+    void postSetOscPlaying(int id, bool playing);
+    void postSetOscSpeed(int id, int ticks);
+
+    void sendReset();
+    void sendHardReset();
+
+    // Applies one message under the engine lock (a new layer list after a reset made outside it).
+    void handleMessage(const MSG& msg) override;
+
+  private:
+    void apply(const MSG& msg);
+
+    MidiEngine& engine;
+    // Last, so it stops before the rest goes.
+    WorkerThread worker;
+};
+
+}  // namespace MidiEngine
+}  // namespace Backend

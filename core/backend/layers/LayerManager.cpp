@@ -1,0 +1,324 @@
+#include "backend/layers/LayerManager.h"
+
+#include "backend/layers/LayerGuiPosts.h"
+#include "backend/engine/MidiEngineMessageManager.h"
+#include "base/NoteToggle.h"
+#include "base/OnOffToggle.h"
+#include "base/PelIF.h"
+#include "base/PresetInfo.h"
+#include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
+#include "base/WindowsLibFiles.h"
+#include "base/XmlDocument.h"
+#include "base/XmlElement.h"
+#include "base/XmlWriter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+
+namespace Backend
+{
+namespace Layers
+{
+namespace
+{
+std::string tabs(int indent)
+{
+    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+}
+
+bool switched(bool present, const OnOffToggle& value)
+{
+    switch (value.getMode())
+    {
+    case OnOffToggle::ON:
+        return true;
+    case OnOffToggle::OFF:
+        return false;
+    default:
+        return !present;
+    }
+}
+
+// A relative change adds to the present value, a fixed one replaces it; the target keeps its own mode.
+// Saturated, so that repeated steps never overflow.
+RelativeFixedValue changed(const RelativeFixedValue& present, const RelativeFixedValue& value)
+{
+    int64_t amount = value.getValue();
+    if (value.isRelative())
+    {
+        amount += present.getValue();
+    }
+    amount = std::min<int64_t>(INT_MAX, std::max<int64_t>(INT_MIN, amount));
+    return RelativeFixedValue(present.isRelative(), static_cast<int>(amount));
+}
+
+// All, the data-selected layers, or the layer of the index; up and down address none.
+bool isAddressed(const Layer& layer, const SelectType& which)
+{
+    switch (which.getKind())
+    {
+    case SelectType::ALL:
+        return true;
+    case SelectType::SELECTED:
+        return layer.selected;
+    case SelectType::BY_INDEX:
+        return layer.id == which.getIndex();
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+const char* const LayerManager::PRESET_FOLDER_NAME = "Layer Presets";
+
+LayerManager::LayerManager(PelIF& pelCore)
+    : core(&pelCore)
+    , presets(this, PRESET_FOLDER_NAME)
+    , messages(pelCore.getMessageManagerMaster(), *this)
+{
+}
+
+void LayerManager::loadPreset(const std::string& name)
+{
+    const XmlDocument document(presets.getPresetPath(name), true);
+    const XmlElement root = document.getRootElement();
+    if (root.getTagName().empty())
+    {
+        return;
+    }
+    readXml(root);
+}
+
+void LayerManager::readXml(const XmlElement& section)
+{
+    if (!section.getBoolAttribute("merge", false))
+    {
+        list.clear();
+    }
+    for (XmlElement child = section.begin(); child != section.end(); child.next())
+    {
+        if (child.getTagName() == "Layer")
+        {
+            list.addLayer(Layer(child, list.size()));
+        }
+    }
+    sendToEngine();
+    LayerGuiPosts::postLayerList(getGuiWindow(), list);
+}
+
+void LayerManager::savePreset(const std::string& name, const std::vector<int>& ids)
+{
+    const std::string path = presets.getPresetPath(name);
+    if (path.empty())
+    {
+        return;
+    }
+    // Without installed defaults the folder may not exist yet; the user's preset must still be saved.
+    WindowsLib::createFolders(presets.getFolderPath());
+    {
+        std::ofstream out(path, std::ios::out | std::ios::trunc);
+        if (!out)
+        {
+            return;
+        }
+        out << xmlDeclaration() << std::endl << std::endl;
+        writeXml(out, 0, ids);
+        if (!out)
+        {
+            return;
+        }
+    }
+    presets.getList().addOrUpdate(PresetInfo(path));
+}
+
+void LayerManager::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const
+{
+    out << tabs(indent) << xmlTagStart("Layers") << xmlBoolAttribute("merge", !ids.empty()) << xmlTagClose()
+        << std::endl;
+    list.writeXml(out, indent, ids);
+    out << tabs(indent) << xmlEndTag("Layers") << std::endl;
+}
+
+void LayerManager::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    presets.renamePreset(oldName, newName);
+}
+
+void LayerManager::deletePreset(const std::string& name)
+{
+    presets.deletePreset(name);
+}
+
+void LayerManager::dataSelect(const SelectType& which)
+{
+    Layer* current = nullptr;
+    for (Layer& layer : list.getLayers())
+    {
+        if (layer.selected)
+        {
+            current = &layer;
+            break;
+        }
+    }
+
+    int target = 0;
+    if (which.getKind() == SelectType::BY_INDEX)
+    {
+        target = which.getIndex();
+    }
+    else
+    {
+        const int base = current != nullptr ? current->id : -1;
+        switch (which.getKind())
+        {
+        case SelectType::UP:
+            target = base + 1;
+            break;
+        case SelectType::DOWN:
+            target = base - 1;
+            break;
+        default:
+            target = base;
+            break;
+        }
+    }
+    Layer* next = list.find(target);
+    if (next == nullptr)
+    {
+        return;
+    }
+
+    const HWND window = getGuiWindow();
+    if (current != nullptr && current != next)
+    {
+        current->selected = false;
+        LayerGuiPosts::postDataSelectLayer(window, current->id, false);
+    }
+    next->selected = true;
+    LayerGuiPosts::postDataSelectLayer(window, next->id, true);
+}
+
+void LayerManager::changeTranspose(const SelectType& which, const RelativeFixedValue& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.transpose = changed(layer.transpose, value);
+            LayerGuiPosts::postLayerTranspose(window, layer.id, layer.transpose);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::changeVelocity(const SelectType& which, const RelativeFixedValue& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.velocity = changed(layer.velocity, value);
+            LayerGuiPosts::postLayerVelocity(window, layer.id, layer.velocity);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::changeMute(const SelectType& which, const OnOffToggle& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.mute = switched(layer.mute, value);
+            LayerGuiPosts::postLayerMute(window, layer.id, layer.mute);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::changeMono(const SelectType& which, const OnOffToggle& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.mono = switched(layer.mono, value);
+            LayerGuiPosts::postLayerMono(window, layer.id, layer.mono);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::changeSolo(const SelectType& which, const OnOffToggle& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.solo = switched(layer.solo, value);
+            LayerGuiPosts::postLayerSolo(window, layer.id, layer.solo);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::changeNoteToggle(const SelectType& which, const NoteToggle& value)
+{
+    const HWND window = getGuiWindow();
+    for (Layer& layer : list.getLayers())
+    {
+        if (isAddressed(layer, which))
+        {
+            layer.toggle = value;
+            LayerGuiPosts::postLayerNoteToggle(window, layer.id, layer.toggle);
+        }
+    }
+    sendToEngine();
+}
+
+void LayerManager::updateLayers(const std::vector<Layer>& layers, bool echo)
+{
+    list.updateLayers(layers);
+    sendToEngine();
+    if (echo)
+    {
+        LayerGuiPosts::postLayerList(getGuiWindow(), list);
+    }
+}
+
+void LayerManager::setLayers(const LayerList& layers, bool echo)
+{
+    list.getLayers() = layers.getLayers();
+    sendToEngine();
+    if (echo)
+    {
+        LayerGuiPosts::postLayerList(getGuiWindow(), list);
+    }
+}
+
+void LayerManager::setSelectedLayers(const std::vector<int>& ids)
+{
+    list.setSelected(ids);
+}
+
+void LayerManager::sendToEngine()
+{
+    core->getMidiEngineMessageManager().postSetLayerList(list);
+}
+
+HWND LayerManager::getGuiWindow() const
+{
+    return core->getGuiWindowHandle();
+}
+}  // namespace Layers
+}  // namespace Backend

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backend/oscillators/Oscillator.h"
+#include "base/MessageManager.h"
+#include "base/Win32.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class MessageManagerMaster;
+class RelativeFixedValue;
+class SelectType;
+
+namespace Backend
+{
+namespace Oscillators
+{
+class OscList;
+class OscManager;
+
+// The oscillators component's share of the backend thread: the oscillators screen's requests arrive here.
+// Heap payloads are deleted by the handler.
+class OscMessageManager final : public MessageManager
+{
+  public:
+    static constexpr UINT MSG_FIRST = WM_APP + 2700;  // accepted, carries nothing
+    // wParam: a heap vector of Oscillator; lParam: non-zero echoes the list to the GUI.
+    static constexpr UINT MSG_UPDATE_OSCILLATORS = WM_APP + 2701;
+    // wParam: a heap OscList; lParam: echo as above.
+    static constexpr UINT MSG_SET_OSCILLATORS = WM_APP + 2702;
+    // lParam: a heap preset name.
+    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 2703;
+    // wParam: a heap old name; lParam: a heap new name.
+    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 2704;
+    // lParam: a heap preset name.
+    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 2705;
+    // wParam: a heap preset name; lParam: a heap vector of int ids.
+    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 2706;
+    // wParam: a heap vector of int ids.
+    static constexpr UINT MSG_SET_SELECTED_OSCILLATORS = WM_APP + 2707;
+    // wParam: packSelectType; lParam: the OnOffToggle value.
+    static constexpr UINT MSG_CHANGE_PLAYING = WM_APP + 2708;
+    // wParam: oscillator id in bits 0-15; lParam: packRelativeFixedValue.
+    static constexpr UINT MSG_CHANGE_SPEED = WM_APP + 2709;
+    // wParam: packSelectType; lParam: the MIDI value in bits 0-15.
+    static constexpr UINT MSG_SET_SPEED_FROM_MIDI = WM_APP + 2710;
+    // wParam: oscillator id in bits 0-15; lParam: the TimeIntervalType value.
+    static constexpr UINT MSG_SET_SPEED_MODE = WM_APP + 2711;
+    static constexpr UINT MSG_LAST = WM_APP + 2712;  // accepted, carries nothing
+
+    OscMessageManager(MessageManagerMaster& owner, OscManager& manager);
+
+    bool wantMessage(UINT message) override { return message >= MSG_FIRST && message <= MSG_LAST; }
+    void handleMessage(const MSG& msg) override;
+
+    // Each makes its heap payloads and posts; the backend replaces its list (without echo), renames, deletes
+    // or saves a preset, or sets the selection.
+    void postSetOscillators(const OscList& list);
+    void postRenamePreset(const std::string& oldName, const std::string& newName);
+    void postDeletePreset(const std::string& name);
+    void postSavePreset(const std::string& name, const std::vector<int>& ids);
+    void postSetSelectedOscillators(const std::vector<int>& ids);
+
+    // The kind in bits 0-15, the index in bits 16-31.
+    static uint64_t packSelectType(const SelectType& which);
+    static SelectType unpackSelectType(uint64_t packed);
+    // Relative: bits 0-7 set, and bits 8-15 too when negative; the magnitude in bits 16-31.
+    static int64_t packRelativeFixedValue(const RelativeFixedValue& value);
+    static RelativeFixedValue unpackRelativeFixedValue(int64_t packed);
+
+  private:
+    OscManager& oscManager;
+};
+
+}  // namespace Oscillators
+}  // namespace Backend

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "backend/engine/MidiOutputPort.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/Win32.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Backend
+{
+class PelIF;
+}
+
+class RetroTrackWriter;
+struct RetroRecordEvent;
+
+// The retrospective recorder: keeps what the engine played on every enabled and present output port in
+// rolling buffer files, and saves them on request as one Standard MIDI File per port. Its work happens on a
+// thread of its own (see RetroRecorderMessageManager); the operations marked so run there only.
+class RetroRecorder
+{
+  public:
+    // Completion message to the window that asked for a save.
+    static const UINT MSG_SAVE_MIDI_DONE = WM_APP + 112;
+    static const int FILE_COUNT = 10;
+    static const int MIN_BUFFER_SIZE = 1000;
+    static const int MAX_BUFFER_SIZE = 200000000;
+
+    // Milliseconds of the multimedia timer, or of a test's clock.
+    using Clock = uint32_t (*)();
+
+    RetroRecorder(Backend::PelIF& core, bool keep);
+    ~RetroRecorder();
+
+    RetroRecorder(const RetroRecorder&) = delete;
+    RetroRecorder& operator=(const RetroRecorder&) = delete;
+
+    // Creates the folder and starts the thread; the buffer size is taken as it is.
+    void start(bool on, int bufferSize);
+    // Ends the thread after every earlier post, then closes the writers' files.
+    void stop();
+
+    RetroRecorderMessageManager& getMessageManager() { return messageManager; }
+
+    // Recorder thread.
+    void startRecording(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports);
+    void recordEvent(const RetroRecordEvent& event);
+    // Exports every port's buffer, then posts MSG_SAVE_MIDI_DONE to notify in every case.
+    void saveMidi(const std::string& fileName, HWND notify);
+    // Ignored outside MIN_BUFFER_SIZE..MAX_BUFFER_SIZE.
+    void setBufferSize(int bytes);
+    void setEnabled(bool on) { enabled = on; }
+
+    bool isEnabled() const { return enabled; }
+    int getBytesPerFile() const { return bytesPerFile; }
+    size_t getWriterCount() const { return writers.size(); }
+
+    // The data folder's "Retrospective Record".
+    static std::string getFolder();
+    static uint32_t now();
+    // Tests stamp events with a clock of their own; null restores timeGetTime.
+    static void setClock(Clock clock);
+
+  private:
+    void closeFiles();
+
+    Backend::PelIF& core;
+    std::map<char, std::unique_ptr<RetroTrackWriter>> writers;
+    RetroRecorderMessageManager messageManager;
+    bool keepFiles;
+    int fileCount = FILE_COUNT;
+    int bytesPerFile = 0;
+    bool enabled;
+};

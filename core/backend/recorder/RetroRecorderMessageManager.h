@@ -1,0 +1,56 @@
+#pragma once
+
+#include "backend/engine/MidiOutputPort.h"
+#include "base/MidiMessage.h"
+#include "base/Win32.h"
+#include "base/WorkerThread.h"
+
+#include <string>
+#include <vector>
+
+class RetroRecorder;
+
+// The recorder thread and its posters. The thread has a queue of its own and no window; it is not part of
+// the backend's MessageManagerMaster.
+//
+// A post made before start waits until the thread runs (a record event is dropped instead); a post to a
+// thread that is stopping or has ended gives up, deleting its heap payload, instead of retrying for ever.
+class RetroRecorderMessageManager final : private WorkerThread::Handler
+{
+  public:
+    static const UINT MSG_STOP = WM_APP + 101;
+    static const UINT MSG_START_RECORDING = WM_APP + 102;
+    static const UINT MSG_RECORD_EVENT = WM_APP + 103;
+    static const UINT MSG_SAVE_MIDI = WM_APP + 104;
+    static const UINT MSG_SET_BUFFER_SIZE = WM_APP + 105;
+    static const UINT MSG_ENABLE = WM_APP + 106;
+
+    explicit RetroRecorderMessageManager(RetroRecorder& owner);
+    ~RetroRecorderMessageManager();
+
+    RetroRecorderMessageManager(const RetroRecorderMessageManager&) = delete;
+    RetroRecorderMessageManager& operator=(const RetroRecorderMessageManager&) = delete;
+
+    // Returns once the thread's queue exists. Runs once.
+    void start() { worker.start(); }
+    // Handles every earlier post, then ends the thread and waits for it.
+    void stop() { worker.stop(); }
+    DWORD getThreadId() const { return worker.getThreadId(); }
+    bool isRunning() const { return worker.isRunning(); }
+
+    void postStartRecording(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports);
+    // notify gets the completion message when the files are written.
+    void postSaveMidi(const std::string& fileName, HWND notify);
+    void postSetBufferSize(int bytes);
+    void postEnable(bool on);
+    // The thread that plays MIDI: stamps the message with the recorder's clock and posts it packed, without
+    // allocating; dropped while the thread does not run.
+    void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output);
+
+  private:
+    void handleMessage(const MSG& msg) override;
+
+    RetroRecorder& recorder;
+    // Last, so it stops before the rest goes.
+    WorkerThread worker;
+};

@@ -1,0 +1,142 @@
+#include "backend/programs/Bank.h"
+#include "backend/layers/LayerList.h"
+#include "backend/layers/LayerManager.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscManager.h"
+#include "backend/oscillators/OscMessageManager.h"
+#include "backend/core/Pel.h"
+#include "backend/core/PelFactory.h"
+#include "backend/core/PelMessageManager.h"
+#include "backend/programs/Program.h"
+#include "backend/sequences/SequencePresetManager.h"
+#include "backend/sequences/SequenceSetting.h"
+#include "base/MessageManagerMaster.h"
+#include "base/PelUtils.h"
+#include "base/RegistryRedirect.h"
+#include "base/ScratchFolder.h"
+#include "base/SelectType.h"
+#include "fakes/FakeMidiPlayer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+
+// The folder of this executable, where the build installs the shipped "Default" tree beside the binaries.
+std::string executableFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.find_last_of('\\'));
+}
+
+// The shipped default data, read by the program's own readers on a first start.
+class DefaultDataTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(registry.isActive());
+        ASSERT_TRUE(ScratchFolder::isFile(executableFolder() + "\\Default\\Banks\\Default Bank.bnk"));
+        CoInitialize(nullptr);
+        CreateDirectoryA((scratch / "local").c_str(), nullptr);
+        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", executableFolder());
+        Backend::PelUtils::setLocalAppDataPath(scratch / "local");
+        core.reset(Backend::PelFactory::createPel("Pelkora 3", player, true));
+        core->startMessageThread();
+        messages().sendInitialize();
+    }
+
+    void TearDown() override
+    {
+        if (core)
+        {
+            messages().sendEnd();
+            core->stopMessageThread();
+            core.reset();
+        }
+        Backend::PelUtils::setLocalAppDataPath("");
+        CoUninitialize();
+    }
+
+    Backend::PelMessageManager& messages() { return core->getPelMessageManager(); }
+    // Every earlier post has been handled when this returns.
+    void barrier() { messages().sendEndInitialize(); }
+
+    void postPresetLoad(UINT message, const std::string& name)
+    {
+        core->getMessageManagerMaster().postPayloads(message, std::unique_ptr<int>(),
+                                                     std::make_unique<std::string>(name));
+    }
+
+    RegistryRedirect registry;
+    ScratchFolder scratch;
+    FakeMidiPlayer player;
+    std::unique_ptr<Backend::PelIF> core;
+};
+
+TEST_F(DefaultDataTest, EveryProgramOfTheDefaultBankLoads)
+{
+    const std::vector<std::string> names = core->getCurrentBank().names;
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names are unique";
+
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        messages().postChangeProgram(SelectType(SelectType::BY_INDEX, static_cast<int>(i)));
+        barrier();
+        const Backend::Program& program = core->getCurrentProgram();
+        EXPECT_FALSE(program.name.empty());
+        EXPECT_EQ(program.name, names[i]);
+        EXPECT_EQ(program.index, static_cast<int>(i));
+        EXPECT_GE(program.tempo, 20);
+        EXPECT_LE(program.tempo, 250);
+        EXPECT_GT(core->getLayerManager().getLayerList().size(), 0);
+    }
+}
+
+TEST_F(DefaultDataTest, EveryLayerAndOscillatorPresetLoads)
+{
+    const PresetList layerPresets = core->getLayerManager().getPresetList();
+    ASSERT_FALSE(layerPresets.empty());
+    for (const PresetInfo& preset : layerPresets)
+    {
+        SCOPED_TRACE(preset.name);
+        // Start from an empty list so that each preset shows what it brings.
+        core->getLayerMessageManager().postSetLayers({});
+        postPresetLoad(Backend::Layers::LayerMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        EXPECT_GT(core->getLayerManager().getLayerList().size(), 0);
+    }
+
+    const PresetList oscPresets = core->getOscManager().getPresetFolder().getList();
+    ASSERT_FALSE(oscPresets.empty());
+    for (const PresetInfo& preset : oscPresets)
+    {
+        SCOPED_TRACE(preset.name);
+        core->getOscMessageManager().postSetOscillators(Backend::Oscillators::OscList());
+        postPresetLoad(Backend::Oscillators::OscMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        EXPECT_GT(core->getOscManager().getOscList().size(), 0);
+    }
+}
+
+TEST_F(DefaultDataTest, EverySequencePresetHasSteps)
+{
+    const std::vector<std::string> names = core->getSequencePresetManager().getNames();
+    EXPECT_GE(names.size(), 80u);
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SequenceSetting(name).isEmpty());
+    }
+}
+}  // namespace

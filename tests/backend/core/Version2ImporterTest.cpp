@@ -1,0 +1,334 @@
+#include "backend/programs/Version2Importer.h"
+
+#include "PelFilesFixture.h"
+#include "base/XmlDocument.h"
+#include "base/XmlElement.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Backend::Version2Importer;
+
+// The children of an element as "tag" or "tag:attribute=value" for the attributes asked for.
+std::vector<std::string> children(const XmlElement& parent, const char* attribute = nullptr)
+{
+    std::vector<std::string> result;
+    for (XmlElement child = parent.begin(); child != parent.end(); child.next())
+        result.push_back(child.getTagName() +
+                         (attribute != nullptr ? ":" + child.getAttribute(attribute) : std::string()));
+    return result;
+}
+
+XmlElement child(const XmlElement& parent, const std::string& tag)
+{
+    for (XmlElement element = parent.begin(); element != parent.end(); element.next())
+        if (element.getTagName() == tag)
+            return element;
+    return XmlElement();
+}
+
+class Version2ImporterTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { CoInitialize(nullptr); }
+    void TearDown() override { CoUninitialize(); }
+};
+
+TEST_F(Version2ImporterTest, TheProgramLineGivesNameAndZoneTranspositions)
+{
+    struct Case
+    {
+        const char* name;
+        const char* line;
+        const char* programName;
+        std::vector<std::string> zones;  // "id:transpose"
+    };
+    const Case cases[] = {
+        {"the fourth zone transposed",
+         "P 3 My_First_Program 0 a 0 a 0 a 2 a 0 a 0 a 0 a 0 a 0 a 0 a",
+         "My First Program",
+         {"Zone:0", "Zone:0", "Zone:0", "Zone:2"}},
+        {"all zero gives no zones", "P 1 Flat 0 a 0 a 0 a 0 a 0 a 0 a 0 a 0 a 0 a 0 a", "Flat", {}},
+        {"missing numbers count as 0", "P\t1  Short -3 x 5", "Short", {"Zone:-3", "Zone:5"}},
+        {"out of a byte is limited", "P 1 Wide 300 x -400 x", "Wide", {"Zone:127", "Zone:-127"}},
+        {"not a number counts as 0", "P 1 Odd x x 4 x", "Odd", {"Zone:0", "Zone:4"}},
+        {"no name", "P", "", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(Version2Importer::importV2Program(in, out, c.line), "");
+        const XmlDocument document(out.str(), false);
+        const XmlElement program = document.getRootElement();
+        EXPECT_EQ(program.getTagName(), "Program");
+        EXPECT_EQ(program.getAttribute("name"), c.programName);
+        EXPECT_EQ(program.getIntAttribute("tempo", 0), 120);
+        EXPECT_EQ(program.getIntAttribute("tempoSource", 0), -1);
+        EXPECT_EQ(children(program),
+                  (std::vector<std::string>{"ComputerInput", "MidiInput", "Controls", "Layers", "Zones"}));
+        EXPECT_EQ(children(child(program, "Zones"), "transpose"), c.zones);
+        std::vector<std::string> ids;
+        for (size_t i = 0; i < c.zones.size(); ++i)
+            ids.push_back("Zone:" + std::to_string(i));
+        EXPECT_EQ(children(child(program, "Zones"), "id"), ids);
+    }
+}
+
+TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* endedBy;
+        int tempo;
+        int tempoSource;
+        std::vector<std::string> layerChannels;
+    };
+    const Case cases[] = {
+        {"layers between blocks of components the core does not hold",
+         "K 65 0 1\nk 1 2 3\n\n  \nI 1 1\nE 144 0\ne 1 2 3 4 0 5 0\nC Knob 3 0 0\nc 12 0 0\nL 96\n"
+         "l 0 127 -1 -1 1\n\nl 0 127 -1 -1 4\nP 2 Next",
+         "P 2 Next",
+         96,
+         -1,
+         {"Layer:1", "Layer:4"}},
+        {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}},
+        {"another first character ends the program",
+         "L 100\nl 0 60 -1 -1 0\nX 1\nL 90\nl 0 127 -1 -1 9\n",
+         "X 1",
+         100,
+         -1,
+         {"Layer:0"}},
+        {"a tab first is no block", "\tL 90\n", "\tL 90", 120, -1, {}},
+        {"only blank lines", "\n   \n", "", 120, -1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        std::ostringstream out;
+        EXPECT_EQ(Version2Importer::importV2Program(in, out, "P 1 Name"), c.endedBy);
+        const XmlDocument document(out.str(), false);
+        const XmlElement program = document.getRootElement();
+        EXPECT_EQ(program.getIntAttribute("tempo", 0), c.tempo);
+        EXPECT_EQ(program.getIntAttribute("tempoSource", 0), c.tempoSource);
+        EXPECT_EQ(children(child(program, "Layers"), "channel"), c.layerChannels);
+        // The keys of the default preset stand in for keys the program does not have.
+        EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), "000 - Default");
+        EXPECT_TRUE(children(child(program, "MidiInput")).empty());
+        EXPECT_TRUE(children(child(program, "Controls")).empty());
+        for (const char* section : {"ComputerInput", "MidiInput", "Controls", "Layers", "Zones"})
+            EXPECT_EQ(child(program, section).getAttribute("merge"), "false") << section;
+    }
+}
+
+TEST_F(Version2ImporterTest, ThePresetKindIsTheFileNamesFirstWord)
+{
+    struct Case
+    {
+        const char* file;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"C:\\old\\midiin Strings.pst", "midiin"},
+        {"layer  Split two.pst", "layer"},
+        {"D:/old/key Pads.pst", "key"},
+        {"C:\\old\\midiin.pst", "midiin.pst"},
+        {" key x.pst", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Version2Importer::presetKind(c.file), c.kind) << c.file;
+}
+
+// The core object importing version-2 files.
+class Version2ImportTest : public PelFilesFixture
+{
+  protected:
+    std::string scratchFiles() const
+    {
+        return std::to_string(ScratchFolder::isFile(dataFolder() + "\\_tmpbank.tmp")) +
+               std::to_string(ScratchFolder::isFile(dataFolder() + "\\_tmpprogram.tmp"));
+    }
+};
+
+const char* const OLD_BANK = "\n"
+                             "P 1 First_One 0 x 0 x 5 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
+                             "L 90\n"
+                             "l 0 127 -1 -1 2\n"
+                             "\n"
+                             "P 2 Second 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
+                             "K 65 0 1\n"
+                             "k 1 0 0\n"
+                             "\n\n"
+                             "P 3 Third 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
+                             "I 1 1\n"
+                             "E 144 2\n"
+                             "Q ends the bank\n"
+                             "P 4 Hidden 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n";
+
+TEST_F(Version2ImportTest, ABankIsConvertedLoadedAndTheDialogTold)
+{
+    ScratchFolder::writeFile(scratch / "old.bnk", OLD_BANK);
+    const std::string converted = scratch / "converted.bnk";
+    messages().postImportVersion2Bank(scratch / "old.bnk", converted, gui.get());
+    barrier();
+    EXPECT_EQ(gui.count(Version2Importer::MSG_BANK_IMPORTED), 1u);
+    EXPECT_EQ(core->getCurrentBank().path, converted);
+    EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"First One", "Second", "Third"}));
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"First One", 0, 90, -1}));
+    EXPECT_EQ(core->getLayerManager().getLayerList().size(), 1);
+    ASSERT_EQ(core->getZoneManager().getZoneMap().size(), 3);
+    EXPECT_EQ(core->getZoneManager().getZoneMap().getZones()[2].transpose, 5);
+    EXPECT_EQ(scratchFiles(), "00");
+
+    const std::string text = ScratchFolder::readFile(converted);
+    EXPECT_EQ(text.find("<Oscillators"), std::string::npos);
+    EXPECT_EQ(text.find("<Joystick"), std::string::npos);
+    EXPECT_EQ(text.find("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n<Program "), 0u);
+    offerToXmllint(converted, "imported-bank.xml");
+    if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
+        ScratchFolder::writeFile(std::string(folder) + "\\imported-bank.xml.expect",
+                                 "count(/Bank/Program)\n3");
+
+    // The converted bank takes saved programs like any other.
+    messages().postSaveToCurrentBank(1, nullptr);
+    barrier();
+    EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"First One", "First One", "Third"}));
+}
+
+TEST_F(Version2ImportTest, AProgramIsConvertedAndLoadedAtTheCurrentIndex)
+{
+    ScratchFolder::writeFile(scratch / "bank.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n"
+                                                   "<Program name=\"B\">\n</Program>\n</Bank>\n");
+    loadBank(scratch / "bank.bnk");
+    core->loadProgramByIndex(1);
+    ScratchFolder::writeFile(scratch / "old.prg", "\n  \nP 7 Lead_Line 12 x\nL -2\nl 0 127 -1 -1 5\n");
+    const std::string converted = scratch / "converted.prg";
+    messages().postImportVersion2Program(scratch / "old.prg", converted, gui.get());
+    barrier();
+    EXPECT_EQ(gui.count(Version2Importer::MSG_PROGRAM_IMPORTED), 1u);
+    // Tempo source 2 names an input this machine lacks, so the internal clock stands in.
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Lead Line", 1, 120, -1}));
+    EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");
+    EXPECT_EQ(core->getLayerManager().getLayerList().getLayers()[0].channel, 5);
+    EXPECT_NE(ScratchFolder::readFile(converted).find("tempoSource=\"2\""), std::string::npos);
+    EXPECT_EQ(scratchFiles(), "00");
+    offerToXmllint(converted, "imported-program.xml");
+
+    // A file without a program line gives a program file without a program.
+    ScratchFolder::writeFile(scratch / "none.prg", "L 100\n");
+    messages().postImportVersion2Program(scratch / "none.prg", converted, gui.get());
+    barrier();
+    EXPECT_EQ(gui.count(Version2Importer::MSG_PROGRAM_IMPORTED), 1u);
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"", 1, 120, -1}));
+    EXPECT_EQ(ScratchFolder::readFile(converted),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<ProgramFile>\r\n</ProgramFile>\r\n");
+}
+
+TEST_F(Version2ImportTest, AnUnreadableOldFileConvertsNothingAndLoadsNothing)
+{
+    ScratchFolder::writeFile(scratch / "bank.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n</Bank>\n");
+    loadBank(scratch / "bank.bnk");
+    const std::string missing = scratch / "missing.bnk";
+    messages().postImportVersion2Bank(missing, scratch / "new.bnk", gui.get());
+    messages().postImportVersion2Program(missing, scratch / "new.prg", gui.get());
+    messages().postImportVersion2Bank("", scratch / "new.bnk", gui.get());
+    messages().postImportVersion2Program(scratch / "bank.bnk", "", gui.get());
+    barrier();
+    const std::vector<UINT> posts = gui.take();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_BANK_IMPORTED), 2);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_PROGRAM_IMPORTED), 2);
+    EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");
+    EXPECT_EQ(core->getCurrentProgram().name, "A");
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "new.bnk"));
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "new.prg"));
+    EXPECT_EQ(scratchFiles(), "00");
+}
+
+TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
+{
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        const char* content;
+        const char* presetName;
+        const char* folder;  // null: no preset is written
+        const char* root;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"MIDI-input rules",
+         "midiin Strings.pst",
+         "v2 preset\n\nI 1 1\nE 144 0\n",
+         "Strings",
+         "Midi Input Presets",
+         "MidiInput",
+         {}},
+        {"keys holding MIDI-input lines",
+         "key Pads.pst",
+         "v2 preset\nI 1 1\nE 144 0\n",
+         "Pads",
+         "Computer Input Presets",
+         "ComputerInput",
+         {}},
+        {"controls",
+         "control Knobs.pst",
+         "v2 preset\nC Knob 3 0 0\nc 12 0 0\n",
+         "Knobs",
+         "Control Presets",
+         "Controls",
+         {}},
+        {"layers",
+         "layer Split.pst",
+         "v2 preset\n\nL 120\nl 0 59 -1 -1 0\nl 60 127 -1 -1 1\nL 90\n",
+         "Split",
+         "Layer Presets",
+         "Layers",
+         {"Layer", "Layer"}},
+        {"an unknown kind", "other Thing.pst", "v2 preset\nL 120\n", "Thing", nullptr, "", {}},
+        {"a name without a blank", "layer.pst", "v2 preset\nL 120\n", "Plain", nullptr, "", {}},
+        {"a preset name that is no file name",
+         "layer Up.pst",
+         "v2 preset\nL 120\n",
+         "..\\..\\Up",
+         nullptr,
+         "",
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string oldFile = scratch / c.file;
+        ScratchFolder::writeFile(oldFile, c.content);
+        messages().postImportVersion2Preset(oldFile, c.presetName, gui.get());
+        barrier();
+        EXPECT_EQ(gui.count(Version2Importer::MSG_PRESET_IMPORTED), 1u);
+        EXPECT_EQ(scratchFiles(), "00");
+        if (c.folder == nullptr)
+        {
+            EXPECT_FALSE(ScratchFolder::isFile(dataFolder() + "\\" + c.presetName + ".pst"));
+            EXPECT_FALSE(ScratchFolder::isFile(dataRoot + "\\Quenby Software\\Up.pst"));
+            continue;
+        }
+        const std::string preset = dataFolder() + "\\" + c.folder + "\\" + c.presetName + ".pst";
+        const XmlDocument document(preset, true);
+        const XmlElement root = document.getRootElement();
+        EXPECT_EQ(root.getTagName(), c.root);
+        EXPECT_EQ(root.getAttribute("merge"), "false");
+        EXPECT_EQ(children(root), c.entries);
+        offerToXmllint(preset, std::string("preset-") + c.presetName + ".xml");
+    }
+    // No preset list changes: the new presets are listed from the next start on.
+    EXPECT_LT(core->getLayerManager().getPresetList().find("Split"), 0);
+    const std::string keys = ScratchFolder::readFile(dataFolder() + "\\Computer Input Presets\\Pads.pst");
+    EXPECT_NE(keys.find("<ComputerInput merge=\"false\" preset=\"000 - Default\">"), std::string::npos);
+}
+}  // namespace

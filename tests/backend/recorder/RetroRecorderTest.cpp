@@ -1,0 +1,316 @@
+#include "backend/recorder/RetroRecorder.h"
+
+#include "EngineTestSupport.h"
+#include "RecorderTestSupport.h"
+#include "backend/engine/MidiEngine.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
+#include "fakes/FakeMidiPlayer.h"
+#include "fakes/FakePel.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using Backend::MidiEngine::MidiMessage;
+using Backend::MidiEngine::MidiOutputPort;
+using Backend::MidiEngine::PelMidiMessage;
+using RecorderTest::hexOfFile;
+
+namespace
+{
+constexpr DWORD WAIT_MILLISECONDS = 10000;
+constexpr int BUFFER_SIZE = 100000;
+
+MidiOutputPort port(int index, const std::string& name, bool enabled = true, bool exists = true)
+{
+    MidiOutputPort result;
+    result.index = static_cast<char>(index);
+    result.name = name;
+    result.enabled = enabled;
+    result.exists = exists;
+    return result;
+}
+
+MidiMessage noteOn(int note)
+{
+    return MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0);
+}
+
+// The track events of an exported file, between the tempo event and the closing events.
+std::string eventsHex(const std::string& file)
+{
+    const std::string all = hexOfFile(file);
+    const size_t start = 22 * 3 + 7 * 3;
+    const size_t closing = 8 * 3;
+    if (all.size() < start + closing)
+        return "(too short: " + all + ")";
+    return all.substr(start, all.size() - start - closing);
+}
+
+// A recorder in a data folder of its own, driven through its thread; save completions go to a
+// message-only window of the test thread.
+class RetroRecorderTest : public ::testing::Test
+{
+  protected:
+    RetroRecorderTest()
+    {
+        window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    }
+    ~RetroRecorderTest() override { DestroyWindow(window); }
+
+    // Waits for the next completion message.
+    bool waitForDone()
+    {
+        const DWORD start = GetTickCount();
+        for (;;)
+        {
+            MSG msg;
+            if (PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                             RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE))
+                return true;
+            const DWORD elapsed = GetTickCount() - start;
+            if (elapsed >= WAIT_MILLISECONDS)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, WAIT_MILLISECONDS - elapsed, QS_POSTMESSAGE);
+        }
+    }
+
+    bool hasPendingDone()
+    {
+        MSG msg;
+        return PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                            RetroRecorder::MSG_SAVE_MIDI_DONE, PM_NOREMOVE) != FALSE;
+    }
+
+    // Every earlier post has been handled: a save into a missing folder writes nothing and touches no buffer.
+    void sync(RetroRecorder& target)
+    {
+        target.getMessageManager().postSaveMidi(folder.outside("missing\\sync.mid"), window);
+        ASSERT_TRUE(waitForDone());
+    }
+
+    void save(RetroRecorder& target, const std::string& name = "take.mid")
+    {
+        target.getMessageManager().postSaveMidi(folder.outside(name), window);
+        ASSERT_TRUE(waitForDone());
+    }
+
+    RecorderTest::RecorderFolder folder;
+    FakePel pel;
+    HWND window = nullptr;
+};
+}  // namespace
+
+TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
+{
+    RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+
+    save(recorder);  // no writers
+    EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth.mid")));
+
+    manager.postStartRecording({port(1, "Synth")});
+    save(recorder);  // nothing played: the file holds no event and is deleted
+    EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth.mid")));
+    EXPECT_TRUE(ScratchFolder::isFile(folder / "0_Synth.tmp"));
+
+    manager.postRecordEvent(noteOn(60), 1);
+    sync(recorder);  // into a folder that does not exist: the buffer stays
+    save(recorder);
+    EXPECT_EQ("00 90 3C 64", eventsHex(folder.outside("take_Synth.mid")));
+    EXPECT_EQ("", hexOfFile(folder / "0_Synth.tmp"));
+
+    // A window that is gone or was never given still gets its message posted, without harm.
+    manager.postSaveMidi(folder.outside("take.mid"), nullptr);
+    recorder.stop();
+    EXPECT_FALSE(hasPendingDone());
+    EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth_0.mid")));
+}
+
+TEST_F(RetroRecorderTest, WritersAreMadeForEnabledAndPresentPortsOnly)
+{
+    RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    manager.postStartRecording({port(0, "Virtual"), port(1, "Off", false), port(2, "Gone", true, false),
+                                port(3, "Synth"), port(3, "Synth B")});
+    for (int output = 0; output < 4; ++output)
+        manager.postRecordEvent(noteOn(60 + output), static_cast<char>(output));
+    sync(recorder);
+    EXPECT_EQ(2u, recorder.getWriterCount());
+    recorder.stop();
+
+    EXPECT_EQ("00 90 3C 64", hexOfFile(folder / "0_Virtual.tmp"));
+    EXPECT_EQ("00 90 3F 64", hexOfFile(folder / "0_Synth B.tmp"));
+    for (const char* name : {"0_Off.tmp", "0_Gone.tmp", "0_Synth.tmp"})
+        EXPECT_FALSE(ScratchFolder::isFile(folder / name)) << name;
+}
+
+TEST_F(RetroRecorderTest, APortListHandedOverAgainKeepsOnlyKeptBuffers)
+{
+    struct Case
+    {
+        const char* name;
+        bool keepFiles;
+        const char* events;
+    };
+    const Case cases[] = {
+        {"fixed buffer files go on", true, "00 90 3C 64 00 90 3D 64"},
+        {"temporary buffer files start afresh", false, "00 90 3D 64"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RetroRecorder recorder(pel, c.keepFiles);
+        recorder.start(true, BUFFER_SIZE);
+        RetroRecorderMessageManager& manager = recorder.getMessageManager();
+        manager.postStartRecording({port(1, "Synth")});
+        manager.postRecordEvent(noteOn(60), 1);
+        manager.postStartRecording({port(1, "Synth"), port(2, "Other")});
+        manager.postRecordEvent(noteOn(61), 1);
+        save(recorder, std::string(c.name) + ".mid");
+        EXPECT_EQ(c.events, eventsHex(folder.outside(std::string(c.name) + "_Synth.mid")));
+        recorder.stop();
+    }
+}
+
+TEST_F(RetroRecorderTest, DisabledRecordingDropsEventsButKeepsTheBuffer)
+{
+    pel.registrySettings.setRetroRecordEnabled(false);
+    RetroRecorder recorder(pel, true);
+    EXPECT_FALSE(recorder.isEnabled());  // from the settings until start
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    manager.postStartRecording({port(1, "Synth")});
+    manager.postRecordEvent(noteOn(60), 1);
+    manager.postEnable(false);
+    manager.postRecordEvent(noteOn(61), 1);
+    save(recorder);
+    EXPECT_EQ("00 90 3C 64", eventsHex(folder.outside("take_Synth.mid")));
+
+    manager.postRecordEvent(noteOn(62), 1);
+    manager.postEnable(true);
+    manager.postRecordEvent(noteOn(63), 1);
+    save(recorder);
+    EXPECT_EQ("00 90 3F 64", eventsHex(folder.outside("take_Synth_0.mid")));
+    recorder.stop();
+}
+
+TEST_F(RetroRecorderTest, BufferSizesOutsideTheRangeAreIgnoredWhenChanged)
+{
+    struct Case
+    {
+        const char* name;
+        int bytes;
+        int bytesPerFile;
+    };
+    const Case cases[] = {
+        {"999 is ignored", 999, 10000},
+        {"1000 is the smallest", 1000, 100},
+        {"200000000 is the largest", 200000000, 20000000},
+        {"200000001 is ignored", 200000001, 20000000},
+        {"a negative size is ignored", -5000, 20000000},
+    };
+    RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    EXPECT_EQ(10000, recorder.getBytesPerFile());
+    recorder.stop();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        recorder.setBufferSize(c.bytes);
+        EXPECT_EQ(c.bytesPerFile, recorder.getBytesPerFile());
+    }
+
+    // The size stored in the settings is taken unchanged at start, even out of range; the thread applies
+    // a change to its writers.
+    RetroRecorder small(pel, true);
+    small.start(true, 5);
+    EXPECT_EQ(0, small.getBytesPerFile());
+    small.getMessageManager().postStartRecording({port(1, "Synth")});
+    small.getMessageManager().postSetBufferSize(1000);
+    for (int i = 0; i < 30; ++i)  // four bytes each: 23 events fill a file of 100 bytes
+        small.getMessageManager().postRecordEvent(noteOn(i), 1);
+    small.stop();
+    EXPECT_EQ(100, small.getBytesPerFile());
+    EXPECT_EQ(23u * 4, ScratchFolder::readFile(folder / "1_Synth.tmp").size());
+    EXPECT_EQ(7u * 4, ScratchFolder::readFile(folder / "0_Synth.tmp").size());
+}
+
+// Played through the engine with known time stamps; the exported files also go to PEL_MIDI_CHECK_DIR when it
+// is set, with the times that independent readers must find.
+TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile)
+{
+    FakeMidiPlayer player;
+    Backend::MidiEngine::MidiEngine engine(pel, player);
+    player.engine = &engine;
+    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+    RetroRecorder recorder(pel, true);
+    engine.setRetroRecorder(&recorder.getMessageManager());
+    recorder.start(true, BUFFER_SIZE);
+
+    RecorderTest::clockValue() = 1000;
+    recorder.getMessageManager().postStartRecording({port(1, "Synth A"), port(3, "Synth B")});
+    sync(recorder);  // recording starts at 1000
+
+    struct Played
+    {
+        uint32_t time;
+        PelMidiMessage message;
+    };
+    const auto on = [](int note, char output = 1, char input = -1) {
+        return EngineTest::makeMessage(MidiMessage::NOTE_ON, note, 100, output, 0, -1, input);
+    };
+    const auto off = [](int note) { return EngineTest::makeMessage(MidiMessage::NOTE_OFF, note, 64, 1, 0); };
+    const Played played[] = {
+        {1000, on(60)},
+        {1500, off(60)},
+        {2000, on(64, 1, 2)},  // from a MIDI input while thru is off: recorded, not played
+        {2000, PelMidiMessage::createSystemReset(1)},
+        {2000, on(62, 3)},
+        {2000, on(63, 2)},  // a port without a recording
+        {3000, off(64)},
+        {4250, on(67)},
+        {4500, off(67)},
+        {14500, on(72)},  // after 10 s: shortened to 7 s
+        {14512, off(72)},
+    };
+    for (const Played& p : played)
+    {
+        RecorderTest::clockValue() = p.time;
+        engine.playMidi(p.message);
+    }
+    save(recorder);
+    engine.setRetroRecorder(nullptr);
+    recorder.stop();
+
+    struct Expected
+    {
+        const char* file;
+        const char* events;
+        const char* times;
+    };
+    const Expected expected[] = {
+        {"take_Synth A.mid",
+         "00 90 3C 64 64 80 3C 40 64 90 40 64 81 48 80 40 40 81 7A 90 43 64 32 80 43 40 8A 78 90 48 64 02 80 "
+         "48 40",
+         "on 60 0.000\noff 60 0.500\non 64 1.000\noff 64 2.000\non 67 3.250\noff 67 3.500\non 72 10.500\n"
+         "off 72 10.510\n"},
+        {"take_Synth B.mid", "81 48 90 3E 64", "on 62 1.000\n"},
+    };
+    const char* checkFolder = std::getenv("PEL_MIDI_CHECK_DIR");
+    for (const Expected& e : expected)
+    {
+        SCOPED_TRACE(e.file);
+        const std::string file = folder.outside(e.file);
+        EXPECT_EQ(e.events, eventsHex(file));
+        if (checkFolder != nullptr && *checkFolder != '\0')
+        {
+            const std::string copy = std::string(checkFolder) + "\\" + e.file;
+            EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
+            ScratchFolder::writeFile(copy + ".expect", e.times);
+        }
+    }
+}

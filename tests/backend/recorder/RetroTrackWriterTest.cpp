@@ -1,0 +1,344 @@
+#include "backend/recorder/RetroTrackWriter.h"
+
+#include "RecorderTestSupport.h"
+#include "base/CppLib.h"
+#include "base/MidiMessage.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using Backend::MidiEngine::MidiMessage;
+using RecorderTest::hex;
+using RecorderTest::hexOfFile;
+
+namespace
+{
+constexpr int BIG_FILE = 100000;
+
+// The header chunk, the track header with the length, and the tempo event of 5 ms per tick.
+std::string midiFileHex(uint32_t trackLength, const std::string& eventsHex)
+{
+    std::string length;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        length += static_cast<char>((trackLength >> shift) & 0xFF);
+    std::string text =
+        "4D 54 68 64 00 00 00 06 00 00 00 01 00 60 4D 54 72 6B " + hex(length) + " 00 FF 51 03 07 53 00";
+    if (!eventsHex.empty())
+        text += " " + eventsHex;
+    return text + " 60 B0 78 00 00 FF 2F 00";
+}
+
+MidiMessage noteOn(int note, int channel = 0)
+{
+    return MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, static_cast<char>(channel));
+}
+
+// What the open buffer file 0 holds; the writer goes on appending afterwards.
+std::string file0Hex(RetroTrackWriter& writer)
+{
+    writer.closeCurrentFile();
+    const std::string text = hexOfFile(writer.getBufferFileName(0));
+    writer.openCurrentFile();
+    return text;
+}
+
+std::vector<int> numbersOf(const std::vector<std::string>& files)
+{
+    std::vector<int> numbers;
+    for (const std::string& file : files)
+        numbers.push_back(RetroTrackWriter::getFileNumber(file));
+    return numbers;
+}
+
+class RetroTrackWriterTest : public ::testing::Test
+{
+  protected:
+    RecorderTest::RecorderFolder folder;
+};
+}  // namespace
+
+TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannelMessagesOnly)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t time;
+        MidiMessage message;
+        const char* bytes;
+    };
+    MidiMessage wide = noteOn(60);
+    wide.setD1(static_cast<char>(200));
+    wide.setD2(static_cast<char>(255));
+    const Case cases[] = {
+        {"at the start of recording: delta 0", 1000, noteOn(60, 3), "00 93 3C 64"},
+        {"less than 5 ms later: delta 0", 1004, MidiMessage(MidiMessage::NOTE_OFF, 60, 64, 3), "00 83 3C 40"},
+        {"12 ms: 2 ticks", 1016, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0), "02 B0 07 64"},
+        {"the 2 ms left over are not carried: 8 ms is 1 tick", 1024,
+         MidiMessage(MidiMessage::PROGRAM_CHANGE, 5, 0, 15), "01 CF 05"},
+        {"635 ms: 127 ticks in one byte", 1659, MidiMessage(MidiMessage::CHANNEL_PRESSURE, 1, 0, 0),
+         "7F D0 01"},
+        {"640 ms: 128 ticks in two bytes", 2299, MidiMessage(MidiMessage::PITCH_BEND, 0, 64, 1),
+         "81 00 E1 00 40"},
+        {"a 10 s pause is shortened to 7 s", 12299, MidiMessage(MidiMessage::KEY_PRESSURE, 60, 32, 2),
+         "8A 78 A2 3C 20"},
+        {"stamped before the previous event: simultaneous", 12000, noteOn(61), "00 90 3D 64"},
+        {"system reset left out", 12399, MidiMessage(MidiMessage::SYSTEM_RESET), ""},
+        {"timing tick left out", 12399, MidiMessage(MidiMessage::TIMING_TICK), ""},
+        {"system exclusive left out", 12399, MidiMessage(MidiMessage::SYSTEM_EXCLUSIVE, 1, 2, 0), ""},
+        {"song position left out", 12399, MidiMessage(MidiMessage::SONG_POSITION, 1, 2, 0), ""},
+        {"the empty message left out", 12399, MidiMessage(), ""},
+        // Neither left-out messages nor the early event move the time: 100 ms after the latest stamp.
+        {"data bytes lose bit 7", 12399, wide, "14 90 48 7F"},
+    };
+    RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    writer.setLastEventTime(1000);
+    writer.openCurrentFile();
+    std::string expected;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        writer.writeEvent(c.message, c.time);
+        if (*c.bytes != '\0')
+            expected += (expected.empty() ? "" : " ") + std::string(c.bytes);
+        EXPECT_EQ(expected, file0Hex(writer));
+    }
+    EXPECT_EQ(folder / "0_Synth.tmp", writer.getBufferFileName(0));
+}
+
+TEST_F(RetroTrackWriterTest, AWrapOfTheMillisecondClockKeepsTheDelta)
+{
+    RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    writer.setLastEventTime(0xFFFFFFF0u);
+    writer.openCurrentFile();
+    // 16 ms up to the wrap and 34 after it: 50 ms, 10 ticks.
+    writer.writeEvent(noteOn(60, 0), 34);
+    EXPECT_EQ("0A 90 3C 64", file0Hex(writer));
+}
+
+TEST_F(RetroTrackWriterTest, TheRingRotatesAtTheFileSizeAndKeepsTenFiles)
+{
+    // Each event is 4 bytes; a file takes events while its size + 10 <= 30: six events.
+    RetroTrackWriter writer("Synth", true, 10, 30);
+    writer.openCurrentFile();
+    std::string all;
+    for (int i = 0; i < 72; ++i)
+    {
+        writer.writeEvent(noteOn(i), 0);
+        if (i == 5)
+        {
+            EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
+        }
+        if (i == 6)
+        {
+            EXPECT_EQ((std::vector<int>{1, 0}), numbersOf(writer.listFiles()));
+            EXPECT_EQ(24u, ScratchFolder::readFile(folder / "1_Synth.tmp").size());
+        }
+    }
+    writer.closeCurrentFile();
+    EXPECT_EQ(10, writer.getUsedFiles());
+    EXPECT_EQ((std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), numbersOf(writer.listFiles()));
+    // The oldest two files' worth (events 0..11) went; oldest first, the rest are in order.
+    std::string kept;
+    for (const std::string& file : writer.listFiles())
+        kept += ScratchFolder::readFile(file);
+    ASSERT_EQ(60u * 4, kept.size());
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(12 + i, kept[static_cast<size_t>(i) * 4 + 2]) << "event " << i;
+}
+
+TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
+{
+    for (int number = 0; number < 12; ++number)
+        ScratchFolder::writeFile(folder / (std::to_string(number) + "_Synth.tmp"),
+                                 std::string(1, char(number)));
+    // Other ports' files and files that are no buffer files stay untouched.
+    const std::string others[] = {"0_My_Synth.tmp", "x_Synth.tmp", "0_Synth.mid", "0_Synth 2.tmp"};
+    for (const std::string& other : others)
+        ScratchFolder::writeFile(folder / other, "other");
+
+    {
+        RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        // Files from number 10 on are no part of a ring of ten.
+        EXPECT_FALSE(ScratchFolder::isFile(folder / "10_Synth.tmp"));
+        EXPECT_FALSE(ScratchFolder::isFile(folder / "11_Synth.tmp"));
+        EXPECT_EQ(10, writer.getUsedFiles());
+        EXPECT_EQ((std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}), numbersOf(writer.listFiles()));
+
+        writer.setLastEventTime(0);
+        writer.openCurrentFile();
+        writer.writeEvent(noteOn(60), 0);
+        EXPECT_EQ("00 00 90 3C 64", file0Hex(writer));
+        EXPECT_EQ("09", hexOfFile(folder / "9_Synth.tmp"));
+    }
+    // Kept files survive the writer.
+    EXPECT_TRUE(ScratchFolder::isFile(folder / "9_Synth.tmp"));
+
+    RetroTrackWriter again("Synth", true, 10, BIG_FILE);
+    again.deleteFiles();
+    EXPECT_TRUE(again.listFiles().empty());
+    EXPECT_EQ(0, again.getUsedFiles());
+    for (const std::string& other : others)
+        EXPECT_TRUE(ScratchFolder::isFile(folder / other)) << other;
+}
+
+TEST_F(RetroTrackWriterTest, TemporaryBuffersAreUniqueAndGoWithTheirWriter)
+{
+    ScratchFolder::writeFile(folder / "0_Synth.tmp", "kept");
+    {
+        RetroTrackWriter first("Synth", false, 10, BIG_FILE);
+        RetroTrackWriter second("Synth", false, 10, BIG_FILE);
+        ASSERT_NE(first.getBaseFileName(), second.getBaseFileName());
+        const std::string firstFile = first.getBufferFileName(0);
+        EXPECT_EQ("0_", CppLib::getFileName(firstFile).substr(0, 2));
+        EXPECT_TRUE(ScratchFolder::isFile(firstFile));  // made by the system
+        EXPECT_EQ(1u, first.listFiles().size());
+
+        first.setLastEventTime(0);
+        first.openCurrentFile();
+        second.openCurrentFile();
+        first.writeEvent(noteOn(60), 0);
+        EXPECT_EQ("00 90 3C 64", file0Hex(first));
+        EXPECT_EQ("", file0Hex(second));
+    }
+    WIN32_FIND_DATAA entry;
+    int files = 0;
+    HANDLE find = FindFirstFileA((folder / "*").c_str(), &entry);
+    ASSERT_NE(INVALID_HANDLE_VALUE, find);
+    do
+    {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            ++files;
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    EXPECT_EQ(1, files);
+    EXPECT_EQ("kept", ScratchFolder::readFile(folder / "0_Synth.tmp"));
+}
+
+TEST_F(RetroTrackWriterTest, MidiFileNamesTakeTheFirstFreeName)
+{
+    RetroTrackWriter writer("Synth A", true, 10, BIG_FILE);
+    const std::string take = folder.outside("take.mid");
+    EXPECT_EQ(folder.outside("take_Synth A.mid"), writer.getMidiFileName(take));
+    ScratchFolder::writeFile(folder.outside("take_Synth A.mid"), "x");
+    EXPECT_EQ(folder.outside("take_Synth A_0.mid"), writer.getMidiFileName(take));
+    ScratchFolder::writeFile(folder.outside("take_Synth A_0.mid"), "x");
+    EXPECT_EQ(folder.outside("take_Synth A_1.mid"), writer.getMidiFileName(take));
+    // A folder of that name does not take the name.
+    CreateDirectoryA(folder.outside("take_Synth A_1.mid").c_str(), nullptr);
+    EXPECT_EQ(folder.outside("take_Synth A_1.mid"), writer.getMidiFileName(take));
+    // Only the file name's extension goes, and a name without one keeps its folder's dot.
+    CreateDirectoryA(folder.outside("my.takes").c_str(), nullptr);
+    EXPECT_EQ(folder.outside("my.takes\\take_Synth A.mid"),
+              writer.getMidiFileName(folder.outside("my.takes\\take")));
+    EXPECT_EQ(folder.outside("a.b_Synth A.mid"), writer.getMidiFileName(folder.outside("a.b.mid")));
+}
+
+TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
+{
+    RetroTrackWriter writer("Synth A", true, 10, 30);
+    writer.setLastEventTime(1000);
+    writer.openCurrentFile();
+    for (int i = 0; i < 8; ++i)  // two buffer files
+        writer.writeEvent(noteOn(60 + i), 1000 + 10 * static_cast<uint32_t>(i));
+    ASSERT_EQ(2u, writer.listFiles().size());
+
+    RecorderTest::clockValue() = 5000;
+    writer.exportMidi(folder.outside("take.mid"));
+    const std::string events = "00 90 3C 64 02 90 3D 64 02 90 3E 64 02 90 3F 64 02 90 40 64 02 90 41 64 "
+                               "02 90 42 64 02 90 43 64";
+    EXPECT_EQ(midiFileHex(7 + 32 + 8, events), hexOfFile(folder.outside("take_Synth A.mid")));
+    EXPECT_FALSE(RetroTrackWriter::isEmptyMidiFile(folder.outside("take_Synth A.mid")));
+
+    // The buffer restarts empty, timed from the export.
+    EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
+    EXPECT_EQ("", file0Hex(writer));
+    writer.writeEvent(noteOn(70), 5010);
+    EXPECT_EQ("02 90 46 64", file0Hex(writer));
+
+    // Nothing but the closing events: the second file of the name is deleted again.
+    writer.exportMidi(folder.outside("take.mid"));
+    writer.exportMidi(folder.outside("take.mid"));
+    EXPECT_TRUE(ScratchFolder::isFile(folder.outside("take_Synth A_0.mid")));
+    EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth A_1.mid")));
+    EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
+}
+
+TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
+{
+    struct Case
+    {
+        const char* name;
+        std::string fileName;
+        bool takeEveryName;
+    };
+    const Case cases[] = {
+        {"all 501 names taken", folder.outside("take.mid"), true},
+        {"a folder that does not exist", folder.outside("missing\\take.mid"), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        writer.setLastEventTime(0);
+        writer.openCurrentFile();
+        writer.writeEvent(noteOn(60), 0);
+        if (c.takeEveryName)
+        {
+            ScratchFolder::writeFile(folder.outside("take_Synth.mid"), "x");
+            for (int i = 0; i < RetroTrackWriter::MIDI_NAME_ATTEMPTS; ++i)
+                ScratchFolder::writeFile(folder.outside("take_Synth_" + std::to_string(i) + ".mid"), "x");
+            EXPECT_EQ("", writer.getMidiFileName(c.fileName));
+        }
+        writer.exportMidi(c.fileName);
+        EXPECT_EQ("00 90 3C 64", file0Hex(writer));
+        writer.writeEvent(noteOn(61), 0);
+        EXPECT_EQ("00 90 3C 64 00 90 3D 64", file0Hex(writer));
+        writer.closeCurrentFile();
+        writer.deleteFiles();
+    }
+}
+
+TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
+{
+    EXPECT_EQ("Out_ A_B_C_D_E_F_G_H_I_", RetroTrackWriter::toFileNamePart("Out: A/B\\C*D?E\"F<G>H|I\t"));
+    RetroTrackWriter writer("Out: A/B", true, 10, BIG_FILE);
+    writer.setLastEventTime(0);
+    writer.openCurrentFile();
+    writer.writeEvent(noteOn(60), 0);
+    EXPECT_EQ("00 90 3C 64", file0Hex(writer));
+    EXPECT_TRUE(ScratchFolder::isFile(folder / "0_Out_ A_B.tmp"));
+    writer.exportMidi(folder.outside("take.mid"));
+    EXPECT_EQ(midiFileHex(7 + 4 + 8, "00 90 3C 64"), hexOfFile(folder.outside("take_Out_ A_B.mid")));
+}
+
+TEST(RetroTrackWriterEmptyTest, OnlyAllSoundOffAndMetaEventsCountAsEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        bool empty;
+    };
+    const std::string header = std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\0", 22);
+    const Case cases[] = {
+        {"closing events only", std::string("\x60\xB0\x78\x00\x00\xFF\x2F\x00", 8), true},
+        {"tempo and closing events",
+         std::string("\x00\xFF\x51\x03\x07\xA1\x20\x60\xB0\x78\x00\x00\xFF\x2F\x00", 15), true},
+        {"All Sound Off on another channel, then by running status",
+         std::string("\x00\xB5\x78\x00\x00\x78\x00", 7), true},
+        {"a note", std::string("\x00\x90\x3C\x64\x60\xB0\x78\x00", 8), false},
+        {"another controller", std::string("\x00\xB0\x07\x64", 4), false},
+        {"running status without a status", std::string("\x00\x78\x00", 3), false},
+        {"truncated after the delta time", std::string("\x00\xB0", 2), true},
+        {"no track data", "", true},
+    };
+    RecorderTest::RecorderFolder folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::writeFile(folder / "check.mid", header + c.body);
+        EXPECT_EQ(c.empty, RetroTrackWriter::isEmptyMidiFile(folder / "check.mid"));
+    }
+    EXPECT_FALSE(RetroTrackWriter::isEmptyMidiFile(folder / "missing.mid"));
+}

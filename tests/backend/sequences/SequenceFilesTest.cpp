@@ -1,0 +1,254 @@
+#include "backend/sequences/SequencePresetManager.h"
+#include "backend/sequences/SequenceSetting.h"
+#include "base/PelUtils.h"
+#include "base/RegistryRedirect.h"
+#include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
+#include "base/XmlDocument.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Backend::PelUtils;
+using Backend::SequenceManagement::SequencePresetList;
+using Backend::SequenceManagement::SequencePresetManager;
+
+const char* const SEQUENCE_FILE = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                                  "\r\n"
+                                  "\t<Sequence>60|64,67</Sequence>\r\n";
+
+std::vector<std::string> namesOf(const SequencePresetList& list)
+{
+    return list.getNames();
+}
+
+TEST(SequencePresetListTest, KeepsNamesWholeInByteOrder)
+{
+    SequencePresetList list;
+    for (const char* name : {"b", "v1.2 arp", "Zebra", "10", "a.b", "b"})
+        list.add(name);
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"10", "Zebra", "a.b", "b", "b", "v1.2 arp"}));
+    list.remove("b");
+    list.remove("missing");
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"10", "Zebra", "a.b", "b", "v1.2 arp"}));
+    EXPECT_TRUE(list.contains("v1.2 arp"));
+    EXPECT_FALSE(list.contains("v1"));
+}
+
+// The data folder and the program folder in a scratch folder of the test's own.
+class SequenceFilesTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(registry.isActive());
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        PelUtils::setLocalAppDataPath(scratch / "AppData");
+        RegistryRedirect::setString(HKEY_CURRENT_USER, "Software\\Quenby Software\\Pelkora 3\\3.2", "ProgDir",
+                                    scratch / "Program\\");
+    }
+
+    void TearDown() override
+    {
+        PelUtils::setLocalAppDataPath("");
+        CoUninitialize();
+    }
+
+    std::string sequenceFolder() const { return scratch / "AppData\\Quenby Software\\Pelkora 3\\Sequences"; }
+    std::string defaultFolder() const { return scratch / "Program\\Default\\Sequences"; }
+
+    // A manager over a sequence folder that already holds these files.
+    SequencePresetManager managerWith(const std::vector<std::string>& files)
+    {
+        WindowsLib::createFolders(sequenceFolder());
+        for (const std::string& file : files)
+            ScratchFolder::writeFile(sequenceFolder() + "\\" + file, SEQUENCE_FILE);
+        SequencePresetManager manager;
+        manager.refresh();
+        return manager;
+    }
+
+    ScratchFolder scratch;
+    RegistryRedirect registry;
+};
+
+TEST_F(SequenceFilesTest, PathsLieInTheDataFolder)
+{
+    EXPECT_EQ(SequencePresetManager::getFolder(), sequenceFolder());
+    EXPECT_EQ(SequencePresetManager::getPath("001 - Oct 1 Up"), sequenceFolder() + "\\001 - Oct 1 Up.seq");
+    EXPECT_EQ(SequencePresetManager::getPath("v1.2 arp"), sequenceFolder() + "\\v1.2 arp.seq");
+    for (const char* name : {"", " ", ".", "..", "..\\Banks\\x", "a/b", "c:x", "a?"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(SequencePresetManager::getPath(name), "");
+    }
+}
+
+TEST_F(SequenceFilesTest, FirstRefreshSeedsTheFolderFromTheDefaults)
+{
+    WindowsLib::createFolders(defaultFolder());
+    for (const char* file : {"b.seq", "Zebra.seq", "a.b.seq", "noext"})
+        ScratchFolder::writeFile(defaultFolder() + "\\" + file, SEQUENCE_FILE);
+
+    SequencePresetManager manager;
+    manager.refresh();
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"Zebra", "a.b", "b", "noext"}));
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.b.seq"), SEQUENCE_FILE);
+
+    // An existing folder is never seeded again, not even when it is empty.
+    for (const char* file : {"b.seq", "Zebra.seq", "a.b.seq", "noext"})
+        DeleteFileA((sequenceFolder() + "\\" + file).c_str());
+    manager.refresh();
+    EXPECT_TRUE(manager.empty());
+    EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\b.seq"));
+}
+
+TEST_F(SequenceFilesTest, WithoutDefaultsTheFolderStartsEmpty)
+{
+    SequencePresetManager manager;
+    manager.refresh();
+    EXPECT_TRUE(manager.empty());
+    EXPECT_TRUE(ScratchFolder::isFolder(sequenceFolder()));
+}
+
+TEST_F(SequenceFilesTest, ListsEveryEntryByItsBaseName)
+{
+    WindowsLib::createFolders(sequenceFolder() + "\\sub");
+    const SequencePresetManager manager = managerWith({"a.b.seq", "noext", "v1.2 arp.seq", "x.txt"});
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a.b", "noext", "sub", "v1.2 arp", "x"}));
+}
+
+TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
+{
+    SequencePresetManager manager = managerWith({"b.seq"});
+    manager.savePreset("a", "60|64, 67");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
+
+    const SequenceSetting byName("a");
+    EXPECT_EQ(byName.getPreset(), "a");
+    EXPECT_EQ(byName.getSequence().toString(), "60|64,67");
+
+    // From a layer: the name's blanks go, and the preset wins over an embedded sequence.
+    const SequenceSetting fromXml(
+        XmlDocument(
+            "<SequenceSetting preset=\" a \" useNote=\"false\"><Sequence>1</Sequence></SequenceSetting>",
+            false)
+            .getRootElement());
+    EXPECT_EQ(fromXml.getPreset(), "a");
+    EXPECT_EQ(fromXml.getSequence().toString(), "60|64,67");
+    EXPECT_FALSE(fromXml.getUseNote());
+
+    // Saving again replaces the file and keeps one entry.
+    manager.savePreset("a", "0|12");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(SequenceSetting("a").getSequence().toString(), "0|12");
+
+    // A name with a dot stays whole.
+    manager.savePreset("v1.2 arp", "0,7");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b", "v1.2 arp"}));
+    EXPECT_EQ(SequenceSetting("v1.2 arp").getSequence().toString(), "0,7");
+    manager.refresh();
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b", "v1.2 arp"}));
+
+    // The build checks the file with an independent parser when it names a folder for that.
+    if (const char* folder = std::getenv("PEL_XML_CHECK_DIR"))
+    {
+        const std::string copy = std::string(folder) + "\\sequence-preset.xml";
+        CopyFileA((sequenceFolder() + "\\v1.2 arp.seq").c_str(), copy.c_str(), FALSE);
+        ScratchFolder::writeFile(copy + ".expect", "string(/Sequence)\n0,7");
+    }
+}
+
+TEST_F(SequenceFilesTest, NamesOutsideTheFolderAreNeverWritten)
+{
+    SequencePresetManager manager = managerWith({});
+    for (const char* name : {"..\\escaped", "..", "", "a/b"})
+    {
+        SCOPED_TRACE(name);
+        manager.savePreset(name, "60");
+    }
+    EXPECT_TRUE(manager.empty());
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "AppData\\Quenby Software\\Pelkora 3\\escaped.seq"));
+}
+
+TEST_F(SequenceFilesTest, PresetFilesThatGiveNoSteps)
+{
+    WindowsLib::createFolders(sequenceFolder());
+    const struct
+    {
+        const char* name;
+        const char* content;
+        const char* expected;
+    } cases[] = {
+        {"empty root", "<Sequence></Sequence>", ""},
+        {"not well-formed", "<Sequence>60,64", ""},
+        {"other root name", "<Steps>12,-</Steps>", "12,-"},
+        {"empty file", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::writeFile(sequenceFolder() + "\\" + c.name + ".seq", c.content);
+        EXPECT_EQ(SequenceSetting(c.name).getSequence().toString(), c.expected);
+    }
+    EXPECT_TRUE(SequenceSetting("missing").isEmpty());
+}
+
+TEST_F(SequenceFilesTest, RenamesOnlyFromAListedToAnUnlistedName)
+{
+    SequencePresetManager manager = managerWith({"a.seq", "b.seq"});
+
+    manager.renamePreset("a", "b");
+    manager.renamePreset("x", "y");
+    manager.renamePreset("a", "..\\y");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+
+    manager.renamePreset("a", "c");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\c.seq"), SEQUENCE_FILE);
+}
+
+TEST_F(SequenceFilesTest, DeletesOnlyListedPresets)
+{
+    SequencePresetManager manager = managerWith({"a.seq", "b.seq"});
+    ScratchFolder::writeFile(sequenceFolder() + "\\unlisted.seq", SEQUENCE_FILE);
+
+    manager.deletePreset("unlisted");
+    EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\unlisted.seq"));
+
+    manager.deletePreset("a");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
+    EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+
+    // A file held open cannot be deleted: the entry stays with it.
+    HANDLE lock = CreateFileA((sequenceFolder() + "\\b.seq").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    manager.deletePreset("b");
+    CloseHandle(lock);
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
+
+    // A file already gone outside the program: its entry can still be removed.
+    DeleteFileA((sequenceFolder() + "\\b.seq").c_str());
+    manager.deletePreset("b");
+    EXPECT_TRUE(namesOf(manager).empty());
+}
+
+TEST_F(SequenceFilesTest, RenameThatFailsOnDiskKeepsTheEntry)
+{
+    SequencePresetManager manager = managerWith({"a.seq"});
+    // A folder of the new name makes the move fail although the list has no such preset.
+    CreateDirectoryA((sequenceFolder() + "\\c.seq").c_str(), nullptr);
+    manager.renamePreset("a", "c");
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+    RemoveDirectoryA((sequenceFolder() + "\\c.seq").c_str());
+}
+}  // namespace
