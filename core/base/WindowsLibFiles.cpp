@@ -91,7 +91,8 @@ bool deleteFolder(const std::string& folder)
 }
 
 bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
-                               const std::function<void(std::ostream&)>& write)
+                               const std::function<void(std::ostream&)>& write,
+                               const std::function<bool()>& check)
 {
     {
         std::ofstream out(scratch, std::ios::out | std::ios::trunc);
@@ -107,7 +108,7 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
             return false;
         }
     }
-    const bool copied = CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
+    const bool copied = (!check || check()) && CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
     DeleteFileA(scratch.c_str());
     return copied;
 }

@@ -27,7 +27,9 @@ bool copyFolder(const std::string& from, const std::string& to);
 bool deleteFolder(const std::string& folder);
 
 // Writes the whole text into the scratch file first and copies it over the target only when that write
-// succeeded, so a failure never leaves the target half written. The scratch file is deleted in every case.
+// succeeded and check (when given) accepts the written scratch file, so a failure never leaves the target
+// half written or wrong. The scratch file is deleted in every case.
 bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
-                               const std::function<void(std::ostream&)>& write);
+                               const std::function<void(std::ostream&)>& write,
+                               const std::function<bool()>& check = {});
 }  // namespace WindowsLib

@@ -418,7 +418,7 @@ void Pel::changeBankSize(int programCount, HWND caller)
         }
         const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
         const std::string bankPath = currentBank.path;
-        splicer.changeBankSize(bankPath, programCount, present);
+        splicer.changeBankSize(bankPath, programCount);
         loadBank(bankPath);
     }
     PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, 0);
@@ -883,15 +883,7 @@ void Pel::loadBank(const std::string& file)
     }
     Bank bank;
     bank.path = file;
-    const XmlDocument document(file, true);
-    const XmlElement root = document.getRootElement();
-    for (XmlElement child = root.begin(); child != root.end(); child.next())
-    {
-        if (child.getTagName() == "Program")
-        {
-            bank.names.push_back(child.getAttribute("name"));
-        }
-    }
+    bank.loadProgramNames();
     currentBank = bank;
     PelGuiPosts::postBankChanged(getGuiWindowHandle(), currentBank);
     loadProgramByIndex(currentProgram.index);

@@ -18,6 +18,9 @@ struct Bank
     // The file name without folder and extension.
     std::string getName() const { return CppLib::getBaseName(path); }
 
+    // Fills names from the file at path: none when the file is missing or not well-formed.
+    void loadProgramNames();
+
     bool operator==(const Bank& other) const { return path == other.path && names == other.names; }
     bool operator!=(const Bank& other) const { return !(*this == other); }
 };

@@ -1,87 +1,97 @@
 #include "backend/programs/BankSplicer.h"
 
+#include "backend/programs/Bank.h"
+#include "backend/programs/BankText.h"
 #include "base/CppLib.h"
 #include "base/WindowsLibFiles.h"
+#include "base/XmlDocument.h"
 #include "base/XmlWriter.h"
 
-#include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 namespace Backend
 {
 namespace
 {
-const char* const PROGRAM_START = "<Program ";
-const char* const PROGRAM_END = "</Program>";
-const char* const BANK_END = "</Bank>";
-
-bool contains(const std::string& line, const char* marker)
+bool isLineEnd(char c)
 {
-    return line.find(marker) != std::string::npos;
+    return c == '\n' || c == '\r';
 }
 
-bool readLines(const std::string& path, std::vector<std::string>& lines)
+// The bank's text and the names of its programs as the program reads them; false when the file cannot be
+// read, is not well-formed, or its structure and the reader disagree on its programs.
+bool readBank(const std::string& path, BankText& bank, std::vector<std::string>& names)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !bank.parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())))
     {
         return false;
     }
-    std::string line;
-    while (std::getline(in, line))
-    {
-        lines.push_back(line);
-    }
-    return true;
+    Bank reader;
+    reader.path = path;
+    reader.loadProgramNames();
+    names = reader.names;
+    return names.size() == bank.getPrograms().size();
 }
 
-// The last line holding the root's end tag, or the number of lines when there is none.
-size_t findRootEnd(const std::vector<std::string>& lines)
+// Every line end (CR LF, CR alone, LF alone) as the stream's newline; XML reads each of them as one line
+// end, so the document stays the same.
+void writeNormalised(std::ostream& out, const std::string& text, size_t from, size_t to)
 {
-    for (size_t i = lines.size(); i > 0; --i)
+    size_t start = from;
+    for (size_t i = from; i < to; ++i)
     {
-        if (contains(lines[i - 1], BANK_END))
+        if (text[i] == '\r')
         {
-            return i - 1;
-        }
-    }
-    return lines.size();
-}
-
-// The line where the program at index starts, or the root's end when the bank has fewer programs.
-size_t findProgramStart(const std::vector<std::string>& lines, int index, int& position)
-{
-    const size_t rootEnd = findRootEnd(lines);
-    int starts = 0;
-    for (size_t i = 0; i < rootEnd; ++i)
-    {
-        if (contains(lines[i], PROGRAM_START))
-        {
-            if (starts == index)
+            out.write(text.data() + start, static_cast<std::streamsize>(i - start));
+            out.put('\n');
+            if (i + 1 < to && text[i + 1] == '\n')
             {
-                position = index;
-                return i;
+                ++i;
             }
-            ++starts;
+            start = i + 1;
         }
     }
-    position = starts;
-    return rootEnd;
+    out.write(text.data() + start, static_cast<std::streamsize>(to - start));
 }
 
-void writeLines(std::ostream& out, const std::vector<std::string>& lines)
+// The text with [from, to) replaced by insert (whole lines); every line, the last one too, ends.
+void writeSpliced(std::ostream& out, const std::string& text, size_t from, size_t to,
+                  const std::string& insert)
 {
-    for (const std::string& line : lines)
+    writeNormalised(out, text, 0, from);
+    bool atLineStart = from == 0 || isLineEnd(text[from - 1]);
+    if (!insert.empty())
     {
-        out << line << std::endl;
+        if (!atLineStart)
+        {
+            out.put('\n');
+        }
+        out << insert;
+        atLineStart = isLineEnd(insert.back());
+    }
+    if (to < text.size())
+    {
+        if (!atLineStart && (to == 0 || isLineEnd(text[to - 1])))
+        {
+            out.put('\n');
+        }
+        writeNormalised(out, text, to, text.size());
+        atLineStart = isLineEnd(text.back());
+    }
+    if (!atLineStart)
+    {
+        out.put('\n');
     }
 }
 
-bool beginsWith(const std::string& text, const char* prefix)
+std::string programName(const std::string& programText)
 {
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+    return XmlDocument(programText, false).getRootElement().getAttribute("name");
 }
 }  // namespace
 
@@ -90,94 +100,59 @@ BankSplicer::BankSplicer(std::string scratchFile)
 {
 }
 
-std::vector<std::string> BankSplicer::copyBankHead(const std::vector<std::string>& lines, int index,
-                                                   int& position)
-{
-    const size_t start = findProgramStart(lines, index, position);
-    return std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
-}
-
-std::vector<std::string> BankSplicer::copyBankTail(const std::vector<std::string>& lines, int index)
-{
-    int position = 0;
-    size_t from = findProgramStart(lines, index, position);
-    const size_t rootEnd = findRootEnd(lines);
-    if (from < rootEnd)
-    {
-        // The program's end line, which may be its start line too.
-        size_t end = from;
-        while (end < rootEnd && !contains(lines[end], PROGRAM_END))
-        {
-            ++end;
-        }
-        from = end < rootEnd ? end + 1 : rootEnd;
-    }
-    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
-}
-
 int BankSplicer::saveIntoBank(const std::string& bankPath, const std::string& target, int index,
                               const ProgramWriter& writeProgram) const
 {
-    std::vector<std::string> lines;
-    if (index < 0 || bankPath.empty() || !readLines(bankPath, lines))
+    BankText bank;
+    std::vector<std::string> names;
+    if (index < 0 || bankPath.empty() || !readBank(bankPath, bank, names))
     {
         return -1;
     }
-    // Without its root's end the file is no bank to splice into; writing would lose its programs.
-    if (findRootEnd(lines) == lines.size())
+    std::ostringstream program;
+    writeProgram(program);
+    const std::vector<BankText::Range>& programs = bank.getPrograms();
+    size_t from = 0;
+    size_t to = 0;
+    int position = index;
+    if (static_cast<size_t>(index) < programs.size())
     {
-        return -1;
+        from = bank.wholeLineBefore(programs[static_cast<size_t>(index)].begin);
+        to = bank.wholeLineAfter(programs[static_cast<size_t>(index)].end);
+        names[static_cast<size_t>(index)] = programName(program.str());
     }
-    int position = -1;
-    const std::vector<std::string> head = copyBankHead(lines, index, position);
-    const std::vector<std::string> tail = copyBankTail(lines, index);
-    const bool written = replaceThroughScratch(target, [&](std::ostream& out) {
-        writeLines(out, head);
-        writeProgram(out);
-        writeLines(out, tail);
-    });
-    return written ? position : -1;
+    else
+    {
+        from = to = bank.wholeLineBefore(bank.getRootEnd());
+        position = static_cast<int>(programs.size());
+        names.push_back(programName(program.str()));
+    }
+    return replaceThroughScratch(target, bank, from, to, program.str(), names) ? position : -1;
 }
 
-bool BankSplicer::changeBankSize(const std::string& bankPath, int count, int programCount) const
+bool BankSplicer::changeBankSize(const std::string& bankPath, int count) const
 {
-    if (count < 1 || count == programCount)
+    BankText bank;
+    std::vector<std::string> names;
+    if (count < 1 || !readBank(bankPath, bank, names) || static_cast<size_t>(count) == names.size())
     {
         return false;
     }
-    std::ifstream bank(bankPath);
-    if (!bank)
+    const size_t rootEnd = bank.wholeLineBefore(bank.getRootEnd());
+    if (static_cast<size_t>(count) < names.size())
     {
-        return false;
+        names.resize(static_cast<size_t>(count));
+        return replaceThroughScratch(
+            bankPath, bank, bank.wholeLineBefore(bank.getPrograms()[names.size()].begin), rootEnd, "", names);
     }
-    return replaceThroughScratch(bankPath, [&](std::ostream& out) {
-        int programs = 0;
-        std::string line;
-        while (std::getline(bank, line))
-        {
-            std::string trimmed = line;
-            CppLib::trim(trimmed);
-            if (beginsWith(trimmed, "<Program"))
-            {
-                if (++programs > count)
-                {
-                    break;
-                }
-            }
-            else if (trimmed == BANK_END)
-            {
-                break;
-            }
-            out << line << std::endl;
-        }
-        bank.close();
-        for (int i = programCount; i < count; ++i)
-        {
-            out << xmlTagStart("Program") << xmlStringAttribute("name", "Empty") << xmlTagClose() << std::endl
-                << xmlEndTag("Program") << std::endl;
-        }
-        out << BANK_END << std::endl;
-    });
+    std::ostringstream empty;
+    while (names.size() < static_cast<size_t>(count))
+    {
+        empty << xmlTagStart("Program") << xmlStringAttribute("name", "Empty") << xmlTagClose() << std::endl
+              << xmlEndTag("Program") << std::endl;
+        names.push_back("Empty");
+    }
+    return replaceThroughScratch(bankPath, bank, rootEnd, rootEnd, empty.str(), names);
 }
 
 bool BankSplicer::saveToProgram(const std::string& file, const ProgramWriter& writeProgram)
@@ -199,9 +174,17 @@ bool BankSplicer::saveToProgram(const std::string& file, const ProgramWriter& wr
     return !out.fail();
 }
 
-bool BankSplicer::replaceThroughScratch(const std::string& target,
-                                        const std::function<void(std::ostream&)>& write) const
+bool BankSplicer::replaceThroughScratch(const std::string& target, const BankText& bank, size_t from,
+                                        size_t to, const std::string& insert,
+                                        const std::vector<std::string>& expected) const
 {
-    return WindowsLib::replaceFileThroughScratch(scratch, target, write);
+    return WindowsLib::replaceFileThroughScratch(
+        scratch, target, [&](std::ostream& out) { writeSpliced(out, bank.getText(), from, to, insert); },
+        [&] {
+            Bank written;
+            written.path = scratch;
+            written.loadProgramNames();
+            return written.names == expected;
+        });
 }
 }  // namespace Backend

@@ -2,6 +2,7 @@
 
 #include "base/Win32.h"
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -9,12 +10,15 @@
 
 namespace Backend
 {
+class BankText;
+
 // Saves the current program into bank and program files and changes the number of programs of a bank.
-// Only the current program exists in memory, so a bank is never rebuilt from a model: the lines of the bank
-// file are copied around the newly written Program element. Every rewrite of a bank goes through a scratch
-// file that replaces the bank only once it was written whole, so a failure leaves the bank as it was.
-// Relies on each Program start and end tag standing at the beginning of a line of its own, as every
-// writer of programs keeps to.
+// Only the current program exists in memory, so a bank is never rebuilt from a model: the bytes of the bank
+// file are kept around the newly written Program element, whose place is found through the file's XML
+// structure, so any well-formed layout splices; a Program element that fills lines of its own is replaced
+// with those lines, and line ends are written as the stream's. Every rewrite goes through a scratch file
+// that replaces the bank only once it was written whole and reads back as the expected programs, so a
+// failure or a bank this cannot splice leaves the target as it was.
 class BankSplicer
 {
   public:
@@ -29,30 +33,24 @@ class BankSplicer
 
     // Writes a copy of the bank into target with the program in place of the one at index; an index at or
     // past the end appends the program after the last one, inside the root. Answers the position the
-    // program took, or -1 when nothing was written (negative index, a bank that cannot be read or has no
-    // root end tag, a scratch file that cannot be written, a failed copy).
+    // program took, or -1 when nothing was written (negative index, a bank that cannot be read or is not
+    // well-formed, a scratch file that cannot be written, a result that does not read back as the bank's
+    // programs with this one at its position, a failed copy).
     int saveIntoBank(const std::string& bankPath, const std::string& target, int index,
                      const ProgramWriter& writeProgram) const;
 
-    // Keeps the first count programs or appends programs named "Empty" up to count; programCount is the
-    // number of programs the bank holds now. True when the bank file was rewritten.
-    bool changeBankSize(const std::string& bankPath, int count, int programCount) const;
+    // Keeps the first count programs or appends programs named "Empty" up to count. True when the bank
+    // file was rewritten.
+    bool changeBankSize(const std::string& bankPath, int count) const;
 
     // A program file holding the one program; true when it was written whole.
     static bool saveToProgram(const std::string& file, const ProgramWriter& writeProgram);
 
-    // The bank's lines before the start line of the program at index, or before the root's end tag when
-    // the bank has fewer programs; position receives the place the program at index takes.
-    static std::vector<std::string> copyBankHead(const std::vector<std::string>& lines, int index,
-                                                 int& position);
-    // The bank's lines after the end line of the program at index, or from the root's end tag on when the
-    // bank has fewer programs.
-    static std::vector<std::string> copyBankTail(const std::vector<std::string>& lines, int index);
-
   private:
-    // Replaces target with what write puts into the scratch file; the scratch file is gone afterwards.
-    bool replaceThroughScratch(const std::string& target,
-                               const std::function<void(std::ostream&)>& write) const;
+    // Replaces target with the bank's text where [from, to) gives way to insert, when the result reads
+    // back as the expected program names; the scratch file is gone afterwards.
+    bool replaceThroughScratch(const std::string& target, const BankText& bank, size_t from, size_t to,
+                               const std::string& insert, const std::vector<std::string>& expected) const;
 
     std::string scratch;
 };

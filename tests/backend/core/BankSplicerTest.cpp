@@ -3,6 +3,7 @@
 #include "PelFilesFixture.h"
 #include "base/SelectType.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -35,6 +36,15 @@ std::string readLines(const std::string& file)
     return text;
 }
 
+// The text with each LF as CR LF: a file as the program writes it.
+std::string crlf(const std::string& text)
+{
+    std::string lines;
+    for (char c : text)
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return lines;
+}
+
 void writeProgramNamedNew(std::ostream& out)
 {
     std::string text = programText("New");
@@ -46,6 +56,10 @@ void writeProgramNamedNew(std::ostream& out)
 class BankSplicerTest : public ::testing::Test
 {
   protected:
+    // The splicer reads banks back through the XML reader, which needs COM.
+    void SetUp() override { CoInitialize(nullptr); }
+    void TearDown() override { CoUninitialize(); }
+
     std::string bank() const { return scratch / "bank.bnk"; }
     std::string scratchFile() const { return scratch / "_tmpbank.tmp"; }
 
@@ -72,11 +86,12 @@ TEST_F(BankSplicerTest, TheProgramReplacesTheOneAtItsIndexOrFollowsTheLastOne)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ScratchFolder::writeFile(bank(), bankText({"A", "B", "C"}));
+        // A bank as the program writes it keeps its bytes: whole lines around the program, CR LF line ends.
+        ScratchFolder::writeFile(bank(), crlf(bankText({"A", "B", "C"})));
         const std::string target = scratch / "target.bnk";
         EXPECT_EQ(splicer.saveIntoBank(bank(), target, c.index, writeProgramNamedNew), c.position);
-        EXPECT_EQ(readLines(target), bankText(c.expected));
-        EXPECT_EQ(readLines(bank()), bankText({"A", "B", "C"}));
+        EXPECT_EQ(ScratchFolder::readFile(target), crlf(bankText(c.expected)));
+        EXPECT_EQ(ScratchFolder::readFile(bank()), crlf(bankText({"A", "B", "C"})));
         EXPECT_FALSE(ScratchFolder::isFile(scratchFile()));
     }
 
@@ -104,6 +119,21 @@ TEST_F(BankSplicerTest, AFailedSaveWritesNothing)
         {"negative index", bankText({"A"}), -1, target, scratch / "_tmpbank.tmp"},
         {"no bank file", "", 0, target, scratch / "_tmpbank.tmp"},
         {"a bank without the root's end", "<Bank>\n" + programText("A"), 0, target, scratch / "_tmpbank.tmp"},
+        {"an empty file", "\n", 0, target, scratch / "_tmpbank.tmp"},
+        {"a comment left open", "<Bank>\n<!-- " + programText("A") + "</Bank>\n", 0, target,
+         scratch / "_tmpbank.tmp"},
+        {"end tags crossing", "<Bank>\n<Program name=\"A\">\n<Layers>\n</Program>\n</Layers>\n</Bank>\n", 0,
+         target, scratch / "_tmpbank.tmp"},
+        {"two roots", bankText({"A"}) + "<Bank/>\n", 0, target, scratch / "_tmpbank.tmp"},
+        {"an attribute value holding <", "<Bank>\n<Program name=\"<A\"/>\n</Bank>\n", 0, target,
+         scratch / "_tmpbank.tmp"},
+        // The readers drop documents with a type declaration; the bank reads as holding no program.
+        {"a document type declaration", "<!DOCTYPE Bank>\n" + bankText({"A"}), 0, target,
+         scratch / "_tmpbank.tmp"},
+        {"UTF-16", std::string("\xFF\xFE<\0B\0a\0n\0k\0/\0>\0", 16), 0, target, scratch / "_tmpbank.tmp"},
+        // Sound to the structure walk, but the reader refuses the undeclared entity and sees no program.
+        {"an entity the reader does not know", "<Bank>\n<Program name=\"&bogus;\"/>\n</Bank>\n", 0, target,
+         scratch / "_tmpbank.tmp"},
         {"the scratch file cannot be written", bankText({"A"}), 0, target, scratch / "none\\_tmpbank.tmp"},
         {"the target cannot be written", bankText({"A"}), 0, scratch / "none\\target.bnk",
          scratch / "_tmpbank.tmp"},
@@ -120,6 +150,16 @@ TEST_F(BankSplicerTest, AFailedSaveWritesNothing)
         EXPECT_EQ(ScratchFolder::readFile(target), "kept");
         EXPECT_FALSE(ScratchFolder::isFile(c.scratchFile));
     }
+
+    // A name beyond ASCII would read back as other characters from a bank in another encoding.
+    ScratchFolder::writeFile(bank(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Bank>\n" +
+                                         programText("A") + "</Bank>\n");
+    const auto writeAccented = [](std::ostream& out) {
+        out << "<Program name=\"Caf\xC3\xA9\">" << std::endl << "</Program>" << std::endl;
+    };
+    EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeAccented), -1);
+    EXPECT_EQ(ScratchFolder::readFile(target), "kept");
+    EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeProgramNamedNew), 0);
 }
 
 TEST_F(BankSplicerTest, TheBankSizeCutsAfterCountProgramsOrAppendsEmptyOnes)
@@ -130,35 +170,120 @@ TEST_F(BankSplicerTest, TheBankSizeCutsAfterCountProgramsOrAppendsEmptyOnes)
         const char* name;
         std::string before;
         int count;
-        int programCount;
         bool written;
         std::string after;
     };
     const Case cases[] = {
-        {"3 to 5", bankText({"A", "B", "C"}), 5, 3, true,
+        {"3 to 5", bankText({"A", "B", "C"}), 5, true,
          bankText({"A", "B", "C"}).substr(0, bankText({"A", "B", "C"}).size() - 8) + emptyProgram +
              emptyProgram + "</Bank>\n"},
-        {"5 to 2", bankText({"A", "B", "C", "D", "E"}), 2, 5, true, bankText({"A", "B"})},
-        {"the same size", bankText({"A"}), 1, 1, false, bankText({"A"})},
-        {"less than 1", bankText({"A"}), 0, 1, false, bankText({"A"})},
-        // Tabs are not trimmed, so an indented start tag is not counted.
-        {"an indented program is not counted",
+        {"5 to 2", bankText({"A", "B", "C", "D", "E"}), 2, true, bankText({"A", "B"})},
+        {"the same size", bankText({"A"}), 1, false, bankText({"A"})},
+        {"less than 1", bankText({"A"}), 0, false, bankText({"A"})},
+        // An indented program is a program like any other: cutting to 1 keeps A alone.
+        {"an indented program is counted",
          "<Bank>\n<Program name=\"A\">\n</Program>\n\t<Program name=\"T\">\n"
          "</Program>\n<Program name=\"B\">\n</Program>\n</Bank>\n",
-         1, 3, true,
-         "<Bank>\n<Program name=\"A\">\n</Program>\n\t<Program name=\"T\">\n</Program>\n</Bank>\n"},
+         1, true, "<Bank>\n<Program name=\"A\">\n</Program>\n</Bank>\n"},
+        {"not well-formed", "<Bank>\n" + programText("A"), 3, false, "<Bank>\n" + programText("A")},
     };
     const BankSplicer splicer(scratchFile());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ScratchFolder::writeFile(bank(), c.before);
-        EXPECT_EQ(splicer.changeBankSize(bank(), c.count, c.programCount), c.written);
+        EXPECT_EQ(splicer.changeBankSize(bank(), c.count), c.written);
         EXPECT_EQ(readLines(bank()), c.after);
         EXPECT_FALSE(ScratchFolder::isFile(scratchFile()));
     }
-    EXPECT_FALSE(splicer.changeBankSize(scratch / "missing.bnk", 4, 0));
+    // The bank's own layout keeps its bytes.
+    ScratchFolder::writeFile(bank(), crlf(bankText({"A", "B", "C"})));
+    EXPECT_TRUE(splicer.changeBankSize(bank(), 1));
+    EXPECT_EQ(ScratchFolder::readFile(bank()), crlf(bankText({"A"})));
+    EXPECT_FALSE(splicer.changeBankSize(scratch / "missing.bnk", 4));
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "missing.bnk"));
+}
+
+// Every line end as LF, for comparing texts whatever their line ends.
+std::string unixLines(const std::string& text)
+{
+    std::string lines;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        lines += text[i] == '\r' ? '\n' : text[i];
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return lines;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The programs A, B and C in one well-formed layout; programs holds each Program element as it stands.
+struct BankLayout
+{
+    const char* name;
+    std::string text;
+    std::vector<std::string> programs;
+};
+
+std::vector<BankLayout> wellFormedLayouts()
+{
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    const auto cr = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', '\r');
+        return text;
+    };
+    const auto oneLine = [](const std::string& name) {
+        return "<Program name=\"" + name + "\" tempo=\"100\" tempoSource=\"-1\">" +
+               "<Layers merge=\"false\"><Layer channel=\"3\"/></Layers></Program>";
+    };
+    const std::string a = programText("A");
+    const std::string b = programText("B");
+    const std::string c = programText("C");
+    return {
+        {"own-layout", crlf(bankText({"A", "B", "C"})), {crlf(a), crlf(b), crlf(c)}},
+        {"lf-line-ends", bankText({"A", "B", "C"}), {a, b, c}},
+        {"cr-line-ends", cr(bankText({"A", "B", "C"})), {cr(a), cr(b), cr(c)}},
+        {"one-line",
+         declaration + "<Bank>" + oneLine("A") + oneLine("B") + oneLine("C") + "</Bank>",
+         {oneLine("A"), oneLine("B"), oneLine("C")}},
+        {"two-on-a-line",
+         declaration + "\r\n\r\n<Bank>\r\n" + oneLine("A") + " " + oneLine("B") + "\r\n" + crlf(c) +
+             "</Bank>\r\n",
+         {oneLine("A"), oneLine("B"), crlf(c)}},
+        {"split-start-tags",
+         "<Bank>\n<Program\n name=\"A\"\n tempo=\"100\">\n</Program>\n<Program name=\"B\"\n\t>\n</Program>\n"
+         "<Program\tname=\"C\"></Program\n>\n</Bank>\n",
+         {"<Program\n name=\"A\"\n tempo=\"100\">\n</Program>", "<Program name=\"B\"\n\t>\n</Program>",
+          "<Program\tname=\"C\"></Program\n>"}},
+        {"empty-elements",
+         "<Bank>\n<Program name=\"A\"/>\n\t<Program name=\"B\" tempo=\"90\" />\n"
+         "<Program name=\"C\"/></Bank>\n",
+         {"<Program name=\"A\"/>", "<Program name=\"B\" tempo=\"90\" />", "<Program name=\"C\"/>"}},
+        {"marker-comments",
+         "<Bank>\n<!-- <Program name=\"X\"> -->\n" + a + "<!--\n</Bank>\n</Program>\n<Program \n-->\n" + b +
+             "<!-- <Program name=\"Y\"/> --><!-- </Program> -->\n" + c + "</Bank>\n<!-- </Bank> -->\n",
+         {a, b, c}},
+        {"markup-in-text",
+         "<?xml version=\"1.0\"?>\n<Bank>\n<?note <Program name=\"X\"> ?>\n"
+         "<Program name=\"A\" note=\"a/> b > c\">\n</Program>\n"
+         "<![CDATA[\n<Program name=\"Y\">\n</Bank>\n]]>\n<Extra><Program name=\"Z\"/></Extra>\n"
+         "<Program name='B'><Extra><Program name=\"W\"/></Extra></Program>\n<Program name=\"C\"/>\n</Bank>\n",
+         {"<Program name=\"A\" note=\"a/> b > c\">\n</Program>",
+          "<Program name='B'><Extra><Program name=\"W\"/></Extra></Program>", "<Program name=\"C\"/>"}},
+        {"indented-other-root",
+         "\xEF\xBB\xBF" + declaration +
+             "\n<Programs >\n\t<Program name=\"A\" >\n\t</Program >\n  <Program name='B'/>"
+             "<!-- x -->\n\t\t<Program name=\"C\"></Program></Programs\n>\n<!-- after -->\n",
+         {"<Program name=\"A\" >\n\t</Program >", "<Program name='B'/>", "<Program name=\"C\"></Program>"}},
+    };
 }
 
 // The core object saving its current program into bank and program files.
@@ -188,6 +313,22 @@ class BankFilesTest : public PelFilesFixture
         messages().postLoadProgram(newProgram());
         barrier();
         gui.take();
+    }
+
+    // Hands the bank to the xmllint check, which must read the count and the names of its programs.
+    void offerBankToXmllint(const std::string& name, const std::vector<std::string>& names)
+    {
+        offerToXmllint(bank(), name + ".xml");
+        std::string xpath = "concat(count(/*/Program), ':'";
+        std::string value = std::to_string(names.size()) + ":";
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            xpath += std::string(i == 0 ? "" : ", ','") + ", /*/Program[" + std::to_string(i + 1) + "]/@name";
+            value += (i == 0 ? "" : ",") + names[i];
+        }
+        if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
+            ScratchFolder::writeFile(std::string(folder) + "\\" + name + ".xml.expect",
+                                     xpath + ")\n" + value);
     }
 
     void expectNewProgramLoaded(int index)
@@ -235,6 +376,96 @@ TEST_F(BankFilesTest, SavingIntoTheCurrentBankSplicesTheProgramInAndReloadsTheCu
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
         ScratchFolder::writeFile(std::string(folder) + "\\saved-bank.xml.expect",
                                  "string(/Bank/Program[4]/@name)\nNew & more");
+}
+
+TEST_F(BankFilesTest, SavingIntoAnyWellFormedLayoutReplacesOnlyTheProgramAtItsIndex)
+{
+    struct Save
+    {
+        int index;
+        std::vector<std::string> names;
+    };
+    const Save saves[] = {
+        {0, {"New & more", "B", "C"}},
+        {1, {"A", "New & more", "C"}},
+        {5, {"A", "B", "C", "New & more"}},
+    };
+    for (const BankLayout& layout : wellFormedLayouts())
+    {
+        for (const Save& save : saves)
+        {
+            SCOPED_TRACE(std::string(layout.name) + " at " + std::to_string(save.index));
+            ScratchFolder::writeFile(bank(), layout.text);
+            loadBank(bank());
+            makeCurrent(1);
+            messages().postSaveToCurrentBank(save.index, gui.get());
+            barrier();
+            EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SAVED), 1u);
+            EXPECT_EQ(core->getCurrentBank().names, save.names);
+            if (save.index == 1)
+                expectNewProgramLoaded(1);
+            else
+                EXPECT_EQ(core->getCurrentProgram().name, "B");
+            // Every other program stands in the file once, as it stood.
+            const std::string saved = unixLines(ScratchFolder::readFile(bank()));
+            for (size_t i = 0; i < layout.programs.size(); ++i)
+                EXPECT_EQ(occurrences(saved, unixLines(layout.programs[i])),
+                          static_cast<int>(i) == save.index ? 0u : 1u)
+                    << i;
+            offerBankToXmllint(std::string(layout.name) + "-" + std::to_string(save.index), save.names);
+        }
+    }
+
+    // A bank without programs whose root is an empty-element tag.
+    ScratchFolder::writeFile(bank(), "<?xml version=\"1.0\"?>\n<Bank />");
+    loadBank(bank());
+    makeCurrent(0);
+    messages().postSaveToCurrentBank(2, gui.get());
+    barrier();
+    EXPECT_EQ(core->getCurrentBank().names, std::vector<std::string>{"New & more"});
+    expectNewProgramLoaded(0);
+    offerBankToXmllint("empty-root", {"New & more"});
+}
+
+TEST_F(BankFilesTest, ResizingAnyWellFormedLayoutKeepsTheFirstProgramsOrAppendsEmptyOnes)
+{
+    struct Resize
+    {
+        int count;
+        std::vector<std::string> names;
+    };
+    const Resize resizes[] = {
+        {1, {"A"}},
+        {2, {"A", "B"}},
+        {5, {"A", "B", "C", "Empty", "Empty"}},
+    };
+    for (const BankLayout& layout : wellFormedLayouts())
+    {
+        for (const Resize& resize : resizes)
+        {
+            SCOPED_TRACE(std::string(layout.name) + " to " + std::to_string(resize.count));
+            ScratchFolder::writeFile(bank(), layout.text);
+            loadBank(bank());
+            messages().postChangeBankSize(resize.count, gui.get());
+            barrier();
+            EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SIZE_CHANGED), 1u);
+            EXPECT_EQ(core->getCurrentBank().names, resize.names);
+            const std::string resized = unixLines(ScratchFolder::readFile(bank()));
+            for (size_t i = 0; i < layout.programs.size(); ++i)
+                EXPECT_EQ(occurrences(resized, unixLines(layout.programs[i])),
+                          static_cast<int>(i) < resize.count ? 1u : 0u)
+                    << i;
+            offerBankToXmllint("resized-" + std::string(layout.name) + "-" + std::to_string(resize.count),
+                               resize.names);
+        }
+    }
+
+    ScratchFolder::writeFile(bank(), "<Bank/>\n");
+    loadBank(bank());
+    messages().postChangeBankSize(2, gui.get());
+    barrier();
+    EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"Empty", "Empty"}));
+    offerBankToXmllint("resized-empty-root", {"Empty", "Empty"});
 }
 
 TEST_F(BankFilesTest, SavingIntoAnotherBankCopiesTheCurrentBankAndMakesItCurrent)
