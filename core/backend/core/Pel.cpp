@@ -397,7 +397,7 @@ bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
             saved = true;
         }
     }
-    PelGuiPosts::postValue(window, BankSplicer::MSG_BANK_SAVED, 0);
+    PelGuiPosts::postValue(window, BankSplicer::MSG_BANK_SAVED, saved ? 0 : BankSplicer::NOT_WRITTEN);
     return saved;
 }
 
@@ -410,6 +410,7 @@ void Pel::saveToProgram(const std::string& file, HWND caller)
 void Pel::changeBankSize(int programCount, HWND caller)
 {
     const int present = static_cast<int>(currentBank.names.size());
+    bool written = true;
     if (programCount >= 1 && programCount != present)
     {
         if (currentProgram.index >= programCount)
@@ -418,10 +419,11 @@ void Pel::changeBankSize(int programCount, HWND caller)
         }
         const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
         const std::string bankPath = currentBank.path;
-        splicer.changeBankSize(bankPath, programCount);
+        written = splicer.changeBankSize(bankPath, programCount);
         loadBank(bankPath);
     }
-    PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, 0);
+    PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED,
+                           written ? 0 : BankSplicer::NOT_WRITTEN);
 }
 
 void Pel::setAlwaysOnTop(bool onTop)

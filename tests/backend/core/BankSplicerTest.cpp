@@ -315,6 +315,13 @@ class BankFilesTest : public PelFilesFixture
         gui.take();
     }
 
+    // The value of the first completion message of that number, taken from the queue; -1 when none came.
+    int takeCompletion(UINT message)
+    {
+        MSG msg;
+        return PeekMessageA(&msg, gui.get(), message, message, PM_REMOVE) ? static_cast<int>(msg.wParam) : -1;
+    }
+
     // Hands the bank to the xmllint check, which must read the count and the names of its programs.
     void offerBankToXmllint(const std::string& name, const std::vector<std::string>& names)
     {
@@ -400,7 +407,7 @@ TEST_F(BankFilesTest, SavingIntoAnyWellFormedLayoutReplacesOnlyTheProgramAtItsIn
             makeCurrent(1);
             messages().postSaveToCurrentBank(save.index, gui.get());
             barrier();
-            EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SAVED), 1u);
+            EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SAVED), 0);
             EXPECT_EQ(core->getCurrentBank().names, save.names);
             if (save.index == 1)
                 expectNewProgramLoaded(1);
@@ -448,7 +455,7 @@ TEST_F(BankFilesTest, ResizingAnyWellFormedLayoutKeepsTheFirstProgramsOrAppendsE
             loadBank(bank());
             messages().postChangeBankSize(resize.count, gui.get());
             barrier();
-            EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SIZE_CHANGED), 1u);
+            EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SIZE_CHANGED), 0);
             EXPECT_EQ(core->getCurrentBank().names, resize.names);
             const std::string resized = unixLines(ScratchFolder::readFile(bank()));
             for (size_t i = 0; i < layout.programs.size(); ++i)
@@ -494,6 +501,7 @@ TEST_F(BankFilesTest, SavingIntoAnotherBankCopiesTheCurrentBankAndMakesItCurrent
 TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
 {
     const std::string target = scratch / "target.bnk";
+    const std::string broken = scratch / "broken.bnk";
     struct Case
     {
         const char* name;
@@ -507,7 +515,10 @@ TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
          [&] { messages().postSaveToBank(scratch / "none\\x.bnk", gui.get()); }},
         {"an unreadable current bank", scratch / "missing.bnk",
          [&] { messages().postSaveToBank(target, gui.get()); }},
+        {"a current bank that is not well-formed", broken,
+         [&] { messages().postSaveToCurrentBank(0, gui.get()); }},
     };
+    ScratchFolder::writeFile(broken, "<Bank>\n<Program name=\"A\">\n</Bank>\n");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -515,12 +526,14 @@ TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
         makeCurrent(0);
         c.save();
         barrier();
-        EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SAVED), 1u);
+        EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SAVED), BankSplicer::NOT_WRITTEN);
+        EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SAVED), 0u);
         EXPECT_EQ(core->getCurrentBank().path, c.currentBank);
         EXPECT_EQ(core->getCurrentProgram().name, "New & more");
         EXPECT_FALSE(ScratchFolder::isFile(target));
         EXPECT_FALSE(ScratchFolder::isFile(scratch / "missing.bnk"));
         EXPECT_EQ(readLines(bank()), bankText({"A", "B", "C"}));
+        EXPECT_EQ(ScratchFolder::readFile(broken), "<Bank>\n<Program name=\"A\">\n</Bank>\n");
     }
     // Nothing to post to: nothing is posted.
     messages().postSaveToCurrentBank(-1, nullptr);
@@ -574,13 +587,15 @@ TEST_F(BankFilesTest, ChangingTheBankSizeRewritesTheBankAndReloadsIt)
         int count;
         std::vector<std::string> names;
         std::string program;  // the current program's name afterwards
+        int completion;       // the completion message's value
     };
+    const int unchanged = BankSplicer::NOT_WRITTEN;
     const Case cases[] = {
-        {"3 to 5", {"A", "B", "C"}, 0, 5, {"A", "B", "C", "Empty", "Empty"}, "A"},
-        {"5 to 2 while program 4 is current", {"A", "B", "C", "D", "E"}, 4, 2, {"A", "B"}, "B"},
-        {"the same size", {"A", "B", "C"}, 2, 3, {"A", "B", "C"}, "C"},
-        {"less than 1", {"A", "B", "C"}, 2, 0, {"A", "B", "C"}, "C"},
-        {"a missing bank file", {}, 0, 4, {}, ""},
+        {"3 to 5", {"A", "B", "C"}, 0, 5, {"A", "B", "C", "Empty", "Empty"}, "A", 0},
+        {"5 to 2 while program 4 is current", {"A", "B", "C", "D", "E"}, 4, 2, {"A", "B"}, "B", 0},
+        {"the same size", {"A", "B", "C"}, 2, 3, {"A", "B", "C"}, "C", 0},
+        {"less than 1", {"A", "B", "C"}, 2, 0, {"A", "B", "C"}, "C", 0},
+        {"a missing bank file", {}, 0, 4, {}, "", unchanged},
     };
     for (const Case& c : cases)
     {
@@ -592,7 +607,8 @@ TEST_F(BankFilesTest, ChangingTheBankSizeRewritesTheBankAndReloadsIt)
         core->loadProgramByIndex(c.current);
         messages().postChangeBankSize(c.count, gui.get());
         barrier();
-        EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SIZE_CHANGED), 1u);
+        EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SIZE_CHANGED), c.completion);
+        EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SIZE_CHANGED), 0u);
         EXPECT_EQ(core->getCurrentBank().names, c.names);
         EXPECT_EQ(core->getCurrentProgram().name, c.program);
         EXPECT_EQ(ScratchFolder::isFile(bank()), !c.before.empty());
