@@ -15,14 +15,11 @@
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/OnOffToggle.h"
-#include "base/PelUtils.h"
-#include "base/RegistryRedirect.h"
 #include "base/RegistrySettings.h"
 #include "base/RelativeFixedValue.h"
-#include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
-#include "fakes/FakeMidiPlayer.h"
+#include "support/RunningCoreFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,8 +37,6 @@ using Backend::PelMessageManager;
 using Backend::MidiEngine::MidiInputPort;
 using Backend::MidiEngine::MidiOutputPort;
 namespace GuiPosts = Backend::PelGuiPosts;
-
-const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 
 const char* const DEFAULT_BANK = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n"
                                  "<Bank>\r\n"
@@ -182,19 +177,13 @@ MidiInputPort input(int index, const std::string& name, bool enabled)
     return port;
 }
 
-// A core object on a fresh data folder and a program folder built by the test, with the registry of this
-// process redirected.
-class PelTest : public ::testing::Test
+// A core object whose program folder holds a default bank, sequences and seeded preset folders.
+class PelTest : public RunningCoreFixture
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(registry.isActive());
-        CoInitialize(nullptr);
-        programFolder = scratch / "program";
-        dataRoot = scratch / "local";
-        CreateDirectoryA(programFolder.c_str(), nullptr);
-        CreateDirectoryA(dataRoot.c_str(), nullptr);
+        RunningCoreFixture::SetUp();
         const std::string defaults = programFolder + "\\Default";
         CreateDirectoryA(defaults.c_str(), nullptr);
         CreateDirectoryA((defaults + "\\Banks").c_str(), nullptr);
@@ -208,64 +197,9 @@ class PelTest : public ::testing::Test
             ScratchFolder::writeFile(defaults + "\\" + folder + "\\Seeded.pst",
                                      "<?xml version=\"1.0\"?>\r\n<X/>\r\n");
         }
-        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", programFolder);
-        Backend::PelUtils::setLocalAppDataPath(dataRoot);
     }
 
-    void TearDown() override
-    {
-        finish();
-        Backend::PelUtils::setLocalAppDataPath("");
-        CoUninitialize();
-    }
-
-    void create()
-    {
-        core.reset(Backend::PelFactory::createPel("Pelkora 3", player, true));
-        pel = static_cast<Pel*>(core.get());
-    }
-
-    // Constructed, backend thread running, initialised.
-    void start()
-    {
-        create();
-        core->startMessageThread();
-        messages().sendInitialize();
-        running = true;
-    }
-
-    // Ended, backend thread stopped; the object stays for inspection.
-    void end()
-    {
-        if (!running)
-            return;
-        messages().sendEnd();
-        core->stopMessageThread();
-        running = false;
-    }
-
-    void finish()
-    {
-        end();
-        core.reset();
-        pel = nullptr;
-    }
-
-    PelMessageManager& messages() { return core->getPelMessageManager(); }
-    // Every earlier post has been handled when this returns.
-    void barrier() { messages().sendEndInitialize(); }
-
-    std::string dataFolder() const { return dataRoot + "\\Quenby Software\\Pelkora 3"; }
     std::string defaultBankPath() const { return dataFolder() + "\\Banks\\Default Bank.bnk"; }
-
-    RegistryRedirect registry;
-    ScratchFolder scratch;
-    std::string programFolder;
-    std::string dataRoot;
-    FakeMidiPlayer player;
-    std::unique_ptr<Backend::PelIF> core;
-    Pel* pel = nullptr;
-    bool running = false;
 };
 
 TEST_F(PelTest, AfterConstructionTheDefaultsHold)
@@ -614,10 +548,11 @@ TEST_F(PelTest, ProgramStepsStopAtTheEndsOfTheBank)
         SelectType which;
         std::string expected;  // the program record posted, or empty when nothing loads
     };
-    // Tempo 300 and tempo source 3 of the second program are out of range and load as 120 and -1.
+    // Tempo 300 of the second program is out of range and loads as 120; its tempo source 3 is kept although
+    // there is no such input.
     const Case cases[] = {
         {"down on the first program", SelectType(SelectType::DOWN), ""},
-        {"up", SelectType(SelectType::UP), "Second/1/120/-1"},
+        {"up", SelectType(SelectType::UP), "Second/1/120/3"},
         {"up again", SelectType(SelectType::UP), "/2/90/-1"},
         {"up on the last program", SelectType(SelectType::UP), ""},
         {"by index beyond the bank", SelectType(SelectType::BY_INDEX, 3), ""},

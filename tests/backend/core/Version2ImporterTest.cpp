@@ -30,11 +30,17 @@ XmlElement child(const XmlElement& parent, const std::string& tag)
     return XmlElement();
 }
 
-class Version2ImporterTest : public ::testing::Test
+// The conversion with the blocks the core registers.
+class Version2ImporterTest : public RunningCoreFixture
 {
   protected:
-    void SetUp() override { CoInitialize(nullptr); }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override
+    {
+        RunningCoreFixture::SetUp();
+        start();
+    }
+
+    Version2Importer importer() const { return Version2Importer(dataFolder(), pel->getVersion2Blocks()); }
 };
 
 TEST_F(Version2ImporterTest, TheProgramLineGivesNameAndZoneTranspositions)
@@ -62,7 +68,7 @@ TEST_F(Version2ImporterTest, TheProgramLineGivesNameAndZoneTranspositions)
         SCOPED_TRACE(c.name);
         std::istringstream in;
         std::ostringstream out;
-        EXPECT_EQ(Version2Importer::importV2Program(in, out, c.line), "");
+        EXPECT_EQ(importer().importV2Program(in, out, c.line), "");
         const XmlDocument document(out.str(), false);
         const XmlElement program = document.getRootElement();
         EXPECT_EQ(program.getTagName(), "Program");
@@ -113,7 +119,7 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         SCOPED_TRACE(c.name);
         std::istringstream in(c.text);
         std::ostringstream out;
-        EXPECT_EQ(Version2Importer::importV2Program(in, out, "P 1 Name"), c.endedBy);
+        EXPECT_EQ(importer().importV2Program(in, out, "P 1 Name"), c.endedBy);
         const XmlDocument document(out.str(), false);
         const XmlElement program = document.getRootElement();
         EXPECT_EQ(program.getIntAttribute("tempo", 0), c.tempo);
@@ -214,8 +220,8 @@ TEST_F(Version2ImportTest, AProgramIsConvertedAndLoadedAtTheCurrentIndex)
     messages().postImportVersion2Program(scratch / "old.prg", converted, gui.get());
     barrier();
     EXPECT_EQ(gui.count(Version2Importer::MSG_PROGRAM_IMPORTED), 1u);
-    // Tempo source 2 names an input this machine lacks, so the internal clock stands in.
-    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Lead Line", 1, 120, -1}));
+    // Tempo source 2 names an input this machine lacks: the program keeps it, the clock runs internally.
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Lead Line", 1, 120, 2}));
     EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");
     EXPECT_EQ(core->getLayerManager().getLayerList().getLayers()[0].channel, 5);
     EXPECT_NE(ScratchFolder::readFile(converted).find("tempoSource=\"2\""), std::string::npos);
