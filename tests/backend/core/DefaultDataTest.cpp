@@ -106,4 +106,18 @@ TEST_F(DefaultDataTest, EverySequencePresetHasSteps)
         EXPECT_FALSE(SequenceSetting(name).isEmpty());
     }
 }
+TEST_F(DefaultDataTest, SavingAShippedProgramUnchangedLeavesTheBankAsItWas)
+{
+    const std::string bank = core->getCurrentBank().path;
+    const std::string shipped = ScratchFolder::readFile(bank);
+    ASSERT_NE(shipped.find("<ComputerInput preset=\"000 - Default\""), std::string::npos);
+    for (int index : {0, 1})
+    {
+        SCOPED_TRACE(index);
+        messages().postChangeProgram(SelectType(SelectType::BY_INDEX, index));
+        messages().postSaveToCurrentBank(index, nullptr);
+        barrier();
+        EXPECT_EQ(ScratchFolder::readFile(bank), shipped);
+    }
+}
 }  // namespace

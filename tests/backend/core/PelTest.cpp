@@ -537,6 +537,57 @@ TEST_F(PelTest, TempoAndTempoSourceStayWithinTheirRanges)
     EXPECT_EQ(player.tempoSources.back(), 0);
 }
 
+TEST_F(PelTest, AProgramKeepsItsTempoSourceAndTheClockFollowsItOnceTheInputIsThere)
+{
+    const std::string bank = scratch / "clocks.bnk";
+    ScratchFolder::writeFile(bank, "<Bank>\r\n"
+                                   "<Program name=\"Clocked\" tempoSource=\"0\">\r\n</Program>\r\n"
+                                   "<Program name=\"Last port\" tempoSource=\"127\">\r\n</Program>\r\n"
+                                   "<Program name=\"Past the ports\" tempoSource=\"128\">\r\n</Program>\r\n"
+                                   "<Program name=\"Below\" tempoSource=\"-2\">\r\n</Program>\r\n"
+                                   "</Bank>\r\n");
+    // As at start-up: the bank loads before the host hands its inputs over.
+    RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "DefaultBank", bank);
+    start();
+    EXPECT_EQ(core->getTempoSource(), 0);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        int tempoSource;  // the program's
+    };
+    MidiInputPort absent = input(0, "Clock", true);
+    absent.exists = false;
+    const Case cases[] = {
+        {"an input that is not there", [&] { messages().sendSetMidiInputPorts({absent}); }, 0},
+        {"a disabled input", [&] { messages().sendSetMidiInputPorts({input(0, "Clock", false)}); }, 0},
+        {"the input enabled", [&] { messages().postEnableMidiInput(0, true); }, 0},
+        {"the same list again", [&] { messages().sendSetMidiInputPorts({input(0, "Clock", true)}); }, 0},
+        {"the input gone", [&] { messages().sendSetMidiInputPorts({}); }, 0},
+        {"port 127", [&] { core->loadProgramByIndex(1); }, 127},
+        {"no port 128", [&] { core->loadProgramByIndex(2); }, -1},
+        {"no port -2", [&] { core->loadProgramByIndex(3); }, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.act();
+        barrier();
+        EXPECT_EQ(core->getTempoSource(), c.tempoSource);
+    }
+
+    // The file keeps what the user chose.
+    core->loadProgramByIndex(0);
+    messages().postSaveToProgram(scratch / "saved.prg", nullptr);
+    barrier();
+    EXPECT_NE(ScratchFolder::readFile(scratch / "saved.prg").find("tempoSource=\"0\""), std::string::npos);
+
+    // The clock ran internally until the input was there and enabled, and again once it was gone.
+    end();
+    EXPECT_EQ(player.tempoSources, (std::vector<char>{-1, 0, -1, -1, -1, -1, -1}));
+}
+
 TEST_F(PelTest, ProgramStepsStopAtTheEndsOfTheBank)
 {
     start();
