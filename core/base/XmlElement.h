@@ -30,6 +30,9 @@ class XmlElement
     // The text content of the element and its descendants.
     std::wstring getTextW() const;
     std::string getText() const;
+    // A child cursor on a text node of blanks only, as indentation between elements gives under some
+    // parsers.
+    bool isBlankText() const { return blankText; }
 
     XmlElement begin() const;
     XmlElement end() const;
@@ -49,4 +52,5 @@ class XmlElement
     Microsoft::WRL::ComPtr<IXMLDOMNodeList> siblings;
     int index = -1;
     int childCount = 0;
+    bool blankText = false;
 };
