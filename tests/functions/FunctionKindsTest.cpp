@@ -249,3 +249,119 @@ TEST(FunctionKindsTest, NoFunctionIsSharedEqualAndWrittenBare)
     ShowProgramMenu(nullptr).writeXml(menu, 0);
     EXPECT_EQ("<ShowProgramMenu/>\n", menu.str());
 }
+
+namespace
+{
+std::string yesNo(std::initializer_list<bool> flags)
+{
+    std::string text;
+    for (bool flag : flags)
+        text += flag ? 'Y' : 'N';
+    return text;
+}
+
+// What the settings editor offers: the flags of every kind that has them.
+std::string flagsOf(Function& function)
+{
+    if (auto* select = dynamic_cast<SelectSettingsType*>(&function))
+        return yesNo({select->hasType(), select->hasValue(), select->allowsUpDown(), select->allowsSelected(),
+                      select->allowsSpecific(), select->allowsAll()});
+    if (auto* control = dynamic_cast<SelectControlSettingsType*>(&function))
+        return yesNo({control->allowsDirections(), control->allowsSelected(), control->hasValue(),
+                      control->allowsAll()});
+    if (auto* boolean = dynamic_cast<ChangeBooleanSettingsType*>(&function))
+        return yesNo({boolean->hasType(), boolean->hasValue(), boolean->allowsUpDown(), boolean->allowsSelected(),
+                      boolean->allowsSpecific(), boolean->allowsAll()});
+    if (auto* noteToggle = dynamic_cast<ChangeNoteToggleSettingsType*>(&function))
+        return yesNo({noteToggle->hasType(), noteToggle->hasValue(), noteToggle->allowsUpDown(),
+                      noteToggle->allowsSelected(), noteToggle->allowsSpecific(), noteToggle->allowsAll()});
+    return "";
+}
+}  // namespace
+
+TEST(FunctionKindsTest, SettingsTypesOfferWhatEachKindHas)
+{
+    FakePel pel;
+    const std::pair<const char*, const char*> flags[] = {
+        {"ChangeProgram", "YNYNYN"},        {"ChangeDefaultMidiOutput", "YNYNYN"}, {"ChangeTempo", "NYNNNN"},
+        {"DataSelectOsc", "YNYNYN"},        {"ChangeOscSpeed", "YYNYYY"},          {"SelectZone", "YNYNYN"},
+        {"ChangeZoneTranspose", "YYNYYY"},  {"DataSelectLayer", "YNYNYN"},         {"EditSelectLayer", "YNYNYN"},
+        {"ChangeLayerTranspose", "YYNYYY"}, {"ChangeLayerVelocity", "YYNYYY"},     {"SelectControl", "YNNN"},
+        {"SetWidgetFocus", "YYNN"},         {"ChangeControl", "NYYN"},             {"SendControlData", "NYNY"},
+        {"ChangeLayerMute", "YYNYYY"},      {"ChangeLayerMono", "YYNYYY"},         {"ChangeLayerSolo", "YYNYYY"},
+        {"ChangeOscPlaying", "YYNYYY"},     {"ChangeLayerNoteToggle", "YYNYYY"},
+    };
+    for (const auto& [name, expected] : flags)
+        EXPECT_EQ(expected, flagsOf(*byName(name, &pel))) << name;
+
+    // A kind without a mode or a value keeps its default, so equality ignores what it lacks.
+    const std::unique_ptr<Function> tempo = byName("ChangeTempo", &pel);
+    auto& tempoSettings = dynamic_cast<SelectSettingsType&>(*tempo);
+    tempoSettings.setType(SelectType(SelectType::ALL));
+    EXPECT_EQ(SelectType(SelectType::UP, 0), tempoSettings.getType());
+    EXPECT_TRUE(tempo->equals(*byName("ChangeTempo", &pel)));
+    const std::unique_ptr<Function> zone = byName("SelectZone", &pel);
+    dynamic_cast<SelectSettingsType&>(*zone).setValue(RelativeFixedValue(false, 9));
+    EXPECT_EQ(RelativeFixedValue(true, 0), dynamic_cast<SelectSettingsType&>(*zone).getValue());
+    const std::unique_ptr<Function> focus = byName("SetWidgetFocus", &pel);
+    dynamic_cast<SelectControlSettingsType&>(*focus).setValue(RelativeFixedValue(false, 9));
+    EXPECT_EQ(RelativeFixedValue(true, 0), dynamic_cast<SelectControlSettingsType&>(*focus).getValue());
+}
+
+TEST(FunctionKindsTest, MidiSettingsKeepMidiValues)
+{
+    FakePel pel;
+    const std::pair<const char*, int> statuses[] = {
+        {"MidiNoteOn", 0x90},       {"MidiNoteOff", 0x80},      {"MidiKeyPressure", 0xA0},
+        {"MidiControllerChange", 0xB0}, {"ProgramChange", 0xC0}, {"MidiChannelPressure", 0xD0},
+        {"MidiPitchBend", 0xE0},    {"MidiSongPosition", 0xF2}, {"MidiSongSelect", 0xF3},
+        {"MidiBusSelect", 0xF5},    {"MidiTuneRequest", 0xF6},  {"MidiEndOfSysEx", 0xF7},
+        {"MidiTimingTick", 0xF8},   {"MidiStartSong", 0xFA},    {"MidiContinueSong", 0xFB},
+        {"MidiStopSong", 0xFC},     {"MidiActiveSensing", 0xFE}, {"MidiSystemReset", 0xFF},
+    };
+    for (const auto& [name, status] : statuses)
+        EXPECT_EQ(status, dynamic_cast<MidiSettingsType&>(*byName(name, &pel)).getMessageType()) << name;
+
+    struct SetterCase
+    {
+        const char* kind;
+        int d1;
+        char d2;
+        char channel;
+        // After the setters.
+        int expectedD1;
+        int expectedD2;
+        int expectedChannel;
+    };
+    const SetterCase cases[] = {
+        {"MidiNoteOn", 200, 100, 9, 127, 100, 9},
+        {"MidiNoteOn", 255, -1, -1, 255, 0, -1},
+        {"MidiNoteOff", -3, 127, 20, 0, 127, 20},
+        {"MidiPitchBend", 20000, 50, 3, 16383, 0, 3},
+        {"MidiSongPosition", 300, 50, 3, 300, 0, -1},
+        {"MidiSongSelect", 4, 50, 3, 4, 0, -1},
+        {"MidiStopSong", 4, 50, 3, 0, 0, -1},
+    };
+    for (const SetterCase& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const std::unique_ptr<Function> function = byName(c.kind, &pel);
+        auto& settings = dynamic_cast<MidiSettingsType&>(*function);
+        settings.setD1(c.d1);
+        settings.setD2(c.d2);
+        settings.setChannel(c.channel);
+        settings.setZone(4);
+        settings.setOutput(2);
+        EXPECT_EQ(c.expectedD1, settings.getD1());
+        EXPECT_EQ(c.expectedD2, settings.getD2());
+        EXPECT_EQ(c.expectedChannel, settings.getChannel());
+        EXPECT_EQ(4, settings.getZone());
+        EXPECT_EQ(2, settings.getOutput());
+    }
+
+    // Two controller changes that differ in their zone only are not equal.
+    const std::unique_ptr<Function> first = byName("MidiControllerChange", &pel);
+    const std::unique_ptr<Function> second = byName("MidiControllerChange", &pel);
+    dynamic_cast<MidiSettingsType&>(*second).setZone(1);
+    EXPECT_FALSE(first->equals(*second));
+}
