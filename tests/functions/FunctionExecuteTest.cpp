@@ -232,3 +232,13 @@ TEST(FunctionExecuteTest, SetWidgetFocusPostsTheModeAndCellToTheGui)
     EXPECT_LT(posts[2].lParam, 0);
     CoUninitialize();
 }
+
+TEST(FunctionExecuteTest, TheThreadedFakeCorePassesPostsToItsOperations)
+{
+    ThreadedFakePel pel;
+    pel.getPelMessageManager().postChangeProgram(SelectType(SelectType::DOWN));
+    pel.getPelMessageManager().postChangeMidiThru(OnOffToggle(OnOffToggle::OFF), true);
+    pel.waitForBackendThread();
+    EXPECT_EQ((std::vector<std::string>{"changeProgram(down)", "changeMidiThru(off, true)", "endInitialize()"}),
+              pel.log.getCalls());
+}

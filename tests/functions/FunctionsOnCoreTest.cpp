@@ -157,3 +157,27 @@ TEST_F(FunctionsOnCoreTest, OscillatorKindsReachTheOscillators)
     EXPECT_EQ(480, oscillators[2].speed);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
+{
+    Backend::Layers::Layer layer;
+    core->getLayerMessageManager().postSetLayers({layer, layer});
+    core->getLayerMessageManager().postSavePreset("Two & more", {});
+    core->getLayerMessageManager().postSetLayers({layer});
+    Backend::Oscillators::OscList oscillators;
+    oscillators.addOscillator(Backend::Oscillators::Oscillator());
+    pel->getOscManager().handleSetOscillators(oscillators, false);
+    WindowsLib::createFolders(dataFolder() + "\\Oscillator Presets");
+    core->getOscMessageManager().postSavePreset("One", {});
+    barrier();
+    pel->getOscManager().handleSetOscillators(Backend::Oscillators::OscList(), false);
+    ASSERT_EQ(1u, pel->getLayerManager().getLayerList().getLayers().size());
+
+    make("<LoadLayerPreset preset=\"Two &amp; more\"/>")->execute();
+    make("<LoadOscillatorPreset preset=\"One\"/>")->execute();
+    EXPECT_EQ(2u, pel->getLayerManager().getLayerList().getLayers().size());
+    EXPECT_EQ(1, pel->getOscManager().getOscList().size());
+}
+}  // namespace
