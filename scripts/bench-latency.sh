@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the host benchmark in its own build folder and runs it under Wine: the latency from the core to the
-# virtual port's client, the jitter of the clock's time slices, then the idle CPU of the running program.
+# virtual port's client hop by hop with its overhead over the design's floor, the jitter of the clock's time
+# slices, then the idle CPU of the running program, also as a ratio to its floor: a bare process that only
+# waits on the same 10 ms multimedia timer under the same Wine, measured at the same time.
 # Prints each measurement with its target; exits with 1 when a target is missed. Not part of the tests.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -11,10 +13,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 build=${PEL_BUILD_BENCH:-$PEL_ROOT/build-bench}
-idle_seconds=${PEL_IDLE_SECONDS:-10}
+idle_seconds=${PEL_IDLE_SECONDS:-30}
 pel_ensure_packages
 PEL_CMAKE_ARGS=(-DPEL_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release)
-pel_build "$build" toolchain-x86_64.cmake latency_bench pelmidiport Pel3_64 Pelkora3
+pel_build "$build" toolchain-x86_64.cmake latency_bench timer_floor pelmidiport Pel3_64 Pelkora3
 
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
@@ -61,14 +63,19 @@ if [ -z "$pid" ]; then
     echo "idle CPU: Pelkora3.exe did not start: FAIL"
     exit 1
 fi
+# The floor runs beside the program, so both see the same machine.
+"$build/wine-run.sh" "$build/bin/timer_floor.exe" $((idle_seconds + 15)) >/dev/null 2>&1 &
 # Past the start-up work: the window is up and the clock runs.
 sleep 5
+floor=$(prefix_pid timer_floor.exe || true)
 server=$(prefix_pid wineserver64 || prefix_pid wineserver || true)
 before=$(cpu_ticks "$pid")
+[ -z "$floor" ] || floor_before=$(cpu_ticks "$floor")
 [ -z "$server" ] || server_before=$(cpu_ticks "$server")
 start=$(date +%s.%N)
 sleep "$idle_seconds"
 after=$(cpu_ticks "$pid")
+[ -z "$floor" ] || floor_after=$(cpu_ticks "$floor")
 [ -z "$server" ] || server_after=$(cpu_ticks "$server")
 end=$(date +%s.%N)
 if [ ! -d "/proc/$pid" ]; then
@@ -81,6 +88,20 @@ awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v start="$start" -v
         percent < 1 ? "PASS" : "FAIL"
     exit percent < 1 ? 0 : 1
 }' || missed=1
+if [ -z "$floor" ]; then
+    echo "idle CPU floor: timer_floor.exe did not start: FAIL"
+    missed=1
+else
+    awk -v ticks=$((after - before)) -v floor=$((floor_after - floor_before)) -v hz="$(getconf CLK_TCK)" \
+        -v start="$start" -v end="$end" 'BEGIN {
+        program = 100 * ticks / hz / (end - start)
+        bare = 100 * floor / hz / (end - start)
+        if (bare <= 0) { printf "idle CPU floor: 0 %% (too short a run to compare): FAIL\n"; exit 1 }
+        printf "idle CPU floor (bare 10 ms timer process): %.2f %% of one core; program / floor = %.2f, target <= 1.1: %s\n",
+            bare, program / bare, program / bare <= 1.1 ? "PASS" : "FAIL"
+        exit program / bare <= 1.1 ? 0 : 1
+    }' || missed=1
+fi
 # For comparison only: the server works for every process of the prefix, the program's timer among them.
 if [ -n "$server" ]; then
     awk -v ticks=$((server_after - server_before)) -v hz="$(getconf CLK_TCK)" -v start="$start" -v end="$end" \

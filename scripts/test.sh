@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (64-bit core, tests, 32-bit core) and runs every test under Wine.
+# Installs what is missing, builds everything (64-bit core, tests, 32-bit core with its tests) and runs every
+# test under Wine: the 32-bit core's tests too when this machine can run 32-bit programs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 pel_ensure_packages
 pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
+run32=""
+skipped32=""
 if [ -z "${PEL_SKIP32:-}" ]; then
-    PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
-    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32
+    # The core's own tests only: the host and the driver are 64-bit.
+    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 base_tests backend_tests pel_tests
+    if why=$(pel_probe32 "$PEL_BUILD32"); then
+        run32=1
+    else
+        skipped32="32-bit core tests: built, NOT run: $why"
+        echo "$skipped32"
+    fi
 fi
 
 # Window tests need a display: use a private Xvfb when there is none.
@@ -24,5 +33,11 @@ if [ -z "${DISPLAY:-}" ]; then
     done
 fi
 
-cd "$PEL_BUILD64"
-ctest --output-on-failure -j "$PEL_JOBS" "$@"
+status=0
+(cd "$PEL_BUILD64" && ctest --output-on-failure -j "$PEL_JOBS" "$@") || status=1
+if [ -n "$run32" ]; then
+    echo "32-bit core tests:"
+    (cd "$PEL_BUILD32" && ctest --output-on-failure -j "$PEL_JOBS" "$@") || status=1
+fi
+[ -z "$skipped32" ] || echo "$skipped32"
+exit "$status"

@@ -1,10 +1,13 @@
 // Measures how long a message takes from the host to a program that has the virtual port open: once from
 // the pipe's writer to the driver's callback, once from PelIF::playMidi through the engine's time slices,
-// the sequencer and the pipe. Also counts heap allocations of the writing thread while it writes, and how
-// far the clock's time slices stray from their 10 ms period. Exits with 1 when a target is missed.
+// the sequencer and the pipe, hop by hop, with the overhead over the design's floor (a message waits for the
+// next slice to drain it and plays at the first tick of the slice after that). Also counts heap allocations
+// of the writing thread while it writes, and how far the clock's time slices stray from their 10 ms period.
+// Exits with 1 when a target is missed.
 
 #include "Sequencer.h"
 #include "VirtualPortPipe.h"
+#include "backend/core/Pel.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
 #include "base/PelIF.h"
@@ -34,11 +37,17 @@ using Backend::MidiEngine::PelMidiMessage;
 
 const int MESSAGES = 1000;
 const int SLICES = 1000;
+// Every slice start of the run is kept, so each message finds the slices that drained and played it.
+const int MAX_SLICES = 60000;
+const int QUEUE_PROBES = 200;
 const double SLICE_MS = 10.0;
-// One slice plus a millisecond; slices within 2 ms of their period.
-const double LATENCY_TARGET_MS = SLICE_MS + 1.0;
+// The overhead over the floor and the pipe's own time; slices within 2 ms of their period.
+const double OVERHEAD_MEDIAN_TARGET_MS = 0.5;
+const double OVERHEAD_P99_TARGET_MS = 2.0;
 const double JITTER_TARGET_MS = 2.0;
 bool targetMissed = false;
+// The pipe's own median latency, measured first.
+double pipeMedianMs = 0.0;
 const char* const BANK =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
     "<Bank>\r\n<Program name=\"Bench\" tempo=\"120\" tempoSource=\"-1\">\r\n</Program>\r\n"
@@ -76,17 +85,25 @@ void verdict(const char* what, double value, double target, bool below)
 struct Timings
 {
     std::vector<int64_t> sent = std::vector<int64_t>(MESSAGES, 0);
+    // When the engine handed it to the player, and when the player had written it into the pipe.
+    std::vector<int64_t> played = std::vector<int64_t>(MESSAGES, 0);
+    std::vector<int64_t> written = std::vector<int64_t>(MESSAGES, 0);
     std::vector<int64_t> arrived = std::vector<int64_t>(MESSAGES, 0);
     std::atomic<int> count{0};
 };
 
 Timings* current = nullptr;
 
+int sequenceOf(DWORD_PTR shortMessage)
+{
+    return static_cast<int>(((shortMessage >> 8) & 0x7F) | (((shortMessage >> 16) & 0x7F) << 7));
+}
+
 void CALLBACK onData(HMIDIIN, UINT message, DWORD_PTR, DWORD_PTR param1, DWORD_PTR)
 {
     if (message != MIM_DATA || current == nullptr || (param1 & 0xFF) != 0x90)
         return;
-    const int sequence = static_cast<int>(((param1 >> 8) & 0x7F) | (((param1 >> 16) & 0x7F) << 7));
+    const int sequence = sequenceOf(param1);
     if (sequence < MESSAGES && current->arrived[sequence] == 0)
     {
         current->arrived[sequence] = counterNow();
@@ -137,7 +154,19 @@ bool waitFor(const std::function<bool()>& done, int milliseconds)
     return true;
 }
 
-void report(const char* what, Timings& timings, uint32_t dropped, bool withTarget)
+struct Spread
+{
+    double median;
+    double p99;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? Spread{0.0, 0.0} : Spread{percentile(values, 0.5), percentile(values, 0.99)};
+}
+
+void report(const char* what, Timings& timings, uint32_t dropped)
 {
     std::vector<double> latencies;
     for (int i = 0; i < MESSAGES; ++i)
@@ -149,20 +178,11 @@ void report(const char* what, Timings& timings, uint32_t dropped, bool withTarge
     if (latencies.empty())
     {
         std::printf("%s: nothing arrived\n", what);
-        targetMissed = targetMissed || withTarget;
         return;
     }
     std::printf("%s: %zu of %d arrived, dropped %u; latency ms min %.3f median %.3f p99 %.3f max %.3f\n",
                 what, latencies.size(), MESSAGES, static_cast<unsigned>(dropped), latencies.front(),
                 percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.back());
-    if (!withTarget)
-        return;
-    if (latencies.size() < static_cast<size_t>(MESSAGES))
-    {
-        std::printf("%s: %d messages lost: FAIL\n", what, MESSAGES - static_cast<int>(latencies.size()));
-        targetMissed = true;
-    }
-    verdict("playMidi to driver, p99 latency", percentile(latencies, 0.99), LATENCY_TARGET_MS, false);
 }
 
 // The core as the sequencer's clock thread sees it: notes when each time slice starts, then plays it in the
@@ -178,7 +198,7 @@ class SliceTimer final : public FakePel
     void playTimeSlice(int fromTick, int toTick) override
     {
         const int index = count.load();
-        if (index <= SLICES)
+        if (index < MAX_SLICES)
         {
             starts[index] = counterNow();
             count = index + 1;
@@ -189,6 +209,14 @@ class SliceTimer final : public FakePel
     void appendDisplayText(const std::string& text) override { core.appendDisplayText(text); }
 
     bool done() const { return count.load() > SLICES; }
+
+    // The index of the last slice that started at or before the time; -1 when none did.
+    int sliceAt(int64_t time) const
+    {
+        const int64_t* end = starts.data() + count.load();
+        return static_cast<int>(std::upper_bound(starts.data(), end, time) - starts.data()) - 1;
+    }
+    int64_t startOf(int index) const { return index >= 0 && index < count.load() ? starts[index] : 0; }
 
     void report() const
     {
@@ -210,9 +238,107 @@ class SliceTimer final : public FakePel
 
   private:
     Backend::PelIF& core;
-    std::vector<int64_t> starts = std::vector<int64_t>(SLICES + 1, 0);
+    std::vector<int64_t> starts = std::vector<int64_t>(MAX_SLICES, 0);
     std::atomic<int> count{0};
 };
+
+// The sequencer as the engine sees it: notes when each numbered note reaches the player and when it has
+// been written into the pipe.
+class TimedPlayer final : public Backend::MidiEngine::MidiPlayer
+{
+  public:
+    explicit TimedPlayer(Sequencer& player)
+        : sequencer(player)
+    {
+    }
+    virtual ~TimedPlayer() = default;
+
+    void playMidi(const PelMidiMessage& message) override
+    {
+        const int64_t start = counterNow();
+        sequencer.playMidi(message);
+        Timings* timings = current;
+        const DWORD shortMessage = message.getMidiOutShortMsg();
+        if (timings == nullptr || (shortMessage & 0xFF) != 0x90)
+            return;
+        const int sequence = sequenceOf(shortMessage);
+        if (sequence < MESSAGES && timings->played[sequence] == 0)
+        {
+            timings->played[sequence] = start;
+            timings->written[sequence] = counterNow();
+        }
+    }
+    void enableMidiInput(int port, bool on) override { sequencer.enableMidiInput(port, on); }
+    void enableMidiOutput(int port, bool on) override { sequencer.enableMidiOutput(port, on); }
+    uint32_t getThreadId() override { return sequencer.getThreadId(); }
+    void pulse() override { sequencer.pulse(); }
+    void setTempo(int bpm) override { sequencer.setTempo(bpm); }
+    void setTempoSource(char source) override { sequencer.setTempoSource(source); }
+    char getTempoSource() override { return sequencer.getTempoSource(); }
+
+  private:
+    Sequencer& sequencer;
+};
+
+// The road of each message, hop by hop. The floor: the message waits for the next slice to drain it and plays
+// at the first tick of the slice after, one period later, and the pipe takes its own time; the overhead is
+// what the road takes beyond that.
+void reportHops(const Timings& timings, const SliceTimer& slices, const std::vector<double>& queueing)
+{
+    std::vector<double> toDrain;
+    std::vector<double> drainToPlayer;
+    std::vector<double> playerToPipe;
+    std::vector<double> pipeToClient;
+    std::vector<double> overhead;
+    std::vector<double> total;
+    int lost = 0;
+    for (int i = 0; i < MESSAGES; ++i)
+    {
+        if (timings.arrived[i] == 0 || timings.played[i] == 0)
+        {
+            ++lost;
+            continue;
+        }
+        const int playing = slices.sliceAt(timings.played[i]);
+        const int next = slices.sliceAt(timings.sent[i]) + 1;
+        if (playing < 1 || next < 1)
+            continue;
+        const int64_t drained = slices.startOf(playing - 1);
+        toDrain.push_back(counterMilliseconds(drained - timings.sent[i]));
+        drainToPlayer.push_back(counterMilliseconds(timings.played[i] - drained));
+        playerToPipe.push_back(counterMilliseconds(timings.written[i] - timings.played[i]));
+        pipeToClient.push_back(counterMilliseconds(timings.arrived[i] - timings.written[i]));
+        total.push_back(counterMilliseconds(timings.arrived[i] - timings.sent[i]));
+        overhead.push_back(counterMilliseconds(timings.arrived[i] - slices.startOf(next)) - SLICE_MS -
+                           pipeMedianMs);
+    }
+    if (lost > 0)
+    {
+        std::printf("playMidi to driver: %d of %d messages lost: FAIL\n", lost, MESSAGES);
+        targetMissed = true;
+    }
+    struct Row
+    {
+        const char* hop;
+        Spread spread;
+        const char* design;
+    };
+    const Row rows[] = {
+        {"playMidi -> engine queue", spreadOf(queueing), "engine thread, clock idle"},
+        {"playMidi -> draining slice", spreadOf(toDrain), "0 to 10: waits for the next slice"},
+        {"draining slice -> player", spreadOf(drainToPlayer), "10: plays at the slice after"},
+        {"player -> pipe", spreadOf(playerToPipe), "pipe write"},
+        {"pipe -> client", spreadOf(pipeToClient), "driver's reader"},
+        {"playMidi -> client", spreadOf(total), "10 to 20 plus the pipe"},
+        {"overhead over the floor", spreadOf(overhead), "beyond next slice + 10 + pipe"},
+    };
+    std::printf("%-28s %9s %9s   %s\n", "hop (ms)", "median", "p99", "design");
+    for (const Row& row : rows)
+        std::printf("%-28s %9.3f %9.3f   %s\n", row.hop, row.spread.median, row.spread.p99, row.design);
+    const Spread over = spreadOf(overhead);
+    verdict("overhead over the floor, median", over.median, OVERHEAD_MEDIAN_TARGET_MS, false);
+    verdict("overhead over the floor, p99", over.p99, OVERHEAD_P99_TARGET_MS, false);
+}
 
 // A message every millisecond or so straight into the pipe.
 void benchPipe(LoadedDriver& driver)
@@ -239,7 +365,14 @@ void benchPipe(LoadedDriver& driver)
         Sleep(1);
     }
     waitFor([&] { return timings.count.load() >= MESSAGES; }, 5000);
-    report("pipe to driver", timings, pipe.getDroppedCount(), false);
+    report("pipe to driver", timings, pipe.getDroppedCount());
+    std::vector<double> latencies;
+    for (int i = 0; i < MESSAGES; ++i)
+    {
+        if (timings.arrived[i] != 0)
+            latencies.push_back(counterMilliseconds(timings.arrived[i] - timings.sent[i]));
+    }
+    pipeMedianMs = spreadOf(latencies).median;
     std::printf("pipe to driver: %llu allocations while writing\n",
                 static_cast<unsigned long long>(AllocationCounter::allocations.load() - before));
     current = nullptr;
@@ -262,11 +395,29 @@ void benchCore(LoadedDriver& driver)
 
     FakeMidiDevices devices;
     Sequencer sequencer(devices);
-    std::unique_ptr<Backend::PelIF> core(Backend::PelFactory::createPel("Pelkora 3", sequencer, true));
+    TimedPlayer player(sequencer);
+    std::unique_ptr<Backend::PelIF> core(Backend::PelFactory::createPel("Pelkora 3", player, true));
     SliceTimer slices(*core);
     core->startMessageThread();
     Backend::PelMessageManager& messages = core->getPelMessageManager();
     messages.sendInitialize();
+
+    // The first hop alone, while no clock drains the queue: controllers, which the client ignores.
+    Backend::MidiEngine::MidiEngine& engine = static_cast<Backend::Pel&>(*core).getMidiEngine();
+    std::vector<double> queueing;
+    for (int i = 0; i < QUEUE_PROBES; ++i)
+    {
+        const size_t before = engine.getQueuedMessageCount();
+        const int64_t sent = counterNow();
+        core->playMidi(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 0, 0, 0, -1, -1, -1));
+        const DWORD deadline = GetTickCount() + 1000;
+        while (engine.getQueuedMessageCount() == before && GetTickCount() < deadline)
+            SwitchToThread();
+        if (engine.getQueuedMessageCount() > before)
+            queueing.push_back(counterMilliseconds(counterNow() - sent));
+        Sleep(1);
+    }
+
     sequencer.open(slices, {}, {}, core->getTempo(), static_cast<signed char>(core->getTempoSource()));
     messages.sendSetMidiInputPorts(sequencer.getMidiInputPorts());
     messages.sendSetMidiOutputPorts(sequencer.getMidiOutputPorts());
@@ -283,8 +434,9 @@ void benchCore(LoadedDriver& driver)
             Sleep(1);
         }
         waitFor([&] { return timings.count.load() >= MESSAGES; }, 5000);
-        report("playMidi to driver", timings, 0, true);
         current = nullptr;
+        report("playMidi to driver", timings, 0);
+        reportHops(timings, slices, queueing);
     }
     // The clock keeps running, idle now, until enough slices have been timed.
     waitFor([&] { return slices.done(); }, 30000);

@@ -19,7 +19,8 @@ class FakeMidiPlayer final : public Backend::MidiEngine::MidiPlayer
     struct Played
     {
         Backend::MidiEngine::PelMidiMessage message;
-        int32_t tick;
+        // The engine's tick, which counts on past the clock's 32-bit range.
+        int64_t tick;
         uint32_t threadId;
     };
 

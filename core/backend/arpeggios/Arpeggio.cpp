@@ -31,13 +31,13 @@ std::string Arpeggio::describe(const std::string& displayName) const
 }
 
 // Wide arithmetic: beats and lengths come from files unchecked.
-bool Arpeggio::isStepDue(int32_t tick) const
+bool Arpeggio::isStepDue(int64_t tick) const
 {
     const int64_t step = beat > 0 ? beat : FALLBACK_TICKS;
-    return (int64_t{tick} - midiEngine->getStartTime()) % step == 0;
+    return (tick - midiEngine->getStartTime()) % step == 0;
 }
 
-bool Arpeggio::isNoteOffDue(int32_t tick)
+bool Arpeggio::isNoteOffDue(int64_t tick)
 {
     const int64_t step = beat > 0 ? beat : FALLBACK_TICKS;
     if (length >= step)
@@ -45,9 +45,8 @@ bool Arpeggio::isNoteOffDue(int32_t tick)
 
     // The tick count started again (the clock went back): move the last note-on before it.
     if (lastNoteOnTick >= tick)
-        lastNoteOnTick =
-            static_cast<int32_t>(lastNoteOnTick - step * ((int64_t{lastNoteOnTick} - tick) / step + 1));
-    const int64_t period = int64_t{lastNoteOnTick} + length;
+        lastNoteOnTick -= step * ((lastNoteOnTick - tick) / step + 1);
+    const int64_t period = lastNoteOnTick + length;
     return tick % (period > 0 ? period : FALLBACK_TICKS) == 0;
 }
 

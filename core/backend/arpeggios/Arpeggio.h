@@ -50,12 +50,12 @@ class Arpeggio
     // everything while no engine is set.
     virtual void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) = 0;
     // Called once for every tick the engine processes, in ascending order; plays what is due.
-    virtual void tick(int32_t tick, SequenceSetting& sequence) = 0;
+    virtual void tick(int64_t tick, SequenceSetting& sequence) = 0;
     // Note-offs for every sounding note, all notes forgotten, own timing reset; the shared start time is
     // reset when no arpeggio of the engine runs any more, and the sequence goes back to its first step.
     virtual void stop(SequenceSetting& sequence) = 0;
     // Tick of the latest step, -1 while idle.
-    virtual int32_t getLastStepTick() const { return lastStepTick; }
+    virtual int64_t getLastStepTick() const { return lastStepTick; }
     virtual void setMidiEngine(MidiEngine::MidiEngine* engine) { midiEngine = engine; }
     // Display name, beat and length, as the layer summary shows them.
     virtual std::string toString() const = 0;
@@ -67,9 +67,9 @@ class Arpeggio
     std::string describe(const std::string& displayName) const;
 
     // A step falls on the ticks whose distance from the shared start time is a multiple of the beat.
-    bool isStepDue(int32_t tick) const;
+    bool isStepDue(int64_t tick) const;
     // May move lastNoteOnTick back by whole beats when the tick count started again.
-    bool isNoteOffDue(int32_t tick);
+    bool isNoteOffDue(int64_t tick);
     // Sets the note's type and plays it, through the current step of the sequence when it has steps.
     void playNote(ArpeggioNote& note, bool noteOn, SequenceSetting& sequence);
     // The common part of stop once the kind has forgotten its notes.
@@ -78,9 +78,9 @@ class Arpeggio
     int beat = DEFAULT_BEAT;
     int length = DEFAULT_LENGTH;
     MidiEngine::MidiEngine* midiEngine = nullptr;
-    int32_t lastStepTick = -1;
+    int64_t lastStepTick = -1;
     // Tick of the latest note-on.
-    int32_t lastNoteOnTick = -1;
+    int64_t lastNoteOnTick = -1;
 };
 
 }  // namespace ArpeggioManagement

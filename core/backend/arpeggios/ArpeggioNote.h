@@ -25,7 +25,7 @@ class ArpeggioNote : public MidiEngine::PelMidiMessage
 
     int state = STATE_HELD;
     // Tick of its latest note-on or note-off.
-    int32_t startTick = -1;
+    int64_t startTick = -1;
     // A note-on went out and no note-off since.
     bool sounding = false;
     // Its note-off after release went out; the chord arpeggio removes it at the end of the tick.

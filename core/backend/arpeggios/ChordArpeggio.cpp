@@ -61,7 +61,7 @@ void ChordArpeggio::processNote(const MidiEngine::PelMidiMessage& note, Sequence
     }
 }
 
-void ChordArpeggio::tick(int32_t tick, SequenceSetting& sequence)
+void ChordArpeggio::tick(int64_t tick, SequenceSetting& sequence)
 {
     if (midiEngine == nullptr || notes.empty())
         return;

@@ -96,7 +96,7 @@ void OrderedArpeggio::processNote(const MidiEngine::PelMidiMessage& note, Sequen
     }
 }
 
-void OrderedArpeggio::tick(int32_t tick, SequenceSetting& sequence)
+void OrderedArpeggio::tick(int64_t tick, SequenceSetting& sequence)
 {
     if (midiEngine == nullptr)
         return;

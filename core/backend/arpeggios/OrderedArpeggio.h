@@ -20,7 +20,7 @@ class OrderedArpeggio : public Arpeggio
 {
   public:
     void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) override;
-    void tick(int32_t tick, SequenceSetting& sequence) override;
+    void tick(int64_t tick, SequenceSetting& sequence) override;
     void stop(SequenceSetting& sequence) override;
     void setMidiEngine(MidiEngine::MidiEngine* engine) override;
 

@@ -18,6 +18,7 @@
 #include "base/XmlWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -859,13 +860,14 @@ void Pel::changeProgramName(const std::string& name)
 
 void Pel::changeTempo(const RelativeFixedValue& tempo, bool notifyGui)
 {
-    const int value = tempo.isRelative() ? currentProgram.tempo + tempo.getValue() : tempo.getValue();
+    // In 64 bits: a relative value near the int limits must not wrap into the range.
+    const int64_t value = tempo.isRelative() ? int64_t{currentProgram.tempo} + tempo.getValue() : tempo.getValue();
     if (value < MIN_TEMPO || value > MAX_TEMPO)
     {
         return;
     }
-    currentProgram.tempo = value;
-    engine.getMessageManager().postSetTempo(value);
+    currentProgram.tempo = static_cast<int>(value);
+    engine.getMessageManager().postSetTempo(currentProgram.tempo);
     if (notifyGui)
     {
         PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);

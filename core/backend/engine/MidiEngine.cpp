@@ -24,9 +24,15 @@ constexpr int32_t TICK_OFFSET = 50000000;
 constexpr int32_t CLOCK_BACK_TICKS = 10;
 constexpr size_t QUEUE_RESERVE = 1024;
 
-bool isDue(const PelMidiMessage& message, int32_t tick, int32_t lowest)
+bool isDue(int64_t due, int64_t tick, int64_t lowest)
 {
-    return message.getPpq() >= lowest && message.getPpq() <= tick;
+    return due >= lowest && due <= tick;
+}
+
+// The signed distance from one clock position to another, the shorter way round the 32-bit circle.
+int32_t clockDistance(int32_t from, int32_t to)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
 }
 }  // namespace
 
@@ -35,8 +41,8 @@ MidiEngine::MidiEngine(PelIF& pelIF, MidiPlayer& midiPlayer)
     , player(midiPlayer)
     , messageManager(*this)
     , noteCounts(new int32_t[static_cast<size_t>(OUTPUT_COUNT) * CHANNEL_COUNT * NOTE_COUNT]())
-    , resetEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr))
-    , hardResetEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+    , resetEvent(CreateSemaphoreA(nullptr, 0, LONG_MAX, nullptr))
+    , hardResetEvent(CreateSemaphoreA(nullptr, 0, LONG_MAX, nullptr))
 {
     messageQueue.reserve(QUEUE_RESERVE);
     pending.reserve(QUEUE_RESERVE);
@@ -76,33 +82,44 @@ int32_t MidiEngine::milliseconds2Ppq(double ms, int tempo)
     return static_cast<int32_t>(static_cast<uint32_t>(whole) + static_cast<uint32_t>(TICK_OFFSET));
 }
 
-void MidiEngine::playTimeSlice(int32_t previous, int32_t now)
+int64_t MidiEngine::toEngineTick(int32_t clockTick) const
+{
+    return clockKnown ? lastEngineNow + clockDistance(lastClockNow, clockTick) : clockTick;
+}
+
+void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
 {
     std::lock_guard<CriticalSection> guard(criticalSection);
     clockStarted = true;
     lastSliceTime = GetTickCount64();
 
-    drainQueue(now);
+    const int64_t previous = toEngineTick(clockPrevious);
+    const int64_t now = previous + clockDistance(clockPrevious, clockNow);
+    clockKnown = true;
+    lastClockNow = clockNow;
+    lastEngineNow = now;
+
+    drainQueue(clockNow, now);
 
     // The first tick of a slice also plays whatever is due before it, so nothing waiting for an earlier tick
     // (a message left by a skipped slice, say) stays queued.
     if (now < previous)
     {
         // The clock went back: the ticks after the old position once more, then the ticks just before now.
-        for (int64_t tick = previous; tick < static_cast<int64_t>(previous) + CLOCK_BACK_TICKS; ++tick)
+        for (int64_t tick = previous; tick < previous + CLOCK_BACK_TICKS; ++tick)
         {
-            processPpq(static_cast<int32_t>(tick), pending, tick == previous ? INT32_MIN : now);
+            processPpq(tick, pending, tick == previous ? INT64_MIN : now);
         }
-        for (int64_t tick = static_cast<int64_t>(now) - CLOCK_BACK_TICKS; tick < now; ++tick)
+        for (int64_t tick = now - CLOCK_BACK_TICKS; tick < now; ++tick)
         {
-            processPpq(static_cast<int32_t>(tick), pending, -1);
+            processPpq(tick, pending, -1);
         }
     }
-    else if (static_cast<int64_t>(now) - previous < MAX_TIME_SLICE)
+    else if (now - previous < MAX_TIME_SLICE)
     {
-        for (int32_t tick = previous; tick < now; ++tick)
+        for (int64_t tick = previous; tick < now; ++tick)
         {
-            processPpq(tick, pending, tick == previous ? INT32_MIN : previous);
+            processPpq(tick, pending, tick == previous ? INT64_MIN : previous);
         }
     }
 
@@ -118,46 +135,54 @@ void MidiEngine::playTimeSlice(int32_t previous, int32_t now)
     pending.clear();
 }
 
-void MidiEngine::drainQueue(int32_t now)
+void MidiEngine::drainQueue(int32_t clockNow, int64_t now)
 {
     pending.clear();
-    bool resetDone = false;
-    bool hardResetDone = false;
+    int resets = 0;
+    int hardResets = 0;
     // By index: a reset may queue messages of its own, which are drained with the rest.
     for (size_t i = 0; i < messageQueue.size(); ++i)
     {
-        if (messageQueue[i].isPelReset())
+        QueuedMessage& queued = messageQueue[i];
+        if (queued.message.isPelReset())
         {
-            reset();
-            resetDone = true;
+            // Markers that meet in one slice ask for the same thing: one reset serves them all.
+            if (resets++ == 0)
+            {
+                reset();
+            }
         }
-        else if (messageQueue[i].isPelHardReset())
+        else if (queued.message.isPelHardReset())
         {
-            hardReset();
-            hardResetDone = true;
+            if (hardResets++ == 0)
+            {
+                hardReset();
+            }
         }
         else
         {
-            pending.push_back(messageQueue[i]);
-            if (pending.back().getPpq() < 0)
+            if (queued.due == NOT_DRAINED)
             {
-                pending.back().setPpq(now);
+                // A message without a time plays now; a timed one carries a clock position.
+                const int32_t tick = queued.message.getPpq();
+                queued.due = tick < 0 ? now : now + clockDistance(clockNow, tick);
             }
+            pending.push_back(queued);
         }
     }
     messageQueue.clear();
-    // The waiters are released only once the queue no longer holds their markers.
-    if (resetDone)
+    // The waiters are released only once the queue no longer holds their markers: one for every marker.
+    if (resets > 0)
     {
-        SetEvent(resetEvent.get());
+        ReleaseSemaphore(resetEvent.get(), resets, nullptr);
     }
-    if (hardResetDone)
+    if (hardResets > 0)
     {
-        SetEvent(hardResetEvent.get());
+        ReleaseSemaphore(hardResetEvent.get(), hardResets, nullptr);
     }
 }
 
-void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int32_t lowest)
+void MidiEngine::processPpq(int64_t tick, std::vector<QueuedMessage>& list, int64_t lowest)
 {
     if (tick < 0)
     {
@@ -167,9 +192,9 @@ void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i)
     {
-        if (isDue(list[i], tick, lowest))
+        if (isDue(list[i].due, tick, lowest))
         {
-            playMidi(list[i]);
+            playMidi(list[i].message);
         }
         else
         {
@@ -196,7 +221,7 @@ void MidiEngine::processPpq(int32_t tick, std::vector<PelMidiMessage>& list, int
 
 void MidiEngine::postPlayMidi(const PelMidiMessage& message)
 {
-    messageQueue.push_back(message);
+    messageQueue.push_back(QueuedMessage{message, NOT_DRAINED});
 }
 
 void MidiEngine::playMidi(const PelMidiMessage& source)
@@ -445,7 +470,7 @@ void MidiEngine::sendResetMarker(const PelMidiMessage& marker, HANDLE event, boo
         bool found = false;
         for (auto it = messageQueue.begin(); it != messageQueue.end(); ++it)
         {
-            if (hard ? it->isPelHardReset() : it->isPelReset())
+            if (hard ? it->message.isPelHardReset() : it->message.isPelReset())
             {
                 messageQueue.erase(it);
                 found = true;
@@ -578,7 +603,12 @@ HWND MidiEngine::getGuiWindowHandle() const
     return pel.getGuiWindowHandle();
 }
 
-void MidiEngine::setStartTime(int32_t tick)
+Display::DisplayMessageManager& MidiEngine::getDisplayMessageManager() const
+{
+    return pel.getDisplayMessageManager();
+}
+
+void MidiEngine::setStartTime(int64_t tick)
 {
     if (startTime < 0)
     {

@@ -14,6 +14,7 @@
 #include "base/Win32.h"
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,11 @@ class RetroRecorderMessageManager;
 namespace Backend
 {
 class PelIF;
+
+namespace Display
+{
+class DisplayMessageManager;
+}
 
 namespace Layers
 {
@@ -59,11 +65,21 @@ class MidiEngine
 
     static int32_t milliseconds2Ppq(double ms, int tempo);
 
+    // A queued message with the engine tick it is due at; NOT_DRAINED until a slice has drained it.
+    struct QueuedMessage
+    {
+        PelMidiMessage message;
+        int64_t due;
+    };
+    static constexpr int64_t NOT_DRAINED = INT64_MIN;
+
     // Clock thread: plays the queued messages and drives the arpeggios for every tick from previous to now.
+    // The clock's 32-bit position wraps after some weeks; the engine counts on in 64 bits from the position
+    // of the first slice, taking each new position as the shorter way round from the last one.
     void playTimeSlice(int32_t previous, int32_t now);
-    // One tick: the listed messages due between lowest and tick (both included) play and leave the list,
-    // then the arpeggios and the oscillators run.
-    void processPpq(int32_t tick, std::vector<PelMidiMessage>& pending, int32_t lowest);
+    // One engine tick: the listed messages due between lowest and tick (both included) play and leave the
+    // list, then the arpeggios and the oscillators run. A tick below 0 does nothing.
+    void processPpq(int64_t tick, std::vector<QueuedMessage>& list, int64_t lowest);
 
     // Queues a copy for the next time slice. Only with the engine lock held.
     void postPlayMidi(const PelMidiMessage& message);
@@ -120,20 +136,21 @@ class MidiEngine
     bool isMidiPlayerThread() const;
 
     HWND getGuiWindowHandle() const;
+    Display::DisplayMessageManager& getDisplayMessageManager() const;
     // Every message that passes the output stage is posted to this recorder; null: none is attached.
     void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
     // Tells the controls component a controller value that left the engine; the component is not part of
     // the core yet, so nothing is told.
     void postUpdateControl(const PelMidiMessage&) {}
 
-    // The phase shared by the arpeggios; -1 when none runs.
-    int32_t getStartTime() const { return startTime; }
+    // The phase shared by the arpeggios, in engine ticks; -1 when none runs.
+    int64_t getStartTime() const { return startTime; }
     // Only while there is no start time.
-    void setStartTime(int32_t tick);
+    void setStartTime(int64_t tick);
     // Forgets the start time unless some layer's arpeggio still has a last step.
     void updateStartTime();
-    // The tick being processed, -1 outside a tick.
-    int32_t getCurrentTick() const { return currentTick; }
+    // The engine tick being processed, -1 outside a tick.
+    int64_t getCurrentTick() const { return currentTick; }
 
     MidiEngineMessageManager& getMessageManager() { return messageManager; }
     CriticalSection& getCriticalSection() { return criticalSection; }
@@ -157,7 +174,8 @@ class MidiEngine
     void hardReset();
     void sendResetMarker(const PelMidiMessage& marker, HANDLE event, bool hard);
     bool clockIsRunning() const;
-    void drainQueue(int32_t now);
+    int64_t toEngineTick(int32_t clockTick) const;
+    void drainQueue(int32_t clockNow, int64_t now);
     void playLayers(const PelMidiMessage& message);
     void playToOutput(PelMidiMessage& message);
     void recordOutput(const PelMidiMessage& message);
@@ -178,16 +196,22 @@ class MidiEngine
     std::unique_ptr<int32_t[]> noteCounts;
     NoteVelocityMap noteVelocities;
     // First in, first out; a vector so that draining and refilling keep their memory.
-    std::vector<PelMidiMessage> messageQueue;
+    std::vector<QueuedMessage> messageQueue;
     // The slice's working list, kept between slices for its memory.
-    std::vector<PelMidiMessage> pending;
+    std::vector<QueuedMessage> pending;
     ServedOutputs served;
     // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
     bool layersHaveSolo = false;
     bool layersHaveVelocityRange = false;
-    int32_t startTime = -1;
-    int32_t currentTick = -1;
+    int64_t startTime = -1;
+    int64_t currentTick = -1;
+    // The clock position that ended the last slice and its engine tick; unset before the first slice.
+    bool clockKnown = false;
+    int32_t lastClockNow = 0;
+    int64_t lastEngineNow = 0;
     bool midiThru = false;
+    // Semaphores: a slice releases one count for every marker it drained, so each waiter is released by its
+    // own marker however many meet in one slice.
     WindowsLib::UniqueKernelHandle resetEvent;
     WindowsLib::UniqueKernelHandle hardResetEvent;
     std::atomic<bool> clockStarted{false};

@@ -94,11 +94,11 @@ bool Oscillator::hasDetailRule() const
            kind == OscillatorType::SAWTOOTH;
 }
 
-void Oscillator::step(MidiEngine::MidiEngine& engine, int32_t tick)
+void Oscillator::step(MidiEngine::MidiEngine& engine, int64_t tick)
 {
     // A record that never stepped starts where its phase stands rather than leaping over every tick since
     // 0, and a clock that went back does not run the sweep backwards.
-    const int64_t elapsed = lastTick != 0 && tick > lastTick ? static_cast<int64_t>(tick) - lastTick : 0;
+    const int64_t elapsed = lastTick != 0 && tick > lastTick ? tick - lastTick : 0;
     lastTick = tick;
     if (stopValuePending)
     {

@@ -38,7 +38,7 @@ class Oscillator
     void writeXml(std::ostream& out, int indent) const;
 
     // Clock thread, engine lock held: one tick of the sweep; sends the value when it changes.
-    void step(MidiEngine::MidiEngine& engine, int32_t tick);
+    void step(MidiEngine::MidiEngine& engine, int64_t tick);
     // The message with the value in it: at once through the engine, or queued for the next time slice.
     // Nothing for a message of no valid kind. The value is kept within the message's range.
     void send(MidiEngine::MidiEngine& engine, int value, bool queued) const;
@@ -82,7 +82,7 @@ class Oscillator
     double phase = 0.0;
     int changeCount = 0;
     // The tick of the previous step; 0: not stepped yet.
-    int32_t lastTick = 0;
+    int64_t lastTick = 0;
     // The stop value waits for the next tick.
     bool stopValuePending = false;
 

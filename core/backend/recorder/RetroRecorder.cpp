@@ -5,7 +5,11 @@
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
+#include "base/CppLib.h"
 #include "base/WindowsLibFiles.h"
+
+#include <cctype>
+#include <set>
 
 using Backend::MidiEngine::MidiOutputPort;
 
@@ -14,6 +18,13 @@ namespace
 uint32_t systemClock()
 {
     return timeGetTime();
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::atomic<RetroRecorder::Clock> recorderClock{&systemClock};
@@ -58,16 +69,23 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
 {
     closeFiles();
     writers.clear();
+    // A later port of the same index replaces the earlier one.
+    std::map<char, std::string> names;
     for (const MidiOutputPort& port : ports)
     {
         if (port.enabled && port.exists)
-        {
-            // A later port of the same index replaces the earlier one; the old writer goes first, so a
-            // writer never shares its files with one still open.
-            writers.erase(port.index);
-            writers[port.index] =
-                std::make_unique<RetroTrackWriter>(port.name, keepFiles, fileCount, bytesPerFile);
-        }
+            names[port.index] = port.name;
+    }
+    // Buffer names must differ however the file system compares them: a port whose names would equal an
+    // earlier port's (the same device name twice, or one differing in case only) adds its index.
+    std::set<std::string> taken;
+    for (const auto& port : names)
+    {
+        std::string distinction;
+        if (keepFiles && !taken.insert(lowerCase(RetroTrackWriter::toBufferNamePart(port.second))).second)
+            distinction = "~" + CppLib::intToString(port.first);
+        writers[port.first] =
+            std::make_unique<RetroTrackWriter>(port.second, keepFiles, fileCount, bytesPerFile, distinction);
     }
     for (auto& writer : writers)
     {

@@ -82,7 +82,8 @@ bool readVariableLength(std::istream& in, uint32_t& value)
 }
 }  // namespace
 
-RetroTrackWriter::RetroTrackWriter(const std::string& name, bool keep, int count, int bytes)
+RetroTrackWriter::RetroTrackWriter(const std::string& name, bool keep, int count, int bytes,
+                                   const std::string& distinction)
     : portName(name)
     , keepFiles(keep)
     , fileCount(count)
@@ -90,22 +91,34 @@ RetroTrackWriter::RetroTrackWriter(const std::string& name, bool keep, int count
 {
     const std::string folder = RetroRecorder::getFolder();
     if (keepFiles)
-    {
-        baseFileName = folder + "\\_" + toFileNamePart(portName) + ".tmp";
-    }
+        baseFileName = folder + "\\_" + toBufferNamePart(portName) + distinction + ".tmp";
     else
-    {
-        char temporary[MAX_PATH] = {};
-        if (GetTempFileNameA(folder.c_str(), "0_", 0, temporary) != 0)
-        {
-            const std::string fileName = CppLib::getFileName(temporary);
-            baseFileName = folder + "\\" + fileName.substr(fileName.find('_'));
-        }
-        // Otherwise the folder cannot take files: the writer stays without any.
-    }
+        chooseTemporaryName(folder);
     deleteExcessFiles();
     const std::vector<std::string> files = listFiles();
     usedFiles = files.empty() ? 0 : getFileNumber(files.front()) + 1;
+}
+
+void RetroTrackWriter::chooseTemporaryName(const std::string& folder)
+{
+    // The system checks only that file 0 of a name is free: numbered files that a crashed run left under the
+    // same name would join this buffer. Such a name stays taken by its new file 0 until a free one is found.
+    std::vector<std::string> taken;
+    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS && baseFileName.empty(); ++attempt)
+    {
+        char temporary[MAX_PATH] = {};
+        if (GetTempFileNameA(folder.c_str(), "0_", 0, temporary) == 0)
+            break;  // the folder cannot take files: the writer stays without any
+        const std::string fileName = CppLib::getFileName(temporary);
+        baseFileName = folder + "\\" + fileName.substr(fileName.find('_'));
+        if (listFiles().size() > 1)
+        {
+            taken.push_back(temporary);
+            baseFileName.clear();
+        }
+    }
+    for (const std::string& file : taken)
+        DeleteFileA(file.c_str());
 }
 
 RetroTrackWriter::~RetroTrackWriter()
@@ -140,6 +153,25 @@ std::string RetroTrackWriter::toFileNamePart(const std::string& name)
         if (static_cast<unsigned char>(c) < 0x20 || !CppLib::isValidFileName(std::string("x") + c))
             c = '_';
     }
+    return part;
+}
+
+std::string RetroTrackWriter::toBufferNamePart(const std::string& name)
+{
+    std::string part = toFileNamePart(name);
+    if (part == name && name.find('~') == std::string::npos)
+        return part;
+    // FNV-1a of the exact name.
+    uint32_t hash = 2166136261u;
+    for (const char c : name)
+    {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    static const char digits[] = "0123456789abcdef";
+    part += '~';
+    for (int shift = 28; shift >= 0; shift -= 4)
+        part += digits[(hash >> shift) & 0x0F];
     return part;
 }
 
@@ -263,13 +295,14 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
         if (!stream.is_open() || stream.fail())
             return;
     }
-    // Unsigned arithmetic: a wrap of the millisecond clock does no harm. An event stamped before the last one
-    // (played just before its port's recording started) counts as simultaneous rather than as a long pause.
+    // Unsigned arithmetic: a wrap of the millisecond clock does no harm, and a pause of any length, or an event
+    // stamped before the previous one, is a long pause. Only an event stamped before its port's recording
+    // started (played just before the recorder took the port list) counts as simultaneous.
     uint32_t delta = time - lastEventTime;
-    if (static_cast<int32_t>(delta) < 0)
+    if (recordingStarts && static_cast<int32_t>(delta) < 0)
         delta = 0;
-    else
-        lastEventTime = time;
+    recordingStarts = false;
+    lastEventTime = time;
     if (delta > MAX_DELTA_MILLISECONDS)
         delta = MAX_DELTA_MILLISECONDS;
     const uint32_t ticks = delta / MILLISECONDS_PER_TICK;
@@ -364,7 +397,7 @@ void RetroTrackWriter::exportMidi(const std::string& fileName)
     if (isEmptyMidiFile(midiFile))
         DeleteFileA(midiFile.c_str());
     deleteFiles();
-    lastEventTime = RetroRecorder::now();
+    setLastEventTime(RetroRecorder::now());
     openCurrentFile();
 }
 

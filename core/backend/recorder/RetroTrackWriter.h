@@ -20,8 +20,11 @@ class RetroTrackWriter
     // Names tried for one export: the plain one, then _0 to _499.
     static constexpr int MIDI_NAME_ATTEMPTS = 500;
 
-    // Leaves the stream closed; with keepFiles false the system creates the uniquely named file 0.
-    RetroTrackWriter(const std::string& name, bool keep, int count, int bytes);
+    // Leaves the stream closed; with keepFiles false the system creates the uniquely named file 0, never under
+    // a name that files of an earlier run still use. distinction goes after the port's part of the buffer
+    // names: the recorder sets it for a port whose names would equal another port's.
+    RetroTrackWriter(const std::string& name, bool keep, int count, int bytes,
+                     const std::string& distinction = std::string());
     ~RetroTrackWriter();
 
     RetroTrackWriter(const RetroTrackWriter&) = delete;
@@ -38,7 +41,12 @@ class RetroTrackWriter
     void deleteFiles();
 
     void setBytesPerFile(int bytes) { bytesPerFile = bytes; }
-    void setLastEventTime(uint32_t time) { lastEventTime = time; }
+    // The recording starts at this time: an event stamped before it counts as simultaneous with it.
+    void setLastEventTime(uint32_t time)
+    {
+        lastEventTime = time;
+        recordingStarts = true;
+    }
     int getUsedFiles() const { return usedFiles; }
     const std::string& getBaseFileName() const { return baseFileName; }
     // Full path of buffer file n.
@@ -54,8 +62,16 @@ class RetroTrackWriter
     static bool isEmptyMidiFile(const std::string& path);
     // The port name with every character that Windows refuses in a file name replaced.
     static std::string toFileNamePart(const std::string& name);
+    // The port's part of its buffer file names: toFileNamePart, followed by "~" and a hash of the exact name
+    // when that changed the name or the name holds a "~", so that ports whose names look alike after the
+    // replacement keep apart.
+    static std::string toBufferNamePart(const std::string& name);
 
   private:
+    // Names tried for the temporary buffer files before the writer goes without any.
+    static constexpr int TEMPORARY_NAME_ATTEMPTS = 1000;
+
+    void chooseTemporaryName(const std::string& folder);
     void rotate();
     void deleteExcessFiles();
     void renumberFile(int number);
@@ -70,6 +86,8 @@ class RetroTrackWriter
     int bytesPerFile;
     std::string baseFileName;
     uint32_t lastEventTime = 0;
+    // No event written since the recording started at lastEventTime.
+    bool recordingStarts = false;
     int usedFiles = 0;
     std::ofstream stream;
     int bytesWritten = 0;

@@ -22,6 +22,7 @@
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -510,6 +511,10 @@ TEST_F(PelTest, TempoAndTempoSourceStayWithinTheirRanges)
          -1, 0},
         {"250 without telling the GUI",
          [&] { messages().postChangeTempo(RelativeFixedValue(false, 250), false); }, 250, -1, 0},
+        {"relative int maximum does not wrap",
+         [&] { messages().postChangeTempo(RelativeFixedValue(true, INT_MAX), true); }, 250, -1, 0},
+        {"relative int minimum is refused",
+         [&] { messages().postChangeTempo(RelativeFixedValue(true, INT_MIN), true); }, 250, -1, 0},
         {"source 0 without inputs is refused", [&] { messages().postSetTempoSource(0, true); }, 250, -1, 0},
         {"source -1 without inputs is taken", [&] { messages().postSetTempoSource(-1, true); }, 250, -1, 1},
         {"source 256 is 0 once there is an input",

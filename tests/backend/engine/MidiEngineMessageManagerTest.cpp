@@ -3,8 +3,11 @@
 #include "EngineTestSupport.h"
 #include "backend/zones/Zone.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 
 using namespace EngineTest;
@@ -169,6 +172,59 @@ TEST_F(EngineFixture, SendResetIsPerformedByTheRunningClock)
     EXPECT_EQ(clock.threadId.load(), played[0].threadId);
     // The internal timer drove the clock during the wait; the MIDI clock source is back afterwards.
     EXPECT_EQ((std::vector<char>{-1, 3}), player.tempoSources);
+    EXPECT_EQ(0u, engine.getQueuedMessageCount());
+}
+
+TEST_F(EngineFixture, ResetsAskedAtOnceAreEachReleasedByTheirOwnMarker)
+{
+    const auto within = [](const std::function<bool()>& condition) {
+        const ULONGLONG deadline = GetTickCount64() + 5000;
+        while (!condition() && GetTickCount64() < deadline)
+        {
+            SwitchToThread();
+        }
+        return condition();
+    };
+    const auto internalClockRequests = [this] {
+        std::lock_guard<std::mutex> guard(player.lock);
+        return std::count(player.tempoSources.begin(), player.tempoSources.end(), -1);
+    };
+    std::atomic<int> returned{0};
+    CriticalSection& lock = engine.getCriticalSection();
+    int32_t tick = 0;
+
+    // Slices under the test's lock keep the clock running while both callers find it running; then they
+    // queue their markers, and one slice drains both.
+    lock.lock();
+    std::thread first([&] {
+        engine.sendHardReset();
+        ++returned;
+    });
+    std::thread second([&] {
+        engine.sendHardReset();
+        ++returned;
+    });
+    const bool bothAsked = within([&] {
+        engine.playTimeSlice(tick, tick + 10);
+        tick += 10;
+        return internalClockRequests() == 2;
+    });
+    lock.unlock();
+    const bool bothQueued = within([&] { return engine.getQueuedMessageCount() == 2; });
+    player.takePlayed();
+    engine.playTimeSlice(tick, tick + 10);
+
+    // A caller whose marker went without a signal would wait out its time-out and then need the lock.
+    lock.lock();
+    const bool bothReturned = within([&] { return returned.load() == 2; });
+    lock.unlock();
+    first.join();
+    second.join();
+    EXPECT_TRUE(bothAsked);
+    EXPECT_TRUE(bothQueued);
+    EXPECT_TRUE(bothReturned);
+    // One hard reset serves both: its 33 messages end with one System Reset.
+    EXPECT_EQ(33u, player.takePlayed().size());
     EXPECT_EQ(0u, engine.getQueuedMessageCount());
 }
 

@@ -2,8 +2,10 @@
 
 #include "EngineTestSupport.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
+#include "backend/oscillators/OscList.h"
 #include "backend/zones/Zone.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace EngineTest;
@@ -20,7 +22,7 @@ PelMidiMessage direct(MidiMessage::MessageType type, int d1, int d2, char output
 struct Played
 {
     std::string text;
-    int32_t tick;
+    int64_t tick;
 };
 
 class MidiEngineTiming : public EngineFixture
@@ -163,6 +165,81 @@ TEST_F(MidiEngineTiming, ClockBackAlsoPlaysMessagesFromASkippedSlice)
     const std::vector<Played> played = takeTimed();
     ASSERT_EQ(1u, played.size());
     EXPECT_EQ(20000, played[0].tick);
+}
+
+TEST_F(MidiEngineTiming, PlayingGoesOnAcrossTheWrapOfTheClockPosition)
+{
+    Layer arpeggiated;
+    arpeggiated.output = 1;
+    arpeggiated.setArpeggio(Backend::ArpeggioManagement::createArpeggioByType("UpArpeggio"));
+    arpeggiated.getArpeggio()->setLength(240);
+    setLayers({arpeggiated});
+    Backend::Oscillators::Oscillator sweep;
+    sweep.type = OscillatorType(OscillatorType::SAWTOOTH);
+    sweep.speed = 480;
+    sweep.detail = 1;
+    sweep.midiMessage = MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 0, 0);
+    sweep.output = 2;
+    sweep.channel = 0;
+    sweep.playing = true;
+    engine.setOscList(Backend::Oscillators::OscList({sweep}));
+
+    // The host's clock in slices of 10 ticks: its 32-bit position wraps to negative after INT32_MAX.
+    const int64_t wrap = int64_t{INT32_MAX} + 1;
+    int64_t position = wrap - 2000;
+    const auto clock = [](int64_t tick) { return static_cast<int32_t>(static_cast<uint32_t>(tick)); };
+    const auto runUntil = [&](int64_t end) {
+        for (; position < end; position += 10)
+        {
+            engine.playTimeSlice(clock(position), clock(position + 10));
+        }
+    };
+    engine.postPlayMidi(noteOn(60, 100));
+    engine.postPlayMidi(direct(MidiMessage::NOTE_ON, 70, 100, 3, 0));
+    runUntil(wrap + 500);
+    engine.postPlayMidi(direct(MidiMessage::NOTE_OFF, 70, 0, 3, 0));
+    runUntil(wrap + 3000);
+    engine.postPlayMidi(noteOff(60, 0));
+    runUntil(wrap + 4000);
+
+    std::vector<int64_t> arpeggioTicks;
+    std::vector<int64_t> sweepTicks;
+    int64_t noteOff70 = -1;
+    for (const Played& played : takeTimed())
+    {
+        if (played.text == "on 60 100 o1 c0")
+        {
+            arpeggioTicks.push_back(played.tick);
+        }
+        else if (played.text.compare(0, 5, "cc 7 ") == 0)
+        {
+            sweepTicks.push_back(played.tick);
+        }
+        else if (played.text == "off 70 0 o3 c0")
+        {
+            noteOff70 = played.tick;
+        }
+    }
+    // The arpeggio keeps its beat through the wrap.
+    ASSERT_GE(arpeggioTicks.size(), 9u);
+    EXPECT_GT(arpeggioTicks.back(), wrap + 2000);
+    for (size_t i = 1; i < arpeggioTicks.size(); ++i)
+    {
+        EXPECT_EQ(480, arpeggioTicks[i] - arpeggioTicks[i - 1]) << "step " << i;
+    }
+    // The oscillator sweeps on without a gap.
+    ASSERT_FALSE(sweepTicks.empty());
+    EXPECT_GT(sweepTicks.back(), wrap + 3900);
+    for (size_t i = 1; i < sweepTicks.size(); ++i)
+    {
+        EXPECT_LE(sweepTicks[i] - sweepTicks[i - 1], 10) << "at tick " << sweepTicks[i];
+    }
+    // A message queued after the wrap plays at the first tick of the slice after its drain; nothing sticks.
+    EXPECT_EQ(wrap + 510, noteOff70);
+    EXPECT_EQ(0, engine.getNoteCount(3, 0, 70));
+    EXPECT_EQ(0, engine.getNoteCount(1, 0, 60));
+    EXPECT_EQ(-1, engine.getLayers()[0].getLayer().getArpeggio()->getLastStepTick());
+    EXPECT_EQ(0u, engine.getQueuedMessageCount());
 }
 
 TEST_F(MidiEngineTiming, MessagesKeepTheirOrderWhenSomeWait)

@@ -20,7 +20,7 @@ constexpr int32_t START = 1000;
 
 struct Sent
 {
-    int32_t tick;
+    int64_t tick;
     int value;
     std::string text;
 };

@@ -176,6 +176,28 @@ TEST_F(RetroRecorderTest, APortListHandedOverAgainKeepsOnlyKeptBuffers)
     }
 }
 
+TEST_F(RetroRecorderTest, PortsWhoseNamesLookAlikeKeepTheirOwnBuffers)
+{
+    RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    // "Out: A" and "Out/ A" both become "Out_ A" in a file name; "Synth" and "SYNTH" name one file on Windows.
+    manager.postStartRecording({port(1, "Out: A"), port(2, "Out/ A"), port(3, "Out_ A"), port(4, "Synth"),
+                                port(5, "SYNTH"), port(6, "Synth")});
+    for (int output = 1; output <= 6; ++output)
+        manager.postRecordEvent(noteOn(60 + output), static_cast<char>(output));
+    save(recorder);
+    recorder.stop();
+    // Each port's export holds its own note only; the exports of look-alike names take the next free name.
+    const char* const expected[][2] = {
+        {"take_Out_ A.mid", "00 90 3D 64"},   {"take_Out_ A_0.mid", "00 90 3E 64"},
+        {"take_Out_ A_1.mid", "00 90 3F 64"}, {"take_Synth.mid", "00 90 40 64"},
+        {"take_SYNTH_0.mid", "00 90 41 64"},  {"take_Synth_1.mid", "00 90 42 64"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(e[1], eventsHex(folder.outside(e[0]))) << e[0];
+}
+
 TEST_F(RetroRecorderTest, DisabledRecordingDropsEventsButKeepsTheBuffer)
 {
     pel.registrySettings.setRetroRecordEnabled(false);
@@ -241,6 +263,31 @@ TEST_F(RetroRecorderTest, BufferSizesOutsideTheRangeAreIgnoredWhenChanged)
 
 // Played through the engine with known time stamps; the exported files also go to PEL_MIDI_CHECK_DIR when it
 // is set, with the times that independent readers must find.
+TEST_F(RetroRecorderTest, OnlyEventsFromBeforeTheRecordingStartedCountAsSimultaneous)
+{
+    RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    RecorderTest::clockValue() = 1000;
+    manager.postStartRecording({port(1, "Synth")});
+    sync(recorder);  // recording starts at 1000
+
+    const uint32_t longSilence = 0x80000000u + 500;  // the port stays silent for more than 24 days
+    const uint32_t times[] = {990, 1010, 1010 + longSilence, 1110 + longSilence, 1060 + longSilence};
+    int note = 60;
+    for (const uint32_t time : times)
+    {
+        RecorderTest::clockValue() = time;
+        manager.postRecordEvent(noteOn(note++), 1);
+    }
+    save(recorder);
+    recorder.stop();
+    // Played before the start: simultaneous with it; 20 ms later; after the silence: 7 s; 100 ms later;
+    // stamped before the previous event: 7 s.
+    EXPECT_EQ("00 90 3C 64 04 90 3D 64 8A 78 90 3E 64 14 90 3F 64 8A 78 90 40 64",
+              eventsHex(folder.outside("take_Synth.mid")));
+}
+
 TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile)
 {
     FakeMidiPlayer player;

@@ -4,6 +4,7 @@
 #include "base/CppLib.h"
 #include "base/MidiMessage.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -82,14 +83,14 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
          "81 00 E1 00 40"},
         {"a 10 s pause is shortened to 7 s", 12299, MidiMessage(MidiMessage::KEY_PRESSURE, 60, 32, 2),
          "8A 78 A2 3C 20"},
-        {"stamped before the previous event: simultaneous", 12000, noteOn(61), "00 90 3D 64"},
+        {"stamped before the previous event: a 7 s pause", 12000, noteOn(61), "8A 78 90 3D 64"},
         {"system reset left out", 12399, MidiMessage(MidiMessage::SYSTEM_RESET), ""},
         {"timing tick left out", 12399, MidiMessage(MidiMessage::TIMING_TICK), ""},
         {"system exclusive left out", 12399, MidiMessage(MidiMessage::SYSTEM_EXCLUSIVE, 1, 2, 0), ""},
         {"song position left out", 12399, MidiMessage(MidiMessage::SONG_POSITION, 1, 2, 0), ""},
         {"the empty message left out", 12399, MidiMessage(), ""},
-        // Neither left-out messages nor the early event move the time: 100 ms after the latest stamp.
-        {"data bytes lose bit 7", 12399, wide, "14 90 48 7F"},
+        // Left-out messages do not move the time, the early event does: 399 ms after it.
+        {"data bytes lose bit 7", 12399, wide, "4F 90 48 7F"},
     };
     RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
     writer.setLastEventTime(1000);
@@ -215,6 +216,28 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersAreUniqueAndGoWithTheirWriter)
     EXPECT_EQ("kept", ScratchFolder::readFile(folder / "0_Synth.tmp"));
 }
 
+TEST_F(RetroTrackWriterTest, TemporaryBuffersNeverTakeInFilesOfACrashedRun)
+{
+    // The system numbers temporary files upwards from the last one or from the time: a crashed run's
+    // numbered files under the next few hundred names lie in the way of the next writer.
+    std::string suffix;
+    {
+        RetroTrackWriter earlier("Synth", false, 10, BIG_FILE);
+        suffix = CppLib::getFileName(earlier.getBaseFileName());
+    }
+    const unsigned number = std::stoul(suffix.substr(1), nullptr, 16);
+    char name[32];
+    for (unsigned next = number + 1; next <= number + 400; ++next)
+    {
+        std::snprintf(name, sizeof(name), "3_%x.tmp", next & 0xFFFF);
+        ScratchFolder::writeFile(folder / name, "left");
+    }
+    RetroTrackWriter writer("Synth", false, 10, BIG_FILE);
+    ASSERT_FALSE(writer.getBaseFileName().empty());
+    EXPECT_EQ(1u, writer.listFiles().size());
+    EXPECT_EQ(1, writer.getUsedFiles());
+}
+
 TEST_F(RetroTrackWriterTest, MidiFileNamesTakeTheFirstFreeName)
 {
     RetroTrackWriter writer("Synth A", true, 10, BIG_FILE);
@@ -302,12 +325,19 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
 TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
 {
     EXPECT_EQ("Out_ A_B_C_D_E_F_G_H_I_", RetroTrackWriter::toFileNamePart("Out: A/B\\C*D?E\"F<G>H|I\t"));
+    // Buffer names add a hash of the exact name once it was changed (or holds the "~" that marks the hash).
+    EXPECT_EQ("Synth 1", RetroTrackWriter::toBufferNamePart("Synth 1"));
+    EXPECT_EQ("Out_ A_B~", RetroTrackWriter::toBufferNamePart("Out: A/B").substr(0, 9));
+    EXPECT_EQ(17u, RetroTrackWriter::toBufferNamePart("Out: A/B").size());
+    EXPECT_NE(RetroTrackWriter::toBufferNamePart("Out: A/B"), RetroTrackWriter::toBufferNamePart("Out/ A:B"));
+    EXPECT_NE("A~1", RetroTrackWriter::toBufferNamePart("A~1"));
     RetroTrackWriter writer("Out: A/B", true, 10, BIG_FILE);
     writer.setLastEventTime(0);
     writer.openCurrentFile();
     writer.writeEvent(noteOn(60), 0);
     EXPECT_EQ("00 90 3C 64", file0Hex(writer));
-    EXPECT_TRUE(ScratchFolder::isFile(folder / "0_Out_ A_B.tmp"));
+    EXPECT_TRUE(
+        ScratchFolder::isFile(folder / ("0_" + RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));
     writer.exportMidi(folder.outside("take.mid"));
     EXPECT_EQ(midiFileHex(7 + 4 + 8, "00 90 3C 64"), hexOfFile(folder.outside("take_Out_ A_B.mid")));
 }
