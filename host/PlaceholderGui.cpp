@@ -320,7 +320,8 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
         toggleSystemPanel();
         return true;
     case Posts::MSG_MIDI_INPUT_PORTS_CHANGED:
-        handleMidiInputPortsChanged(*takeWindowPayload<std::vector<Backend::MidiEngine::MidiInputPort>>(lParam));
+        handleMidiInputPortsChanged(
+            *takeWindowPayload<std::vector<Backend::MidiEngine::MidiInputPort>>(lParam));
         return true;
     case Posts::MSG_MIDI_OUTPUT_PORTS_CHANGED:
         handleMidiOutputPortsChanged(

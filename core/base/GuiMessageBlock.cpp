@@ -21,6 +21,13 @@ void GuiMessageBlock::freePayload(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void GuiMessageBlock::freeQueued(HWND window)
+{
+    MSG msg;
+    while (window != nullptr && PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
+        freePayload(msg);
+}
+
 GuiMessageBlock*& GuiMessageBlock::firstBlock()
 {
     // Built on first use, so blocks of any source file may join during static initialisation.

@@ -24,6 +24,9 @@ class GuiMessageBlock
     // Nothing happens for a number of no block.
     static void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
     static void freePayload(const MSG& msg) { freePayload(msg.message, msg.wParam, msg.lParam); }
+    // Takes every application message still queued for the window and frees its payload: the system drops
+    // them unread when the window is destroyed. On the window's thread, as it is being destroyed.
+    static void freeQueued(HWND window);
 
   private:
     static GuiMessageBlock*& firstBlock();

@@ -116,7 +116,8 @@ bool WorkerThread::postNow(UINT message, uint64_t wParam, int64_t lParam)
 {
     // Counted first, so the thread never takes a message it has not counted.
     ++waiting;
-    if (PostThreadMessageA(threadId.load(), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)))
+    if (PostThreadMessageA(threadId.load(), message, static_cast<WPARAM>(wParam),
+                           static_cast<LPARAM>(lParam)))
         return true;
     --waiting;
     return false;

@@ -220,20 +220,24 @@ class LayerManagerFixture : public ::testing::Test
     {
         namespace Posts = Backend::Layers::LayerGuiMessages;
         std::vector<GuiMessage> messages;
-        guiWindow.take(Posts::MSG_SET_LAYER_LIST, Posts::MSG_SET_LAYER_NOTE_TOGGLE, [&messages](const GuiWindowSink::Post& post) {
-            GuiMessage m{post.message, static_cast<int>(post.wParam), std::to_string(post.lParam), LayerList()};
-            if (post.message == Posts::MSG_SET_LAYER_LIST)
-            {
-                m.list = *reinterpret_cast<const LayerList*>(post.lParam);
-                m.value = std::to_string(m.list.size());
-            }
-            else if (post.message == Posts::MSG_SET_LAYER_TRANSPOSE || post.message == Posts::MSG_SET_LAYER_VELOCITY)
-            {
-                const auto& value = *reinterpret_cast<const RelativeFixedValue*>(post.lParam);
-                m.value = (value.isRelative() ? "rel " : "fix ") + std::to_string(value.getValue());
-            }
-            messages.push_back(m);
-        });
+        guiWindow.take(Posts::MSG_SET_LAYER_LIST, Posts::MSG_SET_LAYER_NOTE_TOGGLE,
+                       [&messages](const GuiWindowSink::Post& post) {
+                           GuiMessage m{post.message, static_cast<int>(post.wParam),
+                                        std::to_string(post.lParam), LayerList()};
+                           if (post.message == Posts::MSG_SET_LAYER_LIST)
+                           {
+                               m.list = *reinterpret_cast<const LayerList*>(post.lParam);
+                               m.value = std::to_string(m.list.size());
+                           }
+                           else if (post.message == Posts::MSG_SET_LAYER_TRANSPOSE ||
+                                    post.message == Posts::MSG_SET_LAYER_VELOCITY)
+                           {
+                               const auto& value = *reinterpret_cast<const RelativeFixedValue*>(post.lParam);
+                               m.value =
+                                   (value.isRelative() ? "rel " : "fix ") + std::to_string(value.getValue());
+                           }
+                           messages.push_back(m);
+                       });
         return messages;
     }
 

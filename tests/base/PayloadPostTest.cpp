@@ -116,6 +116,19 @@ TEST(WindowPostTest, WithoutAWindowNothingIsPostedAndNothingIsLost)
     }
 }
 
+TEST(WindowPostTest, AWindowBeingDestroyedFreesWhatItHasNotRead)
+{
+    HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    const HeapBalance balance;
+    for (UINT message : {MSG_IN_WPARAM, MSG_IN_LPARAM, MSG_IN_BOTH})
+        EXPECT_TRUE(postForm(window, message, 1));
+    EXPECT_TRUE(WindowsLib::postWindowMessage(window, MSG_PLAIN, 0, 0));
+    GuiMessageBlock::freeQueued(window);
+    DestroyWindow(window);
+    EXPECT_EQ(0, balance.unfreed());
+}
+
 // Blocks in the first message it gets until released; records every number.
 class StallingHandler final : public WorkerThread::Handler
 {

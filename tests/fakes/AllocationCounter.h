@@ -41,7 +41,8 @@ class HeapBalance
     }
     int64_t unfreed() const
     {
-        return static_cast<int64_t>(allocations.load() - allocated) - static_cast<int64_t>(deallocations.load() - freed);
+        return static_cast<int64_t>(allocations.load() - allocated) -
+               static_cast<int64_t>(deallocations.load() - freed);
     }
 
   private:

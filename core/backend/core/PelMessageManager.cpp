@@ -196,22 +196,24 @@ void PelMessageManager::postLoadBank(const std::string& file)
 void PelMessageManager::postImportVersion2Bank(const std::string& oldFile, const std::string& newFile,
                                                HWND caller)
 {
-    master->postLParamPayload(MSG_IMPORT_VERSION2_BANK,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(MSG_IMPORT_VERSION2_BANK, std::make_unique<ImportVersion2Request>(
+                                                            ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postImportVersion2Program(const std::string& oldFile, const std::string& newFile,
                                                   HWND caller)
 {
-    master->postLParamPayload(MSG_IMPORT_VERSION2_PROGRAM,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(
+        MSG_IMPORT_VERSION2_PROGRAM,
+        std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postImportVersion2Preset(const std::string& oldFile, const std::string& newFile,
                                                  HWND caller)
 {
-    master->postLParamPayload(MSG_IMPORT_VERSION2_PRESET,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(
+        MSG_IMPORT_VERSION2_PRESET,
+        std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postSaveToCurrentBank(int index, HWND caller)
@@ -256,7 +258,8 @@ void PelMessageManager::postEnableMidiOutput(int port, bool enabled)
 
 void PelMessageManager::postProcessMidiInputEvent(const PelMidiMessage& event)
 {
-    master->postMidiMessage(event, MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM, MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC);
+    master->postMidiMessage(event, MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM,
+                            MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC);
 }
 
 bool PelMessageManager::tryPostProcessMidiInputEvent(const PelMidiMessage& event)

@@ -330,7 +330,8 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     sync(recorder);
 
     // The recorder thread stalls, as on a slow disk, until its queue is full.
-    const WindowsLib::UniqueKernelHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, manager.getThreadId()));
+    const WindowsLib::UniqueKernelHandle thread(
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, manager.getThreadId()));
     ASSERT_TRUE(thread);
     ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.get()));
     for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
