@@ -1,19 +1,13 @@
 #include "PlaceholderGui.h"
 
 #include "PelAppGui.h"
-#include "backend/layers/LayerGuiPosts.h"
-#include "backend/layers/LayerList.h"
-#include "backend/oscillators/OscList.h"
-#include "backend/oscillators/OscManager.h"
-#include "backend/core/PelGuiPosts.h"
 #include "backend/core/PelMessageManager.h"
-#include "backend/zones/Zone.h"
-#include "backend/zones/ZoneManager.h"
-#include "backend/zones/ZoneMap.h"
+#include "backend/programs/PelGuiMessages.h"
+#include "base/GuiMessageBlock.h"
 #include "base/PelIF.h"
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
-#include "base/SelectType.h"
+#include "base/WindowPost.h"
 
 #include <cstdlib>
 #include <memory>
@@ -22,6 +16,9 @@ namespace
 {
 const char* const WINDOW_PROPERTY = "PlaceholderGui";
 const COLORREF BACKGROUND = RGB(58, 66, 84);
+// The blocks of the screens' window messages, from the computer input's to the oscillators'.
+const UINT SCREEN_BLOCKS_START = WM_APP + 700;
+const UINT SCREEN_BLOCKS_END = WM_APP + 2950;
 
 [[noreturn]] void notAvailable()
 {
@@ -250,7 +247,7 @@ LRESULT CALLBACK PlaceholderGui::windowProcStatic(HWND hwnd, UINT message, WPARA
 
 LRESULT PlaceholderGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (handleCoreMessage(message, wParam, lParam) || dropScreenMessage(message, lParam))
+    if (handleCoreMessage(message, wParam, lParam) || dropScreenMessage(message, wParam, lParam))
         return 0;
     switch (message)
     {
@@ -279,7 +276,8 @@ LRESULT PlaceholderGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    namespace Posts = Backend::PelGuiPosts;
+    namespace Posts = Backend::PelGuiMessages;
+    using WindowsLib::takeWindowPayload;
     const bool flag = wParam != 0;
     const int value = static_cast<int>(wParam);
     switch (message)
@@ -288,14 +286,14 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
         handleDockToBottomEdgeChanged(flag);
         return true;
     case Posts::MSG_DEFAULT_BANK_CHANGED:
-        handleDefaultBankChanged(*std::unique_ptr<std::string>(reinterpret_cast<std::string*>(lParam)));
+        handleDefaultBankChanged(*takeWindowPayload<std::string>(lParam));
         return true;
     case Posts::MSG_BANK_CHANGED:
-        handleBankChanged(*std::unique_ptr<Backend::Bank>(reinterpret_cast<Backend::Bank*>(lParam)));
+        handleBankChanged(*takeWindowPayload<Backend::Bank>(lParam));
         return true;
     case Posts::MSG_PROGRAM_CHANGED:
     case Posts::MSG_PROGRAM_NAME_CHANGED:
-        handleProgramChanged(*std::unique_ptr<Backend::Program>(reinterpret_cast<Backend::Program*>(lParam)));
+        handleProgramChanged(*takeWindowPayload<Backend::Program>(lParam));
         return true;
     case Posts::MSG_DISPLAY_NUMBERS_CHANGED:
         settings.setDisplayNumbers(flag);
@@ -310,8 +308,8 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
         settings.setDisplayMidiOutputEvents(flag);
         return true;
     case Posts::MSG_MOVE_WINDOW: {
-        std::unique_ptr<RelativeFixedValue> x(reinterpret_cast<RelativeFixedValue*>(wParam));
-        std::unique_ptr<RelativeFixedValue> y(reinterpret_cast<RelativeFixedValue*>(lParam));
+        const std::unique_ptr<RelativeFixedValue> x = takeWindowPayload<RelativeFixedValue>(wParam);
+        const std::unique_ptr<RelativeFixedValue> y = takeWindowPayload<RelativeFixedValue>(lParam);
         moveWindow(*x, *y);
         return true;
     }
@@ -322,12 +320,12 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
         toggleSystemPanel();
         return true;
     case Posts::MSG_MIDI_INPUT_PORTS_CHANGED:
-        handleMidiInputPortsChanged(*std::unique_ptr<std::vector<Backend::MidiEngine::MidiInputPort>>(
-            reinterpret_cast<std::vector<Backend::MidiEngine::MidiInputPort>*>(lParam)));
+        handleMidiInputPortsChanged(
+            *takeWindowPayload<std::vector<Backend::MidiEngine::MidiInputPort>>(lParam));
         return true;
     case Posts::MSG_MIDI_OUTPUT_PORTS_CHANGED:
-        handleMidiOutputPortsChanged(*std::unique_ptr<std::vector<Backend::MidiEngine::MidiOutputPort>>(
-            reinterpret_cast<std::vector<Backend::MidiEngine::MidiOutputPort>*>(lParam)));
+        handleMidiOutputPortsChanged(
+            *takeWindowPayload<std::vector<Backend::MidiEngine::MidiOutputPort>>(lParam));
         return true;
     case Posts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED:
         handleDefaultMidiOutputChanged(value);
@@ -356,9 +354,6 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
     case Posts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED:
         handleClickZoneChannelTransposeChanged(flag);
         return true;
-    case Posts::MSG_EDIT_SELECT_LAYER:
-        std::unique_ptr<SelectType>(reinterpret_cast<SelectType*>(wParam));
-        return true;
     default:
         // The panels' show and toggle messages carry no payload; nothing is shown for them here.
         return message > Posts::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED &&
@@ -366,31 +361,13 @@ bool PlaceholderGui::handleCoreMessage(UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-bool PlaceholderGui::dropScreenMessage(UINT message, LPARAM lParam)
+bool PlaceholderGui::dropScreenMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // There are no screens to take these; their heap payloads are freed all the same.
-    switch (message)
-    {
-    case Backend::Layers::LayerGuiPosts::MSG_SET_LAYER_LIST:
-        std::unique_ptr<Backend::Layers::LayerList>(reinterpret_cast<Backend::Layers::LayerList*>(lParam));
-        return true;
-    case Backend::Layers::LayerGuiPosts::MSG_SET_LAYER_TRANSPOSE:
-    case Backend::Layers::LayerGuiPosts::MSG_SET_LAYER_VELOCITY:
-        std::unique_ptr<RelativeFixedValue>(reinterpret_cast<RelativeFixedValue*>(lParam));
-        return true;
-    case Backend::Oscillators::OscManager::GUI_MSG_SET_OSC_LIST:
-        std::unique_ptr<Backend::Oscillators::OscList>(
-            reinterpret_cast<Backend::Oscillators::OscList*>(lParam));
-        return true;
-    case Backend::Zones::ZoneManager::GUI_MSG_UPDATE_ZONE:
-        std::unique_ptr<Backend::Zones::Zone>(reinterpret_cast<Backend::Zones::Zone*>(lParam));
-        return true;
-    case Backend::Zones::ZoneManager::GUI_MSG_SET_ZONE_MAP:
-        std::unique_ptr<Backend::Zones::ZoneMap>(reinterpret_cast<Backend::Zones::ZoneMap*>(lParam));
-        return true;
-    default:
+    if (message < SCREEN_BLOCKS_START || message >= SCREEN_BLOCKS_END)
         return false;
-    }
+    GuiMessageBlock::freePayload(message, wParam, lParam);
+    return true;
 }
 
 void PlaceholderGui::handleSize(LPARAM lParam)

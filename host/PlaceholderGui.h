@@ -160,8 +160,8 @@ class PlaceholderGui final : public Gui::PelGuiIF
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The core's window messages; false for a number this stand-in does not know.
     bool handleCoreMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // The screens' messages whose payloads are on the heap; true when the message was one of them.
-    static bool dropScreenMessage(UINT message, LPARAM lParam);
+    // The screens' messages (their blocks follow the core's), payloads freed; false for any other number.
+    static bool dropScreenMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void handleDestroy();
     void handleSize(LPARAM lParam);
     void paint();

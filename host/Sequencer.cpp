@@ -300,7 +300,8 @@ void Sequencer::receive(HMIDIIN handle, DWORD_PTR data)
                                static_cast<char>((data >> 8) & 0xFF), static_cast<char>((data >> 16) & 0xFF),
                                static_cast<char>(status & 0x0F), PelMidiMessage::DEFAULT_OUTPUT,
                                PelMidiMessage::DEFAULT_ZONE, static_cast<char>(port), -1);
-    core->getPelMessageManager().postProcessMidiInputEvent(event);
+    // winmm's callback must not wait: an event that finds the backend's queue full is dropped.
+    core->getPelMessageManager().tryPostProcessMidiInputEvent(event);
 }
 
 DWORD WINAPI Sequencer::clockThread(LPVOID parameter)

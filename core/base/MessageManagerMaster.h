@@ -48,6 +48,12 @@ class MessageManagerMaster final : private WorkerThread::Handler
         return worker.postPayload(message, std::move(payload), lParam);
     }
 
+    // A heap payload in lParam (takeLParamPayload).
+    template <class T> bool postLParamPayload(UINT message, std::unique_ptr<T> payload, uint64_t wParam = 0)
+    {
+        return worker.postLParamPayload(message, std::move(payload), wParam);
+    }
+
     // Two heap payloads, in wParam and lParam (takePayload, takeLParamPayload).
     template <class T, class U>
     bool postPayloads(UINT message, std::unique_ptr<T> wPayload, std::unique_ptr<U> lPayload)
@@ -55,9 +61,33 @@ class MessageManagerMaster final : private WorkerThread::Handler
         return worker.postPayloads(message, std::move(wPayload), std::move(lPayload));
     }
 
+    // A routed MIDI message in the form it needs (WorkerThread::postMidiMessage).
+    bool postMidiMessage(const Backend::MidiEngine::PelMidiMessage& message, UINT packedMessage,
+                         UINT heapMessage)
+    {
+        return worker.postMidiMessage(message, packedMessage, heapMessage);
+    }
+
+    // Never wait; a dropped message is counted (WorkerThread's try-posting).
+    bool tryPostMessage(UINT message, uint64_t wParam, int64_t lParam)
+    {
+        return worker.tryPostMessage(message, wParam, lParam);
+    }
+    bool tryPostMidiMessage(const Backend::MidiEngine::PelMidiMessage& message, UINT packedMessage,
+                            UINT heapMessage)
+    {
+        return worker.tryPostMidiMessage(message, packedMessage, heapMessage);
+    }
+    uint64_t getDroppedCount() const { return worker.getDroppedCount(); }
+
     // The send pattern: the handler sets the wait event when it is done. Only one send at a time, and only
     // from the thread that starts and stops the master.
     bool sendMessage(UINT message, uint64_t wParam, int64_t lParam);
+    // The same with a heap payload in wParam, deleted here when the post fails.
+    template <class T> bool sendPayload(UINT message, std::unique_ptr<T> payload, int64_t lParam = 0)
+    {
+        return postPayload(message, std::move(payload), lParam) && waitForHandler();
+    }
     // Waits for the handler's signal; false when the worker thread ended (or never ran) instead.
     bool waitForHandler();
 

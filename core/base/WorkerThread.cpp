@@ -2,6 +2,9 @@
 
 #include <mutex>
 #include <process.h>
+#include <shared_mutex>
+
+using Backend::MidiEngine::PelMidiMessage;
 
 WorkerThread::WorkerThread(Handler& messageHandler, UINT stopMessage, Com com)
     : handler(messageHandler)
@@ -50,7 +53,7 @@ void WorkerThread::stop()
     for (;;)
     {
         {
-            std::unique_lock<std::shared_mutex> lock(postLock);
+            std::unique_lock<SlimLock> lock(postLock);
             if (state.load() != State::RUNNING)
                 break;  // the thread left its loop on WM_QUIT
             if (PostThreadMessageA(threadId.load(), stopNumber, 0, 0) ||
@@ -68,7 +71,7 @@ void WorkerThread::stop()
 
 void WorkerThread::markStopped()
 {
-    std::unique_lock<std::shared_mutex> lock(postLock);
+    std::unique_lock<SlimLock> lock(postLock);
     state.store(State::STOPPED);
     thread.reset();
     readyEvent.reset();
@@ -80,14 +83,13 @@ bool WorkerThread::postMessage(UINT message, uint64_t wParam, int64_t lParam)
     for (;;)
     {
         {
-            std::shared_lock<std::shared_mutex> lock(postLock);
+            std::shared_lock<SlimLock> lock(postLock);
             const State current = state.load();
             if (current == State::STOPPING || current == State::STOPPED)
                 return false;
             if (current == State::RUNNING)
             {
-                if (PostThreadMessageA(threadId.load(), message, static_cast<WPARAM>(wParam),
-                                       static_cast<LPARAM>(lParam)))
+                if (postNow(message, wParam, lParam))
                     return true;
                 if (WaitForSingleObject(thread.get(), 0) == WAIT_OBJECT_0)
                     return false;
@@ -95,6 +97,44 @@ bool WorkerThread::postMessage(UINT message, uint64_t wParam, int64_t lParam)
         }
         Sleep(RETRY_MILLISECONDS);  // not started yet, or the queue is full
     }
+}
+
+bool WorkerThread::tryPostMessage(UINT message, uint64_t wParam, int64_t lParam)
+{
+    {
+        // Held exclusively only while the thread leaves the running state: then the post is refused anyway.
+        std::shared_lock<SlimLock> lock(postLock, std::try_to_lock);
+        if (lock.owns_lock() && state.load() == State::RUNNING && waiting.load() < TRY_POST_LIMIT &&
+            postNow(message, wParam, lParam))
+            return true;
+    }
+    ++dropped;
+    return false;
+}
+
+bool WorkerThread::postNow(UINT message, uint64_t wParam, int64_t lParam)
+{
+    // Counted first, so the thread never takes a message it has not counted.
+    ++waiting;
+    if (PostThreadMessageA(threadId.load(), message, static_cast<WPARAM>(wParam),
+                           static_cast<LPARAM>(lParam)))
+        return true;
+    --waiting;
+    return false;
+}
+
+bool WorkerThread::postMidiMessage(const PelMidiMessage& message, UINT packedMessage, UINT heapMessage)
+{
+    if (message.needsHeapCopy())
+        return postPayload(heapMessage, std::make_unique<PelMidiMessage>(message));
+    return postMessage(packedMessage, message.getWparam(), message.getLparam());
+}
+
+bool WorkerThread::tryPostMidiMessage(const PelMidiMessage& message, UINT packedMessage, UINT heapMessage)
+{
+    if (message.needsHeapCopy())
+        return tryPostPayload(heapMessage, std::make_unique<PelMidiMessage>(message));
+    return tryPostMessage(packedMessage, message.getWparam(), message.getLparam());
 }
 
 bool WorkerThread::currentThreadIsWorkerThread() const
@@ -118,9 +158,9 @@ void WorkerThread::run()
     SetEvent(readyEvent.get());
 
     while (GetMessageA(&msg, nullptr, 0, 0) > 0 && msg.message != stopNumber)
-        handler.handleMessage(msg);
+        handle(msg);
     {
-        std::unique_lock<std::shared_mutex> lock(postLock);
+        std::unique_lock<SlimLock> lock(postLock);
         if (state.load() != State::STOPPED)
             state.store(State::STOPPING);
     }
@@ -129,8 +169,15 @@ void WorkerThread::run()
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
     {
         if (msg.message != stopNumber && msg.message != WM_QUIT)
-            handler.handleMessage(msg);
+            handle(msg);
     }
     if (SUCCEEDED(com))
         CoUninitialize();
+}
+
+void WorkerThread::handle(const MSG& msg)
+{
+    if (msg.hwnd == nullptr)
+        --waiting;
+    handler.handleMessage(msg);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/PelMidiMessage.h"
+#include "base/SlimLock.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <shared_mutex>
 
 // A thread with a message queue of its own and no window; its owner's handler gets every thread message.
 //
@@ -15,6 +16,11 @@
 // every 10 ms while its queue is full. A post to a thread that is stopping or stopped, or that has ended,
 // gives up at once with false, so no poster hangs because the thread went first. A post that returned true
 // lies before the stop message and is handled.
+//
+// Try-posting, for threads that must never wait (the clock thread, winmm's input callback): a try-post gives
+// up at once, and counts the message as dropped, when the thread does not run, when it is stopping, or when
+// TRY_POST_LIMIT of its posts wait unhandled (the queue counts as full; the system's own limit, which Wine
+// does not have, lies above it, so ordinary posts still find room behind a flood of try-posts).
 class WorkerThread
 {
   public:
@@ -48,13 +54,35 @@ class WorkerThread
     // Handles every earlier post in order, then ends the thread and waits for it. Not for the worker thread.
     void stop();
 
+    static const long TRY_POST_LIMIT = 5000;
+
     // True when the message was queued.
     bool postMessage(UINT message, uint64_t wParam, int64_t lParam);
+    // Never waits; false when the message was dropped.
+    bool tryPostMessage(UINT message, uint64_t wParam, int64_t lParam);
+    // The messages that try-posts dropped so far.
+    uint64_t getDroppedCount() const { return dropped.load(); }
+
+    // A routed MIDI message, packed in the parameters or as a heap copy as the message needs: heapMessage
+    // carries the copy in wParam (takePayload), packedMessage the packed form.
+    bool postMidiMessage(const Backend::MidiEngine::PelMidiMessage& message, UINT packedMessage,
+                         UINT heapMessage);
+    bool tryPostMidiMessage(const Backend::MidiEngine::PelMidiMessage& message, UINT packedMessage,
+                            UINT heapMessage);
 
     // Posts a heap payload in wParam (takePayload on the other side); deleted here when the post fails.
     template <class T> bool postPayload(UINT message, std::unique_ptr<T> payload, int64_t lParam = 0)
     {
         if (!postMessage(message, reinterpret_cast<uintptr_t>(payload.get()), lParam))
+            return false;
+        payload.release();
+        return true;
+    }
+
+    // Never waits; the payload is deleted here when the message is dropped.
+    template <class T> bool tryPostPayload(UINT message, std::unique_ptr<T> payload, int64_t lParam = 0)
+    {
+        if (!tryPostMessage(message, reinterpret_cast<uintptr_t>(payload.get()), lParam))
             return false;
         payload.release();
         return true;
@@ -102,6 +130,9 @@ class WorkerThread
     static unsigned __stdcall threadMain(void* owner);
     void run();
     void markStopped();
+    // Under the post lock, in the running state.
+    bool postNow(UINT message, uint64_t wParam, int64_t lParam);
+    void handle(const MSG& msg);
 
     Handler& handler;
     const UINT stopNumber;
@@ -110,9 +141,12 @@ class WorkerThread
     WindowsLib::UniqueKernelHandle thread;
     WindowsLib::UniqueKernelHandle readyEvent;
     std::atomic<State> state{State::CREATED};
+    // Posted and not yet taken by the thread.
+    std::atomic<long> waiting{0};
+    std::atomic<uint64_t> dropped{0};
     // Posters hold it shared while they post; leaving the running state takes it exclusively, so no post can
     // slip in behind the stop message and be lost.
-    std::shared_mutex postLock;
+    SlimLock postLock;
 };
 
 // A heap payload posted in wParam (WorkerThread::postPayload); the handler owns it from here on.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/layers/LayerGuiPosts.h"
+#include "backend/layers/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/engine/LayerRuntime.h"
@@ -12,6 +12,7 @@
 #include "base/ScratchFolder.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <atomic>
 #include <functional>
@@ -160,19 +161,13 @@ class LayerManagerFixture : public ::testing::Test
         core.master.addMessageManager(&manager.getMessageManager());
         core.master.addMessageManager(&runner);
         core.master.start();
-        window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     }
 
     ~LayerManagerFixture() override
     {
         core.master.stop();
         engine.end();
-        takeGuiMessages();
         counter.reset();
-        if (window != nullptr)
-        {
-            DestroyWindow(window);
-        }
         CloseHandle(tempoEvent);
         if (comInitialized)
         {
@@ -184,11 +179,11 @@ class LayerManagerFixture : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(counter->isActive());
-        ASSERT_NE(nullptr, window);
+        ASSERT_NE(nullptr, guiWindow.get());
     }
 
     // The GUI exists from here on.
-    void showGui() { core.guiWindowHandle = window; }
+    void showGui() { core.guiWindowHandle = guiWindow.get(); }
 
     // Runs on the backend thread and returns when both threads have handled everything posted so far.
     void onBackend(const std::function<void()>& work = [] {})
@@ -223,28 +218,26 @@ class LayerManagerFixture : public ::testing::Test
 
     std::vector<GuiMessage> takeGuiMessages()
     {
-        namespace Posts = Backend::Layers::LayerGuiPosts;
+        namespace Posts = Backend::Layers::LayerGuiMessages;
         std::vector<GuiMessage> messages;
-        MSG msg;
-        while (window != nullptr && PeekMessageA(&msg, window, Posts::MSG_SET_LAYER_LIST,
-                                                 Posts::MSG_SET_LAYER_NOTE_TOGGLE, PM_REMOVE))
-        {
-            GuiMessage m{msg.message, static_cast<int>(msg.wParam), std::to_string(msg.lParam), LayerList()};
-            if (msg.message == Posts::MSG_SET_LAYER_LIST)
-            {
-                LayerList* list = reinterpret_cast<LayerList*>(msg.lParam);
-                m.list = *list;
-                m.value = std::to_string(list->size());
-                Backend::Layers::deleteLayerList(list);
-            }
-            else if (msg.message == Posts::MSG_SET_LAYER_TRANSPOSE ||
-                     msg.message == Posts::MSG_SET_LAYER_VELOCITY)
-            {
-                std::unique_ptr<RelativeFixedValue> value(reinterpret_cast<RelativeFixedValue*>(msg.lParam));
-                m.value = (value->isRelative() ? "rel " : "fix ") + std::to_string(value->getValue());
-            }
-            messages.push_back(m);
-        }
+        guiWindow.take(Posts::MSG_SET_LAYER_LIST, Posts::MSG_SET_LAYER_NOTE_TOGGLE,
+                       [&messages](const GuiWindowSink::Post& post) {
+                           GuiMessage m{post.message, static_cast<int>(post.wParam),
+                                        std::to_string(post.lParam), LayerList()};
+                           if (post.message == Posts::MSG_SET_LAYER_LIST)
+                           {
+                               m.list = *reinterpret_cast<const LayerList*>(post.lParam);
+                               m.value = std::to_string(m.list.size());
+                           }
+                           else if (post.message == Posts::MSG_SET_LAYER_TRANSPOSE ||
+                                    post.message == Posts::MSG_SET_LAYER_VELOCITY)
+                           {
+                               const auto& value = *reinterpret_cast<const RelativeFixedValue*>(post.lParam);
+                               m.value =
+                                   (value.isRelative() ? "rel " : "fix ") + std::to_string(value.getValue());
+                           }
+                           messages.push_back(m);
+                       });
         return messages;
     }
 
@@ -271,7 +264,7 @@ class LayerManagerFixture : public ::testing::Test
     LayerManager manager{core};
     BackendRunner runner{core.master, core};
     std::unique_ptr<EngineCopyCounter> counter;
-    HWND window = nullptr;
+    GuiWindowSink guiWindow;
 };
 
 }  // namespace LayerTest

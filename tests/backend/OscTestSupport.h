@@ -2,10 +2,12 @@
 
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/oscillators/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/Win32.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,7 @@ namespace OscTest
 using Backend::Oscillators::Oscillator;
 using Backend::Oscillators::OscList;
 using Backend::Oscillators::OscManager;
+namespace OscGuiMessages = Backend::Oscillators::OscGuiMessages;
 using EngineTest::MidiEngine;
 using EngineTest::MidiMessage;
 using EngineTest::PelMidiMessage;
@@ -69,46 +72,22 @@ inline Oscillator makeOscillator(int type, int min, int max, int speed, int deta
     return oscillator;
 }
 
-// A message-only window of the test thread that collects what is posted to it.
+// The GUI's window: the shared sink, with what the oscillators post to it.
 class GuiWindow
 {
   public:
-    struct Posted
-    {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
+    using Posted = GuiWindowSink::Post;
 
-    GuiWindow()
-        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
-    {
-    }
-    ~GuiWindow()
-    {
-        take();
-        DestroyWindow(window);
-    }
-    GuiWindow(const GuiWindow&) = delete;
-    GuiWindow& operator=(const GuiWindow&) = delete;
-
-    HWND get() const { return window; }
+    HWND get() const { return sink.get(); }
 
     // Every oscillator window message posted so far, oldest first; list copies are kept in lists.
     std::vector<Posted> take()
     {
-        std::vector<Posted> result;
-        MSG msg;
-        while (PeekMessageA(&msg, window, WM_APP + 2700, WM_APP + 2712, PM_REMOVE))
-        {
-            if (msg.message == OscManager::GUI_MSG_SET_OSC_LIST)
-            {
-                std::unique_ptr<OscList> list(reinterpret_cast<OscList*>(msg.lParam));
-                lists.push_back(*list);
-            }
-            result.push_back(Posted{msg.message, msg.wParam, msg.lParam});
-        }
-        return result;
+        const UINT first = OscGuiMessages::BLOCK_START;
+        return sink.take(first, first + 249, [this](const Posted& posted) {
+            if (posted.message == OscGuiMessages::MSG_SET_OSC_LIST)
+                lists.push_back(*reinterpret_cast<const OscList*>(posted.lParam));
+        });
     }
 
     // "value 0 64": message name and parameters of every posted message other than lists.
@@ -120,22 +99,22 @@ class GuiWindow
             std::string name;
             switch (posted.message)
             {
-            case OscManager::GUI_MSG_SET_OSC_LIST:
+            case OscGuiMessages::MSG_SET_OSC_LIST:
                 texts.push_back("list");
                 continue;
-            case OscManager::GUI_MSG_SET_OSC_PLAYING:
+            case OscGuiMessages::MSG_SET_OSC_PLAYING:
                 name = "playing";
                 break;
-            case OscManager::GUI_MSG_SET_OSC_SPEED:
+            case OscGuiMessages::MSG_SET_OSC_SPEED:
                 name = "speed";
                 break;
-            case OscManager::GUI_MSG_SET_OSC_SPEED_MODE:
+            case OscGuiMessages::MSG_SET_OSC_SPEED_MODE:
                 name = "mode";
                 break;
-            case OscManager::GUI_MSG_DATA_SELECT_OSC:
+            case OscGuiMessages::MSG_DATA_SELECT_OSC:
                 name = "select";
                 break;
-            case OscManager::GUI_MSG_SET_OSC_VALUE:
+            case OscGuiMessages::MSG_SET_OSC_VALUE:
                 name = "value";
                 break;
             default:
@@ -151,7 +130,7 @@ class GuiWindow
     std::vector<OscList> lists;
 
   private:
-    HWND window;
+    GuiWindowSink sink;
 };
 
 // A core object with a real backend thread master and a real engine with a recording player: four enabled

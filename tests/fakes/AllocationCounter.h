@@ -15,15 +15,45 @@ namespace AllocationCounter
 const DWORD ALL_THREADS = 0xFFFFFFFF;
 const DWORD NO_THREAD = 0;
 
-// Which thread's allocations count: one thread id, ALL_THREADS or NO_THREAD.
+// Which thread's allocations (and frees) count: one thread id, ALL_THREADS or NO_THREAD.
 inline std::atomic<DWORD> countedThread{ALL_THREADS};
 inline std::atomic<uint64_t> allocations{0};
+// Frees of memory, null pointers not counted: with every thread counted, allocations that are not matched by
+// frees are memory lost (or still in use).
+inline std::atomic<uint64_t> deallocations{0};
+
+inline bool counts()
+{
+    const DWORD counted = countedThread.load();
+    return counted == ALL_THREADS || counted == GetCurrentThreadId();
+}
+
+// The heap blocks allocated and not freed since it was made, on every thread. Memory that the C++ runtime
+// library allocates inside its own DLL (the text of a long std::string) is not seen either way.
+class HeapBalance
+{
+  public:
+    HeapBalance()
+    {
+        countedThread = ALL_THREADS;
+        allocated = allocations.load();
+        freed = deallocations.load();
+    }
+    int64_t unfreed() const
+    {
+        return static_cast<int64_t>(allocations.load() - allocated) -
+               static_cast<int64_t>(deallocations.load() - freed);
+    }
+
+  private:
+    uint64_t allocated = 0;
+    uint64_t freed = 0;
+};
 }  // namespace AllocationCounter
 
 void* operator new(std::size_t size)
 {
-    const DWORD counted = AllocationCounter::countedThread.load();
-    if (counted == AllocationCounter::ALL_THREADS || counted == GetCurrentThreadId())
+    if (AllocationCounter::counts())
     {
         ++AllocationCounter::allocations;
     }
@@ -39,6 +69,10 @@ void* operator new(std::size_t size)
 // Out of line, so that the compiler never sees free meet the pointer of a new-expression.
 __attribute__((noinline)) void operator delete(void* memory) noexcept
 {
+    if (memory != nullptr && AllocationCounter::counts())
+    {
+        ++AllocationCounter::deallocations;
+    }
     std::free(memory);
 }
 

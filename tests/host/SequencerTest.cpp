@@ -5,9 +5,12 @@
 #include "base/MessageManagerMaster.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
+#include "base/UniqueHandle.h"
+#include "base/WorkerThread.h"
 #include "fakes/FakePel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,9 +38,22 @@ class PostingPel final : public FakePel
     void processMidiInputEvent(const PelMidiMessage& event) override
     {
         FakePel::processMidiInputEvent(event);
-        std::lock_guard<std::mutex> lock(eventMutex);
-        inputEvents.push_back(event);
+        {
+            std::lock_guard<std::mutex> lock(eventMutex);
+            inputEvents.push_back(event);
+        }
+        if (stall.exchange(false))
+        {
+            SetEvent(stalled.get());
+            WaitForSingleObject(release.get(), INFINITE);
+        }
     }
+
+    // The backend thread stops in the next input event until released, as if busy for a long time.
+    void stallNextEvent() { stall = true; }
+    bool waitUntilStalled() { return WaitForSingleObject(stalled.get(), 10000) == WAIT_OBJECT_0; }
+    void releaseStall() { SetEvent(release.get()); }
+    uint64_t getDroppedCount() const { return master.getDroppedCount(); }
 
     void start() { master.start(); }
     void stop() { master.stop(); }
@@ -56,6 +72,9 @@ class PostingPel final : public FakePel
   private:
     std::mutex eventMutex;
     std::vector<PelMidiMessage> inputEvents;
+    std::atomic<bool> stall{false};
+    WindowsLib::UniqueKernelHandle stalled{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    WindowsLib::UniqueKernelHandle release{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     MessageManagerMaster master;
     Backend::PelMessageManager manager{*this, master};
 };
@@ -106,6 +125,7 @@ class SequencerTest : public ::testing::Test
 
     void TearDown() override
     {
+        core.releaseStall();
         sequencer.reset();
         core.stop();
         Backend::PelUtils::setLocalAppDataPath("");
@@ -268,6 +288,29 @@ TEST_F(SequencerTest, InputEventsArePostedAndClockBytesOfTheTempoSourceDriveTheC
     ASSERT_TRUE(waitUntil([&] { return sequencer->getPosition() == 120; }));
     EXPECT_TRUE(core.takeInputEvents().empty());
     EXPECT_GE(core.log.count("playTimeSlice"), 2u);
+}
+
+TEST_F(SequencerTest, AnInputEventThatFindsTheBackendQueueFullIsDroppedAtOnce)
+{
+    devices.inputNames = {"A"};
+    run({true});
+    core.stallNextEvent();
+    devices.deliver(0, 0x00403C90);
+    ASSERT_TRUE(core.waitUntilStalled());
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        devices.deliver(0, 0x00403C90);
+    EXPECT_EQ(0u, core.getDroppedCount());
+
+    // winmm's callback thread must not wait: a post that waited for room would take 10 ms for each.
+    const ULONGLONG start = GetTickCount64();
+    const int dropped = 50;
+    for (int i = 0; i < dropped; ++i)
+        devices.deliver(0, 0x00403C90);
+    EXPECT_LT(GetTickCount64() - start, 500u);
+    EXPECT_EQ(static_cast<uint64_t>(dropped), core.getDroppedCount());
+
+    core.releaseStall();
+    EXPECT_EQ(static_cast<size_t>(WorkerThread::TRY_POST_LIMIT + 1), core.takeInputEvents().size());
 }
 
 TEST_F(SequencerTest, EnablingAPortOpensOrClosesItAndAlwaysReportsTheList)

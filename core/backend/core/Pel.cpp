@@ -1,10 +1,11 @@
 #include "backend/core/Pel.h"
 
+#include "backend/layers/LayerGuiMessages.h"
 #include "backend/programs/BankSplicer.h"
 #include "backend/programs/KeptSection.h"
 #include "backend/programs/SkippedVersion2Block.h"
 #include "backend/core/LayersVersion2Block.h"
-#include "backend/core/PelGuiPosts.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -12,6 +13,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
+#include "base/WindowPost.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
@@ -215,7 +217,7 @@ Controls::ControlMessageManager& Pel::getControlMessageManager()
 
 void Pel::postToGui(UINT message, int value)
 {
-    PelGuiPosts::postValue(getGuiWindowHandle(), message, value);
+    PelGuiMessages::postValue(getGuiWindowHandle(), message, value);
 }
 
 void Pel::setLastWindowPosition(const WindowsLib::Rect& position)
@@ -226,20 +228,20 @@ void Pel::setLastWindowPosition(const WindowsLib::Rect& position)
 void Pel::setDockToBottomEdge(bool dock)
 {
     settings.setDockToBottomEdge(dock);
-    postToGui(PelGuiPosts::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
+    postToGui(PelGuiMessages::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
 }
 
 void Pel::setDefaultBank(const std::string& bankFile)
 {
     settings.setDefaultBank(bankFile);
-    PelGuiPosts::postDefaultBankChanged(getGuiWindowHandle(), bankFile);
+    PelGuiMessages::postDefaultBankChanged(getGuiWindowHandle(), bankFile);
     loadBank(bankFile);
 }
 
 void Pel::setMouseSensitivity(int sensitivity)
 {
     settings.setMouseSensitivity(sensitivity);
-    postToGui(PelGuiPosts::MSG_MOUSE_SENSITIVITY_CHANGED, sensitivity);
+    postToGui(PelGuiMessages::MSG_MOUSE_SENSITIVITY_CHANGED, sensitivity);
 }
 
 void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
@@ -248,7 +250,7 @@ void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
     engine.getMessageManager().postSetMidiInputPorts(midiInputPorts);
     followClockSource();
     displayLog.getMessageManager().postSetMidiInputPorts(midiInputPorts);
-    PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
+    PelGuiMessages::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
 }
 
 void Pel::setMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
@@ -258,7 +260,7 @@ void Pel::setMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
     engine.getMessageManager().postSetMidiOutputPorts(midiOutputPorts);
     displayLog.getMessageManager().postSetMidiOutputPorts(midiOutputPorts);
     recorder.getMessageManager().postStartRecording(midiOutputPorts);
-    PelGuiPosts::postMidiOutputPortsChanged(getGuiWindowHandle(), midiOutputPorts);
+    PelGuiMessages::postMidiOutputPortsChanged(getGuiWindowHandle(), midiOutputPorts);
 }
 
 void Pel::enableMidiInput(int port, bool enabled)
@@ -271,7 +273,7 @@ void Pel::enableMidiInput(int port, bool enabled)
     settings.setMidiInputEnabled(port, enabled);
     engine.getMessageManager().postEnableMidiInput(port, enabled);
     followClockSource();
-    PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
+    PelGuiMessages::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
 }
 
 void Pel::enableMidiOutput(int port, bool enabled)
@@ -374,7 +376,7 @@ void Pel::setDefaultMidiOutput(int port)
 {
     settings.setDefaultMidiOutput(port);
     engine.getMessageManager().postSetDefaultMidiOutput(port);
-    postToGui(PelGuiPosts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, port);
+    postToGui(PelGuiMessages::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, port);
 }
 
 Version2Importer Pel::makeImporter()
@@ -389,7 +391,7 @@ void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newF
     {
         loadBank(newFile);
     }
-    PelGuiPosts::postValue(caller, Version2Importer::MSG_BANK_IMPORTED, 0);
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_BANK_IMPORTED, 0, 0);
 }
 
 void Pel::importVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller)
@@ -398,13 +400,13 @@ void Pel::importVersion2Program(const std::string& oldFile, const std::string& n
     {
         loadProgram(newFile);
     }
-    PelGuiPosts::postValue(caller, Version2Importer::MSG_PROGRAM_IMPORTED, 0);
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PROGRAM_IMPORTED, 0, 0);
 }
 
 void Pel::importVersion2Preset(const std::string& oldFile, const std::string& presetName, HWND caller)
 {
     makeImporter().importV2Preset(oldFile, presetName);
-    PelGuiPosts::postValue(caller, Version2Importer::MSG_PRESET_IMPORTED, 0);
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PRESET_IMPORTED, 0, 0);
 }
 
 void Pel::saveToCurrentBank(int index, HWND caller)
@@ -437,14 +439,14 @@ bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
             saved = true;
         }
     }
-    PelGuiPosts::postValue(window, BankSplicer::MSG_BANK_SAVED, saved ? 0 : BankSplicer::NOT_WRITTEN);
+    WindowsLib::postWindowMessage(window, BankSplicer::MSG_BANK_SAVED, saved ? 0 : BankSplicer::NOT_WRITTEN, 0);
     return saved;
 }
 
 void Pel::saveToProgram(const std::string& file, HWND caller)
 {
     BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
-    PelGuiPosts::postValue(caller, BankSplicer::MSG_PROGRAM_SAVED, 0);
+    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_PROGRAM_SAVED, 0, 0);
 }
 
 void Pel::changeBankSize(int programCount, HWND caller)
@@ -462,20 +464,20 @@ void Pel::changeBankSize(int programCount, HWND caller)
         written = splicer.changeBankSize(bankPath, programCount);
         loadBank(bankPath);
     }
-    PelGuiPosts::postValue(caller, BankSplicer::MSG_BANK_SIZE_CHANGED,
-                           written ? 0 : BankSplicer::NOT_WRITTEN);
+    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, written ? 0 : BankSplicer::NOT_WRITTEN,
+                                  0);
 }
 
 void Pel::setAlwaysOnTop(bool onTop)
 {
     settings.setAlwaysOnTop(onTop);
-    postToGui(PelGuiPosts::MSG_ALWAYS_ON_TOP_CHANGED, onTop);
+    postToGui(PelGuiMessages::MSG_ALWAYS_ON_TOP_CHANGED, onTop);
 }
 
 void Pel::setUseSkinBorder(bool useBorder)
 {
     settings.setUseSkinBorder(useBorder);
-    postToGui(PelGuiPosts::MSG_USE_SKIN_BORDER_CHANGED, useBorder);
+    postToGui(PelGuiMessages::MSG_USE_SKIN_BORDER_CHANGED, useBorder);
 }
 
 void Pel::setDisplayHeight(int height)
@@ -486,7 +488,7 @@ void Pel::setDisplayHeight(int height)
 void Pel::setDisplayNumbers(bool on)
 {
     settings.setDisplayNumbers(on);
-    postToGui(PelGuiPosts::MSG_DISPLAY_NUMBERS_CHANGED, on);
+    postToGui(PelGuiMessages::MSG_DISPLAY_NUMBERS_CHANGED, on);
     displayLog.getMessageManager().postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_NUMBERS, on,
                                                0);
 }
@@ -494,13 +496,13 @@ void Pel::setDisplayNumbers(bool on)
 void Pel::setLargeDisplayFont(bool on)
 {
     settings.setLargeDisplayFont(on);
-    postToGui(PelGuiPosts::MSG_LARGE_DISPLAY_FONT_CHANGED, on);
+    postToGui(PelGuiMessages::MSG_LARGE_DISPLAY_FONT_CHANGED, on);
 }
 
 void Pel::setDisplayMidiInputEvents(bool on)
 {
     settings.setDisplayMidiInputEvents(on);
-    postToGui(PelGuiPosts::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED, on);
+    postToGui(PelGuiMessages::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED, on);
     displayLog.getMessageManager().postMessage(
         Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_INPUT_EVENTS, on, 0);
 }
@@ -508,7 +510,7 @@ void Pel::setDisplayMidiInputEvents(bool on)
 void Pel::setDisplayMidiOutputEvents(bool on)
 {
     settings.setDisplayMidiOutputEvents(on);
-    postToGui(PelGuiPosts::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED, on);
+    postToGui(PelGuiMessages::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED, on);
     displayLog.getMessageManager().postMessage(
         Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS, on, 0);
 }
@@ -516,14 +518,14 @@ void Pel::setDisplayMidiOutputEvents(bool on)
 void Pel::setRetroRecordBufferSize(int bytes)
 {
     settings.setRetroRecordBufferSize(bytes);
-    postToGui(PelGuiPosts::MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED, bytes);
+    postToGui(PelGuiMessages::MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED, bytes);
     recorder.getMessageManager().postSetBufferSize(bytes);
 }
 
 void Pel::enableRetroRecord(bool enabled)
 {
     settings.setRetroRecordEnabled(enabled);
-    postToGui(PelGuiPosts::MSG_RETRO_RECORD_ENABLED_CHANGED, enabled);
+    postToGui(PelGuiMessages::MSG_RETRO_RECORD_ENABLED_CHANGED, enabled);
     recorder.getMessageManager().postEnable(enabled);
 }
 
@@ -545,165 +547,157 @@ void Pel::setTamselStackNotes(bool stackNotes)
 void Pel::setClickZoneChannelTranspose(bool on)
 {
     settings.setClickZoneChannelTranspose(on);
-    postToGui(PelGuiPosts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, on);
+    postToGui(PelGuiMessages::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, on);
 }
 
 void Pel::showSystemPanel(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_SYSTEM_PANEL, show);
+    postToGui(PelGuiMessages::MSG_SHOW_SYSTEM_PANEL, show);
 }
 
 void Pel::toggleSystemPanel()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_SYSTEM_PANEL, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_SYSTEM_PANEL, 0);
 }
 
 void Pel::showDisplay(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_DISPLAY, show);
+    postToGui(PelGuiMessages::MSG_SHOW_DISPLAY, show);
 }
 
 void Pel::toggleDisplay()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_DISPLAY, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_DISPLAY, 0);
 }
 
 void Pel::showHelp(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_HELP, show);
+    postToGui(PelGuiMessages::MSG_SHOW_HELP, show);
 }
 
 void Pel::toggleHelp()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_HELP, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_HELP, 0);
 }
 
 void Pel::showOutput(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_OUTPUT, show);
+    postToGui(PelGuiMessages::MSG_SHOW_OUTPUT, show);
 }
 
 void Pel::toggleOutput()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_OUTPUT, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_OUTPUT, 0);
 }
 
 void Pel::showCc(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_CC, show);
+    postToGui(PelGuiMessages::MSG_SHOW_CC, show);
 }
 
 void Pel::toggleCc()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_CC, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_CC, 0);
 }
 
 void Pel::showLayer(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_LAYER, show);
+    postToGui(PelGuiMessages::MSG_SHOW_LAYER, show);
 }
 
 void Pel::toggleLayer()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_LAYER, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_LAYER, 0);
 }
 
 void Pel::showZone(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_ZONE, show);
+    postToGui(PelGuiMessages::MSG_SHOW_ZONE, show);
 }
 
 void Pel::toggleZone()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_ZONE, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_ZONE, 0);
 }
 
 void Pel::showOsc(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_OSC, show);
+    postToGui(PelGuiMessages::MSG_SHOW_OSC, show);
 }
 
 void Pel::toggleOsc()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_OSC, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_OSC, 0);
 }
 
 void Pel::showJoystick(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_JOYSTICK, show);
+    postToGui(PelGuiMessages::MSG_SHOW_JOYSTICK, show);
 }
 
 void Pel::toggleJoystick()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_JOYSTICK, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_JOYSTICK, 0);
 }
 
 void Pel::showComputerInput(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_COMPUTER_INPUT, show);
+    postToGui(PelGuiMessages::MSG_SHOW_COMPUTER_INPUT, show);
 }
 
 void Pel::toggleComputerInput()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_COMPUTER_INPUT, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_COMPUTER_INPUT, 0);
 }
 
 void Pel::showMidiInput(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_MIDI_INPUT, show);
+    postToGui(PelGuiMessages::MSG_SHOW_MIDI_INPUT, show);
 }
 
 void Pel::toggleMidiInput()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_MIDI_INPUT, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_MIDI_INPUT, 0);
 }
 
 void Pel::showControl(bool show)
 {
-    postToGui(PelGuiPosts::MSG_SHOW_CONTROL, show);
+    postToGui(PelGuiMessages::MSG_SHOW_CONTROL, show);
 }
 
 void Pel::toggleControl()
 {
-    postToGui(PelGuiPosts::MSG_TOGGLE_CONTROL, 0);
+    postToGui(PelGuiMessages::MSG_TOGGLE_CONTROL, 0);
 }
 
 void Pel::showSaveDialog()
 {
-    postToGui(PelGuiPosts::MSG_SHOW_SAVE_DIALOG, 0);
+    postToGui(PelGuiMessages::MSG_SHOW_SAVE_DIALOG, 0);
 }
 
 void Pel::showProgramMenu()
 {
-    postToGui(PelGuiPosts::MSG_SHOW_PROGRAM_MENU, 0);
+    postToGui(PelGuiMessages::MSG_SHOW_PROGRAM_MENU, 0);
 }
 
 void Pel::showDefaultMidiOutputMenu()
 {
-    postToGui(PelGuiPosts::MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU, 0);
+    postToGui(PelGuiMessages::MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU, 0);
 }
 
 void Pel::moveWindow(const RelativeFixedValue& x, const RelativeFixedValue& y)
 {
-    PelGuiPosts::postMoveWindow(getGuiWindowHandle(), x, y);
+    PelGuiMessages::postMoveWindow(getGuiWindowHandle(), x, y);
 }
 
 void Pel::editSelectLayer(const SelectType& which)
 {
-    PelGuiPosts::postEditSelectLayer(getGuiWindowHandle(), which);
+    Layers::LayerGuiMessages::postEditSelectLayer(getGuiWindowHandle(), which);
 }
 
 void Pel::playMidi(const PelMidiMessage& message)
 {
-    MidiEngine::MidiEngineMessageManager& messages = getMidiEngineMessageManager();
-    if (message.needsHeapCopy())
-    {
-        messages.postPlayMidiViaAlloc(message);
-    }
-    else
-    {
-        messages.postPlayMidiViaParam(message);
-    }
+    getMidiEngineMessageManager().postPlayMidi(message);
 }
 
 Joystick::JoystickManager& Pel::getJoystickManager()
@@ -855,7 +849,7 @@ void Pel::changeProgram(const SelectType& which)
 void Pel::changeProgramName(const std::string& name)
 {
     currentProgram.name = name;
-    PelGuiPosts::postProgramNameChanged(getGuiWindowHandle(), currentProgram);
+    PelGuiMessages::postProgramNameChanged(getGuiWindowHandle(), currentProgram);
 }
 
 void Pel::changeTempo(const RelativeFixedValue& tempo, bool notifyGui)
@@ -870,7 +864,7 @@ void Pel::changeTempo(const RelativeFixedValue& tempo, bool notifyGui)
     engine.getMessageManager().postSetTempo(currentProgram.tempo);
     if (notifyGui)
     {
-        PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+        PelGuiMessages::postProgramChanged(getGuiWindowHandle(), currentProgram);
     }
 }
 
@@ -886,7 +880,7 @@ void Pel::setTempoSource(int source, bool notifyGui)
     engine.getMessageManager().postSetTempoSource(static_cast<char>(clockSource));
     if (notifyGui)
     {
-        PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+        PelGuiMessages::postProgramChanged(getGuiWindowHandle(), currentProgram);
     }
 }
 
@@ -920,7 +914,7 @@ void Pel::changeMidiThru(const OnOffToggle& value, bool notifyGui)
     engine.getMessageManager().postSetMidiThru(on);
     if (notifyGui)
     {
-        postToGui(PelGuiPosts::MSG_MIDI_THRU_CHANGED, on);
+        postToGui(PelGuiMessages::MSG_MIDI_THRU_CHANGED, on);
     }
 }
 
@@ -931,14 +925,14 @@ void Pel::changeGlobalKeyboard(const OnOffToggle& value, bool notifyGui)
     settings.setGlobalKeyboard(on);
     if (notifyGui)
     {
-        postToGui(PelGuiPosts::MSG_GLOBAL_KEYBOARD_CHANGED, on);
+        postToGui(PelGuiMessages::MSG_GLOBAL_KEYBOARD_CHANGED, on);
     }
 }
 
 void Pel::resetPel()
 {
     engine.sendHardReset();
-    postToGui(PelGuiPosts::MSG_RESET_PEL, 0);
+    postToGui(PelGuiMessages::MSG_RESET_PEL, 0);
 }
 
 void Pel::loadBank(const std::string& file)
@@ -951,7 +945,7 @@ void Pel::loadBank(const std::string& file)
     bank.path = file;
     bank.loadProgramNames();
     currentBank = bank;
-    PelGuiPosts::postBankChanged(getGuiWindowHandle(), currentBank);
+    PelGuiMessages::postBankChanged(getGuiWindowHandle(), currentBank);
     loadProgramByIndex(currentProgram.index);
 }
 
@@ -968,7 +962,7 @@ void Pel::loadProgramByIndex(int index)
 void Pel::resetForProgram(int index)
 {
     engine.sendReset();
-    postToGui(PelGuiPosts::MSG_RESET_PEL, 0);
+    postToGui(PelGuiMessages::MSG_RESET_PEL, 0);
     currentProgram = Program();
     currentProgram.index = index;
 }
@@ -978,7 +972,7 @@ void Pel::announceProgram()
     engine.getMessageManager().postSetTempo(currentProgram.tempo);
     clockSource = getClockSource();
     engine.getMessageManager().postSetTempoSource(static_cast<char>(clockSource));
-    PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+    PelGuiMessages::postProgramChanged(getGuiWindowHandle(), currentProgram);
 }
 
 void Pel::loadProgramFile(const std::string& path, int index)

@@ -71,14 +71,6 @@ void PelMessageManager::post(UINT message, uint64_t wParam, int64_t lParam)
     master->postMessage(message, wParam, lParam);
 }
 
-template <class T> void PelMessageManager::postInLParam(UINT message, std::unique_ptr<T> payload)
-{
-    if (master->postMessage(message, 0, static_cast<int64_t>(reinterpret_cast<intptr_t>(payload.get()))))
-    {
-        payload.release();
-    }
-}
-
 void PelMessageManager::postInt(UINT message, int value)
 {
     post(message, fromInt(value), 0);
@@ -111,12 +103,7 @@ void PelMessageManager::sendEnd()
 
 void PelMessageManager::sendSetMidiInputPorts(const std::vector<MidiInputPort>& ports)
 {
-    auto copy = std::make_unique<std::vector<MidiInputPort>>(ports);
-    if (master->postMessage(MSG_SEND_SET_MIDI_INPUT_PORTS, reinterpret_cast<uintptr_t>(copy.get()), 0))
-    {
-        copy.release();
-        master->waitForHandler();
-    }
+    master->sendPayload(MSG_SEND_SET_MIDI_INPUT_PORTS, std::make_unique<std::vector<MidiInputPort>>(ports));
 }
 
 void PelMessageManager::postSetMidiInputPorts(const std::vector<MidiInputPort>& ports)
@@ -126,12 +113,7 @@ void PelMessageManager::postSetMidiInputPorts(const std::vector<MidiInputPort>& 
 
 void PelMessageManager::sendSetMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
 {
-    auto copy = std::make_unique<std::vector<MidiOutputPort>>(ports);
-    if (master->postMessage(MSG_SEND_SET_MIDI_OUTPUT_PORTS, reinterpret_cast<uintptr_t>(copy.get()), 0))
-    {
-        copy.release();
-        master->waitForHandler();
-    }
+    master->sendPayload(MSG_SEND_SET_MIDI_OUTPUT_PORTS, std::make_unique<std::vector<MidiOutputPort>>(ports));
 }
 
 void PelMessageManager::postSetMidiOutputPorts(const std::vector<MidiOutputPort>& ports)
@@ -153,7 +135,7 @@ Gui::PelGuiIF* PelMessageManager::sendCreatePelGui(bool vstPlugin)
 
 void PelMessageManager::postSetLastWindowPosition(const WindowsLib::Rect& position)
 {
-    postInLParam(MSG_SET_LAST_WINDOW_POSITION, std::make_unique<WindowsLib::Rect>(position));
+    master->postLParamPayload(MSG_SET_LAST_WINDOW_POSITION, std::make_unique<WindowsLib::Rect>(position));
 }
 
 void PelMessageManager::postRemoveGuiWindowHandle()
@@ -168,7 +150,7 @@ void PelMessageManager::postSetDockToBottomEdge(bool dock)
 
 void PelMessageManager::postSetDefaultBank(const std::string& bankFile)
 {
-    postInLParam(MSG_SET_DEFAULT_BANK, std::make_unique<std::string>(bankFile));
+    master->postLParamPayload(MSG_SET_DEFAULT_BANK, std::make_unique<std::string>(bankFile));
 }
 
 void PelMessageManager::postSetDisplayHeight(int height)
@@ -214,22 +196,24 @@ void PelMessageManager::postLoadBank(const std::string& file)
 void PelMessageManager::postImportVersion2Bank(const std::string& oldFile, const std::string& newFile,
                                                HWND caller)
 {
-    postInLParam(MSG_IMPORT_VERSION2_BANK,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(MSG_IMPORT_VERSION2_BANK, std::make_unique<ImportVersion2Request>(
+                                                            ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postImportVersion2Program(const std::string& oldFile, const std::string& newFile,
                                                   HWND caller)
 {
-    postInLParam(MSG_IMPORT_VERSION2_PROGRAM,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(
+        MSG_IMPORT_VERSION2_PROGRAM,
+        std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postImportVersion2Preset(const std::string& oldFile, const std::string& newFile,
                                                  HWND caller)
 {
-    postInLParam(MSG_IMPORT_VERSION2_PRESET,
-                 std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
+    master->postLParamPayload(
+        MSG_IMPORT_VERSION2_PRESET,
+        std::make_unique<ImportVersion2Request>(ImportVersion2Request{oldFile, newFile, caller}));
 }
 
 void PelMessageManager::postSaveToCurrentBank(int index, HWND caller)
@@ -249,14 +233,7 @@ void PelMessageManager::postSaveToProgram(const std::string& file, HWND caller)
 
 void PelMessageManager::postPlayMidi(const PelMidiMessage& message)
 {
-    if (message.needsHeapCopy())
-    {
-        postPlayMidiViaAlloc(message);
-    }
-    else
-    {
-        postPlayMidiViaParam(message);
-    }
+    master->postMidiMessage(message, MSG_PLAY_MIDI_VIA_PARAM, MSG_PLAY_MIDI_VIA_ALLOC);
 }
 
 void PelMessageManager::postPlayMidiViaParam(const PelMidiMessage& message)
@@ -281,14 +258,14 @@ void PelMessageManager::postEnableMidiOutput(int port, bool enabled)
 
 void PelMessageManager::postProcessMidiInputEvent(const PelMidiMessage& event)
 {
-    if (event.needsHeapCopy())
-    {
-        postProcessMidiInputEventViaAlloc(event);
-    }
-    else
-    {
-        postProcessMidiInputEventViaParam(event);
-    }
+    master->postMidiMessage(event, MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM,
+                            MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC);
+}
+
+bool PelMessageManager::tryPostProcessMidiInputEvent(const PelMidiMessage& event)
+{
+    return master->tryPostMidiMessage(event, MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM,
+                                      MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC);
 }
 
 void PelMessageManager::postProcessMidiInputEventViaParam(const PelMidiMessage& event)
@@ -313,7 +290,7 @@ void PelMessageManager::postChangeBankSize(int programCount, HWND caller)
 
 void PelMessageManager::postChangeProgramName(const std::string& name)
 {
-    postInLParam(MSG_CHANGE_PROGRAM_NAME, std::make_unique<std::string>(name));
+    master->postLParamPayload(MSG_CHANGE_PROGRAM_NAME, std::make_unique<std::string>(name));
 }
 
 void PelMessageManager::postAddSequencePreset(const std::string& name, const std::string& sequenceText)

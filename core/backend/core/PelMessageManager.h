@@ -143,8 +143,11 @@ class PelMessageManager final : public MessageManager
     void postPlayMidiViaAlloc(const MidiEngine::PelMidiMessage& message);
     void postEnableMidiInput(int port, bool enabled);
     void postEnableMidiOutput(int port, bool enabled);
-    // Also from the winmm input callback; the same choice of form as postPlayMidi.
+    // The same choice of form as postPlayMidi.
     void postProcessMidiInputEvent(const MidiEngine::PelMidiMessage& event);
+    // For the winmm input callback, which must never wait: an event that finds the backend's queue full (or
+    // the thread not running) is dropped and counted (MessageManagerMaster::getDroppedCount).
+    bool tryPostProcessMidiInputEvent(const MidiEngine::PelMidiMessage& event);
     void postProcessMidiInputEventViaParam(const MidiEngine::PelMidiMessage& event);
     void postProcessMidiInputEventViaAlloc(const MidiEngine::PelMidiMessage& event);
     void postResetPel();
@@ -175,8 +178,6 @@ class PelMessageManager final : public MessageManager
     void post(UINT message, uint64_t wParam, int64_t lParam);
     void postInt(UINT message, int value);
     void postFlag(UINT message, bool flag);
-    // A heap payload in lParam; freed here when the post fails.
-    template <class T> void postInLParam(UINT message, std::unique_ptr<T> payload);
     // Posts and waits for the handler's signal.
     void send(UINT message, uint64_t wParam, int64_t lParam);
     // The request is done: wake the sender.

@@ -3,6 +3,7 @@
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiPlayer.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelIF.h"
 
@@ -16,9 +17,6 @@ namespace MidiEngine
 {
 namespace
 {
-// The GUI lights its music keyboard and logs the message; wParam and lParam are the packed message.
-constexpr UINT GUI_MSG_DISPLAY_MIDI_OUTPUT_EVENT = WM_APP + 486;
-
 constexpr int32_t TICK_OFFSET = 50000000;
 // Ticks played again after the clock went back.
 constexpr int32_t CLOCK_BACK_TICKS = 10;
@@ -377,11 +375,8 @@ void MidiEngine::recordOutput(const PelMidiMessage& message)
 
 void MidiEngine::showOutput(const PelMidiMessage& message)
 {
-    if (HWND window = getGuiWindowHandle())
-    {
-        PostMessageA(window, GUI_MSG_DISPLAY_MIDI_OUTPUT_EVENT, static_cast<WPARAM>(message.getWparam()),
-                     static_cast<LPARAM>(message.getLparam()));
-    }
+    // The GUI lights its music keyboard and logs the message.
+    PelGuiMessages::postDisplayMidiOutputEvent(getGuiWindowHandle(), message);
 }
 
 void MidiEngine::allNotesOff()

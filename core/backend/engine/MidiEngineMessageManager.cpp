@@ -24,14 +24,7 @@ MidiEngineMessageManager::~MidiEngineMessageManager()
 
 void MidiEngineMessageManager::postPlayMidi(const PelMidiMessage& message)
 {
-    if (message.needsHeapCopy())
-    {
-        postPlayMidiViaAlloc(message);
-    }
-    else
-    {
-        postPlayMidiViaParam(message);
-    }
+    worker.postMidiMessage(message, MSG_PLAY_MIDI_VIA_PARAM, MSG_PLAY_MIDI_VIA_ALLOC);
 }
 
 void MidiEngineMessageManager::postPlayMidiViaParam(const PelMidiMessage& message)

@@ -1,6 +1,6 @@
 #include "backend/layers/LayerManager.h"
 
-#include "backend/layers/LayerGuiPosts.h"
+#include "backend/layers/LayerGuiMessages.h"
 #include "backend/engine/MidiEngineMessageManager.h"
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"
@@ -107,7 +107,7 @@ void LayerManager::readXml(const XmlElement& section)
         }
     }
     sendToEngine();
-    LayerGuiPosts::postLayerList(getGuiWindow(), list);
+    LayerGuiMessages::postLayerList(getGuiWindow(), list);
 }
 
 void LayerManager::savePreset(const std::string& name, const std::vector<int>& ids)
@@ -196,10 +196,10 @@ void LayerManager::dataSelect(const SelectType& which)
     if (current != nullptr && current != next)
     {
         current->selected = false;
-        LayerGuiPosts::postDataSelectLayer(window, current->id, false);
+        LayerGuiMessages::postDataSelectLayer(window, current->id, false);
     }
     next->selected = true;
-    LayerGuiPosts::postDataSelectLayer(window, next->id, true);
+    LayerGuiMessages::postDataSelectLayer(window, next->id, true);
 }
 
 void LayerManager::changeTranspose(const SelectType& which, const RelativeFixedValue& value)
@@ -210,7 +210,7 @@ void LayerManager::changeTranspose(const SelectType& which, const RelativeFixedV
         if (isAddressed(layer, which))
         {
             layer.transpose = changed(layer.transpose, value);
-            LayerGuiPosts::postLayerTranspose(window, layer.id, layer.transpose);
+            LayerGuiMessages::postLayerTranspose(window, layer.id, layer.transpose);
         }
     }
     sendToEngine();
@@ -224,7 +224,7 @@ void LayerManager::changeVelocity(const SelectType& which, const RelativeFixedVa
         if (isAddressed(layer, which))
         {
             layer.velocity = changed(layer.velocity, value);
-            LayerGuiPosts::postLayerVelocity(window, layer.id, layer.velocity);
+            LayerGuiMessages::postLayerVelocity(window, layer.id, layer.velocity);
         }
     }
     sendToEngine();
@@ -238,7 +238,7 @@ void LayerManager::changeMute(const SelectType& which, const OnOffToggle& value)
         if (isAddressed(layer, which))
         {
             layer.mute = switched(layer.mute, value);
-            LayerGuiPosts::postLayerMute(window, layer.id, layer.mute);
+            LayerGuiMessages::postLayerMute(window, layer.id, layer.mute);
         }
     }
     sendToEngine();
@@ -252,7 +252,7 @@ void LayerManager::changeMono(const SelectType& which, const OnOffToggle& value)
         if (isAddressed(layer, which))
         {
             layer.mono = switched(layer.mono, value);
-            LayerGuiPosts::postLayerMono(window, layer.id, layer.mono);
+            LayerGuiMessages::postLayerMono(window, layer.id, layer.mono);
         }
     }
     sendToEngine();
@@ -266,7 +266,7 @@ void LayerManager::changeSolo(const SelectType& which, const OnOffToggle& value)
         if (isAddressed(layer, which))
         {
             layer.solo = switched(layer.solo, value);
-            LayerGuiPosts::postLayerSolo(window, layer.id, layer.solo);
+            LayerGuiMessages::postLayerSolo(window, layer.id, layer.solo);
         }
     }
     sendToEngine();
@@ -280,7 +280,7 @@ void LayerManager::changeNoteToggle(const SelectType& which, const NoteToggle& v
         if (isAddressed(layer, which))
         {
             layer.toggle = value;
-            LayerGuiPosts::postLayerNoteToggle(window, layer.id, layer.toggle);
+            LayerGuiMessages::postLayerNoteToggle(window, layer.id, layer.toggle);
         }
     }
     sendToEngine();
@@ -292,7 +292,7 @@ void LayerManager::updateLayers(const std::vector<Layer>& layers, bool echo)
     sendToEngine();
     if (echo)
     {
-        LayerGuiPosts::postLayerList(getGuiWindow(), list);
+        LayerGuiMessages::postLayerList(getGuiWindow(), list);
     }
 }
 
@@ -302,7 +302,7 @@ void LayerManager::setLayers(const LayerList& layers, bool echo)
     sendToEngine();
     if (echo)
     {
-        LayerGuiPosts::postLayerList(getGuiWindow(), list);
+        LayerGuiMessages::postLayerList(getGuiWindow(), list);
     }
 }
 

@@ -10,19 +10,6 @@ namespace Backend
 {
 namespace Layers
 {
-namespace
-{
-// A heap payload in lParam alone; freed here when the post fails.
-template <class T>
-void postLParamPayload(MessageManagerMaster& master, UINT message, std::unique_ptr<T> payload)
-{
-    if (master.postMessage(message, 0, static_cast<int64_t>(reinterpret_cast<intptr_t>(payload.get()))))
-    {
-        payload.release();
-    }
-}
-}  // namespace
-
 LayerMessageManager::LayerMessageManager(MessageManagerMaster& owner, LayerManager& layerManager)
     : MessageManager(owner)
     , manager(layerManager)
@@ -110,7 +97,7 @@ void LayerMessageManager::postSetLayers(const std::vector<Layer>& layers)
 
 void LayerMessageManager::postLoadPreset(const std::string& name)
 {
-    postLParamPayload(*master, MSG_LOAD_PRESET, std::make_unique<std::string>(name));
+    master->postLParamPayload(MSG_LOAD_PRESET, std::make_unique<std::string>(name));
 }
 
 void LayerMessageManager::postRenamePreset(const std::string& oldName, const std::string& newName)
@@ -121,7 +108,7 @@ void LayerMessageManager::postRenamePreset(const std::string& oldName, const std
 
 void LayerMessageManager::postDeletePreset(const std::string& name)
 {
-    postLParamPayload(*master, MSG_DELETE_PRESET, std::make_unique<std::string>(name));
+    master->postLParamPayload(MSG_DELETE_PRESET, std::make_unique<std::string>(name));
 }
 
 void LayerMessageManager::postSavePreset(const std::string& name, const std::vector<int>& ids)

@@ -1,6 +1,7 @@
 #include "backend/oscillators/OscManager.h"
 
 #include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/oscillators/OscGuiMessages.h"
 #include "base/NoteLengths.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
@@ -216,10 +217,10 @@ void OscManager::dataSelect(const SelectType& which)
     if (current != all.end() && currentId != target)
     {
         current->selected = false;
-        postToGui(GUI_MSG_DATA_SELECT_OSC, currentId, 0);
+        postToGui(OscGuiMessages::MSG_DATA_SELECT_OSC, currentId, 0);
     }
     next->selected = true;
-    postToGui(GUI_MSG_DATA_SELECT_OSC, target, 1);
+    postToGui(OscGuiMessages::MSG_DATA_SELECT_OSC, target, 1);
 }
 
 void OscManager::changeSpeed(const SelectType& which, const RelativeFixedValue& value)
@@ -272,7 +273,7 @@ void OscManager::applySpeed(Oscillator& oscillator, int ticks)
 {
     oscillator.speed = std::max(Oscillator::MIN_SPEED, std::min(ticks, Oscillator::MAX_SPEED));
     pel.getMidiEngineMessageManager().postSetOscSpeed(oscillator.id, oscillator.speed);
-    postToGui(GUI_MSG_SET_OSC_SPEED, oscillator.id, oscillator.speed);
+    postToGui(OscGuiMessages::MSG_SET_OSC_SPEED, oscillator.id, oscillator.speed);
 }
 
 void OscManager::changePlaying(const SelectType& which, const OnOffToggle& value)
@@ -288,7 +289,7 @@ void OscManager::changePlaying(const SelectType& which, const OnOffToggle& value
         }
         oscillator->playing = on;
         pel.getMidiEngineMessageManager().postSetOscPlaying(oscillator->id, on);
-        postToGui(GUI_MSG_SET_OSC_PLAYING, oscillator->id, on ? 1 : 0);
+        postToGui(OscGuiMessages::MSG_SET_OSC_PLAYING, oscillator->id, on ? 1 : 0);
     }
 }
 
@@ -297,7 +298,7 @@ void OscManager::setSpeedMode(const SelectType& which, const TimeIntervalType& m
     for (Oscillator* oscillator : addressed(which, false))
     {
         oscillator->speedMode = mode;
-        postToGui(GUI_MSG_SET_OSC_SPEED_MODE, oscillator->id, mode.getType());
+        postToGui(OscGuiMessages::MSG_SET_OSC_SPEED_MODE, oscillator->id, mode.getType());
     }
 }
 
@@ -327,26 +328,15 @@ void OscManager::handleSetSelectedOscillators(const std::vector<int>& ids)
 void OscManager::postOscList(bool toGui)
 {
     pel.getMidiEngineMessageManager().postSetOscList(oscList);
-    if (!toGui)
+    if (toGui)
     {
-        return;
-    }
-    if (HWND gui = pel.getGuiWindowHandle())
-    {
-        auto copy = std::make_unique<OscList>(oscList);
-        if (PostMessageA(gui, GUI_MSG_SET_OSC_LIST, 0, reinterpret_cast<LPARAM>(copy.get())))
-        {
-            copy.release();
-        }
+        OscGuiMessages::postOscList(pel.getGuiWindowHandle(), oscList);
     }
 }
 
 void OscManager::postToGui(UINT message, int id, int value)
 {
-    if (HWND gui = pel.getGuiWindowHandle())
-    {
-        PostMessageA(gui, message, static_cast<WPARAM>(id), static_cast<LPARAM>(value));
-    }
+    OscGuiMessages::postOscValue(pel.getGuiWindowHandle(), message, id, value);
 }
 
 }  // namespace Oscillators

@@ -28,21 +28,6 @@ namespace Oscillators
 class OscManager
 {
   public:
-    // The oscillators screen's window messages (its block starts at WM_APP + 2700); posted only while the
-    // core holds the GUI's window handle.
-    // lParam: a heap OscList, deleted by the GUI.
-    static constexpr UINT GUI_MSG_SET_OSC_LIST = WM_APP + 2701;
-    // wParam: id; lParam: playing.
-    static constexpr UINT GUI_MSG_SET_OSC_PLAYING = WM_APP + 2702;
-    // wParam: id; lParam: speed in ticks.
-    static constexpr UINT GUI_MSG_SET_OSC_SPEED = WM_APP + 2704;
-    // wParam: id; lParam: the TimeIntervalType value.
-    static constexpr UINT GUI_MSG_SET_OSC_SPEED_MODE = WM_APP + 2705;
-    // wParam: id; lParam: 1 selected, 0 not.
-    static constexpr UINT GUI_MSG_DATA_SELECT_OSC = WM_APP + 2706;
-    // wParam: id; lParam: the value just sent. Posted by the engine.
-    static constexpr UINT GUI_MSG_SET_OSC_VALUE = WM_APP + 2707;
-
     static const char* const PRESET_FOLDER_NAME;
 
     // Asks the core for its MessageManagerMaster; the core registers the message manager.

@@ -120,12 +120,7 @@ void OscMessageManager::postRenamePreset(const std::string& oldName, const std::
 
 void OscMessageManager::postDeletePreset(const std::string& name)
 {
-    auto payload = std::make_unique<std::string>(name);
-    if (master->postMessage(MSG_DELETE_PRESET, 0,
-                            static_cast<int64_t>(reinterpret_cast<intptr_t>(payload.get()))))
-    {
-        payload.release();
-    }
+    master->postLParamPayload(MSG_DELETE_PRESET, std::make_unique<std::string>(name));
 }
 
 void OscMessageManager::postSavePreset(const std::string& name, const std::vector<int>& ids)

@@ -1,7 +1,7 @@
 #include "backend/oscillators/Oscillator.h"
 
 #include "backend/engine/MidiEngine.h"
-#include "backend/oscillators/OscManager.h"
+#include "backend/oscillators/OscGuiMessages.h"
 #include "base/Cell.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
@@ -256,11 +256,7 @@ void Oscillator::setPlaying(MidiEngine::MidiEngine& engine, bool on)
 
 void Oscillator::postValue(MidiEngine::MidiEngine& engine, int value) const
 {
-    if (HWND gui = engine.getGuiWindowHandle())
-    {
-        PostMessageA(gui, OscManager::GUI_MSG_SET_OSC_VALUE, static_cast<WPARAM>(id),
-                     static_cast<LPARAM>(value));
-    }
+    OscGuiMessages::postOscValue(engine.getGuiWindowHandle(), OscGuiMessages::MSG_SET_OSC_VALUE, id, value);
 }
 
 }  // namespace Oscillators

@@ -6,6 +6,7 @@
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
 #include "base/CppLib.h"
+#include "base/WindowPost.h"
 #include "base/WindowsLibFiles.h"
 
 #include <cctype>
@@ -108,7 +109,7 @@ void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
     for (auto& writer : writers)
         writer.second->exportMidi(fileName);
     // The waiting dialog closes on this, whatever was written.
-    PostMessageA(notify, MSG_SAVE_MIDI_DONE, 0, 0);
+    WindowsLib::postWindowMessage(notify, MSG_SAVE_MIDI_DONE, 0, 0);
 }
 
 void RetroRecorder::setBufferSize(int bytes)

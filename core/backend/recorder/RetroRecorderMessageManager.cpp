@@ -40,12 +40,9 @@ void RetroRecorderMessageManager::postEnable(bool on)
 void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::MidiMessage& message,
                                                   char output)
 {
-    // Dropped, not held, until the thread runs.
-    if (!worker.isRunning())
-        return;
     // Stamped here, so time spent in the queue does not change the recorded timing.
     const RetroRecordEvent event(message, output, RetroRecorder::now());
-    worker.postMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam());
+    worker.tryPostMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam());
 }
 
 void RetroRecorderMessageManager::handleMessage(const MSG& msg)

@@ -13,8 +13,10 @@ class RetroRecorder;
 // The recorder thread and its posters. The thread has a queue of its own and no window; it is not part of
 // the backend's MessageManagerMaster.
 //
-// A post made before start waits until the thread runs (a record event is dropped instead); a post to a
-// thread that is stopping or has ended gives up, deleting its heap payload, instead of retrying for ever.
+// A post made before start waits until the thread runs; a post to a thread that is stopping or has ended
+// gives up, deleting its heap payload, instead of retrying for ever. Record events come from the thread that
+// plays MIDI, which never waits: one that finds the thread not running or its queue full is dropped and
+// counted.
 class RetroRecorderMessageManager final : private WorkerThread::Handler
 {
   public:
@@ -44,8 +46,10 @@ class RetroRecorderMessageManager final : private WorkerThread::Handler
     void postSetBufferSize(int bytes);
     void postEnable(bool on);
     // The thread that plays MIDI: stamps the message with the recorder's clock and posts it packed, without
-    // allocating; dropped while the thread does not run.
+    // allocating or waiting.
     void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output);
+    // The record events dropped so far.
+    uint64_t getDroppedCount() const { return worker.getDroppedCount(); }
 
   private:
     void handleMessage(const MSG& msg) override;

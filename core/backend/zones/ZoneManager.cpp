@@ -1,28 +1,16 @@
 #include "backend/zones/ZoneManager.h"
 
 #include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/zones/ZoneGuiMessages.h"
 #include "base/PelIF.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/XmlElement.h"
 
-#include <memory>
 #include <ostream>
 
 namespace Backend::Zones
 {
-namespace
-{
-// Posted once; the GUI deletes the payload, or it is deleted here when the post fails.
-template <class T> void postToGui(HWND gui, UINT message, std::unique_ptr<T> payload)
-{
-    if (PostMessageA(gui, message, 0, reinterpret_cast<LPARAM>(payload.get())))
-    {
-        payload.release();
-    }
-}
-}  // namespace
-
 ZoneManager::ZoneManager(PelIF& pelIF)
     : pel(pelIF)
 {
@@ -96,10 +84,7 @@ void ZoneManager::setZoneTranspose(ZoneId id, char transpose)
     }
     zone->transpose = transpose;
     pel.getMidiEngineMessageManager().postSetZone(*zone);
-    if (HWND gui = pel.getGuiWindowHandle())
-    {
-        postToGui(gui, GUI_MSG_UPDATE_ZONE, std::make_unique<Zone>(*zone));
-    }
+    ZoneGuiMessages::postUpdateZone(pel.getGuiWindowHandle(), *zone);
 }
 
 void ZoneManager::selectZone(const SelectType& which)
@@ -237,18 +222,11 @@ void ZoneManager::selectLowestZone()
 void ZoneManager::postZoneMap()
 {
     pel.getMidiEngineMessageManager().postSetZoneMap(zones);
-    if (HWND gui = pel.getGuiWindowHandle())
-    {
-        postToGui(gui, GUI_MSG_SET_ZONE_MAP, std::make_unique<ZoneMap>(zones));
-    }
+    ZoneGuiMessages::postZoneMap(pel.getGuiWindowHandle(), zones);
 }
 
 void ZoneManager::postDataSelectZone(ZoneId id, bool selected)
 {
-    if (HWND gui = pel.getGuiWindowHandle())
-    {
-        PostMessageA(gui, GUI_MSG_DATA_SELECT_ZONE, static_cast<WPARAM>(static_cast<INT_PTR>(id)),
-                     selected ? 1 : 0);
-    }
+    ZoneGuiMessages::postDataSelectZone(pel.getGuiWindowHandle(), id, selected);
 }
 }  // namespace Backend::Zones

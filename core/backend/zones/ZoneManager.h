@@ -22,15 +22,6 @@ namespace Zones
 class ZoneManager
 {
   public:
-    // The zones screen's window messages (its block starts at WM_APP + 2200); posted only while the core
-    // holds the GUI's window handle.
-    // lParam: a heap Zone, deleted by the GUI.
-    static const UINT GUI_MSG_UPDATE_ZONE = WM_APP + 2201;
-    // lParam: a heap ZoneMap, deleted by the GUI.
-    static const UINT GUI_MSG_SET_ZONE_MAP = WM_APP + 2202;
-    // wParam: zone id, sign-extended; lParam: 1 selected, 0 not.
-    static const UINT GUI_MSG_DATA_SELECT_ZONE = WM_APP + 2203;
-
     explicit ZoneManager(PelIF& pelIF);
 
     ZoneManager(const ZoneManager&) = delete;

@@ -1,6 +1,7 @@
 #include "PelFilesFixture.h"
 #include "RecorderTestSupport.h"
 #include "backend/engine/MidiOutputPort.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
@@ -16,7 +17,7 @@ using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::MidiOutputPort;
 using Backend::MidiEngine::PelMidiMessage;
 using RecorderTest::hexOfFile;
-namespace GuiPosts = Backend::PelGuiPosts;
+namespace GuiPosts = Backend::PelGuiMessages;
 
 const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 constexpr DWORD WAIT_MILLISECONDS = 10000;

@@ -3,13 +3,14 @@
 #include "backend/programs/Bank.h"
 #include "backend/display/DisplayListener.h"
 #include "backend/display/DisplayMessageManager.h"
+#include "backend/layers/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiInputPort.h"
 #include "backend/engine/MidiOutputPort.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/core/PelFactory.h"
-#include "backend/core/PelGuiPosts.h"
 #include "backend/core/PelMessageManager.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "backend/programs/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
@@ -19,6 +20,8 @@
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
+#include "fakes/FakeMidiPlayer.h"
+#include "fakes/GuiWindowSink.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -37,7 +40,7 @@ using Backend::Pel;
 using Backend::PelMessageManager;
 using Backend::MidiEngine::MidiInputPort;
 using Backend::MidiEngine::MidiOutputPort;
-namespace GuiPosts = Backend::PelGuiPosts;
+namespace GuiPosts = Backend::PelGuiMessages;
 
 const char* const DEFAULT_BANK = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n"
                                  "<Bank>\r\n"
@@ -61,38 +64,23 @@ struct GuiPost
     std::string payload;
 };
 
-// The GUI's main window as the core sees it: a message-only window of the test thread that collects what
-// the core posts to it.
+// The GUI's main window as the core sees it: the shared sink, with each payload in text form.
 class GuiWindow
 {
   public:
-    GuiWindow()
-        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
-    {
-    }
-    ~GuiWindow()
-    {
-        take();
-        DestroyWindow(window);
-    }
-    GuiWindow(const GuiWindow&) = delete;
-    GuiWindow& operator=(const GuiWindow&) = delete;
+    static const UINT ENGINE_PLAYED_MESSAGE = GuiPosts::MSG_DISPLAY_MIDI_OUTPUT_EVENT;
 
-    static const UINT ENGINE_PLAYED_MESSAGE = WM_APP + 486;
-
-    HWND get() const { return window; }
+    HWND get() const { return sink.get(); }
 
     // Everything posted so far; the messages the core posts before a send returns are all here.
     std::vector<GuiPost> take()
     {
         std::vector<GuiPost> posts;
-        MSG msg;
-        while (PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
-        {
+        sink.take(WM_APP, 0xBFFF, [&posts](const GuiWindowSink::Post& post) {
             // The engine reports every message it played; those are not the core's notifications.
-            if (msg.message != ENGINE_PLAYED_MESSAGE)
-                posts.push_back(GuiPost{msg.message, static_cast<INT_PTR>(msg.wParam), describe(msg)});
-        }
+            if (post.message != ENGINE_PLAYED_MESSAGE)
+                posts.push_back(GuiPost{post.message, static_cast<INT_PTR>(post.wParam), describe(post)});
+        });
         return posts;
     }
 
@@ -107,55 +95,40 @@ class GuiWindow
     }
 
   private:
-    template <class T> static std::unique_ptr<T> fromLParam(const MSG& msg)
-    {
-        return std::unique_ptr<T>(reinterpret_cast<T*>(msg.lParam));
-    }
+    template <class T> static const T& at(INT_PTR param) { return *reinterpret_cast<const T*>(param); }
 
-    static std::string describe(const MSG& msg)
+    static std::string describe(const GuiWindowSink::Post& post)
     {
-        switch (msg.message)
+        const auto w = static_cast<INT_PTR>(post.wParam);
+        const auto l = static_cast<INT_PTR>(post.lParam);
+        switch (post.message)
         {
         case GuiPosts::MSG_DEFAULT_BANK_CHANGED:
-            return *fromLParam<std::string>(msg);
+            return at<std::string>(l);
         case GuiPosts::MSG_BANK_CHANGED: {
-            const auto bank = fromLParam<Backend::Bank>(msg);
-            return bank->path + " " + Fakes::argText(bank->names);
+            const auto& bank = at<Backend::Bank>(l);
+            return bank.path + " " + Fakes::argText(bank.names);
         }
         case GuiPosts::MSG_PROGRAM_CHANGED:
         case GuiPosts::MSG_PROGRAM_NAME_CHANGED: {
-            const auto program = fromLParam<Backend::Program>(msg);
-            return program->name + "/" + std::to_string(program->index) + "/" +
-                   std::to_string(program->tempo) + "/" + std::to_string(program->tempoSource);
+            const auto& program = at<Backend::Program>(l);
+            return program.name + "/" + std::to_string(program.index) + "/" + std::to_string(program.tempo) +
+                   "/" + std::to_string(program.tempoSource);
         }
         case GuiPosts::MSG_MIDI_INPUT_PORTS_CHANGED:
-            return Fakes::argText(*fromLParam<std::vector<MidiInputPort>>(msg));
+            return Fakes::argText(at<std::vector<MidiInputPort>>(l));
         case GuiPosts::MSG_MIDI_OUTPUT_PORTS_CHANGED:
-            return Fakes::argText(*fromLParam<std::vector<MidiOutputPort>>(msg));
-        case GuiPosts::MSG_MOVE_WINDOW: {
-            const std::unique_ptr<RelativeFixedValue> x(reinterpret_cast<RelativeFixedValue*>(msg.wParam));
-            return x->toString() + " " + fromLParam<RelativeFixedValue>(msg)->toString();
-        }
-        case GuiPosts::MSG_EDIT_SELECT_LAYER:
-            return std::unique_ptr<SelectType>(reinterpret_cast<SelectType*>(msg.wParam))->toXmlString();
-        case WM_APP + 1952:  // the layers screen's list
-            fromLParam<Backend::Layers::LayerList>(msg);
-            return std::string();
-        case WM_APP + 2201:  // the zones screen's zone and map
-            fromLParam<Backend::Zones::Zone>(msg);
-            return std::string();
-        case WM_APP + 2202:
-            fromLParam<Backend::Zones::ZoneMap>(msg);
-            return std::string();
-        case WM_APP + 2701:  // the oscillators screen's list
-            fromLParam<Backend::Oscillators::OscList>(msg);
-            return std::string();
+            return Fakes::argText(at<std::vector<MidiOutputPort>>(l));
+        case GuiPosts::MSG_MOVE_WINDOW:
+            return at<RelativeFixedValue>(w).toString() + " " + at<RelativeFixedValue>(l).toString();
+        case Backend::Layers::LayerGuiMessages::MSG_EDIT_SELECT_LAYER:
+            return at<SelectType>(w).toXmlString();
         default:
             return std::string();
         }
     }
 
-    HWND window;
+    GuiWindowSink sink;
 };
 
 MidiOutputPort output(int index, const std::string& name, bool enabled, bool exists = true)
@@ -728,7 +701,7 @@ TEST_F(PelTest, SwitchesSettingsAndPanelsTellTheGuiOnlyWhileItHasAWindow)
     EXPECT_EQ(posts[0].message, GuiPosts::MSG_MOVE_WINDOW);
     EXPECT_EQ(posts[0].payload,
               RelativeFixedValue(true, -10).toString() + " " + RelativeFixedValue(false, 30).toString());
-    EXPECT_EQ(posts[1].message, GuiPosts::MSG_EDIT_SELECT_LAYER);
+    EXPECT_EQ(posts[1].message, Backend::Layers::LayerGuiMessages::MSG_EDIT_SELECT_LAYER);
     EXPECT_EQ(posts[1].payload, SelectType(SelectType::BY_INDEX, 2).toXmlString());
     EXPECT_EQ(posts[2].message, GuiPosts::MSG_PROGRAM_NAME_CHANGED);
     EXPECT_EQ(posts[2].payload, "Pads & <Leads>/0/100/-1");

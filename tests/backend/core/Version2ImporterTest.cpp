@@ -304,7 +304,7 @@ TEST_F(Version2ImportTest, AnUnreadableOldFileConvertsNothingAndLoadsNothing)
     messages().postImportVersion2Bank("", scratch / "new.bnk", gui.get());
     messages().postImportVersion2Program(scratch / "bank.bnk", "", gui.get());
     barrier();
-    const std::vector<UINT> posts = gui.take();
+    const std::vector<UINT> posts = gui.takeNumbers();
     EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_BANK_IMPORTED), 2);
     EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_PROGRAM_IMPORTED), 2);
     EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngine.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <gtest/gtest.h>
 
@@ -7,34 +8,25 @@ using namespace EngineTest;
 
 namespace
 {
-constexpr UINT MSG_DISPLAY_MIDI_OUTPUT_EVENT = WM_APP + 486;
-
-// An engine whose GUI window is a message-only window of the test thread, so its posts can be read back.
+// An engine whose GUI window is the shared sink, so its posts can be read back.
 class OutputStage : public EngineFixture
 {
   protected:
-    OutputStage()
-    {
-        window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        pel.guiWindowHandle = window;
-    }
-    ~OutputStage() override { DestroyWindow(window); }
+    OutputStage() { pel.guiWindowHandle = gui.get(); }
 
     // The messages the GUI window was sent, in order.
     Texts takeShown()
     {
         Texts shown;
-        MSG msg;
-        while (PeekMessageA(&msg, window, MSG_DISPLAY_MIDI_OUTPUT_EVENT, MSG_DISPLAY_MIDI_OUTPUT_EVENT,
-                            PM_REMOVE))
-        {
+        const UINT shownMessage = Backend::PelGuiMessages::MSG_DISPLAY_MIDI_OUTPUT_EVENT;
+        gui.take(shownMessage, shownMessage, [&shown](const GuiWindowSink::Post& post) {
             shown.push_back(describe(
-                PelMidiMessage(static_cast<uint64_t>(msg.wParam), static_cast<int64_t>(msg.lParam))));
-        }
+                PelMidiMessage(static_cast<uint64_t>(post.wParam), static_cast<int64_t>(post.lParam))));
+        });
         return shown;
     }
 
-    HWND window = nullptr;
+    GuiWindowSink gui;
 };
 
 PelMidiMessage routed(MidiMessage::MessageType type, int note, int velocity, char output = 1,

@@ -11,7 +11,7 @@
 
 using namespace LayerTest;
 using Backend::Layers::LayerMessageManager;
-namespace Posts = Backend::Layers::LayerGuiPosts;
+namespace Posts = Backend::Layers::LayerGuiMessages;
 
 namespace
 {

@@ -281,7 +281,7 @@ TEST_F(OscillatorTest, DetailSendsEveryNthDistinctValueAndTheGuiEveryOtherOfThos
     std::vector<int> posted[4];
     for (const GuiWindow::Posted& p : gui.take())
     {
-        ASSERT_EQ(OscManager::GUI_MSG_SET_OSC_VALUE, p.message);
+        ASSERT_EQ(OscGuiMessages::MSG_SET_OSC_VALUE, p.message);
         ASSERT_LT(p.wParam, 4u);
         posted[p.wParam].push_back(static_cast<int>(p.lParam));
     }

@@ -4,6 +4,8 @@
 #include "RecorderTestSupport.h"
 #include "backend/engine/MidiEngine.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/UniqueHandle.h"
+#include "base/WorkerThread.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
 
@@ -360,4 +362,51 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
             ScratchFolder::writeFile(copy + ".expect", e.times);
         }
     }
+}
+
+TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
+{
+    FakeMidiPlayer player;
+    Backend::MidiEngine::MidiEngine engine(pel, player);
+    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+    RetroRecorder recorder(pel, true);
+    engine.setRetroRecorder(&recorder.getMessageManager());
+    recorder.start(true, BUFFER_SIZE);
+    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    manager.postStartRecording({port(1, "Synth")});
+    sync(recorder);
+
+    // The recorder thread stalls, as on a slow disk, until its queue is full.
+    const WindowsLib::UniqueKernelHandle thread(
+        OpenThread(THREAD_SUSPEND_RESUME, FALSE, manager.getThreadId()));
+    ASSERT_TRUE(thread);
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.get()));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        manager.postRecordEvent(noteOn(60), 1);
+    EXPECT_EQ(0u, manager.getDroppedCount());
+
+    // Every message of the slice is played; the recorder's copies are dropped at once. A post that waited
+    // for room would hold each of them up by 10 ms at least.
+    const int notes = 100;
+    for (int note = 0; note < notes; ++note)
+        engine.postPlayMidi(EngineTest::makeMessage(MidiMessage::NOTE_ON, note, 100, 1, 0));
+    const ULONGLONG start = GetTickCount64();
+    engine.playTimeSlice(1000, 1010);
+    engine.playTimeSlice(1010, 1020);
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    ResumeThread(thread.get());
+
+    EXPECT_LT(elapsed, 500u);
+    EXPECT_EQ(static_cast<size_t>(notes), player.takePlayed().size());
+    EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
+
+    // Once the thread goes on, it takes events again.
+    sync(recorder);
+    manager.postRecordEvent(noteOn(61), 1);
+    save(recorder);
+    const std::string events = eventsHex(folder.outside("take_Synth.mid"));
+    EXPECT_EQ("00 90 3D 64", events.substr(events.size() - 11)) << events;
+    EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
+    engine.setRetroRecorder(nullptr);
+    recorder.stop();
 }

@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngine.h"
+#include "backend/zones/ZoneGuiMessages.h"
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMap.h"
 #include "backend/zones/ZoneMessageManager.h"
@@ -13,6 +14,7 @@
 #include "base/UniqueHandle.h"
 #include "base/XmlDocument.h"
 #include "base/XmlWriter.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +31,7 @@ using namespace EngineTest;
 using Backend::MidiEngine::MidiEngineMessageManager;
 using Backend::Zones::Zone;
 using Backend::Zones::ZoneId;
+namespace ZoneGuiMessages = Backend::Zones::ZoneGuiMessages;
 using Backend::Zones::ZoneManager;
 using Backend::Zones::ZoneMap;
 using Backend::Zones::ZoneMessageManager;
@@ -67,57 +70,40 @@ class ComScope
     ComScope& operator=(const ComScope&) = delete;
 };
 
-// A message-only window standing in for the GUI's main window: collects what the zones component posts to it
-// and deletes the heap copies, as the zones screen would.
+// The GUI's main window: the shared sink, with what the zones component posts to it in text form.
 class GuiWindow
 {
   public:
-    GuiWindow()
-        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
-    {
-    }
-    ~GuiWindow()
-    {
-        take();
-        DestroyWindow(window);
-    }
-    GuiWindow(const GuiWindow&) = delete;
-    GuiWindow& operator=(const GuiWindow&) = delete;
-
-    HWND get() const { return window; }
+    HWND get() const { return sink.get(); }
 
     // The posts received so far, oldest first: "update <zone>", "map [...]", "select <id> <flag>".
     std::vector<std::string> take()
     {
         std::vector<std::string> texts;
-        MSG msg;
-        while (PeekMessageA(&msg, window, ZoneManager::GUI_MSG_UPDATE_ZONE - 1,
-                            ZoneManager::GUI_MSG_DATA_SELECT_ZONE + 1, PM_REMOVE))
-        {
-            switch (msg.message)
+        const UINT first = ZoneGuiMessages::BLOCK_START;
+        sink.take(first, first + 249, [&texts](const GuiWindowSink::Post& post) {
+            switch (post.message)
             {
-            case ZoneManager::GUI_MSG_UPDATE_ZONE:
-                texts.push_back("update " +
-                                std::unique_ptr<Zone>(reinterpret_cast<Zone*>(msg.lParam))->toString());
+            case ZoneGuiMessages::MSG_UPDATE_ZONE:
+                texts.push_back("update " + reinterpret_cast<const Zone*>(post.lParam)->toString());
                 break;
-            case ZoneManager::GUI_MSG_SET_ZONE_MAP:
-                texts.push_back("map " + describeZones(*std::unique_ptr<ZoneMap>(
-                                             reinterpret_cast<ZoneMap*>(msg.lParam))));
+            case ZoneGuiMessages::MSG_SET_ZONE_MAP:
+                texts.push_back("map " + describeZones(*reinterpret_cast<const ZoneMap*>(post.lParam)));
                 break;
-            case ZoneManager::GUI_MSG_DATA_SELECT_ZONE:
-                texts.push_back("select " + std::to_string(static_cast<INT_PTR>(msg.wParam)) + " " +
-                                std::to_string(msg.lParam));
+            case ZoneGuiMessages::MSG_DATA_SELECT_ZONE:
+                texts.push_back("select " + std::to_string(static_cast<INT_PTR>(post.wParam)) + " " +
+                                std::to_string(post.lParam));
                 break;
             default:
-                texts.push_back("unexpected " + std::to_string(msg.message));
+                texts.push_back("unexpected " + std::to_string(post.message));
                 break;
             }
-        }
+        });
         return texts;
     }
 
   private:
-    HWND window;
+    GuiWindowSink sink;
 };
 
 // The core object as the zones component sees it: the input components' zone records, a real engine and a

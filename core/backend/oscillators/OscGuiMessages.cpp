@@ -1,0 +1,32 @@
+#include "backend/oscillators/OscGuiMessages.h"
+
+#include "backend/oscillators/OscList.h"
+#include "base/GuiMessageBlock.h"
+#include "base/WindowPost.h"
+
+#include <memory>
+
+namespace Backend::Oscillators::OscGuiMessages
+{
+namespace
+{
+void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
+{
+    if (message == MSG_SET_OSC_LIST)
+        WindowsLib::takeWindowPayload<OscList>(lParam);
+}
+
+const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
+}  // namespace
+
+void postOscList(HWND window, const OscList& list)
+{
+    if (window != nullptr)
+        WindowsLib::postWindowPayload(window, MSG_SET_OSC_LIST, 0, std::make_unique<OscList>(list));
+}
+
+void postOscValue(HWND window, UINT message, int id, int value)
+{
+    WindowsLib::postWindowMessage(window, message, static_cast<WPARAM>(id), static_cast<LPARAM>(value));
+}
+}  // namespace Backend::Oscillators::OscGuiMessages

@@ -1,0 +1,36 @@
+#include "base/GuiMessageBlock.h"
+
+GuiMessageBlock::GuiMessageBlock(UINT first, UINT last, FreeFunction function)
+    : firstMessage(first)
+    , lastMessage(last)
+    , freeFunction(function)
+    , next(firstBlock())
+{
+    firstBlock() = this;
+}
+
+void GuiMessageBlock::freePayload(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (const GuiMessageBlock* block = firstBlock(); block != nullptr; block = block->next)
+    {
+        if (message >= block->firstMessage && message <= block->lastMessage)
+        {
+            block->freeFunction(message, wParam, lParam);
+            return;
+        }
+    }
+}
+
+void GuiMessageBlock::freeQueued(HWND window)
+{
+    MSG msg;
+    while (window != nullptr && PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
+        freePayload(msg);
+}
+
+GuiMessageBlock*& GuiMessageBlock::firstBlock()
+{
+    // Built on first use, so blocks of any source file may join during static initialisation.
+    static GuiMessageBlock* first = nullptr;
+    return first;
+}
