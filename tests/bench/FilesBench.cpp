@@ -4,6 +4,9 @@
 
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "backend/layers/LayerManager.h"
+#include "backend/programs/Bank.h"
+#include "backend/programs/Program.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
