@@ -72,6 +72,17 @@ Variant::Variant(const std::wstring& text)
     }
 }
 
+Variant::Variant(IUnknown* object)
+    : Variant()
+{
+    if (object)
+    {
+        object->AddRef();
+        value.vt = VT_UNKNOWN;
+        value.punkVal = object;
+    }
+}
+
 Variant::~Variant()
 {
     VariantClear(&value);

@@ -40,6 +40,8 @@ class Variant
     explicit Variant(bool flag);
     // A string that cannot be allocated leaves the variant empty (VT_EMPTY).
     explicit Variant(const std::wstring& text);
+    // Holds a reference of its own on the object (VT_UNKNOWN); a null object leaves the variant empty.
+    explicit Variant(IUnknown* object);
     ~Variant();
 
     Variant(const Variant&) = delete;

@@ -26,18 +26,30 @@ bool isBlank(const std::string& text)
 
 std::string popToken(std::string& text, char separator)
 {
-    std::string token;
-    const size_t pos = text.find(separator);
-    if (pos == std::string::npos)
+    size_t position = 0;
+    std::string token = popToken(text, position, separator);
+    text.erase(0, position);
+    return token;
+}
+
+std::string popToken(const std::string& text, size_t& position, char separator)
+{
+    if (position >= text.size())
     {
-        token.swap(text);
+        position = text.size();
+        return std::string();
     }
-    else
-    {
-        token = text.substr(0, pos);
-        text.erase(0, pos + 1);
-    }
-    return trim(token);
+    size_t end = text.find(separator, position);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos)
+        end = text.size();
+    size_t first = position;
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    position = next;
+    return text.substr(first, end - first);
 }
 
 bool endsWith(const std::string& text, const std::string& suffix)
@@ -80,7 +92,31 @@ std::string intToZeroPaddedString(int value, int width)
 
 bool isValidFileName(const std::string& name)
 {
-    return !isBlank(name) && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
+    return !isBlank(name) && name.find_first_of("\\/:*?\"<>|") == std::string::npos && !isDeviceName(name);
+}
+
+bool isDeviceName(const std::string& path)
+{
+    const size_t folderEnd = path.find_last_of("\\/");
+    std::string name = path.substr(folderEnd == std::string::npos ? 0 : folderEnd + 1);
+    // Windows looks at the name before its first dot (or a colon), without the blanks before that.
+    const size_t stem = name.find_first_of(".:");
+    if (stem != std::string::npos)
+        name.erase(stem);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    for (char& c : name)
+    {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")
+        return true;
+    if (name.size() != 4 || (name.compare(0, 3, "COM") != 0 && name.compare(0, 3, "LPT") != 0))
+        return false;
+    // The digits 1..9, and the superscripts one, two and three of the Western code page.
+    const unsigned char digit = static_cast<unsigned char>(name[3]);
+    return (digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
 }
 
 bool stringToInt(const std::string& text, int& out)

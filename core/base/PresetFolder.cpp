@@ -4,6 +4,16 @@
 #include "base/PelUtils.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowsLibFiles.h"
+#include "base/XmlDocument.h"
+#include "base/XmlWriter.h"
+
+#include <ostream>
+
+namespace
+{
+// One for every preset save: all of them run on the backend thread, one at a time.
+const char* const PRESET_SCRATCH = "_tmppreset.tmp";
+}  // namespace
 
 PresetFolder::PresetFolder(void* presetOwner, const std::string& presetFolderName)
     : owner(presetOwner)
@@ -57,6 +67,47 @@ void PresetFolder::refresh()
         if (name != "." && name != ".." && isValidPresetName(CppLib::getBaseName(name)))
             list.addOrUpdate(PresetInfo(WindowsLib::joinPath(path, name)));
     } while (FindNextFileA(find.get(), &entry));
+}
+
+bool PresetFolder::savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection)
+{
+    const std::string path = getPresetPath(name);
+    if (path.empty() || !writePresetFile(path, writeSection))
+        return false;
+    list.addOrUpdate(PresetInfo(path));
+    return true;
+}
+
+bool PresetFolder::loadPreset(const std::string& name,
+                              const std::function<void(const XmlElement&)>& readSection) const
+{
+    const std::string path = getPresetPath(name);
+    return !path.empty() && readPresetFile(path, readSection);
+}
+
+bool PresetFolder::writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent)
+{
+    const std::string dataFolder = Backend::PelUtils::getPelAppDataDir();
+    const size_t folderEnd = path.find_last_of("\\/");
+    // Without installed defaults the folder may not exist yet; the user's preset must still be saved.
+    if (folderEnd != std::string::npos)
+        WindowsLib::createFolders(path.substr(0, folderEnd));
+    WindowsLib::createFolders(dataFolder);
+    return WindowsLib::replaceFileThroughScratch(WindowsLib::joinPath(dataFolder, PRESET_SCRATCH), path,
+                                                 [&writeContent](std::ostream& out) {
+                                                     out << xmlDeclaration() << std::endl << std::endl;
+                                                     writeContent(out);
+                                                 });
+}
+
+bool PresetFolder::readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot)
+{
+    const XmlDocument document(path, true);
+    const XmlElement root = document.getRootElement();
+    if (root.getTagName().empty())
+        return false;
+    readRoot(root);
+    return true;
 }
 
 bool PresetFolder::renamePreset(const std::string& oldName, const std::string& newName)

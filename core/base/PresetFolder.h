@@ -2,7 +2,11 @@
 
 #include "base/PresetList.h"
 
+#include <functional>
+#include <iosfwd>
 #include <string>
+
+class XmlElement;
 
 // The preset folder of one component: a folder of the data folder holding one ".pst" file per preset,
 // seeded from the program folder's "Default" folder, and the sorted list of its presets.
@@ -27,6 +31,19 @@ class PresetFolder
     void ensureFolder() const;
     // Rebuilds the list from the folder's entries.
     void refresh();
+    // Writes the preset's file, creating a missing folder: the declaration, an empty line, then the section
+    // that writeSection writes at indent 0. The list takes the entry only when the file was written whole; a
+    // failed write leaves an existing file as it was. False for a name that is no file name.
+    bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection);
+    // Hands the root element of the preset's file to readSection; false, without calling it, when the name is
+    // no file name or the file gives no root element (missing, unreadable, not well-formed).
+    bool loadPreset(const std::string& name, const std::function<void(const XmlElement&)>& readSection) const;
+
+    // The same for a preset file of any folder (step sequences keep theirs apart). The file is written into a
+    // scratch file of the data folder first and replaces the old one only when that write succeeded.
+    static bool writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent);
+    static bool readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot);
+
     // The list changes only when the file was moved or deleted; false otherwise.
     bool renamePreset(const std::string& oldName, const std::string& newName);
     bool deletePreset(const std::string& name);

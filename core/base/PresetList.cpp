@@ -23,10 +23,14 @@ void PresetList::addOrUpdate(const PresetInfo& info)
 {
     const int position = find(info.name);
     if (position >= 0)
+    {
         (*this)[static_cast<size_t>(position)] = info;
-    else
-        push_back(info);
-    sortByName();
+        return;
+    }
+    // Into its place rather than sorting the whole list again: a folder is listed one entry at a time.
+    insert(std::upper_bound(begin(), end(), info,
+                            [](const PresetInfo& a, const PresetInfo& b) { return a.name < b.name; }),
+           info);
 }
 
 void PresetList::sortByName()

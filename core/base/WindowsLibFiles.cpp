@@ -1,5 +1,6 @@
 #include "base/WindowsLibFiles.h"
 
+#include "base/CppLib.h"
 #include "base/UniqueHandle.h"
 
 #include <fstream>
@@ -94,6 +95,11 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
                                const std::function<void(std::ostream&)>& write,
                                const std::function<bool()>& check)
 {
+    // A device opened as a file could block the writer for ever.
+    if (CppLib::isDeviceName(scratch) || CppLib::isDeviceName(target))
+    {
+        return false;
+    }
     {
         std::ofstream out(scratch, std::ios::out | std::ios::trunc);
         if (!out)

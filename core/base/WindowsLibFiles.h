@@ -28,7 +28,8 @@ bool deleteFolder(const std::string& folder);
 
 // Writes the whole text into the scratch file first and copies it over the target only when that write
 // succeeded and check (when given) accepts the written scratch file, so a failure never leaves the target
-// half written or wrong. The scratch file is deleted in every case.
+// half written or wrong. The scratch file is deleted in every case. A target or scratch file named after a
+// device (CppLib::isDeviceName) is refused.
 bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
                                const std::function<void(std::ostream&)>& write,
                                const std::function<bool()>& check = {});

@@ -1,6 +1,8 @@
 #include "base/XmlDocument.h"
 
 #include "base/ComUtil.h"
+#include "base/CppLib.h"
+#include "base/UniqueHandle.h"
 
 #include <utility>
 
@@ -49,6 +51,64 @@ bool hasDocumentType(IXMLDOMDocument* document)
     return FAILED(document->get_doctype(&documentType)) || documentType;
 }
 
+// Owner of a movable global memory block until a stream takes it over.
+struct GlobalMemoryTraits
+{
+    using Handle = HGLOBAL;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h) { GlobalFree(h); }
+};
+using UniqueGlobalMemory = WindowsLib::UniqueHandle<GlobalMemoryTraits>;
+
+bool readAll(HANDLE file, void* buffer, SIZE_T size)
+{
+    char* at = static_cast<char*>(buffer);
+    while (size > 0)
+    {
+        const DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+        DWORD read = 0;
+        if (!ReadFile(file, at, chunk, &read, nullptr) || read == 0)
+            return false;
+        at += read;
+        size -= read;
+    }
+    return true;
+}
+
+// The bytes of the file at path in a memory stream, read here so that the parser sees a file's bytes and
+// never takes its path as a URL ("%20" in a name, cache files for long paths). Null for a device name
+// (opening it can block for ever), for anything that is no disk file, and for a file that cannot be read.
+ComPtr<IStream> readFileStream(const std::string& path)
+{
+    if (CppLib::isDeviceName(path))
+        return nullptr;
+    const WindowsLib::UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER size = {};
+    if (!file || GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
+        size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > static_cast<SIZE_T>(-1) / 2)
+        return nullptr;
+    const SIZE_T length = static_cast<SIZE_T>(size.QuadPart);
+    // An empty block cannot be allocated; one byte that the stream's size leaves out stands in for it.
+    UniqueGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, length > 0 ? length : 1));
+    if (!memory)
+        return nullptr;
+    void* bytes = GlobalLock(memory.get());
+    const bool complete = bytes != nullptr && readAll(file.get(), bytes, length);
+    if (bytes != nullptr)
+        GlobalUnlock(memory.get());
+    ComPtr<IStream> stream;
+    if (!complete || FAILED(CreateStreamOnHGlobal(memory.get(), TRUE, stream.GetAddressOf())) || !stream)
+        return nullptr;
+    memory.release();
+    ULARGE_INTEGER streamSize;
+    streamSize.QuadPart = length;
+    if (FAILED(stream->SetSize(streamSize)))
+        return nullptr;
+    return stream;
+}
+
 std::wstring xmlTextToWide(const std::string& text)
 {
     std::wstring wide;
@@ -67,9 +127,9 @@ XmlDocument::XmlDocument(const std::string& source, bool isFile)
     HRESULT result = E_FAIL;
     if (isFile)
     {
-        const Variant path(narrowToWide(source));
-        if (path.isString())
-            result = loading->load(path.get(), &loaded);
+        const ComPtr<IStream> bytes = readFileStream(source);
+        if (bytes)
+            result = loading->load(Variant(bytes.Get()).get(), &loaded);
     }
     else
     {

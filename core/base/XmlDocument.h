@@ -10,8 +10,10 @@
 class XmlDocument
 {
   public:
-    // isFile: source is a file path (8-bit, ANSI code page); otherwise source is XML text, taken as
-    // UTF-8 as the writers produce it (text that is not valid UTF-8 is taken in the ANSI code page).
+    // isFile: source is a file path (8-bit, ANSI code page) whose bytes are read and decoded by the parser
+    // (encoding declaration, byte-order mark); a device name or anything but a disk file is never read.
+    // Otherwise source is XML text, taken as UTF-8 as the writers produce it (text that is not valid UTF-8 is
+    // taken in the ANSI code page).
     XmlDocument(const std::string& source, bool isFile);
 
     XmlElement getRootElement() const;

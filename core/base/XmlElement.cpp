@@ -9,29 +9,8 @@ using Microsoft::WRL::ComPtr;
 using WindowsLib::Bstr;
 using WindowsLib::Variant;
 
-namespace
-{
-ComPtr<IXMLDOMNodeList> childNodes(IXMLDOMNode* node)
-{
-    ComPtr<IXMLDOMNodeList> list;
-    if (FAILED(node->get_childNodes(&list)))
-        list.Reset();
-    return list;
-}
-
-int countChildren(IXMLDOMNode* node)
-{
-    const ComPtr<IXMLDOMNodeList> list = childNodes(node);
-    long length = 0;
-    if (!list || FAILED(list->get_length(&length)) || length < 0)
-        return 0;
-    return static_cast<int>(length);
-}
-}  // namespace
-
 XmlElement::XmlElement(ComPtr<IXMLDOMElement> root)
     : element(std::move(root))
-    , childCount(element ? countChildren(element.Get()) : 0)
 {
 }
 
@@ -105,49 +84,44 @@ std::string XmlElement::getXml() const
 XmlElement XmlElement::begin() const
 {
     XmlElement first;
-    if (!element)
-        return first;
-    first.siblings = childNodes(element.Get());
-    if (!first.siblings)
-        return first;
-    first.index = 0;
-    first.select();
+    first.isChild = true;
+    ComPtr<IXMLDOMNode> child;
+    // No children answers S_FALSE without a node.
+    if (element && SUCCEEDED(element->get_firstChild(&child)))
+        first.select(std::move(child));
     return first;
 }
 
 XmlElement XmlElement::end() const
 {
-    XmlElement endMark;
-    endMark.childCount = childCount;
-    return endMark;
+    return XmlElement();
 }
 
 XmlElement XmlElement::next()
 {
-    if (index != -1)
+    if (isChild && node)
     {
-        ++index;
-        select();
+        ComPtr<IXMLDOMNode> sibling;
+        // After the last child the node answers S_FALSE without a sibling.
+        if (FAILED(node->get_nextSibling(&sibling)))
+            sibling.Reset();
+        select(std::move(sibling));
     }
     return *this;
 }
 
-bool XmlElement::operator!=(const XmlElement& endMark) const
+bool XmlElement::operator!=(const XmlElement&) const
 {
-    return siblings && index != endMark.childCount;
+    return isChild && node;
 }
 
-void XmlElement::select()
+void XmlElement::select(ComPtr<IXMLDOMNode> child)
 {
     element.Reset();
-    childCount = 0;
     blankText = false;
-    ComPtr<IXMLDOMNode> node;
-    // Past the last child the list answers S_FALSE without a node.
-    if (!siblings || FAILED(siblings->get_item(index, &node)) || !node)
-        return;
+    node = std::move(child);
     DOMNodeType type = NODE_INVALID;
-    if (FAILED(node->get_nodeType(&type)))
+    if (!node || FAILED(node->get_nodeType(&type)))
         return;
     if (type == NODE_TEXT)
     {
@@ -158,9 +132,5 @@ void XmlElement::select()
     if (type != NODE_ELEMENT)
         return;
     if (FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(element.GetAddressOf()))))
-    {
         element.Reset();
-        return;
-    }
-    childCount = countChildren(element.Get());
 }

@@ -49,11 +49,12 @@ class XmlElement
     friend class XmlDocument;
 
     explicit XmlElement(Microsoft::WRL::ComPtr<IXMLDOMElement> root);
-    void select();
+    void select(Microsoft::WRL::ComPtr<IXMLDOMNode> child);
 
     Microsoft::WRL::ComPtr<IXMLDOMElement> element;
-    Microsoft::WRL::ComPtr<IXMLDOMNodeList> siblings;
-    int index = -1;
-    int childCount = 0;
+    // The child node a child cursor stands on; none for a root or empty cursor and past the last child.
+    // The walk goes from sibling to sibling: a node list answers an index by counting from its first node.
+    Microsoft::WRL::ComPtr<IXMLDOMNode> node;
+    bool isChild = false;
     bool blankText = false;
 };

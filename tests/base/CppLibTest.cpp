@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -64,7 +66,30 @@ TEST(CppLibTest, PopToken)
         std::string text = c.text;
         EXPECT_EQ(CppLib::popToken(text, c.separator), c.token);
         EXPECT_EQ(text, c.rest);
+
+        // The form that walks a position gives the same token and leaves the same rest behind it.
+        const std::string whole = c.text;
+        size_t position = 0;
+        EXPECT_EQ(CppLib::popToken(whole, position, c.separator), c.token);
+        EXPECT_EQ(whole.substr(position), c.rest);
     }
+}
+
+TEST(CppLibTest, PopTokenWalksATextToItsEnd)
+{
+    const std::string text = " a , b,,c  ,";
+    size_t position = 0;
+    std::vector<std::string> tokens;
+    while (position < text.size())
+        tokens.push_back(CppLib::popToken(text, position, ','));
+    EXPECT_EQ(tokens, (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(position, text.size());
+
+    // At or past the end: an empty token, and the position stays at the end.
+    EXPECT_EQ(CppLib::popToken(text, position, ','), "");
+    position = text.size() + 5;
+    EXPECT_EQ(CppLib::popToken(text, position, ','), "");
+    EXPECT_EQ(position, text.size());
 }
 
 TEST(CppLibTest, EndsWith)
@@ -152,12 +177,60 @@ TEST(CppLibTest, IsValidFileName)
         {"", false},         {"   ", false},       {"a\\b", false},
         {"a/b", false},      {"a:b", false},       {"a*b", false},
         {"a?b", false},      {"a\"b", false},      {"a<b", false},
-        {"a>b", false},      {"a|b", false},
+        {"a>b", false},      {"a|b", false},       {"COM1", false},
+        {"nul.pst", false},  {"CONSOLE", true},    {"COM10", true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CppLib::isValidFileName(c.name), c.valid);
+    }
+}
+
+TEST(CppLibTest, DeviceNamesAreRecognisedInAnyCaseWithAnyExtension)
+{
+    struct Case
+    {
+        const char* path;
+        bool device;
+    };
+    const Case cases[] = {
+        {"CON", true},
+        {"prn", true},
+        {"Aux.txt", true},
+        {"NUL.tar.gz", true},
+        {"COM1", true},
+        {"com9.seq", true},
+        {"LPT1.pst", true},
+        {"lpt9", true},
+        {"CONIN$", true},
+        {"conout$.log", true},
+        {"COM1 .seq", true},
+        {"NUL  ", true},
+        {"COM1:", true},
+        {"COM\xB9.bnk", true},
+        {"LPT\xB2", true},
+        {"C:\\Users\\me\\Sequences\\COM1.seq", true},
+        {"Banks/aux.bnk", true},
+        {"", false},
+        {"CONSOLE", false},
+        {"CON1", false},
+        {"COM", false},
+        {"COM0", false},
+        {"COM10", false},
+        {"LPT", false},
+        {"xNUL", false},
+        {" NUL", false},
+        {"NULL.pst", false},
+        {"My COM1.pst", false},
+        {"COM1 Bass.pst", false},
+        {"C:\\COM1\\bank.bnk", false},
+        {"NUL\\", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CppLib::isDeviceName(c.path), c.device);
     }
 }
 

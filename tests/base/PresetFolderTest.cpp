@@ -4,8 +4,10 @@
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
+#include "base/XmlElement.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,7 +109,7 @@ TEST_F(PresetFolderTest, PathsJoinTheDataFolderAndTheName)
 
     // A name that is no file name gives no path at all, never one outside the folder.
     for (const char* name : {"", "   ", ".", "..", "..\\..\\Banks\\Default Bank", "a/b", "c:x", "a*", "a?",
-                             "\"q\"", "<", ">", "a|b"})
+                             "\"q\"", "<", ">", "a|b", "CON", "nul", "COM1", "LPT9.old"})
     {
         SCOPED_TRACE(name);
         EXPECT_EQ(folder.getPresetPath(name), "");
@@ -176,9 +178,11 @@ TEST_F(PresetFolderTest, RefreshListsEveryEntrySortedWithItsMergeFlag)
         {"empty.pst", ""},
         {".pst", presetText("true")},
         {"..pst", presetText("true")},
+        {"NUL.pst", presetText("true")},
+        {"aux.old.pst", presetText("true")},
     };
     for (const File& file : files)
-        ScratchFolder::writeFile(path + "\\" + file.name, file.content);
+        ScratchFolder::writeFileLiterally(path + "\\" + file.name, file.content);
 
     PresetFolder folder(this, "Control Presets");
     folder.refresh();
@@ -187,7 +191,8 @@ TEST_F(PresetFolderTest, RefreshListsEveryEntrySortedWithItsMergeFlag)
         const char* name;
         bool merge;
     };
-    // ".pst" and "..pst" give names that are no file names and are left out.
+    // ".pst" and "..pst" give names that are no file names and are left out, and so do device names: reading
+    // them would open the device.
     const Expected expected[] = {
         {"10", true},     {"My.Preset", false}, {"Zebra", false}, {"apple", true},      {"broken", false},
         {"empty", false}, {"noext", true},      {"odd", false},   {"truncated", false}, {"y", false}};
@@ -289,5 +294,74 @@ TEST_F(PresetFolderTest, DeleteRemovesFileAndEntryOnlyTogether)
     // Names from a message are not trusted as paths.
     EXPECT_FALSE(folder.deletePreset("..\\Layer Presets\\a"));
     EXPECT_TRUE(ScratchFolder::isFile(folder.getPresetPath("a")));
+}
+
+TEST_F(PresetFolderTest, SaveWritesTheWholeFileIntoAMissingFolderAndListsIt)
+{
+    PresetFolder folder(this, "Layer Presets");
+    folder.refresh();
+    ASSERT_FALSE(ScratchFolder::isFolder(folder.getFolderPath()));
+
+    EXPECT_TRUE(folder.savePreset("Pads", [](std::ostream& out) { out << "<Any merge=\"true\">\n</Any>\n"; }));
+    EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("Pads")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Any merge=\"true\">\r\n</Any>\r\n");
+    ASSERT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"Pads"}));
+    EXPECT_TRUE(folder.getList()[0].merge);
+
+    // Saved again whole under the same name: one entry, its flag from the new file.
+    EXPECT_TRUE(folder.savePreset("Pads", [](std::ostream& out) { out << "<Any merge=\"false\"/>\n"; }));
+    ASSERT_EQ(folder.getList().size(), 1u);
+    EXPECT_FALSE(folder.getList()[0].merge);
+    // The scratch file is gone.
+    EXPECT_FALSE(ScratchFolder::isFile(dataFolder("_tmppreset.tmp")));
+}
+
+TEST_F(PresetFolderTest, FailedSaveLeavesTheOldFileAndTheListAsTheyWere)
+{
+    PresetFolder folder = makeLayerFolder();
+    const std::string old = ScratchFolder::readFile(folder.getPresetPath("a"));
+
+    // A write that breaks off half-way (a full disk, a failing device).
+    EXPECT_FALSE(folder.savePreset("a", [](std::ostream& out) {
+        out << "<Layers merge=\"false\">\n\t<Layer";
+        out.setstate(std::ios::badbit);
+    }));
+    EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("a")), old);
+    EXPECT_FALSE(ScratchFolder::isFile(dataFolder("_tmppreset.tmp")));
+
+    // A new name whose write fails is neither written nor listed.
+    EXPECT_FALSE(folder.savePreset("new", [](std::ostream& out) { out.setstate(std::ios::failbit); }));
+    EXPECT_FALSE(ScratchFolder::isFile(folder.getPresetPath("new")));
+
+    // The scratch file cannot be made: nothing is written.
+    WindowsLib::createFolders(dataFolder("_tmppreset.tmp"));
+    EXPECT_FALSE(folder.savePreset("a", [](std::ostream& out) { out << "<Layers/>\n"; }));
+    EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("a")), old);
+
+    // Names that are no file names write nothing anywhere.
+    for (const char* name : {"", "..\\b", "CON", "com1"})
+        EXPECT_FALSE(folder.savePreset(name, [](std::ostream& out) { out << "<Layers/>\n"; })) << name;
+
+    EXPECT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"a", "b", "y"}));
+    EXPECT_TRUE(folder.getList()[0].merge);
+}
+
+TEST_F(PresetFolderTest, LoadHandsTheRootOfAnyNameToTheReader)
+{
+    PresetFolder folder = makeLayerFolder();
+    ScratchFolder::writeFile(folder.getFolderPath() + "\\broken.pst", "<Layers merge=\"true\"");
+    ScratchFolder::writeFile(folder.getFolderPath() + "\\empty.pst", "");
+
+    std::vector<std::string> roots;
+    const auto read = [&roots](const XmlElement& root) { roots.push_back(root.getTagName()); };
+    EXPECT_TRUE(folder.loadPreset("a", read));
+    EXPECT_EQ(roots, (std::vector<std::string>{"LayerSection"}));
+
+    for (const char* name : {"missing", "broken", "empty", "y", "..\\Layer Presets\\a", "", "NUL"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder.loadPreset(name, read));
+    }
+    EXPECT_EQ(roots.size(), 1u);
 }
 }  // namespace

@@ -34,6 +34,19 @@ class ScratchFolder
         out << content;
     }
 
+    // Writes a file whatever its name, a device name included ("NUL.pst" as a file, not the device), as other
+    // programs can; the path must be absolute.
+    static void writeFileLiterally(const std::string& file, const std::string& content)
+    {
+        HANDLE handle = CreateFileA(("\\\\?\\" + file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return;
+        DWORD written = 0;
+        WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+        CloseHandle(handle);
+    }
+
     static std::string readFile(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -68,8 +81,10 @@ class ScratchFolder
                     removeTree(child);
                 else
                 {
+                    // Through the literal form too, so that files named after devices go as well.
                     SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                    DeleteFileA(child.c_str());
+                    if (!DeleteFileA(child.c_str()))
+                        DeleteFileA(("\\\\?\\" + child).c_str());
                 }
             } while (FindNextFileA(find, &entry));
             FindClose(find);

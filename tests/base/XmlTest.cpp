@@ -233,6 +233,34 @@ TEST_F(XmlTest, WalkVisitsEveryChildNodeInDocumentOrder)
     EXPECT_EQ(numbers, (std::vector<int>{1, 0, 0, 2, 0, 0, 3}));
 }
 
+// Reached by index, a child costs the walk from the first one (Wine's node list counts them): a bank of many
+// programs took minutes. Walked from sibling to sibling the cost is the number of children.
+TEST_F(XmlTest, WalkingChildrenCostsTheirNumber)
+{
+    const int count = 200000;
+    std::string text = "<r>";
+    for (int i = 0; i < count; ++i)
+        text += i % 2 == 0 ? "<c n=\"" + std::to_string(i) + "\"/>" : std::string("<!---->");
+    text += "</r>";
+    const XmlDocument document(text, false);
+    const XmlElement root = document.getRootElement();
+
+    const ULONGLONG start = GetTickCount64();
+    int children = 0;
+    int lastNumber = -1;
+    for (XmlElement child = root.begin(); child != root.end(); child.next())
+    {
+        ++children;
+        if (!child.getTagName().empty())
+            lastNumber = child.getIntAttribute("n", -1);
+    }
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    EXPECT_EQ(children, count);
+    EXPECT_EQ(lastNumber, count - 2);
+    // A second or so at most on a busy machine; walking by index took minutes.
+    EXPECT_LT(elapsed, 10000u);
+}
+
 TEST_F(XmlTest, WhiteSpaceBetweenElementsIsNoElement)
 {
     const XmlDocument document(
@@ -334,6 +362,75 @@ TEST_F(XmlTest, Latin1BytesUnderUtf8DeclarationReadOnlyFromText)
     const TempFile file("latin1.xml", bytes);
     expectEmptyRoot(XmlDocument(file.path, true).getRootElement());
     EXPECT_EQ(XmlDocument(bytes, false).getRootElement().getAttribute("a"), "caf\xE9");
+}
+
+// The parser's URL loader decoded "%" and two hex digits, cut at "#" and cached long paths in the profile.
+TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
+{
+    char temp[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "pel_xml_" + std::to_string(GetCurrentProcessId()) + " 50%25 #1";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    std::string deep = folder;
+    for (int i = 0; i < 6; ++i)
+    {
+        deep += "\\a rather long folder name " + std::to_string(i);
+        CreateDirectoryA(deep.c_str(), nullptr);
+    }
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        std::string bytes;
+    };
+    const std::string bank = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<r a=\"1\"><c/></r>\r\n";
+    const Case cases[] = {
+        {"escaped blank", folder + "\\c%20d.bnk", bank},
+        {"escaped letter", folder + "\\x%41.xml", bank},
+        {"lone percent", folder + "\\100%.xml", bank},
+        {"hash and semicolon", folder + "\\a#b;c.xml", bank},
+        {"a path of over 200 characters", deep + "\\bank.bnk", bank},
+        // The parser still decodes the bytes: a declared encoding and a byte-order mark count.
+        {"declared Latin-1", folder + "\\latin.xml",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"1\" e=\"\xE9\"><c/></r>"},
+        {"UTF-16 with its mark", folder + "\\wide.xml",
+         std::string("\xFF\xFE<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>\0", 36)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.path.size(), 0u);
+        std::ofstream(c.path, std::ios::binary) << c.bytes;
+        const XmlDocument document(c.path, true);
+        const XmlElement root = document.getRootElement();
+        EXPECT_EQ(root.getTagName(), "r");
+        EXPECT_EQ(root.getAttribute("a"), "1");
+        EXPECT_EQ(childTags(root), std::vector<std::string>{"c"});
+        DeleteFileA(c.path.c_str());
+    }
+    if (westernCodePage())
+    {
+        std::ofstream(folder + "\\latin.xml", std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r e=\"\xE9\"/>";
+        EXPECT_EQ(XmlDocument(folder + "\\latin.xml", true).getRootElement().getAttribute("e"), "\xE9");
+        DeleteFileA((folder + "\\latin.xml").c_str());
+    }
+
+    // A folder is no file; a device name is never opened, even where a file of that name exists.
+    expectEmptyRoot(XmlDocument(folder, true).getRootElement());
+    const std::string device = folder + "\\NUL.xml";
+    HANDLE literal = CreateFileA(("\\\\?\\" + device).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(literal, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(literal, bank.data(), static_cast<DWORD>(bank.size()), &written, nullptr);
+    CloseHandle(literal);
+    expectEmptyRoot(XmlDocument(device, true).getRootElement());
+    expectEmptyRoot(XmlDocument("NUL", true).getRootElement());
+    DeleteFileA(("\\\\?\\" + device).c_str());
+
+    for (; deep != folder; deep.erase(deep.rfind('\\')))
+        RemoveDirectoryA(deep.c_str());
+    RemoveDirectoryA(folder.c_str());
 }
 
 TEST(XmlWithoutComTest, DocumentIsEmptyOnAThreadWithoutCom)

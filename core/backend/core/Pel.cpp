@@ -180,7 +180,8 @@ void Pel::initialize()
     {
         WindowsLib::copyFolder(WindowsLib::joinPath(PelUtils::getPelProgDir(), "Default\\Banks"), banks);
     }
-    if (CppLib::isBlank(settings.getDefaultBank()))
+    // A device name would be opened as the device: a serial port keeps the start from ever ending.
+    if (CppLib::isBlank(settings.getDefaultBank()) || CppLib::isDeviceName(settings.getDefaultBank()))
     {
         settings.setDefaultBank(WindowsLib::joinPath(banks, "Default Bank.bnk"));
     }
@@ -233,6 +234,10 @@ void Pel::setDockToBottomEdge(bool dock)
 
 void Pel::setDefaultBank(const std::string& bankFile)
 {
+    if (CppLib::isDeviceName(bankFile))
+    {
+        return;
+    }
     settings.setDefaultBank(bankFile);
     PelGuiMessages::postDefaultBankChanged(getGuiWindowHandle(), bankFile);
     loadBank(bankFile);
@@ -423,7 +428,9 @@ void Pel::saveToBank(const std::string& bankFile, HWND caller)
 bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
 {
     bool saved = false;
-    if (index >= 0 && !currentBank.path.empty() && !CppLib::isBlank(target))
+    // Reading or writing a device as a bank could block the backend thread for ever.
+    if (index >= 0 && !currentBank.path.empty() && !CppLib::isBlank(target) &&
+        !CppLib::isDeviceName(currentBank.path) && !CppLib::isDeviceName(target))
     {
         const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
         const int position = splicer.saveIntoBank(currentBank.path, target, index,
@@ -445,15 +452,18 @@ bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
 
 void Pel::saveToProgram(const std::string& file, HWND caller)
 {
-    BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
+    if (!CppLib::isDeviceName(file))
+    {
+        BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
+    }
     WindowsLib::postWindowMessage(caller, BankSplicer::MSG_PROGRAM_SAVED, 0, 0);
 }
 
 void Pel::changeBankSize(int programCount, HWND caller)
 {
     const int present = static_cast<int>(currentBank.names.size());
-    bool written = true;
-    if (programCount >= 1 && programCount != present)
+    bool written = !CppLib::isDeviceName(currentBank.path);
+    if (written && programCount >= 1 && programCount != present)
     {
         if (currentProgram.index >= programCount)
         {

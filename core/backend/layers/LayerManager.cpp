@@ -5,18 +5,14 @@
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
-#include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
-#include "base/WindowsLibFiles.h"
-#include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 
 namespace Backend
@@ -84,13 +80,7 @@ LayerManager::LayerManager(PelIF& pelCore)
 
 void LayerManager::loadPreset(const std::string& name)
 {
-    const XmlDocument document(presets.getPresetPath(name), true);
-    const XmlElement root = document.getRootElement();
-    if (root.getTagName().empty())
-    {
-        return;
-    }
-    readXml(root);
+    presets.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
 }
 
 void LayerManager::readXml(const XmlElement& section)
@@ -112,27 +102,7 @@ void LayerManager::readXml(const XmlElement& section)
 
 void LayerManager::savePreset(const std::string& name, const std::vector<int>& ids)
 {
-    const std::string path = presets.getPresetPath(name);
-    if (path.empty())
-    {
-        return;
-    }
-    // Without installed defaults the folder may not exist yet; the user's preset must still be saved.
-    WindowsLib::createFolders(presets.getFolderPath());
-    {
-        std::ofstream out(path, std::ios::out | std::ios::trunc);
-        if (!out)
-        {
-            return;
-        }
-        out << xmlDeclaration() << std::endl << std::endl;
-        writeXml(out, 0, ids);
-        if (!out)
-        {
-            return;
-        }
-    }
-    presets.getList().addOrUpdate(PresetInfo(path));
+    presets.savePreset(name, [this, &ids](std::ostream& out) { writeXml(out, 0, ids); });
 }
 
 void LayerManager::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const

@@ -47,7 +47,7 @@ class LayerManager
     // the list. Then the engine and the screen get the new list.
     void readXml(const XmlElement& section);
     // The listed layers (every layer when ids is empty) as a preset file, listed in the preset list.
-    // A file that cannot be written is silently skipped.
+    // A file that cannot be written is silently skipped, and an old file of that name stays as it was.
     void savePreset(const std::string& name, const std::vector<int>& ids);
     // The "Layers" section, "merge" true exactly when ids are given.
     void writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const;

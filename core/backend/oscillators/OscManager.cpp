@@ -5,18 +5,15 @@
 #include "base/NoteLengths.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
-#include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/TimeIntervalType.h"
-#include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -108,42 +105,13 @@ void OscManager::writeXml(std::ostream& out, int indent, const std::vector<int>&
 
 void OscManager::loadPreset(const std::string& name)
 {
-    const std::string path = presetFolder.getPresetPath(name);
-    if (path.empty())
-    {
-        return;
-    }
-    const XmlDocument document(path, true);
-    const XmlElement root = document.getRootElement();
-    // A missing or broken file reads as an empty document; replacing the list with nothing would lose it.
-    if (root.getTagName() != "Oscillators")
-    {
-        return;
-    }
-    readXml(root);
+    // A missing or broken file gives no root; replacing the list with nothing would lose it.
+    presetFolder.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
 }
 
 void OscManager::savePreset(const std::string& name, const std::vector<int>& ids)
 {
-    const std::string path = presetFolder.getPresetPath(name);
-    if (path.empty())
-    {
-        return;
-    }
-    {
-        std::ofstream out(path);
-        if (!out)
-        {
-            return;
-        }
-        out << xmlDeclaration() << std::endl << std::endl;
-        writeXml(out, 0, ids);
-        if (!out)
-        {
-            return;
-        }
-    }
-    presetFolder.getList().addOrUpdate(PresetInfo(name, !ids.empty()));
+    presetFolder.savePreset(name, [this, &ids](std::ostream& out) { writeXml(out, 0, ids); });
 }
 
 void OscManager::renamePreset(const std::string& oldName, const std::string& newName)

@@ -42,10 +42,11 @@ class OscManager
     // The "Oscillators" element at indent with the oscillators one level deeper: every oscillator and merge
     // false when ids is empty, else the listed ones and merge true.
     void writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const;
-    // A preset file that is missing or cannot be read as an "Oscillators" element leaves the list as it is.
-    // COM must be initialised on the calling thread.
+    // The preset file's root element, whatever its name, read as the section; a file that is missing or not
+    // well-formed leaves the list as it is. COM must be initialised on the calling thread.
     void loadPreset(const std::string& name);
-    // Writes the preset file and lists it; a file that cannot be written is not listed.
+    // Writes the preset file (its folder created when missing) and lists it; a file that cannot be written is
+    // not listed and an old file of that name stays as it was.
     void savePreset(const std::string& name, const std::vector<int>& ids);
 
     void dataSelect(const SelectType& which);

@@ -245,7 +245,8 @@ bool Version2Importer::convert(const std::string& oldFile, const std::string& ta
                                const std::string& scratchName,
                                const std::function<void(std::istream&, std::ostream&)>& body) const
 {
-    if (oldFile.empty() || target.empty())
+    // A device opened as the old file could block the import for ever.
+    if (oldFile.empty() || target.empty() || CppLib::isDeviceName(oldFile))
     {
         return false;
     }

@@ -21,22 +21,23 @@ Sequence::Sequence(const XmlElement& element)
 }
 
 // At least one step, even from an empty text; a trailing comma adds none.
-void Sequence::addSteps(std::string text)
+void Sequence::addSteps(const std::string& text)
 {
+    size_t at = 0;
     do
     {
-        addStep(CppLib::popToken(text, ','));
-    } while (!text.empty());
+        addStep(CppLib::popToken(text, at, ','));
+    } while (at < text.size());
 }
 
 void Sequence::addStep(const std::string& text)
 {
     Step step;
-    std::string rest = text;
+    size_t at = 0;
     do
     {
-        step.emplace_back(CppLib::popToken(rest, '|'));
-    } while (!rest.empty());
+        step.emplace_back(CppLib::popToken(text, at, '|'));
+    } while (at < text.size());
     steps.push_back(std::move(step));
 }
 

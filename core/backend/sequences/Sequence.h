@@ -53,7 +53,7 @@ class Sequence
     static int foldNote(int64_t note);
 
   private:
-    void addSteps(std::string text);
+    void addSteps(const std::string& text);
 
     std::vector<Step> steps;
     int position = 0;

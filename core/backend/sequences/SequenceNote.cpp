@@ -10,11 +10,11 @@ constexpr int MAX_TOKENS = 3;
 
 SequenceNote::SequenceNote(const std::string& text)
 {
-    std::string remaining = text;
+    size_t position = 0;
     for (int i = 0; i < MAX_TOKENS; ++i)
     {
-        readToken(CppLib::popToken(remaining, ' '));
-        if (remaining.empty())
+        readToken(CppLib::popToken(text, position, ' '));
+        if (position >= text.size())
             break;
     }
 }

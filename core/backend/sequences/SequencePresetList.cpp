@@ -9,9 +9,9 @@ namespace SequenceManagement
 
 void SequencePresetList::add(const std::string& name)
 {
-    names.push_back(name);
+    // Into its place rather than sorting the whole list again: a folder is listed one name at a time.
     // std::string compares its bytes as unsigned values.
-    std::sort(names.begin(), names.end());
+    names.insert(std::upper_bound(names.begin(), names.end(), name), name);
 }
 
 void SequencePresetList::remove(const std::string& name)

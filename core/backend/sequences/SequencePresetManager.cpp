@@ -3,12 +3,12 @@
 #include "backend/sequences/Sequence.h"
 #include "base/CppLib.h"
 #include "base/PelUtils.h"
+#include "base/PresetFolder.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 #include "base/WindowsLibFiles.h"
-#include "base/XmlWriter.h"
 
-#include <fstream>
+#include <ostream>
 
 namespace Backend
 {
@@ -52,8 +52,9 @@ void SequencePresetManager::refresh()
         return;
     do
     {
+        // A device name would open the device whenever a layer loads the sequence.
         const std::string name = entry.cFileName;
-        if (name != "." && name != "..")
+        if (name != "." && name != ".." && !CppLib::isDeviceName(name))
             add(CppLib::removeExtension(name));
     } while (FindNextFileA(find.get(), &entry));
 }
@@ -62,15 +63,10 @@ void SequencePresetManager::savePreset(const std::string& name, const std::strin
 {
     if (!isValidPresetName(name))
         return;
-    {
-        std::ofstream out(getPath(name));
-        if (!out)
-            return;
-        out << xmlDeclaration() << std::endl << std::endl;
-        Sequence(sequenceText).writeXml(out, 1);
-        if (!out)
-            return;
-    }
+    const Sequence sequence(sequenceText);
+    if (!PresetFolder::writePresetFile(getPath(name),
+                                       [&sequence](std::ostream& out) { sequence.writeXml(out, 1); }))
+        return;
     // Saving over a listed preset replaces its file; the name stays listed once.
     if (!contains(name))
         add(name);

@@ -2,7 +2,7 @@
 
 #include "backend/sequences/SequencePresetManager.h"
 #include "base/CppLib.h"
-#include "base/XmlDocument.h"
+#include "base/PresetFolder.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
@@ -155,10 +155,11 @@ void SequenceSetting::loadPreset()
 {
     if (!Backend::SequenceManagement::SequencePresetManager::isValidPresetName(preset))
         return;
-    const XmlDocument document(Backend::SequenceManagement::SequencePresetManager::getPath(preset), true);
-    const XmlElement root = document.getRootElement();
-    if (root.begin() != root.end())
-        sequence = Sequence(root);
+    PresetFolder::readPresetFile(Backend::SequenceManagement::SequencePresetManager::getPath(preset),
+                                 [this](const XmlElement& root) {
+                                     if (root.begin() != root.end())
+                                         sequence = Sequence(root);
+                                 });
 }
 
 std::string SequenceSetting::v2PresetName(int number)

@@ -249,6 +249,32 @@ TEST_F(PelTest, AnExistingBanksFolderIsKeptAndABlankDefaultBankIsReplaced)
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"", 0, 120, -1}));
 }
 
+// A device name opens the device: with a serial port present, reading "COM1" keeps the frame from ever
+// appearing.
+TEST_F(PelTest, DeviceNamesAreNeverOpenedAsBanks)
+{
+    for (const std::string& setting : {std::string("COM1"), std::string("nul"), dataFolder() + "\\Banks\\LPT1.bnk"})
+    {
+        SCOPED_TRACE(setting);
+        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "DefaultBank", setting);
+        start();
+        EXPECT_EQ(core->getRegistrySettings().getDefaultBank(), defaultBankPath());
+        EXPECT_EQ(core->getCurrentBank().path, defaultBankPath());
+        EXPECT_EQ(core->getCurrentProgram().name, "First");
+        finish();
+    }
+
+    start();
+    const std::string before = ScratchFolder::readFile(defaultBankPath());
+    messages().postSetDefaultBank("CON");
+    messages().postSaveToBank(dataFolder() + "\\Banks\\aux.bnk", nullptr);
+    messages().postSaveToProgram(dataFolder() + "\\Banks\\PRN.prg", nullptr);
+    barrier();
+    EXPECT_EQ(core->getRegistrySettings().getDefaultBank(), defaultBankPath());
+    EXPECT_EQ(core->getCurrentBank().path, defaultBankPath());
+    EXPECT_EQ(ScratchFolder::readFile(defaultBankPath()), before);
+}
+
 TEST_F(PelTest, TheDefaultOutputIsChosenWhenTheOutputsArrive)
 {
     struct Case

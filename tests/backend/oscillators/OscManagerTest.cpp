@@ -566,11 +566,8 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     }
     manager.handleSetOscillators(three, false);
 
-    // Without its folder a preset is neither written nor listed.
-    manager.savePreset("Early", {});
-    EXPECT_TRUE(manager.getPresetFolder().getList().empty());
-    ASSERT_TRUE(WindowsLib::createFolders(presetFolder()));
-
+    // Without installed defaults the folder is missing: the first save makes it.
+    ASSERT_FALSE(ScratchFolder::isFolder(presetFolder()));
     manager.savePreset("All", {});
     manager.savePreset("Pick", {2, 0});
     manager.savePreset("..\\Outside", {});
@@ -619,13 +616,13 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     EXPECT_EQ((Texts{"list"}), gui.takeTexts());
     expectEngineHasTheList();
 
-    // Missing, broken, foreign and unnamable presets leave the list alone and tell no one: the engine keeps
-    // the copy it has been stepping.
+    // Missing, broken and unnamable presets leave the list alone and tell no one: the engine keeps the copy it
+    // has been stepping.
     ScratchFolder::writeFile(presetFolder() + "\\Broken.pst",
                              "<?xml version=\"1.0\"?>\n<Oscillators merge=\"true\"");
     ScratchFolder::writeFile(presetFolder() + "\\Layers.pst", "<Layers><Oscillator type=\"saw\"/></Layers>");
     pel.engine.playTimeSlice(5000, 5001);
-    for (const char* name : {"Missing", "Broken", "Layers", "..\\All", ""})
+    for (const char* name : {"Missing", "Broken", "..\\All", ""})
     {
         SCOPED_TRACE(name);
         manager.loadPreset(name);
@@ -634,6 +631,12 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     }
     pel.flushEngine();
     EXPECT_EQ(5000, pel.engineOscillators().getOscillators()[0].lastTick);
+
+    // The root element's name plays no part: any root is read as the section.
+    manager.loadPreset("Layers");
+    ASSERT_EQ(1, manager.getOscList().size());
+    EXPECT_EQ(OscillatorType::SAWTOOTH, manager.getOscList().find(0)->type.getType());
+    EXPECT_EQ((Texts{"list"}), gui.takeTexts());
 
     // Rename and delete move the file and the entry together.
     manager.renamePreset("All", "Everything");

@@ -66,7 +66,7 @@ class SequenceFilesTest : public ::testing::Test
     {
         WindowsLib::createFolders(sequenceFolder());
         for (const std::string& file : files)
-            ScratchFolder::writeFile(sequenceFolder() + "\\" + file, SEQUENCE_FILE);
+            ScratchFolder::writeFileLiterally(sequenceFolder() + "\\" + file, SEQUENCE_FILE);
         SequencePresetManager manager;
         manager.refresh();
         return manager;
@@ -81,7 +81,7 @@ TEST_F(SequenceFilesTest, PathsLieInTheDataFolder)
     EXPECT_EQ(SequencePresetManager::getFolder(), sequenceFolder());
     EXPECT_EQ(SequencePresetManager::getPath("001 - Oct 1 Up"), sequenceFolder() + "\\001 - Oct 1 Up.seq");
     EXPECT_EQ(SequencePresetManager::getPath("v1.2 arp"), sequenceFolder() + "\\v1.2 arp.seq");
-    for (const char* name : {"", " ", ".", "..", "..\\Banks\\x", "a/b", "c:x", "a?"})
+    for (const char* name : {"", " ", ".", "..", "..\\Banks\\x", "a/b", "c:x", "a?", "COM1", "con", "Lpt1.x"})
     {
         SCOPED_TRACE(name);
         EXPECT_EQ(SequencePresetManager::getPath(name), "");
@@ -118,7 +118,10 @@ TEST_F(SequenceFilesTest, WithoutDefaultsTheFolderStartsEmpty)
 TEST_F(SequenceFilesTest, ListsEveryEntryByItsBaseName)
 {
     WindowsLib::createFolders(sequenceFolder() + "\\sub");
-    const SequencePresetManager manager = managerWith({"a.b.seq", "noext", "v1.2 arp.seq", "x.txt"});
+    // Files named after devices are left out: a layer loading one would open the device (a serial port
+    // blocks the start for ever).
+    const SequencePresetManager manager =
+        managerWith({"a.b.seq", "noext", "v1.2 arp.seq", "x.txt", "COM1.seq", "nul", "aux.old.seq"});
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a.b", "noext", "sub", "v1.2 arp", "x"}));
 }
 
@@ -164,10 +167,22 @@ TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
     }
 }
 
+TEST_F(SequenceFilesTest, FailedSaveKeepsTheOldFileAndTheList)
+{
+    SequencePresetManager manager = managerWith({"a.seq"});
+    // The scratch file every save goes through cannot be made.
+    WindowsLib::createFolders(scratch / "AppData\\Quenby Software\\Pelkora 3\\_tmppreset.tmp");
+    manager.savePreset("a", "1,2,3");
+    manager.savePreset("b", "1");
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
+    EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\b.seq"));
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a"}));
+}
+
 TEST_F(SequenceFilesTest, NamesOutsideTheFolderAreNeverWritten)
 {
     SequencePresetManager manager = managerWith({});
-    for (const char* name : {"..\\escaped", "..", "", "a/b"})
+    for (const char* name : {"..\\escaped", "..", "", "a/b", "NUL", "com2"})
     {
         SCOPED_TRACE(name);
         manager.savePreset(name, "60");

@@ -2,6 +2,7 @@
 
 #include "backend/ArpeggioHarness.h"
 #include "backend/sequences/SequenceSetting.h"
+#include "base/Win32.h"
 #include "base/XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,24 @@ TEST(SequenceTest, FormatsTheTextThatParsesBackTheSame)
         EXPECT_EQ(sequence.toString(), c.formatted);
         EXPECT_EQ(Sequence(sequence.toString()).toString(), c.formatted);
     }
+}
+
+// Each step taken off the front of the rest of the text copied that rest: a 10 MB sequence file kept the program
+// from starting for minutes. Walked along, the text costs its length.
+TEST(SequenceTest, ParsingCostsTheLengthOfTheText)
+{
+    const int steps = 300000;
+    std::string text;
+    for (int i = 0; i < steps; ++i)
+        text += i % 2 == 0 ? "60|7 V-3, " : "-,";
+    const ULONGLONG start = GetTickCount64();
+    const Sequence sequence(text);
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    ASSERT_EQ(sequence.getStepCount(), steps);
+    EXPECT_EQ(sequence.getSteps()[0].size(), 2u);
+    EXPECT_TRUE(sequence.getSteps()[steps - 1][0].isRest());
+    // A fraction of a second on a busy machine; taking steps off the front took minutes.
+    EXPECT_LT(elapsed, 10000u);
 }
 
 TEST(SequenceTest, PositionAdvancesAndWrapsAndStaysWithoutSteps)
