@@ -15,11 +15,18 @@ show() { case $1 in "$PWD"/*) printf '%s' "${1#"$PWD"/}" ;; *) printf '%s' "$1" 
 
 if [ -z "${PEL_RUN_SKIP_BUILD:-}" ]; then
     pel_ensure_packages "${PEL_RUN_PACKAGES[@]}"
-    say "Building Pelkora 3 in $(show "$build") (the first build takes a minute or two)..."
     started=$SECONDS
-    PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
-    if ! pel_build "$build" toolchain-x86_64.cmake Pelkora3 pelmidiport default_data pelframe \
-        >"$build.log" 2>&1; then
+    targets=(Pelkora3 pelmidiport default_data pelframe)
+    if [ -f "$build/CMakeCache.txt" ]; then
+        # A configured build configures itself again when a CMake file changed.
+        say "Bringing the build in $(show "$build") up to date..."
+        build_step() { cmake --build "$build" -j "$PEL_JOBS" --target "${targets[@]}"; }
+    else
+        say "Building Pelkora 3 in $(show "$build") (the first build takes a minute or two)..."
+        PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
+        build_step() { pel_build "$build" toolchain-x86_64.cmake "${targets[@]}"; }
+    fi
+    if ! build_step >"$build.log" 2>&1; then
         tail -n 30 "$build.log" >&2
         say "The build failed; its full output is in $(show "$build.log")." >&2
         exit 1
@@ -139,15 +146,16 @@ elif [ -z "$interrupted" ]; then
     show_wine_log
 fi
 kill "$waiter" 2>/dev/null || true
+disown "$waiter" 2>/dev/null || true
 
 # Closes the frame as its Close command does: the program runs its own shut-down and writes its settings.
 close_program() {
     trap '' INT TERM HUP
     say "Ending Pelkora 3 through its own shut-down, so that it writes its settings..."
     setsid -w wine "$bin/pelframe.exe" close 60 </dev/null >>"$wine_log" 2>&1 || true
+    # Started while the signals are ignored, so it ignores TERM as well.
     sleep 60 &
     local timer=$! finished=""
-    # Started while the signals are ignored, so it ignores TERM as well.
     status=0
     wait -n -p finished "$program_pid" "$timer" || status=$?
     if [ "$finished" = "$timer" ]; then
@@ -157,6 +165,7 @@ close_program() {
         wait "$program_pid" || status=$?
     else
         kill -KILL "$timer" 2>/dev/null || true
+        wait "$timer" 2>/dev/null || true
     fi
 }
 
