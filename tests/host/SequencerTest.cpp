@@ -6,6 +6,7 @@
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
 #include "fakes/FakePel.h"
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -74,17 +75,7 @@ template <typename Port> std::string describe(const std::vector<Port>& ports)
     return text;
 }
 
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!predicate())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 PelMidiMessage noteOn(int output, int note)
 {
