@@ -26,12 +26,13 @@ if [ -z "${PEL_RUN_SKIP_BUILD:-}" ]; then
         PEL_CMAKE_ARGS=(-DPEL_BUILD_TESTS=OFF)
         build_step() { pel_build "$build" toolchain-x86_64.cmake "${targets[@]}"; }
     fi
-    if ! build_step >"$build.log" 2>&1; then
-        tail -n 30 "$build.log" >&2
-        say "The build failed; its full output is in $(show "$build.log")." >&2
+    mkdir -p "$build"
+    if ! build_step >"$build/build.log" 2>&1; then
+        tail -n 30 "$build/build.log" >&2
+        say "The build failed; its full output is in $(show "$build/build.log")." >&2
         exit 1
     fi
-    say "Built in $((SECONDS - started)) s (output in $(show "$build.log"))."
+    say "Built in $((SECONDS - started)) s (output in $(show "$build/build.log"))."
 fi
 if [ ! -f "$host" ]; then
     say "There is no $(show "$host") to start." >&2
