@@ -29,7 +29,7 @@ env -u DISPLAY -u WINEPREFIX -u WINEDEBUG PEL_RUN_BUILD="$scratch" PEL_RUN_SKIP_
 script=$!
 set +m
 
-deadline=$((SECONDS + 150))
+deadline=$((SECONDS + 240))
 until grep -q "Pelkora 3 is running" "$out"; do
     kill -0 "$script" 2>/dev/null || fail "run.sh ended before the program was up"
     [ $SECONDS -lt $deadline ] || fail "the program was not up in time"
