@@ -21,7 +21,8 @@ class MidiDevices
     // The virtual port's driver is installed.
     virtual bool virtualPortExists() = 0;
 
-    // Opens and starts an input whose events go to the callback with the instance; null on failure.
+    // Opens and starts an input whose events go to the callback with the instance; null on failure. The
+    // handles given out are closed through closeInput and closeOutput, by the port entries that keep them.
     virtual HMIDIIN openInput(int32_t deviceId, DWORD_PTR callback, DWORD_PTR instance) = 0;
     virtual void closeInput(HMIDIIN handle) = 0;
     virtual HMIDIOUT openOutput(int32_t deviceId) = 0;

@@ -23,25 +23,20 @@ MidiTimer::~MidiTimer()
 void MidiTimer::start()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (running)
+    if (timerId)
         return;
-    timerId = timeSetEvent(delay, 0, reinterpret_cast<LPTIMECALLBACK>(event), 0,
-                           TIME_PERIODIC | TIME_CALLBACK_EVENT_SET | TIME_KILL_SYNCHRONOUS);
-    running = timerId != 0;
+    timerId.reset(timeSetEvent(delay, 0, reinterpret_cast<LPTIMECALLBACK>(event), 0,
+                               TIME_PERIODIC | TIME_CALLBACK_EVENT_SET | TIME_KILL_SYNCHRONOUS));
 }
 
 void MidiTimer::stop()
 {
     std::lock_guard<std::mutex> guard(lock);
-    if (!running)
-        return;
-    timeKillEvent(timerId);
-    timerId = 0;
-    running = false;
+    timerId.reset();
 }
 
 bool MidiTimer::isRunning()
 {
     std::lock_guard<std::mutex> guard(lock);
-    return running;
+    return static_cast<bool>(timerId);
 }

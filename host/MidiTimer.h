@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
 #include <mutex>
@@ -21,11 +22,11 @@ class MidiTimer
     UINT getResolution() const { return resolution; }
 
   private:
-    UINT timerId = 0;
+    // Empty while no timer runs.
+    WindowsLib::UniqueTimer timerId;
     UINT delay = 10;
     HANDLE event;
     UINT resolution = 1;
-    bool running = false;
     bool resolutionRaised = false;
     std::mutex lock;
 };

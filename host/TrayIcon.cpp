@@ -2,7 +2,6 @@
 
 #include "resources/HostResources.h"
 
-#include <initializer_list>
 #include <shellapi.h>
 
 namespace
@@ -30,28 +29,19 @@ TrayIcon::TrayIcon(HINSTANCE instance)
     , globalKeyboardIcon(loadIcon(instance, IDI_GLOBAL_KEYBOARD))
     , bothIcon(loadIcon(instance, IDI_BOTH))
     , menu(LoadMenuA(instance, MAKEINTRESOURCEA(IDR_TRAY_MENU)))
-    , trayMenu(menu != nullptr ? GetSubMenu(menu, 0) : nullptr)
+    , trayMenu(menu ? GetSubMenu(menu.get(), 0) : nullptr)
 {
-}
-
-TrayIcon::~TrayIcon()
-{
-    for (HICON icon : {idleIcon, midiThruIcon, globalKeyboardIcon, bothIcon})
-        if (icon != nullptr)
-            DestroyIcon(icon);
-    if (menu != nullptr)
-        DestroyMenu(menu);
 }
 
 HICON TrayIcon::iconFor(bool midiThru, bool globalKeyboard) const
 {
     if (midiThru && globalKeyboard)
-        return bothIcon;
+        return bothIcon.get();
     if (midiThru)
-        return midiThruIcon;
+        return midiThruIcon.get();
     if (globalKeyboard)
-        return globalKeyboardIcon;
-    return idleIcon;
+        return globalKeyboardIcon.get();
+    return idleIcon.get();
 }
 
 bool TrayIcon::add(HWND window, UINT callbackMessage, bool midiThru, bool globalKeyboard)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
 // The notification-area icon of the frame, its four state icons and its menu.
@@ -9,7 +10,6 @@ class TrayIcon
     static const UINT ICON_ID = 0;
 
     explicit TrayIcon(HINSTANCE instance);
-    ~TrayIcon();
 
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
@@ -27,11 +27,11 @@ class TrayIcon
     void showMenu(HWND window, POINT at, bool frameVisible, bool midiThru, bool globalKeyboard);
 
   private:
-    HICON idleIcon;
-    HICON midiThruIcon;
-    HICON globalKeyboardIcon;
-    HICON bothIcon;
-    HMENU menu;
-    // The first submenu of the menu resource.
+    WindowsLib::UniqueIcon idleIcon;
+    WindowsLib::UniqueIcon midiThruIcon;
+    WindowsLib::UniqueIcon globalKeyboardIcon;
+    WindowsLib::UniqueIcon bothIcon;
+    WindowsLib::UniqueMenu menu;
+    // The first submenu of the menu resource, owned by it.
     HMENU trayMenu;
 };

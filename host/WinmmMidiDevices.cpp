@@ -1,6 +1,7 @@
 #include "WinmmMidiDevices.h"
 
 #include "base/PelUtils.h"
+#include "base/UniqueHandle.h"
 
 std::vector<std::string> WinmmMidiDevices::getInputNames()
 {
@@ -36,20 +37,22 @@ bool WinmmMidiDevices::virtualPortExists()
 
 HMIDIIN WinmmMidiDevices::openInput(int32_t deviceId, DWORD_PTR callback, DWORD_PTR instance)
 {
-    HMIDIIN handle = nullptr;
-    if (midiInOpen(&handle, static_cast<UINT>(deviceId), callback, instance, CALLBACK_FUNCTION) !=
+    HMIDIIN opened = nullptr;
+    if (midiInOpen(&opened, static_cast<UINT>(deviceId), callback, instance, CALLBACK_FUNCTION) !=
         MMSYSERR_NOERROR)
     {
         return nullptr;
     }
-    midiInStart(handle);
-    return handle;
+    // An input that does not start delivers nothing: it is closed again and counts as failed.
+    WindowsLib::UniqueMidiIn handle(opened);
+    if (midiInStart(handle.get()) != MMSYSERR_NOERROR)
+        return nullptr;
+    return handle.release();
 }
 
 void WinmmMidiDevices::closeInput(HMIDIIN handle)
 {
-    midiInReset(handle);
-    midiInClose(handle);
+    WindowsLib::UniqueMidiIn(handle).reset();
 }
 
 HMIDIOUT WinmmMidiDevices::openOutput(int32_t deviceId)
@@ -69,6 +72,5 @@ void WinmmMidiDevices::sendShortMessage(HMIDIOUT handle, uint32_t message)
 
 void WinmmMidiDevices::closeOutput(HMIDIOUT handle)
 {
-    midiOutReset(handle);
-    midiOutClose(handle);
+    WindowsLib::UniqueMidiOut(handle).reset();
 }

@@ -6,19 +6,28 @@ PEL_BUILD64=${PEL_BUILD64:-$PEL_ROOT/build64}
 PEL_BUILD32=${PEL_BUILD32:-$PEL_ROOT/build32}
 PEL_JOBS=${PEL_JOBS:-$(nproc)}
 
-PEL_PACKAGES=(
+# What the program needs to be built and run (scripts/run.sh).
+PEL_RUN_PACKAGES=(
     cmake make
-    mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+    g++-mingw-w64-x86-64-posix
     wine wine64
-    xvfb xauth
+    xvfb
+)
+# Everything: the tests and the 32-bit core besides.
+PEL_PACKAGES=(
+    "${PEL_RUN_PACKAGES[@]}"
+    mingw-w64 g++-mingw-w64-i686-posix
+    xauth
     googletest libxml2-utils midicsv python3-mido
 )
 
-# Installs whichever of the packages is missing (apt-get update only when needed).
+# pel_ensure_packages [packages...]: installs whichever of them (all of PEL_PACKAGES when none are named) is
+# missing (apt-get update only when needed).
 pel_ensure_packages() {
+    [ $# -gt 0 ] || set -- "${PEL_PACKAGES[@]}"
     local missing=()
     local p
-    for p in "${PEL_PACKAGES[@]}" "$@"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -97,6 +97,21 @@ struct GdiObjectTraits
     static void close(Handle h) { DeleteObject(h); }
 };
 
+struct IconTraits
+{
+    using Handle = HICON;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h) { DestroyIcon(h); }
+};
+
+// A menu loaded from resources; its submenus go with it.
+struct MenuTraits
+{
+    using Handle = HMENU;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h) { DestroyMenu(h); }
+};
+
 struct TimerTraits
 {
     using Handle = UINT;
@@ -135,6 +150,8 @@ using UniqueRegKey = UniqueHandle<RegKeyTraits>;
 using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
+using UniqueIcon = UniqueHandle<IconTraits>;
+using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueTimer = UniqueHandle<TimerTraits>;
 using UniqueMidiOut = UniqueHandle<MidiOutTraits>;
 using UniqueMidiIn = UniqueHandle<MidiInTraits>;

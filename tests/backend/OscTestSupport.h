@@ -8,6 +8,7 @@
 #include "base/MessageManagerMaster.h"
 #include "base/Win32.h"
 #include "fakes/GuiWindowSink.h"
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,20 +29,7 @@ using EngineTest::MidiEngine;
 using EngineTest::MidiMessage;
 using EngineTest::PelMidiMessage;
 
-// True once the predicate holds, false when it did not within five seconds.
-inline bool waitUntil(const std::function<bool()>& predicate)
-{
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    while (!predicate())
-    {
-        if (GetTickCount64() > deadline)
-        {
-            return false;
-        }
-        SwitchToThread();
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 // The value an oscillator put into a message.
 inline int valueOf(const PelMidiMessage& message)

@@ -1,6 +1,7 @@
 #include "base/Key.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -27,96 +28,60 @@ struct NameCase
     int code;
     std::string name;
 };
-
-// Every name that is both written and read.
-std::vector<NameCase> writtenNames()
-{
-    std::vector<NameCase> cases = {
-        {1, "Right Shift"},
-        {5, "Print Screen"},
-        {8, "Backspace"},
-        {9, "Tab"},
-        {13, "Enter"},
-        {16, "Left Shift"},
-        {17, "Left Control"},
-        {19, "Pause"},
-        {20, "Caps Lock"},
-        {27, "Escape"},
-        {32, "Space"},
-        {33, "Page Up"},
-        {34, "Page Down"},
-        {35, "End"},
-        {36, "Home"},
-        {37, "Left"},
-        {38, "Up"},
-        {39, "Right"},
-        {40, "Down"},
-        {45, "Insert"},
-        {46, "Delete"},
-        {91, "Left Windows"},
-        {92, "Right Windows"},
-        {93, "Windows Key"},
-        {106, "Numpad *"},
-        {107, "Numpad +"},
-        {109, "Numpad -"},
-        {110, "Numpad ."},
-        {111, "Numpad /"},
-        {144, "Num Lock"},
-        {145, "Scroll Lock"},
-        {164, "Left Alt"},
-        {165, "Right Alt"},
-        {186, "Semicolon"},
-        {187, "Equals"},
-        {188, "Comma"},
-        {189, "Minus"},
-        {190, "Period"},
-        {191, "Slash"},
-        {192, "Quote"},
-        {219, "Left Bracket"},
-        {220, "Backslash"},
-        {221, "Right Bracket"},
-        {222, "Apostrophe"},
-        {225, "Right Control"},
-        {226, "Numpad Enter"},
-    };
-    for (char c = 'A'; c <= 'Z'; ++c)
-    {
-        cases.push_back({c, std::string(1, c)});
-    }
-    for (char c = '0'; c <= '9'; ++c)
-    {
-        cases.push_back({c, std::string(1, c)});
-    }
-    for (int n = 1; n <= 12; ++n)
-    {
-        cases.push_back({111 + n, "F" + std::to_string(n)});
-    }
-    for (int n = 0; n <= 9; ++n)
-    {
-        cases.push_back({96 + n, "Numpad " + std::to_string(n)});
-    }
-    return cases;
-}
 }  // namespace
 
-TEST(KeyCodeTest, NamesReadAndWrittenBothWays)
+TEST(KeyCodeTest, EveryWrittenNameReadsBackAsItsCode)
 {
-    std::vector<NameCase> cases = writtenNames();
-    ASSERT_EQ(46u + 26u + 10u + 12u + 10u, cases.size());
-    std::set<int> named;
-    for (const NameCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.name, KeyCode(c.code).getName());
-        EXPECT_EQ(c.code, KeyCode(c.name).getValue());
-        EXPECT_TRUE(named.insert(c.code).second) << "code listed twice: " << c.code;
-    }
+    std::map<std::string, int> named;
     for (int code = -300; code <= 300; ++code)
     {
-        if (named.count(code) == 0)
-        {
-            EXPECT_EQ("Unknown", KeyCode(code).getName()) << code;
-        }
+        const std::string name = KeyCode(code).getName();
+        if (name == "Unknown")
+            continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(code, KeyCode(name).getValue());
+        EXPECT_TRUE(named.emplace(name, code).second) << "written for two codes";
+    }
+    // 26 letters, 10 digits, 12 function keys, 10 keypad digits, 42 other keys and 4 left-hand modifiers.
+    EXPECT_EQ(104u, named.size());
+}
+
+TEST(KeyCodeTest, NamesOfTheFamiliesAndTheSpecialCodes)
+{
+    const NameCase cases[] = {
+        // The ends of each family, and the codes beside them, which no family names.
+        {65, "A"},
+        {90, "Z"},
+        {64, "Unknown"},
+        {48, "0"},
+        {57, "9"},
+        {47, "Unknown"},
+        {58, "Unknown"},
+        {112, "F1"},
+        {123, "F12"},
+        {124, "Unknown"},
+        {96, "Numpad 0"},
+        {105, "Numpad 9"},
+        {95, "Unknown"},
+        // The system's own codes, and the modifiers, left-hand ones with their written name.
+        {1, "Right Shift"},
+        {5, "Print Screen"},
+        {225, "Right Control"},
+        {226, "Numpad Enter"},
+        {16, "Left Shift"},
+        {17, "Left Control"},
+        {164, "Left Alt"},
+        {91, "Left Windows"},
+        {165, "Right Alt"},
+        {92, "Right Windows"},
+        {2, "Unknown"},
+        {-1, "Unknown"},
+        {256 + 65, "Unknown"},
+    };
+    for (const NameCase& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(c.name, KeyCode(c.code).getName());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "DriverHarness.h"
 #include "PipeServer.h"
+#include "support/PipeLock.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,11 +57,7 @@ class DriverTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        pipeLock.reset(CreateMutexA(nullptr, FALSE, "PelMidiPortPipeTests"));
-        ASSERT_TRUE(pipeLock);
-        const DWORD waited = WaitForSingleObject(pipeLock.get(), 100000);
-        ASSERT_TRUE(waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED);
-        ownsLock = true;
+        ASSERT_TRUE(pipeLock.isOwned());
         driver = std::make_unique<LoadedDriver>();
         ASSERT_TRUE(driver->loaded());
     }
@@ -69,8 +66,6 @@ class DriverTest : public ::testing::Test
     {
         driver.reset();
         host.close();
-        if (ownsLock)
-            ReleaseMutex(pipeLock.get());
     }
 
     // Opened, connected to the host's pipe and started.
@@ -101,8 +96,7 @@ class DriverTest : public ::testing::Test
     CallbackLog client;
     CallbackLog other;
     std::deque<CallbackLog> logs;
-    WindowsLib::UniqueKernelHandle pipeLock;
-    bool ownsLock = false;
+    PipeLock pipeLock;
     std::unique_ptr<LoadedDriver> driver;
     PipeServer host;
 };

@@ -1,4 +1,6 @@
 #include "base/Win32.h"
+#include "support/MachineLock.h"
+#include "support/WaitUntil.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -25,7 +27,6 @@ const WORD ID_RESTORE = 40017;
 const WORD ID_EXIT = 40001;
 const DWORD START_TIMEOUT_MS = 60000;
 const DWORD EXIT_TIMEOUT_MS = 60000;
-const DWORD POLL_MS = 20;
 
 std::string programFolder()
 {
@@ -34,31 +35,6 @@ std::string programFolder()
     std::string folder(path);
     return folder.substr(0, folder.find_last_of('\\'));
 }
-
-// Only one test at a time may run the program: it is a single instance and shares the user's settings.
-class ProgramLock
-{
-  public:
-    ProgramLock()
-        : mutex(CreateMutexA(nullptr, FALSE, "PelkoraHostProgramTest"))
-    {
-        const DWORD result = WaitForSingleObject(mutex, 10 * 60 * 1000);
-        owned = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
-    }
-    ~ProgramLock()
-    {
-        if (owned)
-            ReleaseMutex(mutex);
-        CloseHandle(mutex);
-    }
-    ProgramLock(const ProgramLock&) = delete;
-    ProgramLock& operator=(const ProgramLock&) = delete;
-    bool isOwned() const { return owned; }
-
-  private:
-    HANDLE mutex;
-    bool owned = false;
-};
 
 // The program's settings key as it was, put back at the end; the program writes it when it ends.
 class SettingsSnapshot
@@ -230,17 +206,14 @@ class ProgramProcess
     // The frame window once it exists; null when the process ended first or the time ran out.
     HWND waitForFrame()
     {
-        const ULONGLONG end = GetTickCount64() + START_TIMEOUT_MS;
-        while (GetTickCount64() < end)
-        {
-            FrameSearch search = {info.dwProcessId, nullptr};
-            EnumWindows(&findFrame, reinterpret_cast<LPARAM>(&search));
-            if (search.found != nullptr)
-                return search.found;
-            if (WaitForSingleObject(info.hProcess, POLL_MS) == WAIT_OBJECT_0)
-                return nullptr;
-        }
-        return nullptr;
+        FrameSearch search = {info.dwProcessId, nullptr};
+        TestSupport::waitUntil(
+            [&] {
+                EnumWindows(&findFrame, reinterpret_cast<LPARAM>(&search));
+                return search.found != nullptr || hasEnded();
+            },
+            START_TIMEOUT_MS);
+        return search.found;
     }
 
     // The frame's message loop runs: the tray icon exists, and a message sent afterwards is answered from the
@@ -256,15 +229,8 @@ class ProgramProcess
     // Polls the condition until it holds, the process ends or the time runs out.
     template <class Condition> bool waitFor(Condition condition)
     {
-        const ULONGLONG end = GetTickCount64() + START_TIMEOUT_MS;
-        while (GetTickCount64() < end)
-        {
-            if (condition())
-                return true;
-            if (WaitForSingleObject(info.hProcess, POLL_MS) == WAIT_OBJECT_0)
-                return condition();
-        }
-        return false;
+        TestSupport::waitUntil([&] { return condition() || hasEnded(); }, START_TIMEOUT_MS);
+        return condition();
     }
 
     // The exit code, or -1 when the process still runs at the end of the time.
@@ -278,6 +244,8 @@ class ProgramProcess
     }
 
   private:
+    bool hasEnded() const { return WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0; }
+
     PROCESS_INFORMATION info = {};
     bool started = false;
 };
@@ -304,7 +272,8 @@ class HostProgramTest : public ::testing::Test
         writeString("EnabledMidiOutputs", "N");
     }
 
-    ProgramLock lock;
+    // Only one test at a time may run the program: it is a single instance and shares the user's settings.
+    MachineLock lock{"PelkoraHostProgramTest"};
     SettingsSnapshot settings;
 };
 

@@ -10,6 +10,8 @@
 #include "base/RegistrySettings.h"
 #include "base/ScratchFolder.h"
 #include "driver/DriverHarness.h"
+#include "support/PipeLock.h"
+#include "support/WaitUntil.h"
 
 #include <aclapi.h>
 #include <algorithm>
@@ -74,14 +76,7 @@ std::vector<DWORD> afterProbes(const std::vector<DriverEvent>& events)
 
 bool waitUntil(const std::function<bool()>& predicate)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!predicate())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
+    return TestSupport::waitUntil(predicate, 20000);
 }
 
 // The program as it runs: the core on its threads with the sequencer as its player, the virtual port's
@@ -92,11 +87,7 @@ class PipeToDriverTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        pipeLock.reset(CreateMutexA(nullptr, FALSE, "PelMidiPortPipeTests"));
-        ASSERT_TRUE(pipeLock);
-        const DWORD waited = WaitForSingleObject(pipeLock.get(), 100000);
-        ASSERT_TRUE(waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED);
-        ownsLock = true;
+        ASSERT_TRUE(pipeLock.isOwned());
         ASSERT_TRUE(registry.isActive());
         CoInitialize(nullptr);
 
@@ -138,8 +129,6 @@ class PipeToDriverTest : public ::testing::Test
         core.reset();
         Backend::PelUtils::setLocalAppDataPath("");
         CoUninitialize();
-        if (ownsLock)
-            ReleaseMutex(pipeLock.get());
     }
 
     // The client opens and starts the port as winmm would, then probes are played until one arrives.
@@ -189,8 +178,7 @@ class PipeToDriverTest : public ::testing::Test
         return afterProbes(log.all());
     }
 
-    WindowsLib::UniqueKernelHandle pipeLock;
-    bool ownsLock = false;
+    PipeLock pipeLock;
     RegistryRedirect registry;
     ScratchFolder scratch;
     FakeMidiDevices devices;

@@ -8,6 +8,7 @@
 #include "base/UniqueHandle.h"
 #include "base/WorkerThread.h"
 #include "fakes/FakePel.h"
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <atomic>
@@ -93,17 +94,7 @@ template <typename Port> std::string describe(const std::vector<Port>& ports)
     return text;
 }
 
-bool waitUntil(const std::function<bool()>& predicate)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!predicate())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using TestSupport::waitUntil;
 
 PelMidiMessage noteOn(int output, int note)
 {

@@ -6,6 +6,7 @@
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/RegistrySettings.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -83,19 +84,21 @@ class PelRecorderTest : public PelFilesFixture
     ::testing::AssertionResult play(const PelMidiMessage& message)
     {
         messages().postPlayMidi(message);
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < WAIT_MILLISECONDS)
-        {
-            core->playTimeSlice(tick, tick + 1);
-            ++tick;
-            for (const FakeMidiPlayer::Played& played : player.takePlayed())
-            {
-                if (played.message.getMidiMessage() == message.getMidiMessage() &&
-                    played.message.getOutput() == message.getOutput())
-                    return ::testing::AssertionSuccess();
-            }
-            SwitchToThread();
-        }
+        const bool played = TestSupport::waitUntil(
+            [&] {
+                core->playTimeSlice(tick, tick + 1);
+                ++tick;
+                for (const FakeMidiPlayer::Played& each : player.takePlayed())
+                {
+                    if (each.message.getMidiMessage() == message.getMidiMessage() &&
+                        each.message.getOutput() == message.getOutput())
+                        return true;
+                }
+                return false;
+            },
+            WAIT_MILLISECONDS);
+        if (played)
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "never played";
     }
 
@@ -176,16 +179,13 @@ TEST_F(PelRecorderTest, ASaveAskedThroughTheCoreWritesOneMidiFilePerPortThatPlay
     const HWND dialog =
         CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     core->getRetroRecorderMessageManager().postSaveMidi(scratch / "take.mid", dialog);
-    bool done = false;
-    const DWORD start = GetTickCount();
-    while (!done && GetTickCount() - start < WAIT_MILLISECONDS)
-    {
-        MSG msg;
-        done = PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                            RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != 0;
-        if (!done)
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, WAIT_MILLISECONDS, QS_POSTMESSAGE);
-    }
+    MSG msg;
+    const bool done = TestSupport::waitUntil(
+        [&] {
+            return PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+        },
+        WAIT_MILLISECONDS);
     DestroyWindow(dialog);
     ASSERT_TRUE(done);
 

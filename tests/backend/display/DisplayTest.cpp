@@ -3,6 +3,7 @@
 #include "backend/display/DisplayMessageManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/UniqueHandle.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -25,11 +26,6 @@ const DWORD WAIT_MILLISECONDS = 5000;
 class RecordingListener final : public DisplayListener
 {
   public:
-    RecordingListener()
-        : called(CreateEventA(nullptr, FALSE, FALSE, nullptr))
-    {
-    }
-
     void appendText(const char* text) override { record("append:", text); }
     void setText(const char* text) override { record("set:", text); }
 
@@ -47,24 +43,12 @@ class RecordingListener final : public DisplayListener
     // True once count calls have arrived; gives up after a few seconds.
     bool waitForCalls(size_t count) const
     {
-        const ULONGLONG deadline = GetTickCount64() + WAIT_MILLISECONDS;
-        for (;;)
-        {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (calls.size() >= count)
-                {
-                    return true;
-                }
-            }
-            const ULONGLONG now = GetTickCount64();
-            if (now >= deadline ||
-                WaitForSingleObject(called.get(), static_cast<DWORD>(deadline - now)) == WAIT_TIMEOUT)
-            {
+        return TestSupport::waitUntil(
+            [this, count] {
                 std::lock_guard<std::mutex> lock(mutex);
                 return calls.size() >= count;
-            }
-        }
+            },
+            WAIT_MILLISECONDS);
     }
 
   private:
@@ -75,13 +59,11 @@ class RecordingListener final : public DisplayListener
             calls.push_back(kind + std::string(text));
             threads.push_back(GetCurrentThreadId());
         }
-        SetEvent(called.get());
     }
 
     mutable std::mutex mutex;
     std::vector<std::string> calls;
     std::vector<DWORD> threads;
-    WindowsLib::UniqueKernelHandle called;
 };
 
 std::vector<MidiInputPort> inputPorts()

@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "backend/zones/Zone.h"
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <atomic>
@@ -42,12 +43,7 @@ class ClockThread
     // True once the clock has run a slice, within a few seconds.
     bool waitUntilRunning() const
     {
-        const ULONGLONG deadline = GetTickCount64() + 5000;
-        while (slices.load() == 0 && GetTickCount64() < deadline)
-        {
-            SwitchToThread();
-        }
-        return slices.load() > 0;
+        return TestSupport::waitUntil([this] { return slices.load() > 0; }, 5000);
     }
 
     std::atomic<DWORD> threadId{0};

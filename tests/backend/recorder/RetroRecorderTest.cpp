@@ -8,6 +8,7 @@
 #include "base/WorkerThread.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
+#include "support/WaitUntil.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -64,18 +65,13 @@ class RetroRecorderTest : public ::testing::Test
     // Waits for the next completion message.
     bool waitForDone()
     {
-        const DWORD start = GetTickCount();
-        for (;;)
-        {
-            MSG msg;
-            if (PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                             RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE))
-                return true;
-            const DWORD elapsed = GetTickCount() - start;
-            if (elapsed >= WAIT_MILLISECONDS)
-                return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, WAIT_MILLISECONDS - elapsed, QS_POSTMESSAGE);
-        }
+        MSG msg;
+        return TestSupport::waitUntil(
+            [&] {
+                return PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+            },
+            WAIT_MILLISECONDS);
     }
 
     bool hasPendingDone()
