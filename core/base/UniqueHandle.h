@@ -97,6 +97,14 @@ struct GdiObjectTraits
     static void close(Handle h) { DeleteObject(h); }
 };
 
+// A memory DC from CreateCompatibleDC; window DCs are given back through WindowDc instead.
+struct MemoryDcTraits
+{
+    using Handle = HDC;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h) { DeleteDC(h); }
+};
+
 struct TimerTraits
 {
     using Handle = UINT;
@@ -135,6 +143,7 @@ using UniqueRegKey = UniqueHandle<RegKeyTraits>;
 using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
+using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueTimer = UniqueHandle<TimerTraits>;
 using UniqueMidiOut = UniqueHandle<MidiOutTraits>;
 using UniqueMidiIn = UniqueHandle<MidiInTraits>;
