@@ -30,16 +30,16 @@ void WindowBase::bind(HWND hwnd, const char* property, void* object)
     auto* self = static_cast<WindowBase*>(object);
     if (self == nullptr)
         return;
-    self->window = hwnd;
+    self->boundWindow = hwnd;
     self->boundProperty = property;
     SetPropA(hwnd, property, self);
 }
 
 void WindowBase::unbind()
 {
-    if (window != nullptr && boundProperty != nullptr && IsWindow(window))
-        RemovePropA(window, boundProperty);
-    window = nullptr;
+    if (boundWindow != nullptr && boundProperty != nullptr && IsWindow(boundWindow))
+        RemovePropA(boundWindow, boundProperty);
+    boundWindow = nullptr;
     boundProperty = nullptr;
 }
 }  // namespace WindowsLib

@@ -15,7 +15,7 @@ class WindowBase
     WindowBase& operator=(const WindowBase&) = delete;
 
     // The window, null before creation and after WM_NCDESTROY.
-    HWND getWindow() const { return window; }
+    HWND getWindow() const { return boundWindow; }
 
     // The object bound to a window under the property, null when there is none.
     template <typename T> static T* find(HWND hwnd, const char* property)
@@ -80,7 +80,7 @@ class WindowBase
     static void bind(HWND hwnd, const char* property, void* object);
     void unbind();
 
-    HWND window = nullptr;
+    HWND boundWindow = nullptr;
     const char* boundProperty = nullptr;
 };
 }  // namespace WindowsLib
