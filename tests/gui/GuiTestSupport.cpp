@@ -157,15 +157,32 @@ void closeOpenMenu()
     EndMenu();
 }
 
-COLORREF pixel(HWND window, int x, int y)
+COLORREF screenPixel(int x, int y)
 {
-    UpdateWindow(window);
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+COLORREF pixel(HWND window, int x, int y, COLORREF expected)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     POINT point = {x, y};
     ClientToScreen(window, &point);
-    const HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, point.x, point.y);
-    ReleaseDC(nullptr, screen);
+    return settledScreenPixel(point.x, point.y, expected);
+}
+
+COLORREF settledScreenPixel(int x, int y, COLORREF expected)
+{
+    // Wine copies a window's surface to the X server a little later: wait until the colour arrives.
+    COLORREF colour = screenPixel(x, y);
+    pumpUntil(
+        [&] {
+            colour = screenPixel(x, y);
+            return colour == expected;
+        },
+        2000);
     return colour;
 }
 
@@ -194,7 +211,7 @@ namespace
 // The controls dialog hands what its controls tell it on to the host window, which records it.
 INT_PTR CALLBACK forwardingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message >= WM_APP || message == WM_COMMAND || message == WM_MOUSEWHEEL)
+    if (message >= WM_APP || message == WM_COMMAND || message == WM_MOUSEWHEEL || message == WM_KEYDOWN)
     {
         const LRESULT answer = SendMessageA(GetParent(dialog), message, wParam, lParam);
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, answer);

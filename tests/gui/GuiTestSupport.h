@@ -89,8 +89,11 @@ UINT itemType(HMENU menu, int position);
 void chooseOpenMenuItem(int position);
 void closeOpenMenu();
 
-// The colour of a window's client pixel on the screen, after the window painted.
-COLORREF pixel(HWND window, int x, int y);
+// The colour of a window's client pixel on the screen after the window painted itself again; waits (pumping)
+// up to two seconds for the expected colour, so a mismatch costs time but never passes.
+COLORREF pixel(HWND window, int x, int y, COLORREF expected);
+COLORREF settledScreenPixel(int x, int y, COLORREF expected);
+COLORREF screenPixel(int x, int y);
 
 // The toolkit in a window of its own: palette, a fake GUI root, a skinned host window.
 class GuiFixture : public ::testing::Test
