@@ -97,6 +97,57 @@ void CALLBACK DuringModalLoop::tick(HWND, UINT, UINT_PTR id, DWORD)
         }
 }
 
+namespace
+{
+std::vector<std::pair<UINT_PTR, std::function<void(HWND)>>> pendingDialogActions;
+
+BOOL CALLBACK findDialog(HWND window, LPARAM found)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) == "#32770" && IsWindowVisible(window) && GetWindow(window, GW_OWNER) != nullptr)
+    {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+}  // namespace
+
+DuringDialog::DuringDialog(std::function<void(HWND)> action)
+    : timer(SetTimer(nullptr, 0, 20, &DuringDialog::tick))
+{
+    pendingDialogActions.emplace_back(timer, std::move(action));
+}
+
+DuringDialog::~DuringDialog()
+{
+    KillTimer(nullptr, timer);
+    for (auto it = pendingDialogActions.begin(); it != pendingDialogActions.end(); ++it)
+        if (it->first == timer)
+        {
+            pendingDialogActions.erase(it);
+            break;
+        }
+}
+
+void CALLBACK DuringDialog::tick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &findDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog == nullptr)
+        return;
+    for (auto& pending : pendingDialogActions)
+        if (pending.first == id && pending.second)
+        {
+            KillTimer(nullptr, id);
+            const auto action = std::move(pending.second);
+            pending.second = nullptr;
+            action(dialog);
+            return;
+        }
+}
+
 HWND findMenuWindow()
 {
     const HWND menu = FindWindowA("#32768", nullptr);

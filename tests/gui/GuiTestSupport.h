@@ -78,6 +78,18 @@ class DuringModalLoop
     UINT_PTR timer;
 };
 
+// Runs an action on the first dialog box (class "#32770") owned by this thread's windows that opens.
+class DuringDialog
+{
+  public:
+    explicit DuringDialog(std::function<void(HWND)> action);
+    ~DuringDialog();
+
+  private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR id, DWORD);
+    UINT_PTR timer;
+};
+
 // The open popup menu's window and menu, null when none is open.
 HWND findMenuWindow();
 HMENU openMenu();
