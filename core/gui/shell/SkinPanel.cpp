@@ -9,6 +9,11 @@ SkinPanel::SkinPanel(Gui::PelGuiIF& pelGui, bool withoutGap, int dialogTemplateI
 {
 }
 
+SkinPanel::~SkinPanel()
+{
+    skinner.releaseWindow(getWindow());
+}
+
 bool SkinPanel::show(bool visible)
 {
     const bool wasVisible = Panel::show(visible);

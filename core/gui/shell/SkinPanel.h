@@ -14,6 +14,8 @@ class SkinPanel : public Panel
 {
   public:
     SkinPanel(Gui::PelGuiIF& pelGui, bool withoutGap, int dialogTemplateId, bool withBorder);
+    // A window that outlives the panel no longer reaches the panel's skinner.
+    ~SkinPanel() override;
 
     // Hiding also hands the keyboard focus back to the GUI root (MSG_SET_FOCUS to the parent).
     bool show(bool visible) override;

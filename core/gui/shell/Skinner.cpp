@@ -249,6 +249,25 @@ void Skinner::skinWindow(HWND window)
         WindowProperties::subclass(window, WINDOW_PROC, &Skinner::windowProc);
 }
 
+namespace
+{
+BOOL CALLBACK releaseChild(HWND child, LPARAM skinner)
+{
+    if (GetPropA(child, SKINNER_PROPERTY) == reinterpret_cast<HANDLE>(skinner))
+        RemovePropA(child, SKINNER_PROPERTY);
+    return TRUE;
+}
+}  // namespace
+
+void Skinner::releaseWindow(HWND window) const
+{
+    if (window == nullptr || !IsWindow(window))
+        return;
+    const auto self = reinterpret_cast<LPARAM>(this);
+    EnumChildWindows(window, &releaseChild, self);
+    releaseChild(window, self);
+}
+
 BOOL CALLBACK Skinner::skinChildCallback(HWND child, LPARAM skinner)
 {
     reinterpret_cast<Skinner*>(skinner)->skinChild(child);

@@ -50,6 +50,9 @@ class Skinner
 
     // Skins the window and every descendant, and the children it gets later.
     void skinWindow(HWND window);
+    // The window and its descendants let go of this skinner (they paint as standard windows from then on);
+    // for a skinner that goes before its windows.
+    void releaseWindow(HWND window) const;
 
     // Painting for the procedures (and for the widgets that own menus).
     bool handleDrawButtonItem(HWND hwnd, const DRAWITEMSTRUCT& item) const;
