@@ -1,11 +1,28 @@
 #include "FrameSkin.h"
 
+#include "base/SelectedObject.h"
 #include "resources/HostResources.h"
 
 namespace
 {
 const COLORREF INACTIVE_TEXT = RGB(90, 90, 90);
 const COLORREF HOT_TEXT = RGB(255, 255, 150);
+
+// The frame's DC, clipped to the update region (screen coordinates) when there is one.
+WindowsLib::WindowDc frameDc(HWND window, HRGN updateRegion)
+{
+    if (updateRegion != nullptr)
+    {
+        // GetDCEx takes the region over, so it gets a copy.
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(clip, updateRegion, nullptr, RGN_COPY);
+        WindowsLib::WindowDc dc(window, clip, DCX_WINDOW | DCX_INTERSECTRGN | DCX_CACHE);
+        if (dc)
+            return dc;
+        DeleteObject(clip);
+    }
+    return WindowsLib::WindowDc::whole(window);
+}
 
 void drawText(HDC dc, const char* text, int left, int top, int right, int bottom, COLORREF colour)
 {
@@ -59,43 +76,31 @@ HRGN FrameSkin::makeWindowRegion(int width, int height, int ellipseWidth, int el
 
 void FrameSkin::paint(HWND window, HRGN updateRegion, const Caption& caption) const
 {
-    HDC dc = nullptr;
-    if (updateRegion != nullptr)
-    {
-        // GetDCEx takes the region over, so it gets a copy.
-        HRGN clip = CreateRectRgn(0, 0, 0, 0);
-        CombineRgn(clip, updateRegion, nullptr, RGN_COPY);
-        dc = GetDCEx(window, clip, DCX_WINDOW | DCX_INTERSECTRGN | DCX_CACHE);
-        if (dc == nullptr)
-            DeleteObject(clip);
-    }
-    if (dc == nullptr)
-        dc = GetWindowDC(window);
-    if (dc == nullptr)
+    const WindowsLib::WindowDc dc = frameDc(window, updateRegion);
+    if (!dc)
         return;
     RECT bounds = {};
     GetWindowRect(window, &bounds);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
-    paintEdges(dc, width, height);
-    paintCaption(dc, width, caption);
-    ReleaseDC(window, dc);
+    paintEdges(dc.get(), width, height);
+    paintCaption(dc.get(), width, caption);
 }
 
 void FrameSkin::draw(HDC dc, HDC memory, const Bitmap& bitmap, int x, int y)
 {
     if (!bitmap.handle)
         return;
-    HGDIOBJ previous = SelectObject(memory, bitmap.handle.get());
+    const WindowsLib::SelectedObject selected(memory, bitmap.handle.get());
     BitBlt(dc, x, y, bitmap.width, bitmap.height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
 }
 
 void FrameSkin::paintEdges(HDC dc, int width, int height) const
 {
-    HDC memory = CreateCompatibleDC(dc);
-    if (memory == nullptr)
+    const WindowsLib::UniqueMemoryDc memoryDc(CreateCompatibleDC(dc));
+    if (!memoryDc)
         return;
+    const HDC memory = memoryDc.get();
     // A bitmap that failed to load has no size; step by one so the loops still end.
     const auto step = [](const Bitmap& bitmap, bool across) {
         const int size = across ? bitmap.width : bitmap.height;
@@ -113,7 +118,6 @@ void FrameSkin::paintEdges(HDC dc, int width, int height) const
     draw(dc, memory, bottomRightCorner, width - 21, height - BOTTOM_BORDER);
     draw(dc, memory, topLeftCorner, 0, 0);
     draw(dc, memory, topRightCorner, width - 21, 0);
-    DeleteDC(memory);
 }
 
 void FrameSkin::paintCaption(HDC dc, int width, const Caption& caption) const
@@ -126,18 +130,19 @@ void FrameSkin::paintCaption(HDC dc, int width, const Caption& caption) const
     if (w > 300)
         drawText(dc, caption.title.c_str(), 29, 4, w - 40, 20, normal);
 
-    HGDIOBJ previous = SelectObject(dc, captionFont.get());
-    drawText(dc, "0", w - 35, 3, w - 25, 20, colour(caption.minimizeHot));
-    drawText(dc, "<", 10, 3, 20, 20, colour(caption.menuHot));
-    if (caption.systemPanelShowing)
-        drawText(dc, "5", w - 51, 5, w - 41, 22, colour(caption.systemPanelHot));
-    else
-        drawText(dc, "6", w - 51, 3, w - 41, 20, colour(caption.systemPanelHot));
-    if (caption.docked)
-        drawText(dc, "6", w - 67, 3, w - 57, 20, colour(caption.dockHot));
-    else
-        drawText(dc, "5", w - 67, 5, w - 57, 20, colour(caption.dockHot));
-    SelectObject(dc, previous);
+    {
+        const WindowsLib::SelectedObject font(dc, captionFont.get());
+        drawText(dc, "0", w - 35, 3, w - 25, 20, colour(caption.minimizeHot));
+        drawText(dc, "<", 10, 3, 20, 20, colour(caption.menuHot));
+        if (caption.systemPanelShowing)
+            drawText(dc, "5", w - 51, 5, w - 41, 22, colour(caption.systemPanelHot));
+        else
+            drawText(dc, "6", w - 51, 3, w - 41, 20, colour(caption.systemPanelHot));
+        if (caption.docked)
+            drawText(dc, "6", w - 67, 3, w - 57, 20, colour(caption.dockHot));
+        else
+            drawText(dc, "5", w - 67, 5, w - 57, 20, colour(caption.dockHot));
+    }
 
     drawText(dc, "x", w - 17, 3, w - 7, 20, colour(caption.closeHot));
 }

@@ -2,6 +2,7 @@
 
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
+#include "base/WindowDc.h"
 
 #include <string>
 

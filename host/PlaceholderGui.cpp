@@ -4,6 +4,8 @@
 #include "backend/core/PelMessageManager.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "base/GuiMessageBlock.h"
+#include "base/Brush.h"
+#include "base/PaintDc.h"
 #include "base/PelIF.h"
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
@@ -14,7 +16,6 @@
 
 namespace
 {
-const char* const WINDOW_PROPERTY = "PlaceholderGui";
 const COLORREF BACKGROUND = RGB(58, 66, 84);
 // The blocks of the screens' window messages, from the computer input's to the oscillators'.
 const UINT SCREEN_BLOCKS_START = WM_APP + 700;
@@ -40,12 +41,8 @@ PlaceholderGui::PlaceholderGui(Backend::PelIF& pelCore)
 {
 }
 
-PlaceholderGui::~PlaceholderGui()
-{
-    // The window may outlive this object (at the end of the session): it must not find it any more.
-    if (window != nullptr && IsWindow(window))
-        RemovePropA(window, WINDOW_PROPERTY);
-}
+// The window may outlive this object (at the end of the session): the base unbinds it.
+PlaceholderGui::~PlaceholderGui() = default;
 
 void PlaceholderGui::create(HWND parent)
 {
@@ -54,17 +51,17 @@ void PlaceholderGui::create(HWND parent)
     WNDCLASSA windowClass = {};
     if (!GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
     {
-        windowClass.lpfnWndProc = &PlaceholderGui::windowProcStatic;
+        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.lpszClassName = WINDOW_CLASS;
         RegisterClassA(&windowClass);
     }
-    CreateWindowExA(0, WINDOW_CLASS, "PelGui", WS_CHILD | WS_VISIBLE, 0, 0, 0, 10, parent, nullptr, instance,
-                    this);
-    if (window == nullptr)
+    const HWND created =
+        createWindow(0, WINDOW_CLASS, "PelGui", WS_CHILD | WS_VISIBLE, 0, 0, 0, 10, parent, nullptr, instance);
+    if (created == nullptr)
         return;
-    SetWindowPos(window, nullptr, 0, 0, WIDTH, HEIGHT, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(created, nullptr, 0, 0, WIDTH, HEIGHT, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The saved position, when it still lies on a monitor.
     const WindowsLib::Rect last = settings.getLastWindowPosition();
@@ -76,14 +73,13 @@ void PlaceholderGui::create(HWND parent)
     if (position.x >= 0 && position.y >= 0 && MonitorFromPoint(position, MONITOR_DEFAULTTONULL) != nullptr)
         moveWindow(RelativeFixedValue(false, position.x), RelativeFixedValue(false, position.y));
 
-    core->setGuiWindowHandle(window);
+    core->setGuiWindowHandle(created);
 }
 
 void PlaceholderGui::destroy()
 {
-    if (window != nullptr)
-        DestroyWindow(window);
-    window = nullptr;
+    if (getWindow() != nullptr)
+        DestroyWindow(getWindow());
     core->setGuiWindowHandle(nullptr);
 }
 
@@ -213,8 +209,8 @@ void PlaceholderGui::addSequencePreset(const std::string& name, const std::strin
 
 void PlaceholderGui::setFocus()
 {
-    if (window != nullptr)
-        SetFocus(window);
+    if (getWindow() != nullptr)
+        SetFocus(getWindow());
 }
 
 WindowsLib::Rect PlaceholderGui::getMainWindowPosition() const
@@ -229,20 +225,6 @@ void PlaceholderGui::postToFrame(UINT message, WPARAM wParam)
 {
     if (parentWindow != nullptr)
         PostMessageA(parentWindow, message, wParam, 0);
-}
-
-LRESULT CALLBACK PlaceholderGui::windowProcStatic(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_CREATE)
-    {
-        auto* gui = static_cast<PlaceholderGui*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        gui->window = hwnd;
-        SetPropA(hwnd, WINDOW_PROPERTY, gui);
-    }
-    auto* gui = static_cast<PlaceholderGui*>(GetPropA(hwnd, WINDOW_PROPERTY));
-    if (gui == nullptr)
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    return gui->windowProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT PlaceholderGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -264,10 +246,6 @@ LRESULT PlaceholderGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_DESTROY:
         handleDestroy();
-        return 0;
-    case WM_NCDESTROY:
-        RemovePropA(hwnd, WINDOW_PROPERTY);
-        window = nullptr;
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -375,7 +353,7 @@ void PlaceholderGui::handleSize(LPARAM lParam)
     if (parentWindow != nullptr)
         SendMessageA(parentWindow, PelAppGui::MSG_SIZE_CHANGED, LOWORD(lParam), HIWORD(lParam));
     RECT bounds = {};
-    GetWindowRect(window, &bounds);
+    GetWindowRect(getWindow(), &bounds);
     const int height = bounds.bottom - bounds.top;
     // Docked to the bottom edge, the frame grows upwards.
     if (settings.getDockToBottomEdge() && previousHeight != 0 && height != previousHeight)
@@ -396,10 +374,7 @@ void PlaceholderGui::handleDestroy()
 
 void PlaceholderGui::paint()
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    HBRUSH brush = CreateSolidBrush(BACKGROUND);
-    FillRect(dc, &ps.rcPaint, brush);
-    DeleteObject(brush);
-    EndPaint(window, &ps);
+    const WindowsLib::PaintDc dc(getWindow());
+    const WindowsLib::Brush brush(BACKGROUND);
+    FillRect(dc.get(), &dc.getPaintRect(), brush.getHandle());
 }

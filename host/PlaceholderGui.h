@@ -8,6 +8,7 @@
 #include "base/PelGuiIF.h"
 #include "base/RegistrySettings.h"
 #include "base/Win32.h"
+#include "base/WindowBase.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 // Stands in for the core's GUI while the core makes none: one empty child window of the frame, with the
 // settings copy, the frame notifications and the window-message handling the frame relies on. The drawing
 // resources, menus, screens and dialogs of a real GUI do not exist; asking for them ends the program.
-class PlaceholderGui final : public Gui::PelGuiIF
+class PlaceholderGui final : public Gui::PelGuiIF, private WindowsLib::WindowBase
 {
   public:
     static const int WIDTH = 560;
@@ -42,7 +43,7 @@ class PlaceholderGui final : public Gui::PelGuiIF
     Gui::Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
     Gui::Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return nullptr; }
     Gui::Output::OutputPanel& getOutputPanel() override;
-    HWND getWindowHandle() override { return window; }
+    HWND getWindowHandle() override { return getWindow(); }
     Backend::RegistrySettings& getRegistrySettings() override { return settings; }
     PopupMenu& getGmProgramMenu() override;
     PopupMenu& getDataMenu() override;
@@ -156,8 +157,9 @@ class PlaceholderGui final : public Gui::PelGuiIF
     static uint32_t packCoordinate(const RelativeFixedValue& value);
 
   private:
-    static LRESULT CALLBACK windowProcStatic(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static constexpr char WINDOW_PROPERTY[] = "PlaceholderGui";
+
+    LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     // The core's window messages; false for a number this stand-in does not know.
     bool handleCoreMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The screens' messages (their blocks follow the core's), payloads freed; false for any other number.
@@ -169,7 +171,6 @@ class PlaceholderGui final : public Gui::PelGuiIF
 
     Backend::PelIF* core;
     HWND parentWindow = nullptr;
-    HWND window = nullptr;
     Backend::RegistrySettings settings;
     Backend::Bank bank;
     Backend::Program program;

@@ -322,6 +322,11 @@ void PelUtils::uninstall()
     RemoveDirectoryA(getCompanyAppDataDir().c_str());
 }
 
+int PelUtils::showMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type)
+{
+    return messageBox(owner, text.c_str(), caption.c_str(), type);
+}
+
 void PelUtils::setMessageBoxFunction(MessageBoxFunction function)
 {
     messageBox = function != nullptr ? function : MessageBoxA;

@@ -32,6 +32,8 @@ class PelUtils
     static std::string getPelAppDataDir();
     static bool virtualMidiPortExists();
     static void showManual(const std::string& page);
+    // A message box through the replaceable function below.
+    static int showMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
     static void uninstall();
 
     // Replaceable system calls, so tests run without a desktop, MIDI devices or the user's own folders.

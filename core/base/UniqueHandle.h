@@ -112,6 +112,14 @@ struct MenuTraits
     static void close(Handle h) { DestroyMenu(h); }
 };
 
+// A memory DC from CreateCompatibleDC; window DCs are given back through WindowDc instead.
+struct MemoryDcTraits
+{
+    using Handle = HDC;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h) { DeleteDC(h); }
+};
+
 struct TimerTraits
 {
     using Handle = UINT;
@@ -152,6 +160,7 @@ using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
+using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueTimer = UniqueHandle<TimerTraits>;
 using UniqueMidiOut = UniqueHandle<MidiOutTraits>;
 using UniqueMidiIn = UniqueHandle<MidiInTraits>;

@@ -47,7 +47,14 @@ class FakePelGui : public Gui::PelGuiIF
     void end() override { log.record("end"); }
     void create(HWND parent) override { log.record("create", parent); }
     void destroy() override { log.record("destroy"); }
-    GdiManager& getGdiManager() override { Fakes::unavailable("getGdiManager"); }
+    // The palette, when a test hands one in.
+    GdiManager* gdiManager = nullptr;
+    GdiManager& getGdiManager() override
+    {
+        if (gdiManager == nullptr)
+            Fakes::unavailable("getGdiManager");
+        return *gdiManager;
+    }
     std::vector<MidiOutputPort>& getMidiOutputPorts() override { return midiOutputPorts; }
     std::vector<MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
     Skinner& getSkinner() override { Fakes::unavailable("getSkinner"); }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "base/Win32.h"
+
+namespace WindowsLib
+{
+// Binds a C++ object to its window. The static procedures store the object under a window property when the
+// window is created (WM_NCCREATE for a window, WM_INITDIALOG for a dialog) and hand every later message to
+// the virtual procedure; at WM_NCDESTROY the property goes, before the object may. An object that dies
+// first removes its property, so a window that outlives it no longer finds it.
+class WindowBase
+{
+  public:
+    WindowBase(const WindowBase&) = delete;
+    WindowBase& operator=(const WindowBase&) = delete;
+
+    // The window, null before creation and after WM_NCDESTROY.
+    HWND getWindow() const { return boundWindow; }
+
+    // The object bound to a window under the property, null when there is none.
+    template <typename T> static T* find(HWND hwnd, const char* property)
+    {
+        return static_cast<T*>(static_cast<WindowBase*>(GetPropA(hwnd, property)));
+    }
+
+    // Window procedure of a class whose windows are created with createWindow.
+    template <const char* Property>
+    static LRESULT CALLBACK windowProcStatic(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE)
+            bind(hwnd, Property, reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        WindowBase* self = find<WindowBase>(hwnd, Property);
+        if (self == nullptr)
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+        if (message == WM_NCDESTROY)
+            self->unbind();
+        return self->windowProc(hwnd, message, wParam, lParam);
+    }
+
+    // Dialog procedure of a dialog created with createDialog or runModal.
+    template <const char* Property>
+    static INT_PTR CALLBACK dialogProcStatic(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_INITDIALOG)
+            bind(hwnd, Property, reinterpret_cast<void*>(lParam));
+        WindowBase* self = find<WindowBase>(hwnd, Property);
+        if (self == nullptr)
+            return FALSE;
+        if (message == WM_NCDESTROY)
+            self->unbind();
+        return self->dialogProc(hwnd, message, wParam, lParam);
+    }
+
+  protected:
+    WindowBase() = default;
+    virtual ~WindowBase();
+
+    // The handling of the bound window's messages; the defaults are DefWindowProcA and FALSE.
+    virtual LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // CreateWindowExA with this object as the creation parameter; the class's procedure must be
+    // windowProcStatic. Returns the window (null on failure).
+    HWND createWindow(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y,
+                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance);
+    // A modeless dialog from a template, with dialogProcStatic<Property> and this object as its parameter.
+    template <const char* Property> HWND createDialog(HINSTANCE instance, int templateId, HWND parent)
+    {
+        return CreateDialogParamA(instance, MAKEINTRESOURCEA(templateId), parent, &dialogProcStatic<Property>,
+                                  reinterpret_cast<LPARAM>(this));
+    }
+    // A modal dialog from a template; its result.
+    template <const char* Property> INT_PTR runModal(HINSTANCE instance, int templateId, HWND owner)
+    {
+        return DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, &dialogProcStatic<Property>,
+                               reinterpret_cast<LPARAM>(this));
+    }
+
+  private:
+    static void bind(HWND hwnd, const char* property, void* object);
+    void unbind();
+
+    HWND boundWindow = nullptr;
+    const char* boundProperty = nullptr;
+};
+}  // namespace WindowsLib

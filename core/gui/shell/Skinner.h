@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/Win32.h"
+
+namespace Gui
+{
+class PelGuiIF;
+}
+
+// Repaints the standard controls of the screens' dialogs and the owner-drawn popup menus in the GUI's
+// palette and adds wheel stepping and value menus to numeric edits. The state lives in the windows (window
+// properties and subclass procedures); a Skinner only knows the GUI, whose palette every paint takes.
+class Skinner
+{
+  public:
+    static constexpr int MENUGAP = 5;
+
+    // How skinChild treats a "Button" window, from its style.
+    enum class ButtonKind
+    {
+        PUSH,
+        CHECK_BOX,
+        RADIO
+    };
+
+    explicit Skinner(Gui::PelGuiIF& pelGui);
+
+    // The hook that frames the popup menus of the calling thread.
+    static void startHook();
+    static void endHook();
+
+    static void setNoWheel(HWND dialog, int itemId, bool noWheel);
+    static void setNoWheel(HWND window, bool noWheel);
+    static void showZeroAsBlank(HWND dialog, int itemId, bool blank);
+    static void setMinMax(HWND dialog, int itemId, int min, int max);
+    // A non-zero bound is "MIN" and clears "MINZERO"; 0 is "MINZERO" and clears "MIN". setMax likewise.
+    static void setMin(HWND dialog, int itemId, int value);
+    static void setMin(HWND window, int value);
+    static void setMax(HWND dialog, int itemId, int value);
+    static void setMax(HWND window, int value);
+    static void setGrayText(HWND dialog, int itemId, bool gray, bool repaint);
+    static void setText(HWND dialog, int itemId, bool text);
+    static void setSelected(HWND dialog, int itemId, bool selected);
+    // "GRAYTEXT" and a repaint; an invalid value shows "?" (an edit marked "MYSET" first, a combo box not).
+    static void indicateInvalidValue(HWND dialog, int itemId, bool invalid);
+    // The label's "DISABLED", the control enabled or not and its frame redrawn.
+    static void enableControl(HWND dialog, int controlId, int labelId, bool enable);
+
+    static ButtonKind classifyButtonStyle(LONG_PTR style);
+
+    // Skins the window and every descendant, and the children it gets later.
+    void skinWindow(HWND window);
+    // The window and its descendants let go of this skinner (they paint as standard windows from then on);
+    // for a skinner that goes before its windows.
+    void releaseWindow(HWND window) const;
+
+    // Painting for the procedures (and for the widgets that own menus).
+    bool handleDrawButtonItem(HWND hwnd, const DRAWITEMSTRUCT& item) const;
+    bool handleDrawMenuItem(HWND hwnd, const DRAWITEMSTRUCT& item) const;
+    bool handleMeasureMenuItem(HWND hwnd, MEASUREITEMSTRUCT& item) const;
+    bool handleNCPaint(HWND hwnd) const;
+    void handlePaintTrackbar(HWND hwnd) const;
+    bool handleEditBoxMouseWheel(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) const;
+    bool handleContextMenu(HWND edit, WPARAM wParam, LPARAM lParam) const;
+
+    Gui::PelGuiIF& getGui() const { return *gui; }
+
+  private:
+    static BOOL CALLBACK skinChildCallback(HWND child, LPARAM skinner);
+    static LRESULT CALLBACK hookProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK pushButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK checkBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK radioButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK trackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The shared part of the three button procedures; true when it answered the message.
+    static bool handleButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    void skinChild(HWND child);
+    LRESULT handleCtlColor(HWND control, HDC dc, bool edit) const;
+    void paintEditFrame(HWND edit) const;
+    static void checkRadioButton(HWND button);
+
+    Gui::PelGuiIF* gui;
+    static HHOOK m_hook;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Win32.h"
+
+// Window properties that hold flags and numbers rather than handles.
+namespace WindowProperties
+{
+inline bool hasFlag(HWND window, const char* name)
+{
+    return window != nullptr && GetPropA(window, name) != nullptr;
+}
+
+// A flag is present with a non-zero value; clearing removes it.
+inline void setFlag(HWND window, const char* name, bool on)
+{
+    if (window == nullptr)
+        return;
+    if (on)
+        SetPropA(window, name, reinterpret_cast<HANDLE>(1));
+    else
+        RemovePropA(window, name);
+}
+
+inline int getInt(HWND window, const char* name)
+{
+    return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(window, name)));
+}
+
+inline void setInt(HWND window, const char* name, int value)
+{
+    SetPropA(window, name, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(value)));
+}
+
+// Replaces the window's procedure, keeping the previous one under the property.
+inline void subclass(HWND window, const char* previousProperty, WNDPROC procedure)
+{
+    const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    SetPropA(window, previousProperty, reinterpret_cast<HANDLE>(previous));
+}
+
+// The previous procedure kept under the property; DefWindowProcA when there is none.
+inline LRESULT callPrevious(const char* previousProperty, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropA(window, previousProperty));
+    if (previous == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+// On WM_DESTROY: the previous procedure back, its property gone, and the message passed on to it.
+inline LRESULT unsubclassAndPass(const char* previousProperty, HWND window, UINT message, WPARAM wParam,
+                                 LPARAM lParam)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(RemovePropA(window, previousProperty));
+    if (previous == nullptr)
+        return DefWindowProcA(window, message, wParam, lParam);
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+}  // namespace WindowProperties

@@ -1,0 +1,182 @@
+// Writes one picture per widget and state into the folder named by PEL_GALLERY_DIR, for people to look at
+// (scripts/screenshots.sh). Nothing here is an assertion.
+#include "GuiTestResources.h"
+#include "GuiTestSupport.h"
+#include "base/PelUtils.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/ComboButton.h"
+#include "gui/shell/PopupMenu.h"
+#include "gui/shell/SkinPanel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string outputFolder()
+{
+    const char* folder = std::getenv("PEL_GALLERY_DIR");
+    return folder != nullptr ? folder : ".";
+}
+
+// The screen rectangle of a window (or part of it) copied from its top-level window's own surface.
+// An open menu is taken as it is: it paints itself and takes its own messages.
+void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu = false)
+{
+    if (!openMenu)
+    {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GuiTest::pumpMessages();
+    }
+    // A menu is copied from the screen; a window from its top-level window's own surface.
+    const HWND topLevel = openMenu ? nullptr : GetAncestor(window, GA_ROOT);
+    RECT bounds = {};
+    RECT topBounds = {};
+    GetWindowRect(window, &bounds);
+    if (topLevel != nullptr)
+        GetWindowRect(topLevel, &topBounds);
+    else
+        topBounds = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const int left = std::max(0L, bounds.left - topBounds.left - margin);
+    const int top = std::max(0L, bounds.top - topBounds.top - margin);
+    const int width = std::min(bounds.right - topBounds.left + margin, topBounds.right - topBounds.left) - left;
+    const int height = std::min(bounds.bottom - topBounds.top + margin, topBounds.bottom - topBounds.top) - top;
+
+    const HDC source = GetWindowDC(topLevel);
+    const HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
+    GdiFlush();
+    const int stride = (width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+    const std::string path = outputFolder() + "\\" + name + ".bmp";
+    if (FILE* out = std::fopen(path.c_str(), "wb"))
+    {
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+        std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
+        std::fclose(out);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(topLevel, source);
+}
+
+class GuiGallery : public GuiTest::GuiFixture
+{
+};
+
+TEST_F(GuiGallery, EveryWidgetAndState)
+{
+    const HWND dialog = createControls();
+    ASSERT_NE(dialog, nullptr);
+    const auto item = [&](int id) { return GetDlgItem(dialog, id); };
+    SetWindowTextA(item(IDC_TEST_EDIT), "+12");
+    SetWindowTextA(item(IDC_TEST_NOTE), "C4");
+    SetWindowTextA(item(IDC_TEST_NUMBER), "64");
+    SendMessageA(item(IDC_TEST_TRACKBAR), TBM_SETRANGE, TRUE, MAKELPARAM(0, 127));
+    SendMessageA(item(IDC_TEST_TRACKBAR), TBM_SETPOS, TRUE, 90);
+    ComboBox combo(*gdi);
+    combo.attach(item(IDC_TEST_COMBO), 0);
+    for (const char* name : {"Piano", "Organ", "Strings", "Brass"})
+        combo.addItem(name, name);
+    combo.setSelectedIndex(2, false);
+    Button button(nullptr, &gui, true, false);
+    button.createFromPlaceholder(item(IDC_TEST_BUTTON));
+    Button toggle(nullptr, &gui, true, false);
+    toggle.createFromPlaceholder(item(IDC_TEST_TOGGLE));
+    toggle.setCheckedState(true);
+    ComboButton comboButton(&gui);
+    comboButton.create(Backend::PelUtils::getDllInstance(), host->get(), 420, 20, 50, 20);
+    comboButton.labels = {"Off", "On"};
+    comboButton.index = 1;
+
+    shoot("dialog-controls", dialog, 0);
+    const HWND push = item(IDC_TEST_PUSH);
+    shoot("button-rest", push);
+    SetPropA(push, "CHECKED", reinterpret_cast<HANDLE>(1));
+    shoot("button-checked", push);
+    RemovePropA(push, "CHECKED");
+    SendMessageA(push, BM_SETSTATE, TRUE, 0);
+    shoot("button-pressed", push);
+    SendMessageA(push, BM_SETSTATE, FALSE, 0);
+    SetPropA(push, "SELECTED", reinterpret_cast<HANDLE>(1));
+    shoot("button-selected", push);
+    RemovePropA(push, "SELECTED");
+    SetPropA(push, "GRAYTEXT", reinterpret_cast<HANDLE>(1));
+    shoot("button-graytext", push);
+    RemovePropA(push, "GRAYTEXT");
+    SetPropA(push, "COLOR", const_cast<WindowsLib::Brush*>(&gdi->getFrameBrush()));
+    shoot("button-color", push);
+    RemovePropA(push, "COLOR");
+    EnableWindow(push, FALSE);
+    shoot("button-disabled", push);
+    EnableWindow(push, TRUE);
+    shoot("button-small-plus", item(IDC_TEST_PLUS));
+    SendMessageA(item(IDC_TEST_CHECK), BM_SETCHECK, BST_CHECKED, 0);
+    shoot("checkbox-checked", item(IDC_TEST_CHECK));
+    SendMessageA(item(IDC_TEST_RADIO2), BM_SETCHECK, BST_CHECKED, 0);
+    shoot("radio-group", item(IDC_TEST_RADIO1), 30);
+    shoot("edit-signed", item(IDC_TEST_EDIT));
+    shoot("edit-note", item(IDC_TEST_NOTE));
+    EnableWindow(item(IDC_TEST_NUMBER), FALSE);
+    shoot("edit-disabled", item(IDC_TEST_NUMBER));
+    shoot("label", item(IDC_TEST_LABEL));
+    SetPropA(item(IDC_TEST_LABEL), "TEXT", reinterpret_cast<HANDLE>(1));
+    shoot("label-text", item(IDC_TEST_LABEL));
+    SetPropA(item(IDC_TEST_LABEL), "DISABLED", reinterpret_cast<HANDLE>(1));
+    shoot("label-disabled", item(IDC_TEST_LABEL));
+    shoot("trackbar", item(IDC_TEST_TRACKBAR));
+    shoot("combobox", item(IDC_TEST_COMBO));
+    shoot("widget-button", button.getWindow());
+    shoot("widget-toggle-checked", toggle.getWindow());
+    SetPropA(button.getWindow(), "GRAYTEXT", reinterpret_cast<HANDLE>(1));
+    shoot("widget-button-graytext", button.getWindow());
+    shoot("widget-combobutton", comboButton.getWindow());
+
+    {
+        GuiTest::DuringModalLoop open([] {
+            const HWND menu = GuiTest::findMenuWindow();
+            shoot("combobox-open-list", menu, 0, false);
+            GuiTest::closeOpenMenu();
+        });
+        combo.showPopupBelow();
+    }
+    PopupMenu menu(*gdi);
+    for (int i = 0; i < 31; ++i)
+        menu.addItem("Program " + std::to_string(i + 1), static_cast<unsigned>(i + 1));
+    menu.setSelectedIndex(17);
+    GuiTest::DuringModalLoop open([] {
+        const HWND window = GuiTest::findMenuWindow();
+        shoot("popup-menu-columns", window, 0, false);
+        GuiTest::closeOpenMenu();
+    });
+    menu.show(host->get(), 30, 200);
+
+    SkinPanel top(gui, false, 0, false);
+    top.createWnd(Backend::PelUtils::getDllInstance(), host->get());
+    SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
+    top.add(bordered);
+    SetWindowPos(top.getWindow(), nullptr, 420, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    top.show(true);
+    bordered.show(true);
+    shoot("panel-bordered", bordered.getWindow());
+}
+}  // namespace
