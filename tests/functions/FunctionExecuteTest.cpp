@@ -212,7 +212,7 @@ TEST(FunctionExecuteTest, SetWidgetFocusPostsTheModeAndCellToTheGui)
 {
     CoInitialize(nullptr);
     FakePel pel;
-    GuiWindowSink gui;
+    GuiPostRecorder gui;
     fromXml("<SetWidgetFocus type=\"2,5\"/>", &pel)->execute();
     EXPECT_TRUE(gui.take().empty());
 
@@ -220,7 +220,7 @@ TEST(FunctionExecuteTest, SetWidgetFocusPostsTheModeAndCellToTheGui)
     fromXml("<SetWidgetFocus type=\"2,5\"/>", &pel)->execute();
     fromXml("<SetWidgetFocus type=\"all\"/>", &pel)->execute();
     fromXml("<SetWidgetFocus type=\"-1,-3\"/>", &pel)->execute();
-    const std::vector<GuiWindowSink::Post> posts = gui.take();
+    const std::vector<GuiPostRecorder::Post> posts = gui.take();
     ASSERT_EQ(3u, posts.size());
     EXPECT_EQ(WM_APP + 1205u, posts[0].message);
     EXPECT_EQ(5u, posts[0].wParam);

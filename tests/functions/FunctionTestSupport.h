@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/programs/PelGuiMessages.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
@@ -73,6 +74,7 @@
 #include "functions/switches/LoadLayerPreset.h"
 #include "functions/switches/LoadMidiInputPreset.h"
 #include "functions/switches/LoadOscillatorPreset.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <functional>
 #include <memory>
@@ -287,7 +289,8 @@ inline std::string xmlOf(const Function& function)
 
 // A message-only window of the test thread that stands in for the GUI: it keeps what was posted to it and
 // frees the payloads of the window-moving message.
-class GuiWindowSink
+// The shared GUI-window sink, keeping the moved window's values read while their payloads lived.
+class GuiPostRecorder
 {
   public:
     struct Post
@@ -299,43 +302,25 @@ class GuiWindowSink
         RelativeFixedValue y;
     };
 
-    static const UINT MSG_MOVE_WINDOW = WM_APP + 460;
-
-    GuiWindowSink()
-        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
-    {
-    }
-    ~GuiWindowSink()
-    {
-        take();
-        DestroyWindow(window);
-    }
-    GuiWindowSink(const GuiWindowSink&) = delete;
-    GuiWindowSink& operator=(const GuiWindowSink&) = delete;
-
-    HWND get() const { return window; }
+    HWND get() const { return sink.get(); }
 
     // Everything posted so far, in order.
     std::vector<Post> take()
     {
         std::vector<Post> posts;
-        MSG msg;
-        while (PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
-        {
-            Post post{msg.message, msg.wParam, msg.lParam, {}, {}};
-            if (msg.message == MSG_MOVE_WINDOW)
+        sink.take(WM_APP, 0xBFFF, [&posts](const ::GuiWindowSink::Post& posted) {
+            Post post{posted.message, posted.wParam, posted.lParam, {}, {}};
+            if (posted.message == Backend::PelGuiMessages::MSG_MOVE_WINDOW)
             {
-                const std::unique_ptr<RelativeFixedValue> x(reinterpret_cast<RelativeFixedValue*>(msg.wParam));
-                const std::unique_ptr<RelativeFixedValue> y(reinterpret_cast<RelativeFixedValue*>(msg.lParam));
-                post.x = *x;
-                post.y = *y;
+                post.x = *reinterpret_cast<const RelativeFixedValue*>(posted.wParam);
+                post.y = *reinterpret_cast<const RelativeFixedValue*>(posted.lParam);
             }
             posts.push_back(post);
-        }
+        });
         return posts;
     }
 
   private:
-    HWND window;
+    ::GuiWindowSink sink;
 };
 }  // namespace FunctionTest

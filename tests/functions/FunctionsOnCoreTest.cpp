@@ -55,7 +55,7 @@ class FunctionsOnCoreTest : public PelFilesFixture
         return played;
     }
 
-    GuiWindowSink sink;
+    GuiPostRecorder sink;
     int32_t tick = 1000;
 };
 
@@ -113,7 +113,7 @@ TEST_F(FunctionsOnCoreTest, PanelWindowAndFocusKindsPostToTheGuiOnlyWhileItHasAW
     };
     for (const char* element : elements)
         make(element)->execute();
-    const std::vector<GuiWindowSink::Post> posts = sink.take();
+    const std::vector<GuiPostRecorder::Post> posts = sink.take();
     ASSERT_EQ(7u, posts.size());
     EXPECT_EQ(WM_APP + 483u, posts[0].message);
     EXPECT_EQ(1u, posts[0].wParam);

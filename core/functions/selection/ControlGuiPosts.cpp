@@ -1,6 +1,7 @@
 #include "functions/selection/ControlGuiPosts.h"
 
 #include "base/SelectControlType.h"
+#include "base/WindowPost.h"
 
 namespace Backend
 {
@@ -11,11 +12,9 @@ namespace ControlGuiPosts
 
 void postSelectControl(HWND window, const SelectControlType& which)
 {
-    if (window != nullptr)
-    {
-        PostMessageA(window, MSG_SELECT_CONTROL, static_cast<WPARAM>(static_cast<INT_PTR>(which.getKind())),
-                     static_cast<LPARAM>(which.getCell().getKey()));
-    }
+    WindowsLib::postWindowMessage(window, MSG_SELECT_CONTROL,
+                                  static_cast<WPARAM>(static_cast<INT_PTR>(which.getKind())),
+                                  static_cast<LPARAM>(which.getCell().getKey()));
 }
 
 }  // namespace ControlGuiPosts
