@@ -1,0 +1,5 @@
+#include "functions/controls/Control.h"
+
+#include <gtest/gtest.h>
+
+TEST(ControlTest, Placeholder) {}
