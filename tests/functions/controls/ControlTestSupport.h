@@ -20,6 +20,16 @@ using Backend::Controls::ControlType;
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
+// COM on the test thread, for the XML reader.
+class ComScope
+{
+  public:
+    ComScope() { CoInitialize(nullptr); }
+    ~ComScope() { CoUninitialize(); }
+    ComScope(const ComScope&) = delete;
+    ComScope& operator=(const ComScope&) = delete;
+};
+
 // The recording core with a message master of its own (not started: tests call the component directly)
 // and a message-only window of the test thread as the GUI.
 class ControlCore final : public FakePel
