@@ -5,6 +5,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "functions/buttons/ButtonConfiguration.h"
+#include "functions/controls/ControlGuiPosts.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"
@@ -330,6 +331,7 @@ class GuiWindowSink
                 post.x = *x;
                 post.y = *y;
             }
+            Backend::Controls::ControlGuiPosts::deletePayload(msg);
             posts.push_back(post);
         }
         return posts;

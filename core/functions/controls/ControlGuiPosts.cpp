@@ -1,6 +1,7 @@
 #include "functions/controls/ControlGuiPosts.h"
 
 #include "base/PelIF.h"
+#include "base/SelectControlType.h"
 #include "functions/controls/Control.h"
 #include "functions/controls/ControlMap.h"
 
@@ -58,6 +59,15 @@ void ControlGuiPosts::postDataSelectControl(const Cell& cell, bool selected) con
     if (HWND window = pel.getGuiWindowHandle())
     {
         PostMessageA(window, MSG_DATA_SELECT_CONTROL, keyOf(cell), selected ? 1 : 0);
+    }
+}
+
+void ControlGuiPosts::postSelectControl(HWND window, const SelectControlType& which)
+{
+    if (window != nullptr)
+    {
+        PostMessageA(window, MSG_SELECT_CONTROL, static_cast<WPARAM>(static_cast<INT_PTR>(which.getKind())),
+                     static_cast<LPARAM>(which.getCell().getKey()));
     }
 }
 

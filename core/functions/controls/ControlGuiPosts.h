@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class SelectControlType;
+
 namespace Backend
 {
 class PelIF;
@@ -28,6 +30,9 @@ class ControlGuiPosts
     static constexpr UINT MSG_SET_CONTROL_VALUE = WM_APP + 1203;
     // wParam: the cell's key; lParam: 1 selected, 0 not.
     static constexpr UINT MSG_DATA_SELECT_CONTROL = WM_APP + 1204;
+    // wParam: the SelectControlType kind; lParam: the cell's key (sign-extended). Posted by the SetWidgetFocus
+    // function, not by the component.
+    static constexpr UINT MSG_SELECT_CONTROL = WM_APP + 1205;
 
     explicit ControlGuiPosts(PelIF& pelIF)
         : pel(pelIF)
@@ -38,6 +43,9 @@ class ControlGuiPosts
     void postControlMap(const ControlMap& map) const;
     void postControlValue(const Cell& cell, int value) const;
     void postDataSelectControl(const Cell& cell, bool selected) const;
+
+    // Only to a window: with a null window nothing is posted.
+    static void postSelectControl(HWND window, const SelectControlType& which);
 
     // Frees the heap payload of a message posted here; other messages carry none.
     static void deletePayload(const MSG& msg);
