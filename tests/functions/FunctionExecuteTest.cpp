@@ -76,7 +76,6 @@ const CallCase CALL_CASES[] = {
     // The components of these presets are not part of the core yet.
     {"<LoadJoystickInputPreset preset=\"x\"/>", ""},
     {"<LoadMidiInputPreset preset=\"x\"/>", ""},
-    {"<LoadControlPreset preset=\"x\"/>", ""},
     {"<SetWidgetFocus type=\"2,5\"/>", ""},
 };
 

@@ -6,6 +6,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "functions/buttons/ButtonConfiguration.h"
+#include "functions/controls/ControlGuiPosts.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"
@@ -315,6 +316,7 @@ class GuiPostRecorder
                 post.x = *reinterpret_cast<const RelativeFixedValue*>(posted.wParam);
                 post.y = *reinterpret_cast<const RelativeFixedValue*>(posted.lParam);
             }
+            Backend::Controls::ControlGuiPosts::deletePayload(msg);
             posts.push_back(post);
         });
         return posts;

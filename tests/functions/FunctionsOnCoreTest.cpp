@@ -5,6 +5,7 @@
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/Oscillator.h"
+#include "functions/controls/ControlManager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -179,5 +180,110 @@ TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
     make("<LoadOscillatorPreset preset=\"One\"/>")->execute();
     EXPECT_EQ(2u, pel->getLayerManager().getLayerList().getLayers().size());
     EXPECT_EQ(1, pel->getOscManager().getOscList().size());
+}
+}  // namespace
+
+namespace
+{
+Backend::Controls::Control controlOf(const Cell& cell, int controller, int value, bool autoSend)
+{
+    Backend::Controls::Control control;
+    control.cell = cell;
+    control.type = Backend::Controls::ControlType(Backend::Controls::ControlType::KNOB);
+    control.value = value;
+    control.autoSend = autoSend;
+    control.functions.emplace_back(Backend::Controls::MidiMessage(Backend::Controls::MidiMessage::CONTROLLER_CHANGE, static_cast<char>(controller), 0, 0),
+                                   -1, -1, -1);
+    return control;
+}
+
+TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWithoutSendingAgain)
+{
+    Backend::Controls::ControlManager& controls = pel->getControlManager();
+    Backend::Layers::Layer layer;
+    layer.channel = -1;
+    core->getLayerMessageManager().postSetLayers({layer});
+    core->getControlMessageManager().postSetControls(
+        {controlOf(Cell(0, 0), 7, 0, false), controlOf(Cell(1, 0), 7, 0, false), controlOf(Cell(2, 0), 10, 0, false)},
+        false);
+    barrier();
+    sink.take();
+
+    make("<MidiControllerChange controller=\"7\" value=\"99\"/>")->execute();
+    const std::vector<FakeMidiPlayer::Played> played = playUntil(1);
+    ASSERT_EQ(1u, played.size());
+    EXPECT_EQ(0xB0u, played[0].message.getStatusWithChannel());
+    // The engine reports from the clock thread; the backend thread follows.
+    std::vector<GuiWindowSink::Post> posts;
+    const DWORD start = GetTickCount();
+    while (posts.size() < 2 && GetTickCount() - start < WAIT_MILLISECONDS)
+    {
+        barrier();
+        for (const GuiWindowSink::Post& post : sink.take())
+        {
+            if (post.message >= WM_APP + 1200 && post.message <= WM_APP + 1210)
+                posts.push_back(post);
+        }
+    }
+    ASSERT_EQ(2u, posts.size());
+    for (const GuiWindowSink::Post& post : posts)
+    {
+        EXPECT_EQ(Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_VALUE, post.message);
+        EXPECT_EQ(99, post.lParam);
+    }
+    EXPECT_EQ(99, controls.getControlMap().find(Cell(0, 0))->value);
+    EXPECT_EQ(99, controls.getControlMap().find(Cell(1, 0))->value);
+    EXPECT_EQ(0, controls.getControlMap().find(Cell(2, 0))->value);
+    // Nothing was sent again.
+    EXPECT_TRUE(playUntil(1).empty());
+
+    // A control moved on the screen plays once; its twin follows on screen only.
+    core->getControlMessageManager().postSetControlValue(Cell(0, 0), 20);
+    const std::vector<FakeMidiPlayer::Played> moved = playUntil(2);
+    ASSERT_EQ(1u, moved.size());
+    EXPECT_EQ(20, moved[0].message.getD2());
+    const DWORD again = GetTickCount();
+    while (controls.getControlMap().find(Cell(1, 0))->value != 20 && GetTickCount() - again < WAIT_MILLISECONDS)
+        barrier();
+    EXPECT_EQ(20, controls.getControlMap().find(Cell(1, 0))->value);
+}
+
+TEST_F(FunctionsOnCoreTest, ControlKindsAndControlPresetsReachTheControls)
+{
+    Backend::Layers::Layer layer;
+    layer.channel = -1;
+    core->getLayerMessageManager().postSetLayers({layer});
+    core->getControlMessageManager().postSetControls(
+        {controlOf(Cell(0, 0), 7, 10, true), controlOf(Cell(1, 0), 8, 20, false)}, false);
+    WindowsLib::createFolders(dataFolder() + "\\Control Presets");
+    core->getControlMessageManager().postSavePreset("Two", {});
+    // A control of no type removes its cell.
+    Backend::Controls::Control none;
+    none.cell = Cell(1, 0);
+    core->getControlMessageManager().postSetControls({none}, false);
+    barrier();
+    ASSERT_EQ(1u, pel->getControlManager().getControlMap().getControls().size());
+
+    make("<LoadControlPreset preset=\"Two\"/>")->execute();
+    EXPECT_EQ(2u, pel->getControlManager().getControlMap().getControls().size());
+    // The autoSend control sent at the load.
+    std::vector<FakeMidiPlayer::Played> played = playUntil(1);
+    ASSERT_EQ(1u, played.size());
+    EXPECT_EQ(7, played[0].message.getD1());
+    EXPECT_EQ(10, played[0].message.getD2());
+
+    make("<SelectControl type=\"right\"/>")->execute();
+    make("<ChangeControl type=\"selected\" value=\"+5\"/>")->execute();
+    EXPECT_EQ(15, pel->getControlManager().getControlMap().find(Cell(0, 0))->value);
+    make("<SendControlData type=\"all\"/>")->execute();
+    played = playUntil(3);
+    ASSERT_EQ(3u, played.size());
+    EXPECT_EQ(15, played[0].message.getD2());
+
+    // The end of start-up sends the autoSend values once more.
+    messages().sendEndInitialize();
+    played = playUntil(1);
+    ASSERT_EQ(1u, played.size());
+    EXPECT_EQ(15, played[0].message.getD2());
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "backend/programs/SkippedVersion2Block.h"
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
+#include "functions/controls/ControlsVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -79,7 +80,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , joystickPresets(this, "Joystick Presets")
     , computerInputPresets(this, "Computer Input Presets")
     , midiInputPresets(this, "Midi Input Presets")
-    , controlPresets(this, "Control Presets")
+    , controlManager(*this)
     , layerManager(*this)
     , zoneManager(*this)
     , zoneMessageManager(getMessageManagerMaster(), zoneManager)
@@ -87,11 +88,13 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     // The master asks the managers in this order.
     master.addMessageManager(&pelMessageManager);
     master.addMessageManager(&oscManager.getMessageManager());
+    master.addMessageManager(&controlManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
     // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
     // arrives before it runs.
     engine.setRetroRecorder(&recorder.getMessageManager());
+    engine.setControlFollower(&controlManager.getMessageManager());
     addProgramSections();
     addVersion2Blocks();
 }
@@ -106,7 +109,9 @@ void Pel::addProgramSections()
     programSections.add(std::make_unique<KeptSection>("Joystick"));
     programSections.add(std::make_unique<KeptSection>("ComputerInput"));
     programSections.add(std::make_unique<KeptSection>("MidiInput"));
-    programSections.add(std::make_unique<KeptSection>("Controls"));
+    programSections.add(
+        "Controls", [this](const XmlElement& section) { controlManager.readXml(section); },
+        [this](std::ostream& out) { controlManager.writeXml(out, 1, {}); }, [this] { controlManager.clear(); });
     programSections.add(
         "Layers", [this](const XmlElement& section) { layerManager.readXml(section); },
         [this](std::ostream& out) { layerManager.writeXml(out, 1, {}); },
@@ -125,16 +130,17 @@ void Pel::addVersion2Blocks()
     });
     version2Blocks.add('I', "midiin", &midiInputPresets,
                        [] { return std::make_unique<SkippedVersion2Block>("MidiInput", "IEe"); });
-    version2Blocks.add('C', "control", &controlPresets,
-                       [] { return std::make_unique<SkippedVersion2Block>("Controls", "Cc"); });
+    version2Blocks.add('C', "control", &controlManager.getPresetFolder(),
+                       [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
     version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
                        [] { return std::make_unique<LayersVersion2Block>(); });
 }
 
 Pel::~Pel()
 {
-    // The recorder goes before the engine.
+    // The recorder and the controls go before the engine.
     engine.setRetroRecorder(nullptr);
+    engine.setControlFollower(nullptr);
 }
 
 void* Pel::operator new(std::size_t size)
@@ -170,7 +176,7 @@ void Pel::initialize()
     joystickPresets.refresh();
     computerInputPresets.refresh();
     midiInputPresets.refresh();
-    controlPresets.refresh();
+    controlManager.getPresetFolder().refresh();
     layerManager.getPresetFolder().refresh();
 
     engine.initialize(settings.getDefaultMidiOutput(), settings.getMidiThru());
@@ -190,7 +196,8 @@ void Pel::initialize()
 
 void Pel::endInitialize()
 {
-    // The controls marked for sending at start send their values here once the controls join the core.
+    // The ports are open now, so the controls marked for sending at start send again.
+    controlManager.sendControls(true);
 }
 
 void Pel::end()
@@ -209,11 +216,6 @@ void Pel::startMessageThread()
 void Pel::stopMessageThread()
 {
     master.stop();
-}
-
-Controls::ControlMessageManager& Pel::getControlMessageManager()
-{
-    missingComponent(__LINE__, __func__, "the controls component");
 }
 
 void Pel::postToGui(UINT message, int value)
@@ -764,19 +766,20 @@ std::vector<Zones::Zone> Pel::getMidiInputZones()
     return {};
 }
 
-Controls::ControlManager& Pel::getControlManager()
+void Pel::selectControl(const SelectControlType& which)
 {
-    missingComponent(__LINE__, __func__, "the controls component");
+    controlManager.selectControl(which);
 }
 
-void Pel::selectControl(const SelectControlType&)
+void Pel::changeControl(const SelectControlType& which, const RelativeFixedValue& value)
 {
-    // Control functions reach the controls component once it joins the core.
+    controlManager.changeControl(which, value);
 }
 
-void Pel::changeControl(const SelectControlType&, const RelativeFixedValue&) {}
-
-void Pel::sendControlData(const SelectControlType&) {}
+void Pel::sendControlData(const SelectControlType& which)
+{
+    controlManager.sendControlData(which);
+}
 
 Gui::PelGuiIF* Pel::createPelGui(bool)
 {

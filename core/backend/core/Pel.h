@@ -22,6 +22,7 @@
 #include "base/PresetFolder.h"
 #include "base/RegistrySettings.h"
 #include "base/Win32.h"
+#include "functions/controls/ControlManager.h"
 
 #include <atomic>
 #include <cstddef>
@@ -68,7 +69,10 @@ class Pel final : public PelIF
     {
         return engine.getMessageManager();
     }
-    Controls::ControlMessageManager& getControlMessageManager() override;
+    Controls::ControlMessageManager& getControlMessageManager() override
+    {
+        return controlManager.getMessageManager();
+    }
     void setLastWindowPosition(const WindowsLib::Rect& position) override;
     void removeGuiWindowHandle() override { guiWindow.store(nullptr); }
     void setDockToBottomEdge(bool dock) override;
@@ -138,7 +142,7 @@ class Pel final : public PelIF
     void showMidiInput(bool show) override;
     void toggleMidiInput() override;
     std::vector<Zones::Zone> getMidiInputZones() override;
-    Controls::ControlManager& getControlManager() override;
+    Controls::ControlManager& getControlManager() override { return controlManager; }
     void showControl(bool show) override;
     void toggleControl() override;
     Layers::LayerManager& getLayerManager() override { return layerManager; }
@@ -251,12 +255,12 @@ class Pel final : public PelIF
     Display::DisplayLog displayLog;
     RetroRecorder recorder;
     Oscillators::OscManager oscManager;
-    // The preset folders of the joystick, computer-input, MIDI-input and controls components, kept here until
-    // those components join the core, so that a first start seeds the data folder all the same.
+    // The preset folders of the joystick, computer-input and MIDI-input components, kept here until those
+    // components join the core, so that a first start seeds the data folder all the same.
     PresetFolder joystickPresets;
     PresetFolder computerInputPresets;
     PresetFolder midiInputPresets;
-    PresetFolder controlPresets;
+    Controls::ControlManager controlManager;
     Layers::LayerManager layerManager;
     Zones::ZoneManager zoneManager;
     Zones::ZoneMessageManager zoneMessageManager;

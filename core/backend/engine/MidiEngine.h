@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/engine/ControlFollower.h"
 #include "backend/engine/LayerRuntime.h"
 #include "backend/engine/MidiEngineMessageManager.h"
 #include "backend/engine/MidiInputPort.h"
@@ -139,9 +140,16 @@ class MidiEngine
     Display::DisplayMessageManager& getDisplayMessageManager() const;
     // Every message that passes the output stage is posted to this recorder; null: none is attached.
     void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
-    // Tells the controls component a controller value that left the engine; the component is not part of
-    // the core yet, so nothing is told.
-    void postUpdateControl(const PelMidiMessage&) {}
+    // Every message other than a note that passes the output stage is told to this follower; null: none.
+    void setControlFollower(ControlFollower* follower) { controlFollower = follower; }
+    // Tells the controls component a message that left the engine.
+    void postUpdateControl(const PelMidiMessage& message)
+    {
+        if (ControlFollower* follower = controlFollower.load())
+        {
+            follower->postUpdateFromMidi(message);
+        }
+    }
 
     // The phase shared by the arpeggios, in engine ticks; -1 when none runs.
     int64_t getStartTime() const { return startTime; }
@@ -217,6 +225,7 @@ class MidiEngine
     std::atomic<bool> clockStarted{false};
     std::atomic<uint64_t> lastSliceTime{0};
     std::atomic<RetroRecorderMessageManager*> recorder{nullptr};
+    std::atomic<ControlFollower*> controlFollower{nullptr};
 };
 
 }  // namespace MidiEngine

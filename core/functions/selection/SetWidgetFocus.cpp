@@ -1,7 +1,7 @@
 #include "functions/selection/SetWidgetFocus.h"
 
 #include "base/PelIF.h"
-#include "functions/selection/ControlGuiPosts.h"
+#include "functions/controls/ControlGuiPosts.h"
 
 namespace Backend
 {

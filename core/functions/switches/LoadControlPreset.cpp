@@ -1,5 +1,8 @@
 #include "functions/switches/LoadControlPreset.h"
 
+#include "base/PelIF.h"
+#include "functions/controls/ControlManager.h"
+
 namespace Backend
 {
 namespace FunctionManagement
@@ -21,7 +24,7 @@ const FunctionTypeInfo& LoadControlPreset::getTypeInfo()
 
 void LoadControlPreset::execute() const
 {
-    // The controls component is not part of the core yet: there is nothing to load into.
+    pel->getControlManager().loadPreset(preset);
 }
 
 }  // namespace Functions

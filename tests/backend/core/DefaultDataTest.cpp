@@ -9,6 +9,7 @@
 #include "backend/sequences/SequencePresetManager.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/MessageManagerMaster.h"
+#include "functions/controls/ControlManager.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "support/RunningCoreFixture.h"
@@ -70,7 +71,7 @@ TEST_F(DefaultDataTest, EveryProgramOfTheDefaultBankLoads)
     }
 }
 
-TEST_F(DefaultDataTest, EveryLayerAndOscillatorPresetLoads)
+TEST_F(DefaultDataTest, EveryLayerOscillatorAndControlPresetLoads)
 {
     const PresetList layerPresets = core->getLayerManager().getPresetList();
     ASSERT_FALSE(layerPresets.empty());
@@ -93,6 +94,23 @@ TEST_F(DefaultDataTest, EveryLayerAndOscillatorPresetLoads)
         postPresetLoad(Backend::Oscillators::OscMessageManager::MSG_LOAD_PRESET, preset.name);
         barrier();
         EXPECT_GT(core->getOscManager().getOscList().size(), 0);
+    }
+
+    const PresetList controlPresets = core->getControlManager().getPresetFolder().getList();
+    ASSERT_FALSE(controlPresets.empty());
+    for (const PresetInfo& preset : controlPresets)
+    {
+        SCOPED_TRACE(preset.name);
+        // The backend thread is idle after the last barrier.
+        pel->getControlManager().getControlMap().getControls().clear();
+        postPresetLoad(Backend::Controls::ControlMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        const Backend::Controls::ControlMap& map = core->getControlManager().getControlMap();
+        EXPECT_GT(map.getControls().size(), 0u);
+        for (const Backend::Controls::Control* control : map.inReadingOrder())
+        {
+            EXPECT_NE(Backend::Controls::ControlType::NONE, control->type.getType()) << control->cell.toString();
+        }
     }
 }
 

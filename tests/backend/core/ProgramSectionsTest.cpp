@@ -139,8 +139,8 @@ const char* const FULL_BANK =
     "\t<Joystick merge=\"false\">\r\n\t\t<DisabledInputs>1, 2</DisabledInputs>\r\n\t</Joystick>\r\n"
     "\t<MidiInput merge=\"false\" note=\"Caf\xC3\xA9 &amp; &lt;more&gt; "
     "&quot;x&quot;\">\r\n\t</MidiInput>\r\n"
-    "\t<Controls merge=\"false\"><Control x=\"1\" y=\"2\"/></Controls>\r\n"
-    "\t<Controls merge=\"true\"><Control x=\"3\" y=\"4\"/></Controls>\r\n"
+    "\t<Controls merge=\"false\"><Control cell=\"1,2\" type=\"knob\"/></Controls>\r\n"
+    "\t<Controls merge=\"true\"><Control cell=\"3,4\" type=\"label\"/></Controls>\r\n"
     "\t<Layers merge=\"false\">\r\n\t\t<Layer channel=\"5\">\r\n\t\t</Layer>\r\n\t</Layers>\r\n"
     "</Program>\r\n"
     "<Program name=\"Bare\">\r\n</Program>\r\n"
@@ -165,14 +165,16 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     EXPECT_EQ(after.getAttribute("name"), "Full");
     EXPECT_EQ(childTags(after),
               (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput", "MidiInput", "Controls",
-                                        "Controls", "Layers", "Zones"}));
-    for (const char* tag : {"Joystick", "ComputerInput", "MidiInput", "Controls"})
+                                        "Layers", "Zones"}));
+    for (const char* tag : {"Joystick", "ComputerInput", "MidiInput"})
     {
         SCOPED_TRACE(tag);
         EXPECT_FALSE(childNamed(before, tag).getXml().empty());
         EXPECT_EQ(childNamed(after, tag).getXml(), childNamed(before, tag).getXml());
     }
-    EXPECT_EQ(childNamed(after, "Controls", 1).getXml(), childNamed(before, "Controls", 1).getXml());
+    // The controls component read both sections, the second merging, and writes its controls as one.
+    EXPECT_EQ(childNamed(after, "Controls").getAttribute("merge"), "false");
+    EXPECT_EQ(childTags(childNamed(after, "Controls")), (std::vector<std::string>{"Control", "Control"}));
     EXPECT_EQ(childNamed(after, "MidiInput").getAttribute("note"), "Caf\xE9 & <more> \"x\"");
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))

@@ -8,6 +8,7 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -101,24 +102,34 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         int tempo;
         int tempoSource;
         std::vector<std::string> layerChannels;
+        std::vector<std::string> controlCells;
     };
     const Case cases[] = {
-        {"layers between blocks of components the core does not hold",
+        {"layers between blocks of other components",
          "K 65 0 1\nk 1 2 3\n\n  \nI 1 1\nE 144 0\ne 1 2 3 4 0 5 0\nC Knob 3 0 0\nc 12 0 0\nL 96\n"
          "l 0 127 -1 -1 1\n\nl 0 127 -1 -1 4\nP 2 Next",
          "P 2 Next",
          96,
          -1,
-         {"Layer:1", "Layer:4"}},
-        {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}},
+         {"Layer:1", "Layer:4"},
+         {"Control:0,0"}},
+        {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}, {}},
+        {"controls last, without a line end",
+         "L 100\nl 0 127 -1 -1 0\nC Vol 1 2 5 -1 100 0 127 0\nc 40 0 0\nC Bend 3 0 1 -1 63 0 127 1\nc 4 0 -1",
+         "",
+         100,
+         -1,
+         {"Layer:0"},
+         {"Control:5,2", "Control:1,0"}},
         {"another first character ends the program",
          "L 100\nl 0 60 -1 -1 0\nX 1\nL 90\nl 0 127 -1 -1 9\n",
          "X 1",
          100,
          -1,
-         {"Layer:0"}},
-        {"a tab first is no block", "\tL 90\n", "\tL 90", 120, -1, {}},
-        {"only blank lines", "\n   \n", "", 120, -1, {}},
+         {"Layer:0"},
+         {}},
+        {"a tab first is no block", "\tL 90\n", "\tL 90", 120, -1, {}, {}},
+        {"only blank lines", "\n   \n", "", 120, -1, {}, {}},
     };
     for (const Case& c : cases)
     {
@@ -134,7 +145,11 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         // The keys of the default preset stand in for keys the program does not have.
         EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), "000 - Default");
         EXPECT_TRUE(children(child(program, "MidiInput")).empty());
-        EXPECT_TRUE(children(child(program, "Controls")).empty());
+        std::vector<std::string> cells = children(child(program, "Controls"), "cell");
+        std::sort(cells.begin(), cells.end());
+        std::vector<std::string> expectedCells = c.controlCells;
+        std::sort(expectedCells.begin(), expectedCells.end());
+        EXPECT_EQ(cells, expectedCells);
         for (const char* section : {"ComputerInput", "MidiInput", "Controls", "Layers", "Zones"})
             EXPECT_EQ(child(program, section).getAttribute("merge"), "false") << section;
     }
@@ -347,7 +362,7 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
          "Knobs",
          "Control Presets",
          "Controls",
-         {}},
+         {"Control"}},
         {"layers",
          "layer Split.pst",
          "v2 preset\n\nL 120\nl 0 59 -1 -1 0\nl 60 127 -1 -1 1\nL 90\n",

@@ -1,0 +1,26 @@
+#include "functions/controls/ControlsVersion2Block.h"
+
+#include "base/XmlWriter.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace Backend
+{
+namespace Controls
+{
+std::string ControlsVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues&)
+{
+    return controls.importV2(in, firstLine);
+}
+
+void ControlsVersion2Block::writeSection(std::ostream& out, int indent) const
+{
+    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    out << tabs << xmlTagStart("Controls") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
+    controls.writeXml(out, indent, {});
+    out << tabs << xmlEndTag("Controls") << std::endl;
+}
+}  // namespace Controls
+}  // namespace Backend
