@@ -24,7 +24,7 @@ int showCommandFor(const std::string& commandLine, int showCommand)
 
 int winMain(HINSTANCE instance, const char* commandLine, int showCommand)
 {
-    traceCall("src\\Pelkora", 78, "WinMain", "IN");
+    traceCall("src\\Pelkora", __LINE__, "WinMain", "IN");
     ProgramDirectory::addProgramDirectoryToPath();
 
     const HWND running = FindWindowA(PelAppGui::WINDOW_CLASS, nullptr);
@@ -42,7 +42,7 @@ int winMain(HINSTANCE instance, const char* commandLine, int showCommand)
     frame.get()->run(instance, showCommandFor(commandLine != nullptr ? commandLine : "", showCommand));
     shutDown();
 
-    traceCall("src\\Pelkora", 106, "WinMain", "OUT");
+    traceCall("src\\Pelkora", __LINE__, "WinMain", "OUT");
     return 0;
 }
 

@@ -38,9 +38,9 @@ class PelApp
     Sequencer& getSequencer() { return sequencer; }
 
   private:
+    // Before the core that keeps a reference to it, so it is built first and goes last.
+    Sequencer sequencer;
     std::unique_ptr<Backend::PelIF> core;
     std::atomic<HWND> frameWindow{nullptr};
     PelAppMessageManager messageManager;
-    // Constructed after the core, which only keeps the reference until it is initialised.
-    Sequencer sequencer;
 };

@@ -98,7 +98,7 @@ SIZE PelAppGui::frameSizeFor(int width, int height, bool skinned)
 
 void PelAppGui::run(HINSTANCE instance, int showCommand)
 {
-    traceCall("src\\PelAppGui", 132, "PelAppGui::run", "IN");
+    traceCall("src\\PelAppGui", __LINE__, "PelAppGui::run", "IN");
     createWindow(instance);
     addWindowMenuItems();
     const Backend::RegistrySettings& settings = gui->getRegistrySettings();
@@ -111,7 +111,7 @@ void PelAppGui::run(HINSTANCE instance, int showCommand)
     PostMessageA(window, MSG_SHOW_WINDOW, static_cast<WPARAM>(showCommand), 0);
     // The session's end may delete this object inside the loop: from here on only statics.
     runMessageLoop();
-    traceCall("src\\PelAppGui", 189, "PelAppGui::run", "OUT");
+    traceCall("src\\PelAppGui", __LINE__, "PelAppGui::run", "OUT");
 }
 
 void PelAppGui::runMessageLoop()

@@ -78,3 +78,8 @@ bool utf8ToWide(const std::string& text, std::wstring& out)
 {
     return multiByteToWide(CP_UTF8, MB_ERR_INVALID_CHARS, text, out);
 }
+
+std::string wideToUtf8(const std::wstring& text)
+{
+    return wideToMultiByte(CP_UTF8, 0, text);
+}

@@ -17,3 +17,6 @@ std::string ansiToUtf8(const std::string& text);
 
 // UTF-8 to UTF-16; false (out unchanged) when the text is not valid UTF-8.
 bool utf8ToWide(const std::string& text, std::wstring& out);
+
+// UTF-16 to UTF-8, embedded NULs included.
+std::string wideToUtf8(const std::wstring& text);

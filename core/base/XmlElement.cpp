@@ -85,6 +85,23 @@ std::string XmlElement::getText() const
     return wideToNarrow(getTextW());
 }
 
+std::string XmlElement::getXml() const
+{
+    Bstr xml;
+    if (!element || FAILED(element->get_xml(xml.put())))
+        return std::string();
+    // The parser writes CR LF; a stream of this program adds its own CR where it writes to a file.
+    std::string text = wideToUtf8(xml.toWString());
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n')
+            lines.push_back(text[i]);
+    }
+    return lines;
+}
+
 XmlElement XmlElement::begin() const
 {
     XmlElement first;

@@ -30,6 +30,9 @@ class XmlElement
     // The text content of the element and its descendants.
     std::wstring getTextW() const;
     std::string getText() const;
+    // The element and its content as XML text, the way the parser writes it back: in UTF-8 (as the
+    // writers write text), with LF line ends, without the white space between elements.
+    std::string getXml() const;
 
     XmlElement begin() const;
     XmlElement end() const;

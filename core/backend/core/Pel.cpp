@@ -1,6 +1,9 @@
 #include "backend/core/Pel.h"
 
 #include "backend/programs/BankSplicer.h"
+#include "backend/programs/KeptSection.h"
+#include "backend/programs/SkippedVersion2Block.h"
+#include "backend/core/LayersVersion2Block.h"
 #include "backend/core/PelGuiPosts.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
@@ -37,6 +40,8 @@ const int MIN_TEMPO = 20;
 const int MAX_TEMPO = 250;
 const int DEFAULT_TEMPO = 120;
 const int INTERNAL_CLOCK = -1;
+const int LAST_PORT = 127;
+const char* const DEFAULT_KEYS_PRESET = "000 - Default";
 const char* const BANK_SCRATCH = "_tmpbank.tmp";
 
 // Components that have not joined the core yet cannot be handed out; no caller may reach these.
@@ -84,6 +89,43 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
     // arrives before it runs.
     engine.setRetroRecorder(&recorder.getMessageManager());
+    addProgramSections();
+    addVersion2Blocks();
+}
+
+// In the order of the file; a program that lacks sections resets their components in this order too.
+void Pel::addProgramSections()
+{
+    programSections.add(
+        "Oscillators", [this](const XmlElement& section) { oscManager.readXml(section); },
+        [this](std::ostream& out) { oscManager.writeXml(out, 1, {}); },
+        [this] { oscManager.handleSetOscillators(Oscillators::OscList(), true); });
+    programSections.add(std::make_unique<KeptSection>("Joystick"));
+    programSections.add(std::make_unique<KeptSection>("ComputerInput"));
+    programSections.add(std::make_unique<KeptSection>("MidiInput"));
+    programSections.add(std::make_unique<KeptSection>("Controls"));
+    programSections.add(
+        "Layers", [this](const XmlElement& section) { layerManager.readXml(section); },
+        [this](std::ostream& out) { layerManager.writeXml(out, 1, {}); },
+        [this] { layerManager.setLayers(Layers::LayerList(), true); });
+    programSections.add(
+        "Zones", [this](const XmlElement& section) { zoneManager.readXml(section); },
+        [this](std::ostream& out) { zoneManager.writeXml(out); }, [this] { zoneManager.clear(); });
+}
+
+// In the order their sections are written. The blocks of components the core does not hold yet are passed
+// over; without keys of its own a converted program names the default keys preset.
+void Pel::addVersion2Blocks()
+{
+    version2Blocks.add('K', "key", &computerInputPresets, [] {
+        return std::make_unique<SkippedVersion2Block>("ComputerInput", "Kk", DEFAULT_KEYS_PRESET);
+    });
+    version2Blocks.add('I', "midiin", &midiInputPresets,
+                       [] { return std::make_unique<SkippedVersion2Block>("MidiInput", "IEe"); });
+    version2Blocks.add('C', "control", &controlPresets,
+                       [] { return std::make_unique<SkippedVersion2Block>("Controls", "Cc"); });
+    version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
+                       [] { return std::make_unique<LayersVersion2Block>(); });
 }
 
 Pel::~Pel()
@@ -203,6 +245,7 @@ void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
 {
     midiInputPorts = ports;
     engine.getMessageManager().postSetMidiInputPorts(midiInputPorts);
+    followClockSource();
     displayLog.getMessageManager().postSetMidiInputPorts(midiInputPorts);
     PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
 }
@@ -226,6 +269,7 @@ void Pel::enableMidiInput(int port, bool enabled)
     midiInputPorts[static_cast<size_t>(port)].enabled = enabled;
     settings.setMidiInputEnabled(port, enabled);
     engine.getMessageManager().postEnableMidiInput(port, enabled);
+    followClockSource();
     PelGuiPosts::postMidiInputPortsChanged(getGuiWindowHandle(), midiInputPorts);
 }
 
@@ -334,12 +378,7 @@ void Pel::setDefaultMidiOutput(int port)
 
 Version2Importer Pel::makeImporter()
 {
-    Version2Importer::PresetFolders folders;
-    folders.computerInput = &computerInputPresets;
-    folders.midiInput = &midiInputPresets;
-    folders.controls = &controlPresets;
-    folders.layers = &layerManager.getPresetFolder();
-    return Version2Importer(PelUtils::getPelAppDataDir(), folders);
+    return Version2Importer(PelUtils::getPelAppDataDir(), version2Blocks);
 }
 
 // A failed conversion loads nothing, so the current bank and program stay as they were.
@@ -841,10 +880,33 @@ void Pel::setTempoSource(int source, bool notifyGui)
         return;
     }
     currentProgram.tempoSource = value;
-    engine.getMessageManager().postSetTempoSource(static_cast<char>(value));
+    clockSource = getClockSource();
+    engine.getMessageManager().postSetTempoSource(static_cast<char>(clockSource));
     if (notifyGui)
     {
         PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
+    }
+}
+
+int Pel::getClockSource() const
+{
+    const int source = currentProgram.tempoSource;
+    if (source < 0 || source >= static_cast<int>(midiInputPorts.size()))
+    {
+        return INTERNAL_CLOCK;
+    }
+    // Only an open input delivers clock bytes; without them the clock would stand still.
+    const MidiInputPort& port = midiInputPorts[static_cast<size_t>(source)];
+    return port.exists && port.enabled && port.openFailed == 0 ? source : INTERNAL_CLOCK;
+}
+
+void Pel::followClockSource()
+{
+    const int source = getClockSource();
+    if (source != clockSource)
+    {
+        clockSource = source;
+        engine.getMessageManager().postSetTempoSource(static_cast<char>(clockSource));
     }
 }
 
@@ -912,7 +974,8 @@ void Pel::resetForProgram(int index)
 void Pel::announceProgram()
 {
     engine.getMessageManager().postSetTempo(currentProgram.tempo);
-    engine.getMessageManager().postSetTempoSource(static_cast<char>(currentProgram.tempoSource));
+    clockSource = getClockSource();
+    engine.getMessageManager().postSetTempoSource(static_cast<char>(clockSource));
     PelGuiPosts::postProgramChanged(getGuiWindowHandle(), currentProgram);
 }
 
@@ -965,52 +1028,18 @@ Program Pel::readProgram(const XmlElement& element, int index)
     program.name = element.getAttribute("name");
     program.tempo = element.getIntAttribute("tempo", DEFAULT_TEMPO);
     program.tempoSource = element.getIntAttribute("tempoSource", INTERNAL_CLOCK);
-    // The same limits as changeTempo and setTempoSource, so that no file gives the clock a value they refuse.
+    // The same tempo limits as changeTempo, so that no file gives the clock a value it refuses. A tempo
+    // source is kept while it is a port number, even one this machine lacks: the file keeps what the user
+    // chose, and the clock follows that input once it exists.
     if (program.tempo < MIN_TEMPO || program.tempo > MAX_TEMPO)
     {
         program.tempo = DEFAULT_TEMPO;
     }
-    if (program.tempoSource != INTERNAL_CLOCK &&
-        (program.tempoSource < 0 || program.tempoSource >= static_cast<int>(midiInputPorts.size())))
+    if (program.tempoSource < INTERNAL_CLOCK || program.tempoSource > LAST_PORT)
     {
         program.tempoSource = INTERNAL_CLOCK;
     }
-
-    bool oscillators = false;
-    bool layers = false;
-    bool zones = false;
-    for (XmlElement child = element.begin(); child != element.end(); child.next())
-    {
-        const std::string tag = child.getTagName();
-        if (tag == "Oscillators")
-        {
-            oscManager.readXml(child);
-            oscillators = true;
-        }
-        else if (tag == "Layers")
-        {
-            layerManager.readXml(child);
-            layers = true;
-        }
-        else if (tag == "Zones")
-        {
-            zoneManager.readXml(child);
-            zones = true;
-        }
-        // "Joystick", "ComputerInput", "MidiInput" and "Controls" go to their components once they join.
-    }
-    if (!oscillators)
-    {
-        oscManager.handleSetOscillators(Oscillators::OscList(), true);
-    }
-    if (!layers)
-    {
-        layerManager.setLayers(Layers::LayerList(), true);
-    }
-    if (!zones)
-    {
-        zoneManager.clear();
-    }
+    programSections.read(element);
     return program;
 }
 
@@ -1019,9 +1048,7 @@ void Pel::writeProgram(std::ostream& out)
     out << xmlTagStart("Program") << xmlStringAttribute("name", currentProgram.name)
         << xmlIntAttribute("tempo", currentProgram.tempo)
         << xmlIntAttribute("tempoSource", currentProgram.tempoSource) << xmlTagClose() << std::endl;
-    oscManager.writeXml(out, 1, {});
-    layerManager.writeXml(out, 1, {});
-    zoneManager.writeXml(out);
+    programSections.write(out);
     out << xmlEndTag("Program") << std::endl;
 }
 

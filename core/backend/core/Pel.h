@@ -9,9 +9,11 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/core/PelMessageManager.h"
 #include "backend/programs/Program.h"
+#include "backend/programs/ProgramSections.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/sequences/SequencePresetManager.h"
+#include "backend/programs/Version2Blocks.h"
 #include "backend/programs/Version2Importer.h"
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMessageManager.h"
@@ -205,6 +207,10 @@ class Pel final : public PelIF
     // Stores the port and tells the engine and the GUI.
     void setDefaultMidiOutput(int port);
 
+    // The sections of a program and the blocks of a version-2 program, one registration per component.
+    ProgramSections& getProgramSections() { return programSections; }
+    const Version2Blocks& getVersion2Blocks() const { return version2Blocks; }
+
     // The common loader of loadProgram and loadProgramByIndex.
     void loadProgramFile(const std::string& path, int index);
     // Reads a Program element into the components; returns the program record.
@@ -224,6 +230,13 @@ class Pel final : public PelIF
     void announceProgram();
     void startDisplayLog();
     Version2Importer makeImporter();
+    void addProgramSections();
+    void addVersion2Blocks();
+    // The input whose MIDI clock drives the tempo: the program's tempo source while that input is usable,
+    // else the internal clock (-1).
+    int getClockSource() const;
+    // Tells the engine when the input that drives the clock changed with the port list.
+    void followClockSource();
 
     std::string productName;
     std::atomic<HWND> guiWindow{nullptr};
@@ -249,5 +262,9 @@ class Pel final : public PelIF
     Zones::ZoneMessageManager zoneMessageManager;
     SequenceManagement::SequencePresetManager sequencePresets;
     ScreenState screenState;
+    ProgramSections programSections;
+    Version2Blocks version2Blocks;
+    // What the engine was last told to follow.
+    int clockSource = -1;
 };
 }  // namespace Backend

@@ -1,6 +1,5 @@
 #include "backend/programs/Version2Importer.h"
 
-#include "backend/layers/LayerList.h"
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/CppLib.h"
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -23,21 +23,56 @@ namespace
 {
 const char* const BANK_SCRATCH = "_tmpbank.tmp";
 const char* const PROGRAM_SCRATCH = "_tmpprogram.tmp";
-const char* const DEFAULT_KEYS_PRESET = "000 - Default";
 const size_t ZONE_COUNT = 10;
 
-// What a version-2 program gives the components that can take it.
-struct Converted
+// The temporary components of one conversion: an empty block of every registered kind.
+class Conversion
 {
-    Layers::LayerList layers;
-    int tempo = 120;
-    int tempoSource = -1;
-};
+  public:
+    explicit Conversion(const Version2Blocks& blockKinds)
+        : kinds(blockKinds.getKinds())
+    {
+        for (const Version2Blocks::Kind& kind : kinds)
+            blocks.push_back(kind.make());
+    }
 
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(std::max(indent, 0)), '\t');
-}
+    bool isBlockStart(const std::string& line) const { return find(line) != nullptr; }
+
+    // Reads the block that line begins; answers the line after it.
+    std::string readBlock(std::istream& in, const std::string& line)
+    {
+        Version2Block* block = find(line);
+        return block != nullptr ? block->read(in, line, values) : line;
+    }
+
+    // Every kind's section, in the order of the kinds.
+    void writeSections(std::ostream& out, int indent) const
+    {
+        for (const std::unique_ptr<Version2Block>& block : blocks)
+            block->writeSection(out, indent);
+    }
+
+    void writeSection(const Version2Blocks::Kind& kind, std::ostream& out, int indent) const
+    {
+        blocks[static_cast<size_t>(&kind - kinds.data())]->writeSection(out, indent);
+    }
+
+    Version2Block::ProgramValues values;
+
+  private:
+    Version2Block* find(const std::string& line) const
+    {
+        for (size_t i = 0; i < kinds.size(); ++i)
+        {
+            if (!line.empty() && kinds[i].letter == line[0])
+                return blocks[i].get();
+        }
+        return nullptr;
+    }
+
+    const std::vector<Version2Blocks::Kind>& kinds;
+    std::vector<std::unique_ptr<Version2Block>> blocks;
+};
 
 // The next line that is not blank, or empty at the end of the input.
 std::string nextNonBlank(std::istream& in)
@@ -53,66 +88,21 @@ std::string nextNonBlank(std::istream& in)
     return std::string();
 }
 
-// Passes over the lines of a block whose lines begin with one of letters; answers the line after it.
-std::string skipBlock(std::istream& in, const std::string& letters)
-{
-    std::string line;
-    while (std::getline(in, line))
-    {
-        if (!CppLib::isBlank(line) && letters.find(line[0]) == std::string::npos)
-        {
-            return line;
-        }
-    }
-    return std::string();
-}
-
-bool isBlockStart(const std::string& line)
-{
-    return !line.empty() && std::string("IKCL").find(line[0]) != std::string::npos;
-}
-
-// Reads the block that line begins; answers the line after it. The readers of MIDI-input rules, computer
-// keys and controls belong to components the core does not hold yet, so those blocks are passed over.
-std::string readBlock(std::istream& in, const std::string& line, Converted& program)
-{
-    switch (line[0])
-    {
-    case 'L':
-        return program.layers.importV2(in, line, program.tempo, program.tempoSource);
-    case 'I':
-        return skipBlock(in, "IEe");
-    case 'K':
-        return skipBlock(in, "Kk");
-    case 'C':
-        return skipBlock(in, "Cc");
-    default:
-        return line;
-    }
-}
-
-void writeSection(std::ostream& out, int indent, const char* name, const std::string& extra = std::string())
-{
-    out << tabs(indent) << xmlTagStart(name) << xmlBoolAttribute("merge", false) << extra << xmlTagClose()
-        << std::endl
-        << tabs(indent) << xmlEndTag(name) << std::endl;
-}
-
 void writeHead(std::ostream& out)
 {
     out << xmlDeclaration() << std::endl << std::endl;
 }
 }  // namespace
 
-Version2Importer::Version2Importer(std::string folder, const PresetFolders& presetFolders)
+Version2Importer::Version2Importer(std::string folder, const Version2Blocks& blockKinds)
     : dataFolder(std::move(folder))
-    , folders(presetFolders)
+    , blocks(&blockKinds)
 {
 }
 
 bool Version2Importer::importV2Bank(const std::string& oldFile, const std::string& newFile) const
 {
-    return convert(oldFile, newFile, BANK_SCRATCH, [](std::istream& in, std::ostream& out) {
+    return convert(oldFile, newFile, BANK_SCRATCH, [this](std::istream& in, std::ostream& out) {
         writeHead(out);
         out << xmlStartTag("Bank") << std::endl;
         std::string line;
@@ -134,7 +124,7 @@ bool Version2Importer::importV2Bank(const std::string& oldFile, const std::strin
 
 bool Version2Importer::importV2ProgramFile(const std::string& oldFile, const std::string& newFile) const
 {
-    return convert(oldFile, newFile, PROGRAM_SCRATCH, [](std::istream& in, std::ostream& out) {
+    return convert(oldFile, newFile, PROGRAM_SCRATCH, [this](std::istream& in, std::ostream& out) {
         writeHead(out);
         out << xmlStartTag("ProgramFile") << std::endl;
         const std::string line = nextNonBlank(in);
@@ -148,16 +138,8 @@ bool Version2Importer::importV2ProgramFile(const std::string& oldFile, const std
 
 bool Version2Importer::importV2Preset(const std::string& oldFile, const std::string& presetName) const
 {
-    const std::string kind = presetKind(oldFile);
-    const PresetFolder* folder = nullptr;
-    if (kind == "key")
-        folder = folders.computerInput;
-    else if (kind == "midiin")
-        folder = folders.midiInput;
-    else if (kind == "control")
-        folder = folders.controls;
-    else if (kind == "layer")
-        folder = folders.layers;
+    const Version2Blocks::Kind* kind = blocks->findByPresetKind(presetKind(oldFile));
+    const PresetFolder* folder = kind != nullptr ? kind->presets : nullptr;
     // An invalid preset name gives no path, so no file outside the folder is written.
     const std::string target = folder != nullptr ? folder->getPresetPath(presetName) : std::string();
     if (target.empty())
@@ -166,29 +148,23 @@ bool Version2Importer::importV2Preset(const std::string& oldFile, const std::str
     }
     // A folder whose defaults never came with the program is made here rather than losing the preset.
     WindowsLib::createFolders(folder->getFolderPath());
-    return convert(oldFile, target, PROGRAM_SCRATCH, [&kind](std::istream& in, std::ostream& out) {
+    return convert(oldFile, target, PROGRAM_SCRATCH, [this, kind](std::istream& in, std::ostream& out) {
         std::string line;
         std::getline(in, line);  // the version-2 preset's own header
         line = nextNonBlank(in);
-        Converted preset;
-        if (isBlockStart(line))
+        // The block is read by its own first character; the file's name chose the root that is written.
+        Conversion preset(*blocks);
+        if (preset.isBlockStart(line))
         {
-            readBlock(in, line, preset);
+            preset.readBlock(in, line);
         }
         writeHead(out);
-        if (kind == "key")
-            writeComputerInputSection(out, 0);
-        else if (kind == "midiin")
-            writeMidiInputSection(out, 0);
-        else if (kind == "control")
-            writeControlsSection(out, 0);
-        else
-            writeLayersSection(out, 0, preset.layers);
+        preset.writeSection(*kind, out, 0);
     });
 }
 
 std::string Version2Importer::importV2Program(std::istream& in, std::ostream& out,
-                                              const std::string& programLine)
+                                              const std::string& programLine) const
 {
     std::istringstream fields(programLine);
     std::vector<std::string> words;
@@ -216,7 +192,7 @@ std::string Version2Importer::importV2Program(std::istream& in, std::ostream& ou
         transpositions.pop_back();
     }
 
-    Converted program;
+    Conversion program(*blocks);
     std::string line;
     for (;;)
     {
@@ -224,20 +200,17 @@ std::string Version2Importer::importV2Program(std::istream& in, std::ostream& ou
         {
             line = nextNonBlank(in);
         }
-        if (!isBlockStart(line))
+        if (!program.isBlockStart(line))
         {
             break;
         }
-        line = readBlock(in, line, program);
+        line = program.readBlock(in, line);
     }
 
     out << xmlTagStart("Program") << xmlStringAttribute("name", name)
-        << xmlIntAttribute("tempo", program.tempo) << xmlIntAttribute("tempoSource", program.tempoSource)
-        << xmlTagClose() << std::endl;
-    writeComputerInputSection(out, 1);
-    writeMidiInputSection(out, 1);
-    writeControlsSection(out, 1);
-    writeLayersSection(out, 1, program.layers);
+        << xmlIntAttribute("tempo", program.values.tempo)
+        << xmlIntAttribute("tempoSource", program.values.tempoSource) << xmlTagClose() << std::endl;
+    program.writeSections(out, 1);
     Zones::ZoneMap zones;
     for (size_t j = 0; j < transpositions.size(); ++j)
     {
@@ -249,29 +222,6 @@ std::string Version2Importer::importV2Program(std::istream& in, std::ostream& ou
     writeZonesSection(out, zones);
     out << xmlEndTag("Program") << std::endl;
     return line;
-}
-
-void Version2Importer::writeComputerInputSection(std::ostream& out, int indent)
-{
-    writeSection(out, indent, "ComputerInput", xmlStringAttribute("preset", DEFAULT_KEYS_PRESET));
-}
-
-void Version2Importer::writeMidiInputSection(std::ostream& out, int indent)
-{
-    writeSection(out, indent, "MidiInput");
-}
-
-void Version2Importer::writeControlsSection(std::ostream& out, int indent)
-{
-    writeSection(out, indent, "Controls");
-}
-
-void Version2Importer::writeLayersSection(std::ostream& out, int indent, const Layers::LayerList& layers)
-{
-    out << tabs(indent) << xmlTagStart("Layers") << xmlBoolAttribute("merge", false) << xmlTagClose()
-        << std::endl;
-    layers.writeXml(out, indent, {});
-    out << tabs(indent) << xmlEndTag("Layers") << std::endl;
 }
 
 void Version2Importer::writeZonesSection(std::ostream& out, const Zones::ZoneMap& zones)

@@ -1,28 +1,22 @@
 #pragma once
 
+#include "backend/programs/Version2Blocks.h"
 #include "base/Win32.h"
 
 #include <functional>
 #include <iosfwd>
 #include <string>
 
-class PresetFolder;
-
 namespace Backend
 {
-namespace Layers
-{
-class LayerList;
-}
 namespace Zones
 {
 class ZoneMap;
 }
 
 // Converts the line-oriented banks, programs and presets of version 2 into the current XML files. Each
-// file is written into a scratch file of the data folder first and copied to its place when done.
-// The blocks of components that the core does not hold yet (MIDI input "I", computer keys "K", controls
-// "C") are passed over, so their sections are written empty.
+// file is written into a scratch file of the data folder first and copied to its place when done. The
+// components' blocks are read and written by the kinds registered with the core.
 class Version2Importer
 {
   public:
@@ -31,16 +25,8 @@ class Version2Importer
     static const UINT MSG_PROGRAM_IMPORTED = WM_APP + 124;
     static const UINT MSG_PRESET_IMPORTED = WM_APP + 125;
 
-    // The preset folders an imported preset goes to, by its kind; a null folder takes no presets.
-    struct PresetFolders
-    {
-        const PresetFolder* computerInput = nullptr;
-        const PresetFolder* midiInput = nullptr;
-        const PresetFolder* controls = nullptr;
-        const PresetFolder* layers = nullptr;
-    };
-
-    Version2Importer(std::string dataFolder, const PresetFolders& presetFolders);
+    // The kinds outlive the importer.
+    Version2Importer(std::string dataFolder, const Version2Blocks& blockKinds);
 
     // Each answers true when the converted file was written.
     bool importV2Bank(const std::string& oldFile, const std::string& newFile) const;
@@ -49,14 +35,9 @@ class Version2Importer
 
     // Converts the program that programLine starts and the blocks after it into one Program element;
     // answers the line that ended the program, empty at the end of the input.
-    static std::string importV2Program(std::istream& in, std::ostream& out, const std::string& programLine);
+    std::string importV2Program(std::istream& in, std::ostream& out, const std::string& programLine) const;
 
-    // The sections of the converted data, each with "merge" "false". The computer-input section holds no
-    // keys and so names the default preset.
-    static void writeComputerInputSection(std::ostream& out, int indent);
-    static void writeMidiInputSection(std::ostream& out, int indent);
-    static void writeControlsSection(std::ostream& out, int indent);
-    static void writeLayersSection(std::ostream& out, int indent, const Layers::LayerList& layers);
+    // The zones of a program line, always at indent 1, with "merge" "false".
     static void writeZonesSection(std::ostream& out, const Zones::ZoneMap& zones);
 
     // The preset kind a version-2 file name gives: its first word ("key", "midiin", "control", "layer").
@@ -68,6 +49,6 @@ class Version2Importer
                  const std::function<void(std::istream&, std::ostream&)>& body) const;
 
     std::string dataFolder;
-    PresetFolders folders;
+    const Version2Blocks* blocks;
 };
 }  // namespace Backend

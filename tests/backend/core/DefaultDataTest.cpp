@@ -5,18 +5,13 @@
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
-#include "backend/core/Pel.h"
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
 #include "backend/programs/Program.h"
 #include "backend/sequences/SequencePresetManager.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/MessageManagerMaster.h"
-#include "base/PelUtils.h"
-#include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
-#include "fakes/FakeMidiPlayer.h"
+#include "support/RunningCoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,8 +21,6 @@
 
 namespace
 {
-const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
-
 // The folder of this executable, where the build installs the shipped "Default" tree beside the binaries.
 std::string executableFolder()
 {
@@ -38,48 +31,22 @@ std::string executableFolder()
 }
 
 // The shipped default data, read by the program's own readers on a first start.
-class DefaultDataTest : public ::testing::Test
+class DefaultDataTest : public RunningCoreFixture
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(registry.isActive());
-        ASSERT_TRUE(ScratchFolder::isFile(executableFolder() + "\\Default\\Banks\\Default Bank.bnk"));
-        CoInitialize(nullptr);
-        CreateDirectoryA((scratch / "local").c_str(), nullptr);
-        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", executableFolder());
-        Backend::PelUtils::setLocalAppDataPath(scratch / "local");
-        core.reset(Backend::PelFactory::createPel("Pelkora 3", player, true));
-        core->startMessageThread();
-        messages().sendInitialize();
+        RunningCoreFixture::SetUp();
+        programFolder = executableFolder();
+        ASSERT_TRUE(ScratchFolder::isFile(programFolder + "\\Default\\Banks\\Default Bank.bnk"));
+        start();
     }
-
-    void TearDown() override
-    {
-        if (core)
-        {
-            messages().sendEnd();
-            core->stopMessageThread();
-            core.reset();
-        }
-        Backend::PelUtils::setLocalAppDataPath("");
-        CoUninitialize();
-    }
-
-    Backend::PelMessageManager& messages() { return core->getPelMessageManager(); }
-    // Every earlier post has been handled when this returns.
-    void barrier() { messages().sendEndInitialize(); }
 
     void postPresetLoad(UINT message, const std::string& name)
     {
         core->getMessageManagerMaster().postPayloads(message, std::unique_ptr<int>(),
                                                      std::make_unique<std::string>(name));
     }
-
-    RegistryRedirect registry;
-    ScratchFolder scratch;
-    FakeMidiPlayer player;
-    std::unique_ptr<Backend::PelIF> core;
 };
 
 TEST_F(DefaultDataTest, EveryProgramOfTheDefaultBankLoads)
@@ -137,6 +104,20 @@ TEST_F(DefaultDataTest, EverySequencePresetHasSteps)
     {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SequenceSetting(name).isEmpty());
+    }
+}
+TEST_F(DefaultDataTest, SavingAShippedProgramUnchangedLeavesTheBankAsItWas)
+{
+    const std::string bank = core->getCurrentBank().path;
+    const std::string shipped = ScratchFolder::readFile(bank);
+    ASSERT_NE(shipped.find("<ComputerInput preset=\"000 - Default\""), std::string::npos);
+    for (int index : {0, 1})
+    {
+        SCOPED_TRACE(index);
+        messages().postChangeProgram(SelectType(SelectType::BY_INDEX, index));
+        messages().postSaveToCurrentBank(index, nullptr);
+        barrier();
+        EXPECT_EQ(ScratchFolder::readFile(bank), shipped);
     }
 }
 }  // namespace

@@ -71,27 +71,12 @@ class PelRecorderTest : public PelFilesFixture
 
     void TearDown() override
     {
-        if (ended)
-        {
-            core.reset();
-            Backend::PelUtils::setLocalAppDataPath("");
-            CoUninitialize();
-        }
-        else
-        {
-            PelFilesFixture::TearDown();
-        }
+        PelFilesFixture::TearDown();
         RetroRecorder::setClock(nullptr);
     }
 
     // Ends the core as the host does; every thread's earlier work is done when this returns.
-    void endCore()
-    {
-        core->removeGuiWindowHandle();
-        messages().sendEnd();
-        core->stopMessageThread();
-        ended = true;
-    }
+    void endCore() { end(); }
 
     // Plays a message through the core and runs clock slices until the player got it.
     ::testing::AssertionResult play(const PelMidiMessage& message)
@@ -113,7 +98,6 @@ class PelRecorderTest : public PelFilesFixture
         return ::testing::AssertionFailure() << "never played";
     }
 
-    bool ended = false;
     int32_t tick = 1000;
 };
 

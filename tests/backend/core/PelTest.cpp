@@ -15,14 +15,11 @@
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/OnOffToggle.h"
-#include "base/PelUtils.h"
-#include "base/RegistryRedirect.h"
 #include "base/RegistrySettings.h"
 #include "base/RelativeFixedValue.h"
-#include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
-#include "fakes/FakeMidiPlayer.h"
+#include "support/RunningCoreFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,8 +37,6 @@ using Backend::PelMessageManager;
 using Backend::MidiEngine::MidiInputPort;
 using Backend::MidiEngine::MidiOutputPort;
 namespace GuiPosts = Backend::PelGuiPosts;
-
-const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 
 const char* const DEFAULT_BANK = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n"
                                  "<Bank>\r\n"
@@ -182,19 +177,13 @@ MidiInputPort input(int index, const std::string& name, bool enabled)
     return port;
 }
 
-// A core object on a fresh data folder and a program folder built by the test, with the registry of this
-// process redirected.
-class PelTest : public ::testing::Test
+// A core object whose program folder holds a default bank, sequences and seeded preset folders.
+class PelTest : public RunningCoreFixture
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(registry.isActive());
-        CoInitialize(nullptr);
-        programFolder = scratch / "program";
-        dataRoot = scratch / "local";
-        CreateDirectoryA(programFolder.c_str(), nullptr);
-        CreateDirectoryA(dataRoot.c_str(), nullptr);
+        RunningCoreFixture::SetUp();
         const std::string defaults = programFolder + "\\Default";
         CreateDirectoryA(defaults.c_str(), nullptr);
         CreateDirectoryA((defaults + "\\Banks").c_str(), nullptr);
@@ -208,64 +197,9 @@ class PelTest : public ::testing::Test
             ScratchFolder::writeFile(defaults + "\\" + folder + "\\Seeded.pst",
                                      "<?xml version=\"1.0\"?>\r\n<X/>\r\n");
         }
-        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", programFolder);
-        Backend::PelUtils::setLocalAppDataPath(dataRoot);
     }
 
-    void TearDown() override
-    {
-        finish();
-        Backend::PelUtils::setLocalAppDataPath("");
-        CoUninitialize();
-    }
-
-    void create()
-    {
-        core.reset(Backend::PelFactory::createPel("Pelkora 3", player, true));
-        pel = static_cast<Pel*>(core.get());
-    }
-
-    // Constructed, backend thread running, initialised.
-    void start()
-    {
-        create();
-        core->startMessageThread();
-        messages().sendInitialize();
-        running = true;
-    }
-
-    // Ended, backend thread stopped; the object stays for inspection.
-    void end()
-    {
-        if (!running)
-            return;
-        messages().sendEnd();
-        core->stopMessageThread();
-        running = false;
-    }
-
-    void finish()
-    {
-        end();
-        core.reset();
-        pel = nullptr;
-    }
-
-    PelMessageManager& messages() { return core->getPelMessageManager(); }
-    // Every earlier post has been handled when this returns.
-    void barrier() { messages().sendEndInitialize(); }
-
-    std::string dataFolder() const { return dataRoot + "\\Quenby Software\\Pelkora 3"; }
     std::string defaultBankPath() const { return dataFolder() + "\\Banks\\Default Bank.bnk"; }
-
-    RegistryRedirect registry;
-    ScratchFolder scratch;
-    std::string programFolder;
-    std::string dataRoot;
-    FakeMidiPlayer player;
-    std::unique_ptr<Backend::PelIF> core;
-    Pel* pel = nullptr;
-    bool running = false;
 };
 
 TEST_F(PelTest, AfterConstructionTheDefaultsHold)
@@ -603,6 +537,57 @@ TEST_F(PelTest, TempoAndTempoSourceStayWithinTheirRanges)
     EXPECT_EQ(player.tempoSources.back(), 0);
 }
 
+TEST_F(PelTest, AProgramKeepsItsTempoSourceAndTheClockFollowsItOnceTheInputIsThere)
+{
+    const std::string bank = scratch / "clocks.bnk";
+    ScratchFolder::writeFile(bank, "<Bank>\r\n"
+                                   "<Program name=\"Clocked\" tempoSource=\"0\">\r\n</Program>\r\n"
+                                   "<Program name=\"Last port\" tempoSource=\"127\">\r\n</Program>\r\n"
+                                   "<Program name=\"Past the ports\" tempoSource=\"128\">\r\n</Program>\r\n"
+                                   "<Program name=\"Below\" tempoSource=\"-2\">\r\n</Program>\r\n"
+                                   "</Bank>\r\n");
+    // As at start-up: the bank loads before the host hands its inputs over.
+    RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "DefaultBank", bank);
+    start();
+    EXPECT_EQ(core->getTempoSource(), 0);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        int tempoSource;  // the program's
+    };
+    MidiInputPort absent = input(0, "Clock", true);
+    absent.exists = false;
+    const Case cases[] = {
+        {"an input that is not there", [&] { messages().sendSetMidiInputPorts({absent}); }, 0},
+        {"a disabled input", [&] { messages().sendSetMidiInputPorts({input(0, "Clock", false)}); }, 0},
+        {"the input enabled", [&] { messages().postEnableMidiInput(0, true); }, 0},
+        {"the same list again", [&] { messages().sendSetMidiInputPorts({input(0, "Clock", true)}); }, 0},
+        {"the input gone", [&] { messages().sendSetMidiInputPorts({}); }, 0},
+        {"port 127", [&] { core->loadProgramByIndex(1); }, 127},
+        {"no port 128", [&] { core->loadProgramByIndex(2); }, -1},
+        {"no port -2", [&] { core->loadProgramByIndex(3); }, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.act();
+        barrier();
+        EXPECT_EQ(core->getTempoSource(), c.tempoSource);
+    }
+
+    // The file keeps what the user chose.
+    core->loadProgramByIndex(0);
+    messages().postSaveToProgram(scratch / "saved.prg", nullptr);
+    barrier();
+    EXPECT_NE(ScratchFolder::readFile(scratch / "saved.prg").find("tempoSource=\"0\""), std::string::npos);
+
+    // The clock ran internally until the input was there and enabled, and again once it was gone.
+    end();
+    EXPECT_EQ(player.tempoSources, (std::vector<char>{-1, 0, -1, -1, -1, -1, -1}));
+}
+
 TEST_F(PelTest, ProgramStepsStopAtTheEndsOfTheBank)
 {
     start();
@@ -614,10 +599,11 @@ TEST_F(PelTest, ProgramStepsStopAtTheEndsOfTheBank)
         SelectType which;
         std::string expected;  // the program record posted, or empty when nothing loads
     };
-    // Tempo 300 and tempo source 3 of the second program are out of range and load as 120 and -1.
+    // Tempo 300 of the second program is out of range and loads as 120; its tempo source 3 is kept although
+    // there is no such input.
     const Case cases[] = {
         {"down on the first program", SelectType(SelectType::DOWN), ""},
-        {"up", SelectType(SelectType::UP), "Second/1/120/-1"},
+        {"up", SelectType(SelectType::UP), "Second/1/120/3"},
         {"up again", SelectType(SelectType::UP), "/2/90/-1"},
         {"up on the last program", SelectType(SelectType::UP), ""},
         {"by index beyond the bank", SelectType(SelectType::BY_INDEX, 3), ""},

@@ -1,9 +1,15 @@
 #include "backend/programs/Version2Importer.h"
 
 #include "PelFilesFixture.h"
+#include "backend/programs/Version2Block.h"
+#include "backend/programs/Version2Blocks.h"
+#include "base/PresetFolder.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
+#include "base/XmlWriter.h"
 
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,11 +36,17 @@ XmlElement child(const XmlElement& parent, const std::string& tag)
     return XmlElement();
 }
 
-class Version2ImporterTest : public ::testing::Test
+// The conversion with the blocks the core registers.
+class Version2ImporterTest : public RunningCoreFixture
 {
   protected:
-    void SetUp() override { CoInitialize(nullptr); }
-    void TearDown() override { CoUninitialize(); }
+    void SetUp() override
+    {
+        RunningCoreFixture::SetUp();
+        start();
+    }
+
+    Version2Importer importer() const { return Version2Importer(dataFolder(), pel->getVersion2Blocks()); }
 };
 
 TEST_F(Version2ImporterTest, TheProgramLineGivesNameAndZoneTranspositions)
@@ -62,7 +74,7 @@ TEST_F(Version2ImporterTest, TheProgramLineGivesNameAndZoneTranspositions)
         SCOPED_TRACE(c.name);
         std::istringstream in;
         std::ostringstream out;
-        EXPECT_EQ(Version2Importer::importV2Program(in, out, c.line), "");
+        EXPECT_EQ(importer().importV2Program(in, out, c.line), "");
         const XmlDocument document(out.str(), false);
         const XmlElement program = document.getRootElement();
         EXPECT_EQ(program.getTagName(), "Program");
@@ -113,7 +125,7 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         SCOPED_TRACE(c.name);
         std::istringstream in(c.text);
         std::ostringstream out;
-        EXPECT_EQ(Version2Importer::importV2Program(in, out, "P 1 Name"), c.endedBy);
+        EXPECT_EQ(importer().importV2Program(in, out, "P 1 Name"), c.endedBy);
         const XmlDocument document(out.str(), false);
         const XmlElement program = document.getRootElement();
         EXPECT_EQ(program.getIntAttribute("tempo", 0), c.tempo);
@@ -126,6 +138,56 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         for (const char* section : {"ComputerInput", "MidiInput", "Controls", "Layers", "Zones"})
             EXPECT_EQ(child(program, section).getAttribute("merge"), "false") << section;
     }
+}
+
+// The block of a component joining the core: "X" begins it, "x" lines follow.
+class ExtraBlock final : public Backend::Version2Block
+{
+  public:
+    std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override
+    {
+        lines.push_back(firstLine);
+        program.tempo = 99;
+        std::string line;
+        while (std::getline(in, line) && !line.empty() && line[0] == 'x')
+            lines.push_back(line);
+        return in ? line : std::string();
+    }
+    void writeSection(std::ostream& out, int indent) const override
+    {
+        out << std::string(static_cast<size_t>(indent), '\t') << xmlTagStart("Extra")
+            << xmlBoolAttribute("merge", false) << xmlIntAttribute("lines", static_cast<int>(lines.size()))
+            << xmlEmptyTagEnd() << std::endl;
+    }
+
+  private:
+    std::vector<std::string> lines;
+};
+
+TEST_F(Version2ImporterTest, AddingABlockIsOneRegistration)
+{
+    Backend::Version2Blocks blocks = pel->getVersion2Blocks();
+    const PresetFolder extraPresets(pel, "Extra Presets");
+    blocks.add('X', "extra", &extraPresets, [] { return std::make_unique<ExtraBlock>(); });
+    const Version2Importer withExtra(dataFolder(), blocks);
+
+    std::istringstream in("L 90\nl 0 127 -1 -1 1\nX 1\nx 2\nx 3\n\nK 65 0 1\nP 2 Next\n");
+    std::ostringstream out;
+    EXPECT_EQ(withExtra.importV2Program(in, out, "P 1 Name"), "P 2 Next");
+    const XmlDocument document(out.str(), false);
+    const XmlElement program = document.getRootElement();
+    EXPECT_EQ(children(program), (std::vector<std::string>{"ComputerInput", "MidiInput", "Controls", "Layers",
+                                                           "Extra", "Zones"}));
+    EXPECT_EQ(child(program, "Extra").getAttribute("lines"), "3");
+    EXPECT_EQ(program.getIntAttribute("tempo", 0), 99);
+    EXPECT_EQ(children(child(program, "Layers"), "channel"), std::vector<std::string>{"Layer:1"});
+
+    // A preset named with the block's kind goes to its folder, with its section as the root.
+    ScratchFolder::writeFile(scratch / "extra One.pst", "v2 preset\nX 1\nx 2\n");
+    ASSERT_TRUE(withExtra.importV2Preset(scratch / "extra One.pst", "One"));
+    const XmlDocument preset(extraPresets.getPresetPath("One"), true);
+    EXPECT_EQ(preset.getRootElement().getTagName(), "Extra");
+    EXPECT_EQ(preset.getRootElement().getAttribute("lines"), "2");
 }
 
 TEST_F(Version2ImporterTest, ThePresetKindIsTheFileNamesFirstWord)
@@ -214,8 +276,8 @@ TEST_F(Version2ImportTest, AProgramIsConvertedAndLoadedAtTheCurrentIndex)
     messages().postImportVersion2Program(scratch / "old.prg", converted, gui.get());
     barrier();
     EXPECT_EQ(gui.count(Version2Importer::MSG_PROGRAM_IMPORTED), 1u);
-    // Tempo source 2 names an input this machine lacks, so the internal clock stands in.
-    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Lead Line", 1, 120, -1}));
+    // Tempo source 2 names an input this machine lacks: the program keeps it, the clock runs internally.
+    EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"Lead Line", 1, 120, 2}));
     EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");
     EXPECT_EQ(core->getLayerManager().getLayerList().getLayers()[0].channel, 5);
     EXPECT_NE(ScratchFolder::readFile(converted).find("tempoSource=\"2\""), std::string::npos);

@@ -1,0 +1,23 @@
+#include "backend/core/LayersVersion2Block.h"
+
+#include "base/XmlWriter.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace Backend
+{
+std::string LayersVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues& program)
+{
+    return layers.importV2(in, firstLine, program.tempo, program.tempoSource);
+}
+
+void LayersVersion2Block::writeSection(std::ostream& out, int indent) const
+{
+    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    out << tabs << xmlTagStart("Layers") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
+    layers.writeXml(out, indent, {});
+    out << tabs << xmlEndTag("Layers") << std::endl;
+}
+}  // namespace Backend
