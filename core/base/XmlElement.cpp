@@ -141,12 +141,21 @@ void XmlElement::select()
 {
     element.Reset();
     childCount = 0;
+    blankText = false;
     ComPtr<IXMLDOMNode> node;
     // Past the last child the list answers S_FALSE without a node.
     if (!siblings || FAILED(siblings->get_item(index, &node)) || !node)
         return;
     DOMNodeType type = NODE_INVALID;
-    if (FAILED(node->get_nodeType(&type)) || type != NODE_ELEMENT)
+    if (FAILED(node->get_nodeType(&type)))
+        return;
+    if (type == NODE_TEXT)
+    {
+        Bstr text;
+        blankText = SUCCEEDED(node->get_text(text.put())) && CppLib::isBlank(wideToNarrow(text.toWString()));
+        return;
+    }
+    if (type != NODE_ELEMENT)
         return;
     if (FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(element.GetAddressOf()))))
     {

@@ -33,6 +33,9 @@ class XmlElement
     // The element and its content as XML text, the way the parser writes it back: in UTF-8 (as the
     // writers write text), with LF line ends, without the white space between elements.
     std::string getXml() const;
+    // A child cursor on a text node of blanks only, as indentation between elements gives under some
+    // parsers.
+    bool isBlankText() const { return blankText; }
 
     XmlElement begin() const;
     XmlElement end() const;
@@ -52,4 +55,5 @@ class XmlElement
     Microsoft::WRL::ComPtr<IXMLDOMNodeList> siblings;
     int index = -1;
     int childCount = 0;
+    bool blankText = false;
 };

@@ -24,7 +24,7 @@
 
 // A core object that records every operation it is asked to do. The value getters answer from the public
 // members, which tests fill; setters of those values also store them. Getters of components and message
-// managers are not available.
+// managers are not available here; ThreadedFakePel answers the core's and the engine's message managers.
 class FakePel : public Backend::PelIF
 {
   public:

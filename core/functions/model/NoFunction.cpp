@@ -1,0 +1,53 @@
+#include "functions/model/NoFunction.h"
+
+#include "base/XmlWriter.h"
+#include "functions/model/FunctionSettingsTypeVisitor.h"
+#include "functions/model/FunctionVisitor.h"
+
+#include <ostream>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+NoFunction NoFunction::INSTANCE;
+
+const std::string& NoFunction::typeName()
+{
+    static const std::string name("NoFunction");
+    return name;
+}
+
+const FunctionTypeInfo& NoFunction::getTypeInfo()
+{
+    static const FunctionTypeInfo info{"None", typeName()};
+    return info;
+}
+
+bool NoFunction::equals(const Function& other) const
+{
+    return dynamic_cast<const NoFunction*>(&other) != nullptr;
+}
+
+void NoFunction::accept(FunctionVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+
+void NoFunction::accept(FunctionSettingsTypeVisitor& visitor)
+{
+    visitor.visit(static_cast<NoFunctionSettingsType&>(*this));
+}
+
+void NoFunction::writeXml(std::ostream& out, int indent) const
+{
+    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(typeName())
+        << xmlEmptyTagEnd() << std::endl;
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "functions/model/Function.h"
+#include "functions/model/FunctionTypeInfo.h"
+#include "functions/model/NoFunctionSettingsType.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// The kind that does nothing. An entry without a function holds a null pointer; the screens show this kind
+// in its place, through the shared INSTANCE.
+class NoFunction final : public Function, public NoFunctionSettingsType
+{
+  public:
+    static constexpr int HELP_ID = 5345;
+    // Constant-initialised: it exists before any code runs and nothing changes or deletes it.
+    static NoFunction INSTANCE;
+
+    constexpr NoFunction() = default;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    bool equals(const Function& other) const override;
+    Function* clone() const override { return new NoFunction(); }
+    void execute() const override {}
+    const std::string& getTypeName() const override { return typeName(); }
+    void accept(FunctionVisitor& visitor) override;
+    void accept(FunctionSettingsTypeVisitor& visitor) override;
+    void writeXml(std::ostream& out, int indent) const override;
+    int getHelpId() const override { return HELP_ID; }
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,53 @@
+#include "functions/panels/MoveWindowFunction.h"
+
+#include "base/PelIF.h"
+#include "base/XmlElement.h"
+#include "base/XmlWriter.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+MoveWindowFunction::MoveWindowFunction(PelIF* core, const RelativeFixedValue& xValue,
+                                       const RelativeFixedValue& yValue)
+    : FunctionKind(core)
+    , x(xValue)
+    , y(yValue)
+{
+}
+
+MoveWindowFunction::MoveWindowFunction(const XmlElement& element, PelIF* core)
+    : FunctionKind(core)
+    , x(element.getAttribute("x"))
+    , y(element.getAttribute("y"))
+{
+}
+
+const std::string& MoveWindowFunction::typeName()
+{
+    static const std::string name("MoveWindow");
+    return name;
+}
+
+const FunctionTypeInfo& MoveWindowFunction::getTypeInfo()
+{
+    static const FunctionTypeInfo info{"Move Window", typeName()};
+    return info;
+}
+
+void MoveWindowFunction::execute() const
+{
+    pel->moveWindow(x, y);
+}
+
+std::string MoveWindowFunction::xmlAttributes() const
+{
+    return xmlItemAttribute("x", x) + xmlItemAttribute("y", y);
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "functions/panels/OnOffToggleFunction.h"
+#include "functions/model/FunctionTypeInfo.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Show or hide layer screen.
+class ShowLayer final : public OnOffToggleFunction<ShowLayer>
+{
+  public:
+    static constexpr int HELP_ID = 5325;
+
+    using OnOffToggleFunction::OnOffToggleFunction;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    void execute() const override;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

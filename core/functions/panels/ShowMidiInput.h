@@ -1,0 +1,31 @@
+#pragma once
+
+#include "functions/panels/OnOffToggleFunction.h"
+#include "functions/model/FunctionTypeInfo.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Show or hide midi input screen.
+class ShowMidiInput final : public OnOffToggleFunction<ShowMidiInput>
+{
+  public:
+    static constexpr int HELP_ID = 5278;
+
+    using OnOffToggleFunction::OnOffToggleFunction;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    void execute() const override;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

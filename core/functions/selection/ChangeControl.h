@@ -1,0 +1,33 @@
+#pragma once
+
+#include "functions/selection/SelectControlFunction.h"
+#include "functions/model/FunctionTypeInfo.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Change a control's value.
+class ChangeControl final : public SelectControlFunction<ChangeControl>
+{
+  public:
+    static constexpr int HELP_ID = 5377;
+    // allowsDirections, allowsSelected, hasValue, allowsAll, the menu's mode
+    static constexpr SelectControlFlags FLAGS{false, true, true, false, SelectControlType::SELECTED};
+
+    using SelectControlFunction::SelectControlFunction;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    void execute() const override;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "functions/selection/SelectFunction.h"
+#include "functions/model/FunctionTypeInfo.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Select one or more zones.
+class SelectZone final : public SelectFunction<SelectZone>
+{
+  public:
+    static constexpr int HELP_ID = 5383;
+    // hasType, hasValue, allowsUpDown, allowsSelected, allowsSpecific, allowsAll
+    static constexpr SelectFlags FLAGS{true, false, true, false, true, false};
+
+    using SelectFunction::SelectFunction;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    void execute() const override;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

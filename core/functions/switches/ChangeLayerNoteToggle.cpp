@@ -1,0 +1,52 @@
+#include "functions/switches/ChangeLayerNoteToggle.h"
+
+#include "base/PelIF.h"
+#include "base/XmlElement.h"
+#include "base/XmlWriter.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const SelectType& typeValue, const NoteToggle& valueValue)
+    : FunctionKind(core)
+    , type(typeValue)
+    , value(valueValue)
+{
+}
+
+ChangeLayerNoteToggle::ChangeLayerNoteToggle(const XmlElement& element, PelIF* core)
+    : FunctionKind(core)
+    , type(element.getAttribute("type"))
+    , value(element.getAttribute("value"))
+{
+}
+
+const std::string& ChangeLayerNoteToggle::typeName()
+{
+    static const std::string name("ChangeLayerNoteToggle");
+    return name;
+}
+
+const FunctionTypeInfo& ChangeLayerNoteToggle::getTypeInfo()
+{
+    static const FunctionTypeInfo info{"Change Layer Note Toggle", typeName()};
+    return info;
+}
+
+void ChangeLayerNoteToggle::execute() const
+{
+    pel->changeLayerNoteToggle(type, value);
+}
+
+std::string ChangeLayerNoteToggle::xmlAttributes() const
+{
+    return xmlItemAttribute("type", type) + xmlItemAttribute("value", value);
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "functions/switches/LoadPresetFunction.h"
+#include "functions/model/FunctionTypeInfo.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Load a midi input preset.
+class LoadMidiInputPreset final : public LoadPresetFunction<LoadMidiInputPreset>
+{
+  public:
+    static constexpr int HELP_ID = 5370;
+
+    using LoadPresetFunction::LoadPresetFunction;
+
+    static const std::string& typeName();
+    static const FunctionTypeInfo& getTypeInfo();
+
+    void execute() const override;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,183 @@
+#include "FunctionTestSupport.h"
+#include "core/PelFilesFixture.h"
+#include "backend/layers/Layer.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscManager.h"
+#include "backend/oscillators/Oscillator.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace FunctionTest;
+using Backend::ButtonConfiguration;
+using Backend::MidiEngine::MidiOutputPort;
+
+namespace
+{
+constexpr DWORD WAIT_MILLISECONDS = 10000;
+
+// The started core with one output, functions run as the backend thread runs them, the GUI a message-only
+// window, and the test thread as the host's clock thread.
+class FunctionsOnCoreTest : public PelFilesFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PelFilesFixture::SetUp();
+        MidiOutputPort port;
+        port.index = 0;
+        port.name = "Synth";
+        port.enabled = true;
+        port.exists = true;
+        messages().sendSetMidiOutputPorts({port});
+        core->setGuiWindowHandle(sink.get());
+        barrier();
+        sink.take();
+    }
+
+    std::unique_ptr<Function> make(const std::string& element) { return fromXml(element, core.get()); }
+
+    // Runs clock slices until the player got count messages, or the time is up.
+    std::vector<FakeMidiPlayer::Played> playUntil(size_t count)
+    {
+        std::vector<FakeMidiPlayer::Played> played;
+        const DWORD start = GetTickCount();
+        while (played.size() < count && GetTickCount() - start < WAIT_MILLISECONDS)
+        {
+            core->playTimeSlice(tick, tick + 1);
+            ++tick;
+            for (const FakeMidiPlayer::Played& one : player.takePlayed())
+                played.push_back(one);
+            SwitchToThread();
+        }
+        return played;
+    }
+
+    GuiWindowSink sink;
+    int32_t tick = 1000;
+};
+
+TEST_F(FunctionsOnCoreTest, ANoteEntryPressedAndReleasedPlaysOnTheDefaultChannel)
+{
+    // Messages for the default output and channel go out through the layers: one that keeps the default.
+    Backend::Layers::Layer layer;
+    layer.channel = -1;
+    core->getLayerMessageManager().postSetLayers({layer});
+    barrier();
+
+    TestConfiguration key;
+    key.setDownFunction(make("<MidiNoteOn note=\"60\" velocity=\"100\"/>").release(), 0);
+    key.setUpFunction(make("<MidiNoteOff note=\"60\" velocity=\"0\"/>").release(), 0);
+
+    key.run(ButtonConfiguration::Run::PRESS);
+    std::vector<FakeMidiPlayer::Played> played = playUntil(1);
+    ASSERT_EQ(1u, played.size());
+    EXPECT_EQ(0x90u, played[0].message.getStatusWithChannel());
+    EXPECT_EQ(60, played[0].message.getD1());
+    EXPECT_EQ(100, played[0].message.getD2());
+    EXPECT_EQ(0, played[0].message.getOutput());
+    EXPECT_TRUE(played[0].message.isDefaultChannel());
+
+    key.run(ButtonConfiguration::Run::RELEASE);
+    played = playUntil(1);
+    ASSERT_EQ(1u, played.size());
+    EXPECT_EQ(0x80u, played[0].message.getStatusWithChannel());
+    EXPECT_EQ(60, played[0].message.getD1());
+    EXPECT_EQ(0, played[0].message.getOutput());
+}
+
+TEST_F(FunctionsOnCoreTest, ASystemMessageThroughALayerOnChannelFiveKeepsItsStatus)
+{
+    Backend::Layers::Layer layer;
+    layer.channel = 5;
+    core->getLayerMessageManager().postSetLayers({layer});
+    barrier();
+
+    make("<MidiStartSong/>")->execute();
+    make("<MidiNoteOn note=\"64\"/>")->execute();
+    const std::vector<FakeMidiPlayer::Played> played = playUntil(2);
+    ASSERT_EQ(2u, played.size());
+    EXPECT_EQ(0xFAu, played[0].message.getStatusWithChannel());
+    EXPECT_EQ(0xFAu, played[0].message.getMidiOutShortMsg() & 0xFF);
+    EXPECT_EQ(0x95u, played[1].message.getStatusWithChannel());
+}
+
+TEST_F(FunctionsOnCoreTest, PanelWindowAndFocusKindsPostToTheGuiOnlyWhileItHasAWindow)
+{
+    const char* const elements[] = {
+        "<ShowZone type=\"on\"/>", "<ShowSystem/>",           "<ShowSaveDialog/>",
+        "<ShowProgramMenu/>",      "<ShowDefaultMidiOutputMenu/>", "<MoveWindow x=\"-20\" y=\"+5\"/>",
+        "<SetWidgetFocus type=\"2,5\"/>",
+    };
+    for (const char* element : elements)
+        make(element)->execute();
+    const std::vector<GuiWindowSink::Post> posts = sink.take();
+    ASSERT_EQ(7u, posts.size());
+    EXPECT_EQ(WM_APP + 483u, posts[0].message);
+    EXPECT_EQ(1u, posts[0].wParam);
+    EXPECT_EQ(WM_APP + 462u, posts[1].message);
+    EXPECT_EQ(WM_APP + 485u, posts[2].message);
+    EXPECT_EQ(WM_APP + 491u, posts[3].message);
+    EXPECT_EQ(WM_APP + 492u, posts[4].message);
+    EXPECT_EQ(WM_APP + 460u, posts[5].message);
+    EXPECT_EQ(RelativeFixedValue(true, -20), posts[5].x);
+    EXPECT_EQ(RelativeFixedValue(true, 5), posts[5].y);
+    EXPECT_EQ(WM_APP + 1205u, posts[6].message);
+    EXPECT_EQ(5u, posts[6].wParam);
+    EXPECT_EQ(Cell(2, 5).getKey(), posts[6].lParam);
+
+    core->removeGuiWindowHandle();
+    for (const char* element : elements)
+        make(element)->execute();
+    EXPECT_TRUE(sink.take().empty());
+}
+
+TEST_F(FunctionsOnCoreTest, OscillatorKindsReachTheOscillators)
+{
+    Backend::Oscillators::OscList list;
+    for (int i = 0; i < 3; ++i)
+        list.addOscillator(Backend::Oscillators::Oscillator());
+    pel->getOscManager().handleSetOscillators(list, false);
+    barrier();
+    sink.take();
+
+    make("<ChangeOscPlaying type=\"1\" value=\"on\"/>")->execute();
+    make("<DataSelectOsc type=\"2\"/>")->execute();
+    make("<ChangeOscSpeed type=\"2\" value=\"480\"/>")->execute();
+    // A preset that does not exist leaves the oscillators as they are.
+    make("<LoadOscillatorPreset preset=\"none such\"/>")->execute();
+
+    const std::vector<Backend::Oscillators::Oscillator>& oscillators = pel->getOscManager().getOscList().getOscillators();
+    ASSERT_EQ(3u, oscillators.size());
+    EXPECT_FALSE(oscillators[0].playing);
+    EXPECT_TRUE(oscillators[1].playing);
+    EXPECT_TRUE(oscillators[2].selected);
+    EXPECT_EQ(480, oscillators[2].speed);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
+{
+    Backend::Layers::Layer layer;
+    core->getLayerMessageManager().postSetLayers({layer, layer});
+    core->getLayerMessageManager().postSavePreset("Two & more", {});
+    core->getLayerMessageManager().postSetLayers({layer});
+    Backend::Oscillators::OscList oscillators;
+    oscillators.addOscillator(Backend::Oscillators::Oscillator());
+    pel->getOscManager().handleSetOscillators(oscillators, false);
+    WindowsLib::createFolders(dataFolder() + "\\Oscillator Presets");
+    core->getOscMessageManager().postSavePreset("One", {});
+    barrier();
+    pel->getOscManager().handleSetOscillators(Backend::Oscillators::OscList(), false);
+    ASSERT_EQ(1u, pel->getLayerManager().getLayerList().getLayers().size());
+
+    make("<LoadLayerPreset preset=\"Two &amp; more\"/>")->execute();
+    make("<LoadOscillatorPreset preset=\"One\"/>")->execute();
+    EXPECT_EQ(2u, pel->getLayerManager().getLayerList().getLayers().size());
+    EXPECT_EQ(1, pel->getOscManager().getOscList().size());
+}
+}  // namespace
