@@ -73,7 +73,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , displayLog(this)
     , recorder(*this, keepFiles)
     , oscManager(*this)
-    , joystickPresets(this, "Joystick Presets")
+    , joystickManager(this)
     , computerInputPresets(this, "Computer Input Presets")
     , midiInputPresets(this, "Midi Input Presets")
     , controlPresets(this, "Control Presets")
@@ -84,6 +84,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     // The master asks the managers in this order.
     master.addMessageManager(&pelMessageManager);
     master.addMessageManager(&oscManager.getMessageManager());
+    master.addMessageManager(&joystickManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
     // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
@@ -100,7 +101,9 @@ void Pel::addProgramSections()
         "Oscillators", [this](const XmlElement& section) { oscManager.readXml(section); },
         [this](std::ostream& out) { oscManager.writeXml(out, 1, {}); },
         [this] { oscManager.handleSetOscillators(Oscillators::OscList(), true); });
-    programSections.add(std::make_unique<KeptSection>("Joystick"));
+    programSections.add(
+        "Joystick", [this](const XmlElement& section) { joystickManager.readXml(section); },
+        [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); });
     programSections.add(std::make_unique<KeptSection>("ComputerInput"));
     programSections.add(std::make_unique<KeptSection>("MidiInput"));
     programSections.add(std::make_unique<KeptSection>("Controls"));
@@ -164,7 +167,7 @@ void Pel::initialize()
 
     sequencePresets.refresh();
     oscManager.getPresetFolder().refresh();
-    joystickPresets.refresh();
+    joystickManager.getPresetFolder().refresh();
     computerInputPresets.refresh();
     midiInputPresets.refresh();
     controlPresets.refresh();
@@ -703,21 +706,6 @@ void Pel::playMidi(const PelMidiMessage& message)
     {
         messages.postPlayMidiViaParam(message);
     }
-}
-
-Joystick::JoystickManager& Pel::getJoystickManager()
-{
-    missingComponent(__LINE__, __func__, "the joystick component");
-}
-
-Joystick::JoystickMessageManager& Pel::getJoystickMessageManager()
-{
-    missingComponent(__LINE__, __func__, "the joystick component");
-}
-
-std::vector<Zones::Zone> Pel::getJoystickZones()
-{
-    return {};
 }
 
 ComputerInput::ComputerInputManager& Pel::getComputerInputManager()

@@ -11,6 +11,7 @@
 #include "backend/zones/ZoneMap.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
+#include "functions/joystick/JoystickGuiPosts.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -43,12 +44,21 @@ class PostedWindow
     std::vector<UINT> take()
     {
         std::vector<UINT> posts;
+        for (const MSG& msg : takeAll())
+            posts.push_back(msg.message);
+        return posts;
+    }
+
+    // The same with their parameters; the payloads are freed.
+    std::vector<MSG> takeAll()
+    {
+        std::vector<MSG> posts;
         MSG msg;
         while (PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
         {
             release(msg);
             if (msg.message != WM_APP + 486)
-                posts.push_back(msg.message);
+                posts.push_back(msg);
         }
         return posts;
     }
@@ -90,6 +100,7 @@ class PostedWindow
             delete reinterpret_cast<Backend::Oscillators::OscList*>(msg.lParam);
             break;
         default:
+            Backend::Joystick::JoystickGuiPosts::freePayload(msg);
             break;
         }
     }
