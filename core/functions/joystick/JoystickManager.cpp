@@ -24,6 +24,14 @@ const int DEVICE_MAX = 65535;
 const int SCREEN_MAX = 127;
 const int DISABLED_INPUTS_READ = 2;
 
+// The zones a configuration plays into, in an order that does not depend on the hash maps.
+std::vector<Zones::Zone> sorted(std::vector<Zones::Zone> zones)
+{
+    std::sort(zones.begin(), zones.end(),
+              [](const Zones::Zone& a, const Zones::Zone& b) { return a.id < b.id; });
+    return zones;
+}
+
 // scaleValue over [low, high]; a range without width gives the far end from its end on, the near end below.
 int scaleOver(int low, int high, int value, int outMin, int outMax)
 {
@@ -85,14 +93,21 @@ void JoystickManager::postAllToGui() const
     JoystickGuiPosts::postAxisConfigurationMap(window, axes);
 }
 
+void JoystickManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& before)
+{
+    if (sorted(getZones()) != before)
+        pel->refreshZones();
+}
+
 void JoystickManager::clear()
 {
+    const std::vector<Zones::Zone> before = sorted(getZones());
     disabled.clear();
     buttons.clear();
     axes.clear();
-    pel->refreshZones();
     addDefaultButtons();
     addDefaultAxes();
+    refreshZonesIfChanged(before);
     postAllToGui();
 }
 
@@ -100,6 +115,7 @@ void JoystickManager::readXml(const XmlElement& joystick)
 {
     if (joystick.getTagName() != "Joystick")
         return;
+    const std::vector<Zones::Zone> before = sorted(getZones());
     if (!joystick.getBoolAttribute("merge", false))
     {
         disabled.clear();
@@ -141,7 +157,7 @@ void JoystickManager::readXml(const XmlElement& joystick)
             axes[axis.id] = std::move(axis);
         }
     }
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     postAllToGui();
 }
 
@@ -193,9 +209,10 @@ void JoystickManager::savePreset(const std::string& name, const std::vector<JoyE
 void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list,
                                               bool echoToGui)
 {
+    const std::vector<Zones::Zone> before = sorted(getZones());
     for (const JoystickButtonConfiguration& button : list)
         buttons[button.id] = button;
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     if (echoToGui)
         JoystickGuiPosts::postButtonConfigurations(guiWindow(), list);
 }

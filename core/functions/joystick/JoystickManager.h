@@ -100,6 +100,9 @@ class JoystickManager
 
   private:
     void postAllToGui() const;
+    // The zones are rebuilt only when the zones this component plays into changed: rebuilding drops every
+    // zone no input plays into, and a program's zones must not go because the joystick plays into none.
+    void refreshZonesIfChanged(const std::vector<Zones::Zone>& before);
     HWND guiWindow() const;
 
     PelIF* pel;

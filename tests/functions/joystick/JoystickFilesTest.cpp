@@ -1,3 +1,5 @@
+#include "backend/zones/ZoneManager.h"
+#include "backend/zones/ZoneMap.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "core/PelFilesFixture.h"
@@ -253,5 +255,20 @@ TEST_F(JoystickFilesTest, AProgramListsTheConfigurationInFullAndOneWithoutResets
 
     core->loadProgramFromString(program, 0);
     EXPECT_EQ(state(), loaded);
+}
+}  // namespace
+
+namespace
+{
+TEST_F(JoystickFilesTest, TheZonesFollowTheButtonsThatPlayIntoThem)
+{
+    writePreset("Zoned", "<Joystick merge=\"false\"><Button joystick=\"0\" button=\"1\"><Function><Down>"
+                         "<MidiNoteOn zone=\"3\" note=\"C4\" velocity=\"100\"/></Down></Function></Button>"
+                         "</Joystick>\n");
+    load("Zoned");
+    ASSERT_NE(core->getZoneManager().getZoneMap().find(3), nullptr);
+    EXPECT_EQ(joystick().getZones().size(), 1u);
+    load("Blank");
+    EXPECT_EQ(core->getZoneManager().getZoneMap().find(3), nullptr);
 }
 }  // namespace
