@@ -77,7 +77,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , displayLog(this)
     , recorder(*this, keepFiles)
     , oscManager(*this)
-    , joystickPresets(this, "Joystick Presets")
+    , joystickManager(this)
     , computerInputPresets(this, "Computer Input Presets")
     , midiInputPresets(this, "Midi Input Presets")
     , controlManager(*this)
@@ -88,6 +88,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     // The master asks the managers in this order.
     master.addMessageManager(&pelMessageManager);
     master.addMessageManager(&oscManager.getMessageManager());
+    master.addMessageManager(&joystickManager.getMessageManager());
     master.addMessageManager(&controlManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
@@ -106,7 +107,9 @@ void Pel::addProgramSections()
         "Oscillators", [this](const XmlElement& section) { oscManager.readXml(section); },
         [this](std::ostream& out) { oscManager.writeXml(out, 1, {}); },
         [this] { oscManager.handleSetOscillators(Oscillators::OscList(), true); });
-    programSections.add(std::make_unique<KeptSection>("Joystick"));
+    programSections.add(
+        "Joystick", [this](const XmlElement& section) { joystickManager.readXml(section); },
+        [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); });
     programSections.add(std::make_unique<KeptSection>("ComputerInput"));
     programSections.add(std::make_unique<KeptSection>("MidiInput"));
     programSections.add(
@@ -173,7 +176,7 @@ void Pel::initialize()
 
     sequencePresets.refresh();
     oscManager.getPresetFolder().refresh();
-    joystickPresets.refresh();
+    joystickManager.getPresetFolder().refresh();
     computerInputPresets.refresh();
     midiInputPresets.refresh();
     controlManager.getPresetFolder().refresh();
@@ -710,21 +713,6 @@ void Pel::editSelectLayer(const SelectType& which)
 void Pel::playMidi(const PelMidiMessage& message)
 {
     getMidiEngineMessageManager().postPlayMidi(message);
-}
-
-Joystick::JoystickManager& Pel::getJoystickManager()
-{
-    missingComponent(__LINE__, __func__, "the joystick component");
-}
-
-Joystick::JoystickMessageManager& Pel::getJoystickMessageManager()
-{
-    missingComponent(__LINE__, __func__, "the joystick component");
-}
-
-std::vector<Zones::Zone> Pel::getJoystickZones()
-{
-    return {};
 }
 
 ComputerInput::ComputerInputManager& Pel::getComputerInputManager()

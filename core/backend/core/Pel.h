@@ -23,6 +23,7 @@
 #include "base/RegistrySettings.h"
 #include "base/Win32.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/joystick/JoystickManager.h"
 
 #include <atomic>
 #include <cstddef>
@@ -124,11 +125,14 @@ class Pel final : public PelIF
     Oscillators::OscMessageManager& getOscMessageManager() override { return oscManager.getMessageManager(); }
     void showOsc(bool show) override;
     void toggleOsc() override;
-    Joystick::JoystickManager& getJoystickManager() override;
-    Joystick::JoystickMessageManager& getJoystickMessageManager() override;
+    Joystick::JoystickManager& getJoystickManager() override { return joystickManager; }
+    Joystick::JoystickMessageManager& getJoystickMessageManager() override
+    {
+        return joystickManager.getMessageManager();
+    }
     void showJoystick(bool show) override;
     void toggleJoystick() override;
-    std::vector<Zones::Zone> getJoystickZones() override;
+    std::vector<Zones::Zone> getJoystickZones() override { return joystickManager.getZones(); }
     ComputerInput::ComputerInputManager& getComputerInputManager() override;
     ComputerInput::ComputerInputMessageManager& getComputerInputMessageManager() override;
     void showComputerInput(bool show) override;
@@ -255,9 +259,10 @@ class Pel final : public PelIF
     Display::DisplayLog displayLog;
     RetroRecorder recorder;
     Oscillators::OscManager oscManager;
-    // The preset folders of the joystick, computer-input and MIDI-input components, kept here until those
-    // components join the core, so that a first start seeds the data folder all the same.
-    PresetFolder joystickPresets;
+    // Its constructor starts the joystick polling thread, which its destruction stops.
+    Joystick::JoystickManager joystickManager;
+    // The preset folders of the computer-input and MIDI-input components, kept here until those components
+    // join the core, so that a first start seeds the data folder all the same.
     PresetFolder computerInputPresets;
     PresetFolder midiInputPresets;
     Controls::ControlManager controlManager;

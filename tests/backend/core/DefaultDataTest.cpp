@@ -12,11 +12,14 @@
 #include "functions/controls/ControlManager.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
+#include "functions/joystick/JoystickManager.h"
+#include "functions/joystick/JoystickMessageManager.h"
 #include "support/RunningCoreFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,24 @@ TEST_F(DefaultDataTest, EveryLayerOscillatorAndControlPresetLoads)
         {
             EXPECT_NE(Backend::Controls::ControlType::NONE, control->type.getType()) << control->cell.toString();
         }
+    }
+}
+
+TEST_F(DefaultDataTest, EveryJoystickPresetLoadsFunctionsThatRun)
+{
+    const PresetList presets = core->getJoystickManager().getPresetFolder().getList();
+    ASSERT_FALSE(presets.empty());
+    for (const PresetInfo& preset : presets)
+    {
+        SCOPED_TRACE(preset.name);
+        // Each replaces the whole configuration; what it holds must be read as functions that run.
+        postPresetLoad(Backend::Joystick::JoystickMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        std::ostringstream text;
+        core->getJoystickManager().writePresetXml(text, {});
+        EXPECT_NE(text.str().find("<Function"), std::string::npos);
+        EXPECT_EQ(text.str().find("NoFunction"), std::string::npos);
+        EXPECT_EQ(text.str().find("Unknown"), std::string::npos);
     }
 }
 

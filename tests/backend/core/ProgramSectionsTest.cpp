@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST_F(ProgramSectionsTest, AddingASectionIsOneRegistrationThatReadsWritesAndRes
     EXPECT_EQ(extra.resets, 1);
 }
 
-// The sections of the components the core does not hold yet, saved as they were read.
+// The sections of the components the core does not hold yet, saved as they were read; the joystick's, read.
 class KeptSectionsTest : public PelFilesFixture
 {
 };
@@ -165,8 +166,11 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     EXPECT_EQ(after.getAttribute("name"), "Full");
     EXPECT_EQ(childTags(after),
               (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput", "MidiInput", "Controls",
-                                        "Layers", "Zones"}));
-    for (const char* tag : {"Joystick", "ComputerInput", "MidiInput"})
+                                        "Controls", "Layers", "Zones"}));
+    // The joystick component reads its section; the disabled joysticks are never written.
+    EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
+    EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
+    for (const char* tag : {"ComputerInput", "MidiInput"})
     {
         SCOPED_TRACE(tag);
         EXPECT_FALSE(childNamed(before, tag).getXml().empty());
