@@ -24,13 +24,15 @@ namespace
 {
 MidiEvent event(int input, int channel, MidiMessage::MessageType type, int d1)
 {
-    return MidiEvent(static_cast<char>(input), static_cast<char>(channel), MidiMessage(type, static_cast<char>(d1), 0, 0));
+    return MidiEvent(static_cast<char>(input), static_cast<char>(channel),
+                     MidiMessage(type, static_cast<char>(d1), 0, 0));
 }
 
 PelMidiMessage incoming(int input, int channel, MidiMessage::MessageType type, int d1, int d2)
 {
     return PelMidiMessage(type, static_cast<char>(d1), static_cast<char>(d2), static_cast<char>(channel),
-                          PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE, static_cast<char>(input), -1);
+                          PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE,
+                          static_cast<char>(input), -1);
 }
 
 Translation* noteOnInto(int zone, const char* d1)
@@ -186,9 +188,10 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     rule.getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 ge 64"));
 
     const std::string whole = mapXml(map, {});
-    const std::string playedText = "\t<MidiEvent input=\"0\" channel=\"3\" midiEvent=\"" + played.toXmlString() +
-                                   "\">\n\t\t<Translation condition=\"D2 ge 64\">\n\t\t\t<MidiNoteOn zone=\"2\" "
-                                   "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
+    const std::string playedText =
+        "\t<MidiEvent input=\"0\" channel=\"3\" midiEvent=\"" + played.toXmlString() +
+        "\">\n\t\t<Translation condition=\"D2 ge 64\">\n\t\t\t<MidiNoteOn zone=\"2\" "
+        "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
     EXPECT_EQ(playedText, whole);
 
     // The selected default rule is written; a selected event without a rule becomes an empty element.
@@ -196,9 +199,8 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     const std::string selected = mapXml(map, {unruled, plain});
     EXPECT_EQ(std::string::npos, selected.find("channel=\"3\""));
     EXPECT_NE(std::string::npos, selected.find("<Unchanged d1=\"D1\" d2=\"D2\"/>"));
-    EXPECT_NE(std::string::npos,
-              selected.find("\t<MidiEvent input=\"2\" channel=\"-1\" midiEvent=\"" + unruled.toXmlString() +
-                            "\">\n\t</MidiEvent>\n"));
+    EXPECT_NE(std::string::npos, selected.find("\t<MidiEvent input=\"2\" channel=\"-1\" midiEvent=\"" +
+                                               unruled.toXmlString() + "\">\n\t</MidiEvent>\n"));
 
     // Read back: same translations at the same positions.
     FakePel pel;
@@ -217,10 +219,10 @@ TEST(MidiEventConfigurationTest, ReadingKeepsPositionsOfUnknownKinds)
 {
     CoInitialize(nullptr);
     FakePel pel;
-    const FunctionTest::XmlText xml("<MidiEvent input=\"1\" midiEvent=\"" +
-                                    MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0).toXmlString() +
-                                    "\">\n\t<Translation><Unknown/></Translation>\n\t<Translation><MidiNoteOn "
-                                    "d1=\"D1\" d2=\"D2\"/></Translation>\n</MidiEvent>");
+    const FunctionTest::XmlText xml(
+        "<MidiEvent input=\"1\" midiEvent=\"" + MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0).toXmlString() +
+        "\">\n\t<Translation><Unknown/></Translation>\n\t<Translation><MidiNoteOn "
+        "d1=\"D1\" d2=\"D2\"/></Translation>\n</MidiEvent>");
     const MidiEventConfiguration rule(xml.root(), &pel);
     EXPECT_EQ(1, rule.getEvent().getInput());
     EXPECT_EQ(-1, rule.getEvent().getChannel());

@@ -26,7 +26,8 @@ TEST(MidiEventTest, KeyHoldsInputChannelTypeAndNoteOrController)
 
 TEST(MidiEventTest, SameRuleKeyIgnoresTheSecondDataByteAndProgramNumbers)
 {
-    EXPECT_EQ(event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 0), event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 127));
+    EXPECT_EQ(event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 0),
+              event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 127));
     EXPECT_EQ(event(0, 0, MidiMessage::PROGRAM_CHANGE, 1), event(0, 0, MidiMessage::PROGRAM_CHANGE, 100));
     EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_ON, 61));
     EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_OFF, 60));

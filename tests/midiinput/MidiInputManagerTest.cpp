@@ -1,6 +1,7 @@
+#include "midiinput/manager/MidiInputManager.h"
+
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
-#include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/midi/MidiControllerChange.h"
 #include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/TranslationVisitor.h"
@@ -23,15 +24,15 @@ const MidiEvent NOTE_60(-1, -1, MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0));
 
 PelMidiMessage noteOn(int velocity)
 {
-    return PelMidiMessage(MidiMessage::NOTE_ON, 60, static_cast<char>(velocity), 2, PelMidiMessage::DEFAULT_OUTPUT,
-                          PelMidiMessage::DEFAULT_ZONE, 1, -1);
+    return PelMidiMessage(MidiMessage::NOTE_ON, 60, static_cast<char>(velocity), 2,
+                          PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE, 1, -1);
 }
 
 Translation* controller(int number, const char* condition)
 {
-    Translation* translation = new MidiControllerChange(255, 255, ChannelTranslation(-2),
-                                                        MidiTranslationValue(std::to_string(number)),
-                                                        MidiTranslationValue());
+    Translation* translation =
+        new MidiControllerChange(255, 255, ChannelTranslation(-2),
+                                 MidiTranslationValue(std::to_string(number)), MidiTranslationValue());
     translation->condition = MidiTranslationCondition(std::string(condition));
     return translation;
 }
@@ -156,8 +157,8 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     FakePel pel;
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(), MidiTranslationValue(std::string("D1 +12")),
-                                       MidiTranslationValue()),
+    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(),
+                                       MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
                         0);
     manager.setConfigurations({rule});
     std::ostringstream written;
@@ -173,9 +174,9 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     ASSERT_EQ(1u, reader.getZones().size());
     EXPECT_EQ(72, reader.getZones()[0].lowestNote.getNumber());
 
-    const FunctionTest::XmlText merged("<MidiInput merge=\"true\"><MidiEvent input=\"0\" channel=\"0\" midiEvent=\"" +
-                                       MidiMessage(MidiMessage::PROGRAM_CHANGE, 0, 0, 0).toXmlString() +
-                                       "\"/></MidiInput>");
+    const FunctionTest::XmlText merged(
+        "<MidiInput merge=\"true\"><MidiEvent input=\"0\" channel=\"0\" midiEvent=\"" +
+        MidiMessage(MidiMessage::PROGRAM_CHANGE, 0, 0, 0).toXmlString() + "\"/></MidiInput>");
     reader.readXml(merged.root());
     EXPECT_EQ(2u, reader.getMap().size());
     const FunctionTest::XmlText replaced("<MidiInput/>");

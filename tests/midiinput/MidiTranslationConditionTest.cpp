@@ -69,19 +69,22 @@ struct HoldsCase
 };
 
 const HoldsCase HOLDS_CASES[] = {
-    {"D1 lt 10", 9, 0, true},    {"D1 lt 10", 10, 0, false}, {"D1 gt 10", 11, 0, true},
-    {"D1 gt 10", 10, 0, false},  {"D1 le 10", 10, 0, true},  {"D1 le 10", 11, 0, false},
-    {"D1 ge 10", 10, 0, true},   {"D1 ge 10", 9, 0, false},  {"D1 eq 10", 10, 0, true},
-    {"D1 eq 10", 10 + 1, 10, false}, {"D2 ne 0", 0, 1, true}, {"D2 ne 0", 5, 127, true},
-    {"D2 ne 0", 5, 0, false},    {"D2 ge 64", 127, 63, false}, {"D2 ge 64", 0, 64, true},
-    {"Off", 1, 2, true},
+    {"D1 lt 10", 9, 0, true},  {"D1 lt 10", 10, 0, false},
+    {"D1 gt 10", 11, 0, true}, {"D1 gt 10", 10, 0, false},
+    {"D1 le 10", 10, 0, true}, {"D1 le 10", 11, 0, false},
+    {"D1 ge 10", 10, 0, true}, {"D1 ge 10", 9, 0, false},
+    {"D1 eq 10", 10, 0, true}, {"D1 eq 10", 10 + 1, 10, false},
+    {"D2 ne 0", 0, 1, true},   {"D2 ne 0", 5, 127, true},
+    {"D2 ne 0", 5, 0, false},  {"D2 ge 64", 127, 63, false},
+    {"D2 ge 64", 0, 64, true}, {"Off", 1, 2, true},
 };
 
 TEST(MidiTranslationConditionTest, TestsTheChosenDataByte)
 {
     for (const HoldsCase& c : HOLDS_CASES)
     {
-        SCOPED_TRACE(std::string(c.condition) + " d1=" + std::to_string(c.d1) + " d2=" + std::to_string(c.d2));
+        SCOPED_TRACE(std::string(c.condition) + " d1=" + std::to_string(c.d1) +
+                     " d2=" + std::to_string(c.d2));
         EXPECT_EQ(c.holds, MidiTranslationCondition(std::string(c.condition)).holds(noteOn(c.d1, c.d2)));
     }
 }

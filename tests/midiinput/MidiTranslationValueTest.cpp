@@ -74,10 +74,12 @@ struct EvaluateCase
 
 // Offsets are not clamped; the stored number keeps its relative flag; directions have no number.
 const EvaluateCase EVALUATE_CASES[] = {
-    {"D1", 60, 100, false, 60},     {"D2", 60, 100, false, 100}, {"D1 +10", 120, 0, false, 130},
-    {"D2 -200", 0, 100, false, -100}, {"D1 +12", 60, 0, false, 72}, {"64", 1, 2, false, 64},
-    {"+3", 1, 2, true, 3},          {"all", 1, 2, false, 0},      {"up", 1, 2, false, 0},
-    {"down", 1, 2, false, 0},       {"selected", 1, 2, false, 0},
+    {"D1", 60, 100, false, 60},     {"D2", 60, 100, false, 100},
+    {"D1 +10", 120, 0, false, 130}, {"D2 -200", 0, 100, false, -100},
+    {"D1 +12", 60, 0, false, 72},   {"64", 1, 2, false, 64},
+    {"+3", 1, 2, true, 3},          {"all", 1, 2, false, 0},
+    {"up", 1, 2, false, 0},         {"down", 1, 2, false, 0},
+    {"selected", 1, 2, false, 0},
 };
 
 TEST(MidiTranslationValueTest, EvaluatesAgainstTheMessage)
@@ -92,9 +94,13 @@ TEST(MidiTranslationValueTest, EvaluatesAgainstTheMessage)
 
 TEST(MidiTranslationValueTest, OffsetsAtTheEndsOfIntDoNotOverflow)
 {
-    EXPECT_EQ(INT_MAX, MidiTranslationValue(6, RelativeFixedValue(false, INT_MAX)).evaluate(message(5, 0)).getValue());
-    EXPECT_EQ(INT_MIN, MidiTranslationValue(7, RelativeFixedValue(false, INT_MIN)).evaluate(message(0, -5)).getValue());
-    EXPECT_EQ(RelativeFixedValue(false, 0), MidiTranslationValue(42, RelativeFixedValue(true, 5)).evaluate(message(1, 2)));
+    EXPECT_EQ(INT_MAX,
+              MidiTranslationValue(6, RelativeFixedValue(false, INT_MAX)).evaluate(message(5, 0)).getValue());
+    EXPECT_EQ(
+        INT_MIN,
+        MidiTranslationValue(7, RelativeFixedValue(false, INT_MIN)).evaluate(message(0, -5)).getValue());
+    EXPECT_EQ(RelativeFixedValue(false, 0),
+              MidiTranslationValue(42, RelativeFixedValue(true, 5)).evaluate(message(1, 2)));
 }
 
 struct SelectCase
@@ -108,22 +114,18 @@ TEST(MidiTranslationValueTest, GivesTheSelectionOfASelectionTranslation)
     const PelMidiMessage incoming(MidiMessage::PROGRAM_CHANGE, 9, 7, 0, PelMidiMessage::DEFAULT_OUTPUT,
                                   PelMidiMessage::DEFAULT_ZONE, 0, -1);
     const SelectCase cases[] = {
-        {0, SelectType(SelectType::UP)},
-        {1, SelectType(SelectType::DOWN)},
-        {2, SelectType(SelectType::SELECTED)},
-        {3, SelectType(SelectType::ALL)},
-        {4, SelectType(SelectType::BY_INDEX, 9)},
-        {5, SelectType(SelectType::BY_INDEX, 7)},
-        {6, SelectType(SelectType::BY_INDEX, 11)},
-        {7, SelectType(SelectType::BY_INDEX, 9)},
-        {8, SelectType(SelectType::BY_INDEX, 2)},
-        {99, SelectType(SelectType::UP)},
+        {0, SelectType(SelectType::UP)},           {1, SelectType(SelectType::DOWN)},
+        {2, SelectType(SelectType::SELECTED)},     {3, SelectType(SelectType::ALL)},
+        {4, SelectType(SelectType::BY_INDEX, 9)},  {5, SelectType(SelectType::BY_INDEX, 7)},
+        {6, SelectType(SelectType::BY_INDEX, 11)}, {7, SelectType(SelectType::BY_INDEX, 9)},
+        {8, SelectType(SelectType::BY_INDEX, 2)},  {99, SelectType(SelectType::UP)},
     };
     for (const SelectCase& c : cases)
     {
         SCOPED_TRACE(c.mode);
         // The relative flag of the stored number is dropped for a selection by index.
-        EXPECT_EQ(c.expected, MidiTranslationValue(c.mode, RelativeFixedValue(true, 2)).toSelectType(incoming));
+        EXPECT_EQ(c.expected,
+                  MidiTranslationValue(c.mode, RelativeFixedValue(true, 2)).toSelectType(incoming));
     }
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "midiinput/events/MidiEvent.h"
+#include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/ChannelTranslation.h"
 #include "midiinput/model/DoNothing.h"
-#include "midiinput/midi/MidiNoteOn.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,10 +48,12 @@ std::string entryOf(const Translation& translation, int indent)
 TEST(TranslationModelTest, EntryHoldsTheConditionAroundTheKindElement)
 {
     DoNothing nothing;
-    EXPECT_EQ("\t\t<Translation condition=\"Off\">\n\t\t\t<DoNothing/>\n\t\t</Translation>\n", entryOf(nothing, 2));
+    EXPECT_EQ("\t\t<Translation condition=\"Off\">\n\t\t\t<DoNothing/>\n\t\t</Translation>\n",
+              entryOf(nothing, 2));
 
     MidiNoteOn noteOn;
-    noteOn.condition = MidiTranslationCondition(MidiTranslationCondition::D1, MidiTranslationCondition::GT, 63);
+    noteOn.condition =
+        MidiTranslationCondition(MidiTranslationCondition::D1, MidiTranslationCondition::GT, 63);
     EXPECT_EQ("<Translation condition=\"D1 gt 63\">\n\t<MidiNoteOn d1=\"D1\" d2=\"D2\"/>\n</Translation>\n",
               entryOf(noteOn, 0));
 }
@@ -63,8 +65,8 @@ TEST(TranslationModelTest, ClonesAreTheSameKindWithTheSameEntry)
     MidiNoteOn noteOn(3, 1, ChannelTranslation(-2), MidiTranslationValue(std::string("D1 +12")),
                       MidiTranslationValue(std::string("90")));
     noteOn.condition = MidiTranslationCondition(std::string("D1 lt 64"));
-    for (const Translation* original : {static_cast<const Translation*>(&nothing),
-                                        static_cast<const Translation*>(&noteOn)})
+    for (const Translation* original :
+         {static_cast<const Translation*>(&nothing), static_cast<const Translation*>(&noteOn)})
     {
         SCOPED_TRACE(original->getTypeName());
         const std::unique_ptr<Translation> copy(original->clone());

@@ -49,7 +49,8 @@ MidiEventConfiguration::MidiEventConfiguration(const MidiEvent& midiEvent)
 
 MidiEventConfiguration::MidiEventConfiguration(const XmlElement& element, PelIF* core)
     : event(static_cast<char>(element.getIntAttribute("input", -1)),
-            static_cast<char>(element.getIntAttribute("channel", -1)), MidiMessage(element.getAttribute("midiEvent")))
+            static_cast<char>(element.getIntAttribute("channel", -1)),
+            MidiMessage(element.getAttribute("midiEvent")))
 {
     for (XmlElement child = element.begin(); child != element.end(); child.next())
     {
@@ -173,9 +174,11 @@ void MidiEventConfiguration::addZones(std::vector<Zones::Zone>& zones) const
             if (existing.id != zone.id)
                 continue;
             known = true;
-            if (!existing.lowestNote.isNote() || existing.lowestNote.getNumber() > zone.lowestNote.getNumber())
+            if (!existing.lowestNote.isNote() ||
+                existing.lowestNote.getNumber() > zone.lowestNote.getNumber())
                 existing.lowestNote = zone.lowestNote;
-            if (!existing.highestNote.isNote() || existing.highestNote.getNumber() < zone.highestNote.getNumber())
+            if (!existing.highestNote.isNote() ||
+                existing.highestNote.getNumber() < zone.highestNote.getNumber())
                 existing.highestNote = zone.highestNote;
         }
         if (!known)
@@ -183,8 +186,8 @@ void MidiEventConfiguration::addZones(std::vector<Zones::Zone>& zones) const
     }
 }
 
-void MidiEventConfiguration::importV2(std::istream& in, const std::string& eLine, std::string& nextLine, int input,
-                                      int channel)
+void MidiEventConfiguration::importV2(std::istream& in, const std::string& eLine, std::string& nextLine,
+                                      int input, int channel)
 {
     const std::vector<int> fields = Version2Lines::fields(eLine);
     const int code = fields.size() > 0 ? fields[0] : 0;

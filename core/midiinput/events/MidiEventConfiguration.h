@@ -21,8 +21,8 @@ namespace TranslationManagement
 class Translation;
 }
 
-// One MIDI-input rule: its event and the translations applied in order. It owns its translations; an entry may
-// be empty (a kind that was not known), which keeps the others at their positions.
+// One MIDI-input rule: its event and the translations applied in order. It owns its translations; an entry
+// may be empty (a kind that was not known), which keeps the others at their positions.
 class MidiEventConfiguration
 {
   public:
@@ -51,7 +51,8 @@ class MidiEventConfiguration
     // Equivalent to having no rule: nothing, one default translation, or a default one then DoNothing.
     bool isDefault() const;
     std::string getTranslationTypeName(int index) const;
-    // Appends at the end, replaces inside the list, and otherwise drops the translation; owns it in every case.
+    // Appends at the end, replaces inside the list, and otherwise drops the translation; owns it in every
+    // case.
     void setTranslation(TranslationManagement::Translation* translation, int index);
     void setPelIF(PelIF* core);
     void addZones(std::vector<Zones::Zone>& zones) const;

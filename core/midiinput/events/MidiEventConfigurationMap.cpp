@@ -50,7 +50,8 @@ MidiEventConfiguration* MidiEventConfigurationMap::findForMessage(const MidiEngi
     return nullptr;
 }
 
-void MidiEventConfigurationMap::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const
+void MidiEventConfigurationMap::writeXml(std::ostream& out, int indent,
+                                         const std::vector<MidiEvent>& selection) const
 {
     if (selection.empty())
     {

@@ -36,8 +36,8 @@ class MidiEventConfigurationMap final : public Component::ElementCollection<Midi
     // The rule for an incoming message: its input and channel first, then any channel, any input, both any.
     // Allocates nothing.
     MidiEventConfiguration* findForMessage(const MidiEngine::PelMidiMessage& message);
-    // Every rule that is not default, or, with a selection, the selected events (an empty rule for those without
-    // one), each at indent + 1.
+    // Every rule that is not default, or, with a selection, the selected events (an empty rule for those
+    // without one), each at indent + 1.
     void writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const;
     std::vector<Zones::Zone> getZones() const;
     void setPelIF(PelIF* core);

@@ -1,25 +1,25 @@
 #include "midiinput/factory/TranslationFactory.h"
 
 #include "base/XmlElement.h"
-#include "midiinput/model/DoNothing.h"
-#include "midiinput/midi/Unchanged.h"
-#include "midiinput/midi/MidiNoteOn.h"
-#include "midiinput/midi/MidiNoteOff.h"
-#include "midiinput/midi/MidiKeyPressure.h"
-#include "midiinput/midi/MidiControllerChange.h"
-#include "midiinput/midi/MidiProgramChange.h"
+#include "midiinput/midi/MidiActiveSensing.h"
+#include "midiinput/midi/MidiBusSelect.h"
 #include "midiinput/midi/MidiChannelPressure.h"
+#include "midiinput/midi/MidiContinueSong.h"
+#include "midiinput/midi/MidiControllerChange.h"
+#include "midiinput/midi/MidiKeyPressure.h"
+#include "midiinput/midi/MidiNoteOff.h"
+#include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/midi/MidiPitchBend.h"
+#include "midiinput/midi/MidiProgramChange.h"
 #include "midiinput/midi/MidiSongPosition.h"
 #include "midiinput/midi/MidiSongSelect.h"
-#include "midiinput/midi/MidiBusSelect.h"
-#include "midiinput/midi/MidiTuneRequest.h"
-#include "midiinput/midi/MidiTimingTick.h"
 #include "midiinput/midi/MidiStartSong.h"
-#include "midiinput/midi/MidiContinueSong.h"
 #include "midiinput/midi/MidiStopSong.h"
-#include "midiinput/midi/MidiActiveSensing.h"
 #include "midiinput/midi/MidiSystemReset.h"
+#include "midiinput/midi/MidiTimingTick.h"
+#include "midiinput/midi/MidiTuneRequest.h"
+#include "midiinput/midi/Unchanged.h"
+#include "midiinput/model/DoNothing.h"
 
 namespace Backend
 {
@@ -99,8 +99,8 @@ template <class Kind>
 Translation* noteTranslation(int d1Amount, int d2Amount, int d1Fixed, int d2Fixed, char zone, char output,
                              int channel)
 {
-    return new Kind(static_cast<unsigned char>(zone), static_cast<unsigned char>(output), ChannelTranslation(channel),
-                    dataValue(MidiTranslationValue::USE_D1, d1Amount, d1Fixed),
+    return new Kind(static_cast<unsigned char>(zone), static_cast<unsigned char>(output),
+                    ChannelTranslation(channel), dataValue(MidiTranslationValue::USE_D1, d1Amount, d1Fixed),
                     dataValue(MidiTranslationValue::USE_D2, d2Amount, d2Fixed));
 }
 }  // namespace

@@ -23,8 +23,8 @@ class TranslationFactory
     static Translation* createFromXml(PelIF* core, const XmlElement& entry);
     // The kind's defaults, condition off, no core.
     static Translation* createByTypeName(const std::string& typeName);
-    // kind 1 note on, 2 note off, -1 unchanged; a data byte is the fixed amount when its flag is set, else the
-    // incoming byte plus the amount (relative).
+    // kind 1 note on, 2 note off, -1 unchanged; a data byte is the fixed amount when its flag is set, else
+    // the incoming byte plus the amount (relative).
     static Translation* createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed, int d2Fixed,
                                               char zone, char output, int channel);
 };

@@ -25,8 +25,8 @@ class MidiInputManager
     MidiInputManager(const MidiInputManager&) = delete;
     MidiInputManager& operator=(const MidiInputManager&) = delete;
 
-    // A translation may replace the rules (a preset, a program): the rule being run stays alive until its event
-    // is done. A packed event allocates nothing.
+    // A translation may replace the rules (a preset, a program): the rule being run stays alive until its
+    // event is done. A packed event allocates nothing.
     void processMidiInputEvent(const MidiEngine::PelMidiMessage& message);
     // A "MidiInput" element: without "merge" the rules are replaced, else merged by event.
     void readXml(const XmlElement& section);

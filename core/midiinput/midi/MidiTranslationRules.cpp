@@ -67,7 +67,8 @@ Zones::Zone MidiTranslationRules::targetZone(const MidiEvent& event, unsigned ch
 }
 
 std::string MidiTranslationRules::xmlAttributes(unsigned char zone, unsigned char output,
-                                                const ChannelTranslation& channel, const MidiTranslationValue& d1,
+                                                const ChannelTranslation& channel,
+                                                const MidiTranslationValue& d1,
                                                 const MidiTranslationValue& d2)
 {
     std::string text;

@@ -42,8 +42,9 @@ struct MidiTranslationRules
               const MidiTranslationValue& d2) const;
     Zones::Zone targetZone(const MidiEvent& event, unsigned char zone, const MidiTranslationValue& d1) const;
     // zone, output and channel unless at their defaults, then d1 and d2.
-    static std::string xmlAttributes(unsigned char zone, unsigned char output, const ChannelTranslation& channel,
-                                     const MidiTranslationValue& d1, const MidiTranslationValue& d2);
+    static std::string xmlAttributes(unsigned char zone, unsigned char output,
+                                     const ChannelTranslation& channel, const MidiTranslationValue& d1,
+                                     const MidiTranslationValue& d2);
 };
 
 }  // namespace Translations
