@@ -1,0 +1,48 @@
+#include "midiinput/model/DoNothing.h"
+
+#include "base/XmlWriter.h"
+#include "midiinput/model/TranslationVisitor.h"
+
+#include <ostream>
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+const std::string& DoNothing::typeName()
+{
+    static const std::string name("DoNothing");
+    return name;
+}
+
+TranslationTypeInfo DoNothing::getTypeInfo()
+{
+    return TranslationTypeInfo{"Do Nothing", typeName()};
+}
+
+const DoNothing& DoNothing::doNothingTranslation()
+{
+    static const DoNothing instance;
+    return instance;
+}
+
+void DoNothing::writeXml(std::ostream& out, int indent) const
+{
+    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(typeName())
+        << xmlEmptyTagEnd() << std::endl;
+}
+
+void DoNothing::accept(TranslationVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

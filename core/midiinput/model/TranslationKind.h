@@ -1,0 +1,43 @@
+#pragma once
+
+#include "midiinput/model/Translation.h"
+#include "midiinput/model/TranslationVisitor.h"
+
+#include <string>
+
+namespace Backend
+{
+class PelIF;
+
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+
+// What every kind with a core interface does alike, for a kind class Kind with settings type Settings. Kind
+// provides static typeName() and HELP_ID.
+template <class Kind, class Settings> class TranslationKind : public Translation, public Settings
+{
+  public:
+    Translation* clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
+    const std::string& getTypeName() const override { return Kind::typeName(); }
+    void accept(TranslationVisitor& visitor) override { visitor.visit(static_cast<Kind&>(*this)); }
+    void accept(typename Settings::Visitor& visitor) override { visitor.visit(static_cast<Kind&>(*this)); }
+    void setPelIF(PelIF* core) override { pel = core; }
+    int getHelpId() const override { return Kind::HELP_ID; }
+
+  protected:
+    // The core outlives every translation; it is not owned.
+    explicit TranslationKind(PelIF* core)
+        : pel(core)
+    {
+    }
+    TranslationKind(const TranslationKind&) = default;
+    TranslationKind& operator=(const TranslationKind&) = default;
+
+    PelIF* pel;
+};
+
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

@@ -1,0 +1,187 @@
+#include "midiinput/manager/MidiInputManager.h"
+
+#include "fakes/FakePel.h"
+#include "functions/FunctionTestSupport.h"
+#include "midiinput/midi/MidiControllerChange.h"
+#include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/model/TranslationVisitor.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using Backend::MidiEngine::MidiMessage;
+using Backend::MidiEngine::PelMidiMessage;
+using Backend::MidiInput::ChannelTranslation;
+using Backend::MidiInput::MidiEvent;
+using Backend::MidiInput::MidiEventConfiguration;
+using Backend::MidiInput::MidiInputManager;
+using namespace Backend::MidiInput::TranslationManagement;
+using namespace Backend::MidiInput::TranslationManagement::Translations;
+
+namespace
+{
+const MidiEvent NOTE_60(-1, -1, MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0));
+
+PelMidiMessage noteOn(int velocity)
+{
+    return PelMidiMessage(MidiMessage::NOTE_ON, 60, static_cast<char>(velocity), 2,
+                          PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE, 1, -1);
+}
+
+Translation* controller(int number, const char* condition)
+{
+    Translation* translation =
+        new MidiControllerChange(255, 255, ChannelTranslation(-2),
+                                 MidiTranslationValue(std::to_string(number)), MidiTranslationValue());
+    translation->condition = MidiTranslationCondition(std::string(condition));
+    return translation;
+}
+
+TEST(MidiInputManagerTest, EventWithoutRuleIsPassedOnWithTheDefaultChannel)
+{
+    FakePel pel;
+    MidiInputManager manager(pel);
+    manager.processMidiInputEvent(noteOn(0));
+    // A rule without translations passes the event on too.
+    MidiEventConfiguration emptyRule(MidiEvent(-1, -1, MidiMessage(MidiMessage::NOTE_ON, 61, 0, 0)));
+    manager.setConfigurations({emptyRule});
+    PelMidiMessage other = noteOn(90);
+    other.setD1(61);
+    manager.processMidiInputEvent(other);
+
+    ASSERT_EQ(2u, pel.playedMessages.size());
+    // A note on with velocity 0 is a note off with velocity 100.
+    EXPECT_EQ(MidiMessage::NOTE_OFF, pel.playedMessages[0].getMessageType());
+    EXPECT_EQ(100, pel.playedMessages[0].getD2());
+    EXPECT_EQ(MidiMessage::NOTE_ON, pel.playedMessages[1].getMessageType());
+    for (const PelMidiMessage& played : pel.playedMessages)
+    {
+        EXPECT_TRUE(played.isDefaultChannel());
+        EXPECT_EQ(1, played.getInput());
+        EXPECT_EQ(2, played.getChannel());
+    }
+}
+
+TEST(MidiInputManagerTest, TranslationsRunInOrderWhereTheirConditionsHold)
+{
+    FakePel pel;
+    MidiInputManager manager(pel);
+    MidiEventConfiguration rule(NOTE_60);
+    rule.setTranslation(controller(1, "Off"), 0);
+    rule.setTranslation(controller(2, "D2 lt 64"), 1);
+    rule.setTranslation(nullptr, 2);
+    rule.setTranslation(controller(3, "D2 ge 64"), 3);
+    manager.setConfigurations({rule});
+
+    manager.processMidiInputEvent(noteOn(100));
+    manager.processMidiInputEvent(noteOn(10));
+    // Velocity 0 reads as note off 100: no rule for note off, so it passes on.
+    manager.processMidiInputEvent(noteOn(0));
+    std::vector<int> controllers;
+    for (const PelMidiMessage& played : pel.playedMessages)
+        controllers.push_back(played.isControllerChange() ? played.getD1() : -played.getMessageType());
+    EXPECT_EQ((std::vector<int>{1, 3, 1, 2, -MidiMessage::NOTE_OFF}), controllers);
+
+    // No condition holding is no reason to pass the event on.
+    MidiEventConfiguration never(NOTE_60);
+    never.setTranslation(controller(4, "D2 gt 127"), 0);
+    manager.setConfigurations({never});
+    pel.playedMessages.clear();
+    manager.processMidiInputEvent(noteOn(100));
+    EXPECT_TRUE(pel.playedMessages.empty());
+}
+
+// Replaces the rules of the manager while its own rule runs, as loading a preset or a program does.
+class ReplacingTranslation final : public Translation
+{
+  public:
+    ReplacingTranslation(MidiInputManager& target, bool wholeSection)
+        : manager(&target)
+        , whole(wholeSection)
+    {
+    }
+    Translation* clone() const override { return new ReplacingTranslation(*this); }
+    const std::string& getTypeName() const override
+    {
+        static const std::string name("Replacing");
+        return name;
+    }
+    void writeXml(std::ostream&, int) const override {}
+    void accept(TranslationVisitor&) override {}
+    void setPelIF(Backend::PelIF*) override {}
+    void translate(const PelMidiMessage&) override
+    {
+        if (whole)
+        {
+            const FunctionTest::XmlText xml("<MidiInput merge=\"false\"/>");
+            manager->readXml(xml.root());
+        }
+        else
+        {
+            manager->setConfigurations({MidiEventConfiguration(NOTE_60)});
+        }
+    }
+
+  private:
+    MidiInputManager* manager;
+    bool whole;
+};
+
+TEST(MidiInputManagerTest, ARuleReplacedByItsOwnTranslationFinishesItsEvent)
+{
+    CoInitialize(nullptr);
+    for (bool whole : {false, true})
+    {
+        SCOPED_TRACE(whole ? "section read" : "rule replaced");
+        FakePel pel;
+        MidiInputManager manager(pel);
+        MidiEventConfiguration rule(NOTE_60);
+        rule.setTranslation(new ReplacingTranslation(manager, whole), 0);
+        rule.setTranslation(controller(9, "Off"), 1);
+        manager.setConfigurations({rule});
+
+        manager.processMidiInputEvent(noteOn(100));
+        ASSERT_EQ(1u, pel.playedMessages.size());
+        EXPECT_EQ(9, pel.playedMessages[0].getD1());
+        // The replacement is what the next event finds.
+        manager.processMidiInputEvent(noteOn(100));
+        ASSERT_EQ(2u, pel.playedMessages.size());
+        EXPECT_EQ(MidiMessage::NOTE_ON, pel.playedMessages[1].getMessageType());
+    }
+    CoUninitialize();
+}
+
+TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
+{
+    CoInitialize(nullptr);
+    FakePel pel;
+    MidiInputManager manager(pel);
+    MidiEventConfiguration rule(NOTE_60);
+    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(),
+                                       MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
+                        0);
+    manager.setConfigurations({rule});
+    std::ostringstream written;
+    manager.writeXml(written, 0, {});
+    EXPECT_EQ(0u, written.str().find("<MidiInput merge=\"false\">\n"));
+
+    MidiInputManager reader(pel);
+    const FunctionTest::XmlText section(written.str());
+    reader.readXml(section.root());
+    std::ostringstream again;
+    reader.writeXml(again, 0, {});
+    EXPECT_EQ(written.str(), again.str());
+    ASSERT_EQ(1u, reader.getZones().size());
+    EXPECT_EQ(72, reader.getZones()[0].lowestNote.getNumber());
+
+    const FunctionTest::XmlText merged(
+        "<MidiInput merge=\"true\"><MidiEvent input=\"0\" channel=\"0\" midiEvent=\"" +
+        MidiMessage(MidiMessage::PROGRAM_CHANGE, 0, 0, 0).toXmlString() + "\"/></MidiInput>");
+    reader.readXml(merged.root());
+    EXPECT_EQ(2u, reader.getMap().size());
+    const FunctionTest::XmlText replaced("<MidiInput/>");
+    reader.readXml(replaced.root());
+    EXPECT_EQ(0u, reader.getMap().size());
+    CoUninitialize();
+}
+}  // namespace
