@@ -316,7 +316,6 @@ class GuiPostRecorder
                 post.x = *reinterpret_cast<const RelativeFixedValue*>(posted.wParam);
                 post.y = *reinterpret_cast<const RelativeFixedValue*>(posted.lParam);
             }
-            Backend::Controls::ControlGuiPosts::deletePayload(msg);
             posts.push_back(post);
         });
         return posts;

@@ -214,19 +214,19 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     ASSERT_EQ(1u, played.size());
     EXPECT_EQ(0xB0u, played[0].message.getStatusWithChannel());
     // The engine reports from the clock thread; the backend thread follows.
-    std::vector<GuiWindowSink::Post> posts;
+    std::vector<GuiPostRecorder::Post> posts;
     const DWORD start = GetTickCount();
     while (posts.size() < 2 && GetTickCount() - start < WAIT_MILLISECONDS)
     {
         barrier();
-        for (const GuiWindowSink::Post& post : sink.take())
+        for (const GuiPostRecorder::Post& post : sink.take())
         {
             if (post.message >= WM_APP + 1200 && post.message <= WM_APP + 1210)
                 posts.push_back(post);
         }
     }
     ASSERT_EQ(2u, posts.size());
-    for (const GuiWindowSink::Post& post : posts)
+    for (const GuiPostRecorder::Post& post : posts)
     {
         EXPECT_EQ(Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_VALUE, post.message);
         EXPECT_EQ(99, post.lParam);

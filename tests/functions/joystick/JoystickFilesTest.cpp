@@ -102,7 +102,7 @@ class JoystickFilesTest : public PelFilesFixture
     // The joystick screen's messages posted since the last call.
     std::vector<UINT> joystickPosts()
     {
-        std::vector<UINT> posts = gui.take();
+        std::vector<UINT> posts = gui.takeNumbers();
         posts.erase(std::remove_if(posts.begin(), posts.end(),
                                    [](UINT message) { return message < WM_APP + 2450 || message > WM_APP + 2472; }),
                     posts.end());
