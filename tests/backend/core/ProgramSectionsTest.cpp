@@ -165,8 +165,8 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     const XmlElement after = childNamed(saved.getRootElement(), "Program", 1);
     EXPECT_EQ(after.getAttribute("name"), "Full");
     EXPECT_EQ(childTags(after),
-              (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput", "MidiInput", "Controls",
-                                        "Controls", "Layers", "Zones"}));
+              (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput", "MidiInput", "Controls", "Layers",
+                                        "Zones"}));
     // The joystick component reads its section; the disabled joysticks are never written.
     EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
     EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
