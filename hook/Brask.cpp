@@ -1,0 +1,114 @@
+// The keyboard-hook library: while the global keyboard is on, keys typed in other programs go to the
+// program's window. A low-level hook on the calling thread decides each key; it only posts, never sends or
+// waits, so a hung window cannot hold the keyboard. Every process that loads the library has its own state.
+#include "GlobalKeyFilter.h"
+
+#include "base/UniqueHandle.h"
+
+namespace
+{
+using UniqueHook = WindowsLib::UniqueHandle<WindowsLib::HookTraits>;
+
+// Called only from the thread that installed the hook (the program's UI thread), as are the entry points.
+struct Library
+{
+    HMODULE module = nullptr;
+    HWND window = nullptr;
+    UINT changedMessage = RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
+    GlobalKeyFilter filter;
+    // Last: it goes first when the library unloads.
+    UniqueHook hook;
+};
+
+Library library;
+
+bool ownProgramInFront()
+{
+    DWORD process = 0;
+    const HWND front = GetForegroundWindow();
+    return front != nullptr && GetWindowThreadProcessId(front, &process) != 0 &&
+           process == GetCurrentProcessId();
+}
+
+LRESULT CALLBACK keyboardProc(int code, WPARAM message, LPARAM data)
+{
+    if (code == HC_ACTION)
+    {
+        const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+        const GlobalKeyFilter::KeyEvent event{info->vkCode, info->scanCode, (info->flags & LLKHF_EXTENDED) != 0,
+                                              (info->flags & LLKHF_UP) != 0};
+        const GlobalKeyFilter::Scene scene{library.window != nullptr && IsWindow(library.window) != FALSE,
+                                           ownProgramInFront()};
+        const GlobalKeyFilter::Verdict verdict = library.filter.decide(event, scene);
+        if (verdict.switched)
+            PostMessageA(library.window, library.changedMessage, verdict.enabled ? 1 : 0, 0);
+        if (verdict.deliver)
+            PostMessageA(library.window, verdict.message, verdict.wParam, verdict.lParam);
+        if (verdict.take)
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+// The hook runs while there is a window to reach and something to do: keys to deliver or control keys.
+void updateHook()
+{
+    const bool wanted =
+        library.window != nullptr && (library.filter.isEnabled() || library.filter.hasControlKeys());
+    if (!wanted)
+    {
+        library.hook.reset();
+        return;
+    }
+    if (library.hook)
+        return;
+    // Keys held from before are known as held, so that their release is not taken for a new key.
+    for (int key = 1; key < 256; ++key)
+        library.filter.setHeld(static_cast<DWORD>(key), (GetAsyncKeyState(key) & 0x8000) != 0);
+    library.hook.reset(SetWindowsHookExA(WH_KEYBOARD_LL, keyboardProc, library.module, 0));
+}
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        library.module = instance;
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+extern "C" void setWindowHandle(HWND window)
+{
+    library.window = window;
+    updateHook();
+}
+
+extern "C" void setEnabled(bool enabled)
+{
+    library.filter.setEnabled(enabled);
+    updateHook();
+}
+
+extern "C" void setExcludeKey(int code, bool shift, bool control, bool alt, bool win, bool exclude)
+{
+    library.filter.setExcludeKey(code, shift, control, alt, win, exclude);
+}
+
+extern "C" void clearExclude()
+{
+    library.filter.clearExclude();
+}
+
+extern "C" void clearControlKeys()
+{
+    library.filter.clearControlKeys();
+    updateHook();
+}
+
+extern "C" void addControlKey(int code, bool shift, bool control, bool alt, bool win, bool upKey, int mode)
+{
+    library.filter.addControlKey(code, shift, control, alt, win, upKey, mode);
+    updateHook();
+}
