@@ -40,6 +40,13 @@ LRESULT CALLBACK keyboardProc(int code, WPARAM message, LPARAM data)
         const GlobalKeyFilter::Scene scene{library.window != nullptr && IsWindow(library.window) != FALSE,
                                            ownProgramInFront()};
         const GlobalKeyFilter::Verdict verdict = library.filter.decide(event, scene);
+        // With its window gone the hook has nothing left to do; a new window installs it again.
+        if (!scene.windowAlive)
+        {
+            const LRESULT result = CallNextHookEx(nullptr, code, message, data);
+            library.hook.reset();
+            return result;
+        }
         if (verdict.switched)
             PostMessageA(library.window, library.changedMessage, verdict.enabled ? 1 : 0, 0);
         if (verdict.deliver)

@@ -16,7 +16,7 @@ show() { case $1 in "$PWD"/*) printf '%s' "${1#"$PWD"/}" ;; *) printf '%s' "$1" 
 if [ -z "${PEL_RUN_SKIP_BUILD:-}" ]; then
     pel_ensure_packages "${PEL_RUN_PACKAGES[@]}"
     started=$SECONDS
-    targets=(Pelkora3 pelmidiport default_data pelframe)
+    targets=(Pelkora3 pelmidiport Brask_64 default_data pelframe)
     if [ -f "$build/CMakeCache.txt" ]; then
         # A configured build configures itself again when a CMake file changed.
         say "Bringing the build in $(show "$build") up to date..."

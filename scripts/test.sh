@@ -9,8 +9,8 @@ pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
 run32=""
 skipped32=""
 if [ -z "${PEL_SKIP32:-}" ]; then
-    # The core's own tests only: the host and the driver are 64-bit.
-    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 base_tests backend_tests pel_tests
+    # The core's own tests and the keyboard hook's: the host and the driver are 64-bit.
+    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32 base_tests backend_tests pel_tests hook_tests
     if why=$(pel_probe32 "$PEL_BUILD32"); then
         run32=1
     else
