@@ -14,7 +14,7 @@ struct Library
 {
     HMODULE module = nullptr;
     HWND window = nullptr;
-    UINT changedMessage = RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
+    UINT changedMessage = 0;
     GlobalKeyFilter filter;
     // Last: it goes first when the library unloads.
     UniqueHook hook;
@@ -88,6 +88,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 
 extern "C" void setWindowHandle(HWND window)
 {
+    // The same number in every process that registers the name.
+    if (library.changedMessage == 0)
+        library.changedMessage = RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
     library.window = window;
     updateHook();
 }
