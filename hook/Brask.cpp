@@ -9,7 +9,8 @@ namespace
 {
 using UniqueHook = WindowsLib::UniqueHandle<WindowsLib::HookTraits>;
 
-// Called only from the thread that installed the hook (the program's UI thread), as are the entry points.
+// Used by the program's UI thread alone: the entry points are called there, and the hook procedure runs on the
+// thread that installed the hook. Only unloading may come from another thread; it removes the hook first.
 struct Library
 {
     HMODULE module = nullptr;
