@@ -395,6 +395,14 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"1\" e=\"\xE9\"><c/></r>"},
         {"UTF-16 with its mark", folder + "\\wide.xml",
          std::string("\xFF\xFE<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>\0", 36)},
+        {"UTF-16 big-endian with its mark", folder + "\\wide.xml",
+         std::string("\xFE\xFF\0<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>", 36)},
+        {"UTF-8 with its mark", folder + "\\marked.xml", "\xEF\xBB\xBF" + bank},
+        {"declared UTF-8 in single quotes and capitals", folder + "\\quotes.xml",
+         "<?xml version='1.0' encoding='UTF-8' ?>\n<r a=\"1\"><c/></r>"},
+        {"a declaration without encoding", folder + "\\plain.xml", "<?xml version=\"1.0\"?>\n<r a=\"1\"><c/></r>"},
+        {"declared windows-1252", folder + "\\western.xml",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r a=\"1\" e=\"\x80\"><c/></r>"},
     };
     for (const Case& c : cases)
     {
@@ -414,6 +422,15 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r e=\"\xE9\"/>";
         EXPECT_EQ(XmlDocument(folder + "\\latin.xml", true).getRootElement().getAttribute("e"), "\xE9");
         DeleteFileA((folder + "\\latin.xml").c_str());
+        for (const char* mark : {"", "\xEF\xBB\xBF"})
+        {
+            std::ofstream(folder + "\\utf8.xml", std::ios::binary)
+                << mark << "<?xml version=\"1.0\" encoding=\"utf-8\"?><r e=\"caf\xC3\xA9\">\xE2\x82\xAC</r>";
+            const XmlElement root = XmlDocument(folder + "\\utf8.xml", true).getRootElement();
+            EXPECT_EQ(root.getAttribute("e"), "caf\xE9");
+            EXPECT_EQ(root.getTextW(), L"\u20ac");
+            DeleteFileA((folder + "\\utf8.xml").c_str());
+        }
     }
 
     // A folder is no file; a device name is never opened, even where a file of that name exists.
