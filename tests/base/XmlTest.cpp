@@ -261,6 +261,39 @@ TEST_F(XmlTest, WalkingChildrenCostsTheirNumber)
     EXPECT_LT(elapsed, 10000u);
 }
 
+// Wine's parser copies a stream in small steps, reallocating at each: the cost grew with the square of the file's
+// size (an 8 MB bank took many seconds). A UTF-8 file reaches it whole.
+TEST_F(XmlTest, LoadingAFileCostsItsSize)
+{
+    const size_t size = 16 * 1024 * 1024;
+    const std::string padding(200, 'x');
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r>\r\n";
+    int count = 0;
+    while (text.size() < size)
+        text += "<c n=\"" + std::to_string(count++) + "\" p=\"" + padding + "\"/>\r\n";
+    text += "</r>\r\n";
+    const TempFile file("large.xml", text);
+
+    const ULONGLONG start = GetTickCount64();
+    const XmlDocument document(file.path, true);
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    const XmlElement root = document.getRootElement();
+    int children = 0;
+    int lastNumber = -1;
+    for (XmlElement child = root.begin(); child != root.end(); child.next())
+    {
+        if (!child.getTagName().empty())
+        {
+            ++children;
+            lastNumber = child.getIntAttribute("n", -1);
+        }
+    }
+    EXPECT_EQ(children, count);
+    EXPECT_EQ(lastNumber, count - 1);
+    // About two seconds on a busy machine; through the stream this size took close to a minute.
+    EXPECT_LT(elapsed, 15000u);
+}
+
 TEST_F(XmlTest, WhiteSpaceBetweenElementsIsNoElement)
 {
     const XmlDocument document(
