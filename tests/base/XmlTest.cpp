@@ -261,8 +261,8 @@ TEST_F(XmlTest, WalkingChildrenCostsTheirNumber)
     EXPECT_LT(elapsed, 10000u);
 }
 
-// Wine's parser copies a stream in small steps, reallocating at each: the cost grew with the square of the file's
-// size (an 8 MB bank took many seconds). A UTF-8 file reaches it whole.
+// Wine's parser copies a stream in small steps, reallocating at each: the cost grew with the square of the
+// file's size (an 8 MB bank took many seconds). A UTF-8 file reaches it whole.
 TEST_F(XmlTest, LoadingAFileCostsItsSize)
 {
     const size_t size = 16 * 1024 * 1024;
@@ -433,7 +433,8 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
         {"UTF-8 with its mark", folder + "\\marked.xml", "\xEF\xBB\xBF" + bank},
         {"declared UTF-8 in single quotes and capitals", folder + "\\quotes.xml",
          "<?xml version='1.0' encoding='UTF-8' ?>\n<r a=\"1\"><c/></r>"},
-        {"a declaration without encoding", folder + "\\plain.xml", "<?xml version=\"1.0\"?>\n<r a=\"1\"><c/></r>"},
+        {"a declaration without encoding", folder + "\\plain.xml",
+         "<?xml version=\"1.0\"?>\n<r a=\"1\"><c/></r>"},
         {"declared windows-1252", folder + "\\western.xml",
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r a=\"1\" e=\"\x80\"><c/></r>"},
     };
