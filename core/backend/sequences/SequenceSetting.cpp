@@ -178,10 +178,8 @@ std::string SequenceSetting::v2PresetName(int number)
 
 SequenceSetting SequenceSetting::fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming)
 {
-    // Only the name is written when a version-2 file is converted; the steps load when the program is read.
-    SequenceSetting setting;
-    setting.preset = v2PresetName(number);
-    setting.useLength = !setting.preset.empty();
+    const std::string name = v2PresetName(number);
+    SequenceSetting setting = name.empty() ? SequenceSetting() : SequenceSetting(name);
     drum = number >= V2_FIRST_DRUMS && number <= V2_DRUMS_HALF_SPEED;
     doubleTiming = number == V2_DRUMS_HALF_SPEED;
     setting.useNote = mode != 1;

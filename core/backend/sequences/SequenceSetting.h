@@ -22,7 +22,7 @@ class SequenceSetting
 
     // Built-in sequence numbers 0..111 of version 2, mapped to presets by name. mode 1 applies
     // velocities only, 2 notes and velocities, any other notes only. drum is set for the drum
-    // sequences, doubleTiming for the one that ran at half speed. The preset is named, not loaded.
+    // sequences, doubleTiming for the one that ran at half speed.
     static SequenceSetting fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming);
     // The preset name of a version-2 number, empty when it has none.
     static std::string v2PresetName(int number);

@@ -183,11 +183,10 @@ TEST_F(LayerFilesTest, VersionTwoLayerLines)
          "#4 notes 0-127 zone -1 out -1 ch 0 T rel 0 K 255 V rel 0 mute0 mono0 tog0"},
         {"no arpeggio of an unknown kind", "l 0 127 -1 -1 0 0 0 0 0 0 -1 0 s -1 a 6 3 k 4 0 0",
          "#4 notes 0-127 zone -1 out -1 ch 0 T rel 0 K 255 V rel 0 mute0 mono0 tog0"},
-        // The preset is named, not read: the converted file holds only its name.
         {"drum sequence at double speed, fixed 60 becomes relative 0",
          "l 0 127 -1 -1 9 60 1 0 0 0 -1 1 s 36 a 6 3 k 0 0 0",
          "#4 notes 0-127 zone -1 out -1 ch 9 T rel 0 K 255 V rel 0 mute0 mono0 tog0 ChordArpeggio 240/120 "
-         "seq '037 - Drums 4' note0 vel1"},
+         "seq '037 - Drums 4' note0 vel1 steps"},
         {"the half-speed drum sequence doubles, another fixed value stays",
          "l 0 127 -1 -1 0 50 1 0 0 0 -1 2 s 44 a 4 4 k 3 0 0",
          "#4 notes 0-127 zone -1 out -1 ch 0 T fix 50 K 255 V rel 0 mute0 mono0 tog0 UpDownArpeggio 160/160 "
