@@ -1,5 +1,6 @@
 #include "base/ComUtil.h"
 
+#include <cstring>
 #include <utility>
 
 namespace WindowsLib
@@ -92,6 +93,28 @@ VARIANT* Variant::put()
 {
     VariantClear(&value);
     return &value;
+}
+
+bool Variant::setBytes(const char* bytes, size_t size)
+{
+    VariantClear(&value);
+    if (size != static_cast<ULONG>(size))
+        return false;
+    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size));
+    if (!array)
+        return false;
+    void* data = nullptr;
+    if (FAILED(SafeArrayAccessData(array, &data)))
+    {
+        SafeArrayDestroy(array);
+        return false;
+    }
+    if (size > 0)
+        std::memcpy(data, bytes, size);
+    SafeArrayUnaccessData(array);
+    value.vt = VT_ARRAY | VT_UI1;
+    value.parray = array;
+    return true;
 }
 
 std::wstring Variant::toWString() const

@@ -50,6 +50,9 @@ class Variant
     const VARIANT& get() const { return value; }
     // Clears the value and hands out the slot for an out parameter.
     VARIANT* put();
+    // Holds a copy of the bytes as a one-dimensional byte array (VT_ARRAY | VT_UI1); false, and the variant
+    // empty, when the array cannot be allocated.
+    bool setBytes(const char* bytes, size_t size);
     bool isString() const { return value.vt == VT_BSTR; }
     // The string held, or empty when the value is not a string.
     std::wstring toWString() const;

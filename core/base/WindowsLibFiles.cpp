@@ -19,6 +19,32 @@ bool isDotEntry(const char* name)
 {
     return std::string(name) == "." || std::string(name) == "..";
 }
+
+bool renameOver(const std::string& from, const std::string& to, DWORD flags = 0)
+{
+    return MoveFileExA(from.c_str(), to.c_str(),
+                       flags | MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Replaces target by the scratch file through a rename, which leaves either the old or the new file, never
+// a part of one. A scratch file on another drive is first moved beside the target under its own name: a copy
+// that fails there damages only that file.
+bool moveIntoPlace(const std::string& scratch, const std::string& target)
+{
+    if (renameOver(scratch, target))
+        return true;
+    if (GetLastError() != ERROR_NOT_SAME_DEVICE)
+        return false;
+    const size_t folderEnd = target.find_last_of("\\/");
+    const std::string name = scratch.substr(scratch.find_last_of("\\/") + 1);
+    const std::string beside = folderEnd == std::string::npos ? name : target.substr(0, folderEnd + 1) + name;
+    if (CppLib::isDeviceName(beside) || !renameOver(scratch, beside, MOVEFILE_COPY_ALLOWED))
+        return false;
+    if (renameOver(beside, target))
+        return true;
+    DeleteFileA(beside.c_str());
+    return false;
+}
 }  // namespace
 
 std::string getLocalAppDataPath()
@@ -114,8 +140,8 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
             return false;
         }
     }
-    const bool copied = (!check || check()) && CopyFileA(scratch.c_str(), target.c_str(), FALSE) != 0;
+    const bool replaced = (!check || check()) && moveIntoPlace(scratch, target);
     DeleteFileA(scratch.c_str());
-    return copied;
+    return replaced;
 }
 }  // namespace WindowsLib

@@ -26,7 +26,7 @@ bool copyFolder(const std::string& from, const std::string& to);
 // (a subfolder, a file that could not be deleted) stays. True when the folder is gone.
 bool deleteFolder(const std::string& folder);
 
-// Writes the whole text into the scratch file first and copies it over the target only when that write
+// Writes the whole text into the scratch file first and renames it over the target only when that write
 // succeeded and check (when given) accepts the written scratch file, so a failure never leaves the target
 // half written or wrong. The scratch file is deleted in every case. A target or scratch file named after a
 // device (CppLib::isDeviceName) is refused.

@@ -6,11 +6,14 @@
 #include "base/Point.h"
 #include "base/Rect.h"
 #include "base/ScratchFolder.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowsLibFiles.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -248,5 +251,89 @@ TEST(WindowsLibTest, DeleteFolderRemovesFilesButNotSubfolders)
     EXPECT_FALSE(ScratchFolder::isFolder(filesOnly));
 
     EXPECT_FALSE(WindowsLib::deleteFolder(scratch / "missing"));
+}
+void writeText(std::ostream& out, const char* text)
+{
+    out << text;
+}
+
+TEST(WindowsLibTest, ReplaceThroughScratchRenamesTheCheckedFileIntoPlace)
+{
+    ScratchFolder scratch;
+    const std::string target = scratch / "bank.bnk";
+    const std::string temporary = scratch / "_tmpbank.tmp";
+    ScratchFolder::writeFile(target, "old bank");
+    std::string checked;
+    EXPECT_TRUE(WindowsLib::replaceFileThroughScratch(
+        temporary, target, [](std::ostream& out) { writeText(out, "new bank"); },
+        [&] { return !(checked = ScratchFolder::readFile(temporary)).empty(); }));
+    EXPECT_EQ(checked, "new bank");
+    EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
+    EXPECT_FALSE(ScratchFolder::isFile(temporary));
+
+    // A missing target is created.
+    EXPECT_TRUE(WindowsLib::replaceFileThroughScratch(temporary, scratch / "new.bnk",
+                                                      [](std::ostream& out) { writeText(out, "first"); }));
+    EXPECT_EQ(ScratchFolder::readFile(scratch / "new.bnk"), "first");
+
+    // Refused by the check, or the rename refused (a target that is open, a folder): the target stays.
+    EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(
+        temporary, target, [](std::ostream& out) { writeText(out, "refused"); }, [] { return false; }));
+    {
+        const WindowsLib::UniqueFileHandle reader(CreateFileA(target.c_str(), GENERIC_READ,
+                                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                              OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(reader);
+        EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(
+            temporary, target, [](std::ostream& out) { writeText(out, "open"); }));
+    }
+    EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
+    CreateDirectoryA((scratch / "folder.bnk").c_str(), nullptr);
+    EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(temporary, scratch / "folder.bnk",
+                                                       [](std::ostream& out) { writeText(out, "folder"); }));
+    EXPECT_TRUE(ScratchFolder::isFolder(scratch / "folder.bnk"));
+    EXPECT_FALSE(ScratchFolder::isFile(temporary));
+}
+
+// The data folder and a bank chosen by the user can lie on different drives, where no rename reaches.
+TEST(WindowsLibTest, ReplaceThroughScratchFromAnotherDriveRenamesBesideTheTarget)
+{
+    ScratchFolder scratch;
+    // The memory file system of the machine running Wine is another device than the temp folder.
+    const std::string otherDrive = "Z:\\dev\\shm\\pel-test-" + std::to_string(GetCurrentProcessId());
+    if (!CreateDirectoryA(otherDrive.c_str(), nullptr))
+        GTEST_SKIP() << "no folder on another device";
+    const std::string probe = scratch / "probe";
+    ScratchFolder::writeFile(probe, "p");
+    const bool otherDevice = !MoveFileExA(probe.c_str(), (otherDrive + "\\probe").c_str(), 0) &&
+                             GetLastError() == ERROR_NOT_SAME_DEVICE;
+    DeleteFileA((otherDrive + "\\probe").c_str());
+    if (!otherDevice)
+    {
+        RemoveDirectoryA(otherDrive.c_str());
+        GTEST_SKIP() << otherDrive << " is on the temp folder's device";
+    }
+
+    const std::string temporary = scratch / "_tmpbank.tmp";
+    const std::string target = otherDrive + "\\bank.bnk";
+    ScratchFolder::writeFile(target, "old bank");
+    EXPECT_TRUE(WindowsLib::replaceFileThroughScratch(temporary, target,
+                                                      [](std::ostream& out) { writeText(out, "new bank"); }));
+    EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
+    EXPECT_FALSE(ScratchFolder::isFile(temporary));
+    EXPECT_FALSE(ScratchFolder::isFile(otherDrive + "\\_tmpbank.tmp"));
+
+    // The last rename refused: the file moved beside the target goes too.
+    const std::string folder = otherDrive + "\\folder.bnk";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(temporary, folder,
+                                                       [](std::ostream& out) { writeText(out, "folder"); }));
+    EXPECT_TRUE(ScratchFolder::isFolder(folder));
+    EXPECT_FALSE(ScratchFolder::isFile(temporary));
+    EXPECT_FALSE(ScratchFolder::isFile(otherDrive + "\\_tmpbank.tmp"));
+
+    RemoveDirectoryA(folder.c_str());
+    DeleteFileA(target.c_str());
+    RemoveDirectoryA(otherDrive.c_str());
 }
 }  // namespace

@@ -261,6 +261,39 @@ TEST_F(XmlTest, WalkingChildrenCostsTheirNumber)
     EXPECT_LT(elapsed, 10000u);
 }
 
+// Wine's parser copies a stream in small steps, reallocating at each: the cost grew with the square of the
+// file's size (an 8 MB bank took many seconds). A UTF-8 file reaches it whole.
+TEST_F(XmlTest, LoadingAFileCostsItsSize)
+{
+    const size_t size = 16 * 1024 * 1024;
+    const std::string padding(200, 'x');
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r>\r\n";
+    int count = 0;
+    while (text.size() < size)
+        text += "<c n=\"" + std::to_string(count++) + "\" p=\"" + padding + "\"/>\r\n";
+    text += "</r>\r\n";
+    const TempFile file("large.xml", text);
+
+    const ULONGLONG start = GetTickCount64();
+    const XmlDocument document(file.path, true);
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    const XmlElement root = document.getRootElement();
+    int children = 0;
+    int lastNumber = -1;
+    for (XmlElement child = root.begin(); child != root.end(); child.next())
+    {
+        if (!child.getTagName().empty())
+        {
+            ++children;
+            lastNumber = child.getIntAttribute("n", -1);
+        }
+    }
+    EXPECT_EQ(children, count);
+    EXPECT_EQ(lastNumber, count - 1);
+    // About two seconds on a busy machine; through the stream this size took close to a minute.
+    EXPECT_LT(elapsed, 15000u);
+}
+
 TEST_F(XmlTest, WhiteSpaceBetweenElementsIsNoElement)
 {
     const XmlDocument document(
@@ -395,6 +428,15 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"1\" e=\"\xE9\"><c/></r>"},
         {"UTF-16 with its mark", folder + "\\wide.xml",
          std::string("\xFF\xFE<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>\0", 36)},
+        {"UTF-16 big-endian with its mark", folder + "\\wide.xml",
+         std::string("\xFE\xFF\0<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>", 36)},
+        {"UTF-8 with its mark", folder + "\\marked.xml", "\xEF\xBB\xBF" + bank},
+        {"declared UTF-8 in single quotes and capitals", folder + "\\quotes.xml",
+         "<?xml version='1.0' encoding='UTF-8' ?>\n<r a=\"1\"><c/></r>"},
+        {"a declaration without encoding", folder + "\\plain.xml",
+         "<?xml version=\"1.0\"?>\n<r a=\"1\"><c/></r>"},
+        {"declared windows-1252", folder + "\\western.xml",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r a=\"1\" e=\"\x80\"><c/></r>"},
     };
     for (const Case& c : cases)
     {
@@ -414,6 +456,15 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
             << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r e=\"\xE9\"/>";
         EXPECT_EQ(XmlDocument(folder + "\\latin.xml", true).getRootElement().getAttribute("e"), "\xE9");
         DeleteFileA((folder + "\\latin.xml").c_str());
+        for (const char* mark : {"", "\xEF\xBB\xBF"})
+        {
+            std::ofstream(folder + "\\utf8.xml", std::ios::binary)
+                << mark << "<?xml version=\"1.0\" encoding=\"utf-8\"?><r e=\"caf\xC3\xA9\">\xE2\x82\xAC</r>";
+            const XmlElement root = XmlDocument(folder + "\\utf8.xml", true).getRootElement();
+            EXPECT_EQ(root.getAttribute("e"), "caf\xE9");
+            EXPECT_EQ(root.getTextW(), L"\u20ac");
+            DeleteFileA((folder + "\\utf8.xml").c_str());
+        }
     }
 
     // A folder is no file; a device name is never opened, even where a file of that name exists.

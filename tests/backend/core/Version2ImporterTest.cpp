@@ -238,7 +238,7 @@ class Version2ImportTest : public PelFilesFixture
 const char* const OLD_BANK = "\n"
                              "P 1 First_One 0 x 0 x 5 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
                              "L 90\n"
-                             "l 0 127 -1 -1 2\n"
+                             "l 0 127 -1 -1 2 0 0 0 0 0 -1 0 s 0\n"
                              "\n"
                              "P 2 Second 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
                              "K 65 0 1\n"
@@ -252,6 +252,8 @@ const char* const OLD_BANK = "\n"
 
 TEST_F(Version2ImportTest, ABankIsConvertedLoadedAndTheDialogTold)
 {
+    WindowsLib::createFolders(dataFolder() + "\\Sequences");
+    ScratchFolder::writeFile(dataFolder() + "\\Sequences\\001 - Oct 1 Up.seq", "<Sequence>0,12</Sequence>");
     ScratchFolder::writeFile(scratch / "old.bnk", OLD_BANK);
     const std::string converted = scratch / "converted.bnk";
     messages().postImportVersion2Bank(scratch / "old.bnk", converted, gui.get());
@@ -260,7 +262,11 @@ TEST_F(Version2ImportTest, ABankIsConvertedLoadedAndTheDialogTold)
     EXPECT_EQ(core->getCurrentBank().path, converted);
     EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"First One", "Second", "Third"}));
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"First One", 0, 90, -1}));
-    EXPECT_EQ(core->getLayerManager().getLayerList().size(), 1);
+    ASSERT_EQ(core->getLayerManager().getLayerList().size(), 1);
+    // The conversion names the sequence preset; loading the program reads it.
+    const SequenceSetting& sequence = core->getLayerManager().getLayerList().getLayers()[0].sequenceSetting;
+    EXPECT_EQ(sequence.getPreset(), "001 - Oct 1 Up");
+    EXPECT_EQ(sequence.getSequence().getStepCount(), 2);
     ASSERT_EQ(core->getZoneManager().getZoneMap().size(), 3);
     EXPECT_EQ(core->getZoneManager().getZoneMap().getZones()[2].transpose, 5);
     EXPECT_EQ(scratchFiles(), "00");
