@@ -1,9 +1,21 @@
 #include "base/GuiMessageBlock.h"
 
 GuiMessageBlock::GuiMessageBlock(UINT first, UINT last, FreeFunction function)
+    : GuiMessageBlock(first, last, function, nullptr)
+{
+}
+
+GuiMessageBlock::GuiMessageBlock(UINT first, UINT last, FreeMessageFunction function)
+    : GuiMessageBlock(first, last, nullptr, function)
+{
+}
+
+GuiMessageBlock::GuiMessageBlock(UINT first, UINT last, FreeFunction function,
+                                 FreeMessageFunction messageFunction)
     : firstMessage(first)
     , lastMessage(last)
     , freeFunction(function)
+    , freeMessageFunction(messageFunction)
     , next(firstBlock())
 {
     firstBlock() = this;
@@ -15,7 +27,18 @@ void GuiMessageBlock::freePayload(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message >= block->firstMessage && message <= block->lastMessage)
         {
-            block->freeFunction(message, wParam, lParam);
+            if (block->freeFunction != nullptr)
+            {
+                block->freeFunction(message, wParam, lParam);
+            }
+            else
+            {
+                MSG msg{};
+                msg.message = message;
+                msg.wParam = wParam;
+                msg.lParam = lParam;
+                block->freeMessageFunction(msg);
+            }
             return;
         }
     }

@@ -13,10 +13,12 @@ class GuiMessageBlock
   public:
     // Frees what the message carries; nothing for a message without a payload.
     using FreeFunction = void (*)(UINT message, WPARAM wParam, LPARAM lParam);
+    using FreeMessageFunction = void (*)(const MSG& msg);
 
     // The numbers first to last; made during static initialisation only, and never destroyed before the
     // program ends.
     GuiMessageBlock(UINT first, UINT last, FreeFunction freeFunction);
+    GuiMessageBlock(UINT first, UINT last, FreeMessageFunction freeFunction);
 
     GuiMessageBlock(const GuiMessageBlock&) = delete;
     GuiMessageBlock& operator=(const GuiMessageBlock&) = delete;
@@ -29,10 +31,15 @@ class GuiMessageBlock
     static void freeQueued(HWND window);
 
   private:
+    GuiMessageBlock(UINT first, UINT last, FreeFunction freeFunction,
+                    FreeMessageFunction freeMessageFunction);
+
     static GuiMessageBlock*& firstBlock();
 
     const UINT firstMessage;
     const UINT lastMessage;
+    // One of the two is set.
     const FreeFunction freeFunction;
+    const FreeMessageFunction freeMessageFunction;
     GuiMessageBlock* const next;
 };

@@ -38,3 +38,23 @@ TEST(WaitUntilTest, AnswersMessagesSentMeanwhileAndLeavesPostedOnesToTheConditio
     poster.join();
     DestroyWindow(window);
 }
+
+namespace
+{
+bool timerRan = false;
+
+void CALLBACK onTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    timerRan = true;
+    KillTimer(nullptr, id);
+}
+}  // namespace
+
+TEST(WaitUntilTest, PumpingDispatchesPostedMessagesWhileWaiting)
+{
+    // A thread timer runs only when its WM_TIMER is dispatched.
+    timerRan = false;
+    SetTimer(nullptr, 0, 1, &onTimer);
+    EXPECT_FALSE(TestSupport::waitUntil([] { return timerRan; }, 100));
+    EXPECT_TRUE(TestSupport::pumpUntil([] { return timerRan; }));
+}

@@ -6,7 +6,10 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/Oscillator.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/joystick/JoystickGuiPosts.h"
+#include "functions/joystick/JoystickManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -180,6 +183,25 @@ TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
     make("<LoadOscillatorPreset preset=\"One\"/>")->execute();
     EXPECT_EQ(2u, pel->getLayerManager().getLayerList().getLayers().size());
     EXPECT_EQ(1, pel->getOscManager().getOscList().size());
+
+    WindowsLib::createFolders(dataFolder() + "\\Joystick Presets");
+    ScratchFolder::writeFile(dataFolder() + "\\Joystick Presets\\Steps.pst",
+                             "<Joystick merge=\"true\"><Button joystick=\"1\" button=\"3\"><Function><Down>"
+                             "<ChangeProgram type=\"up\"/></Down></Function></Button></Joystick>");
+    const Backend::Joystick::JoystickManager& joystick = pel->getJoystickManager();
+    const Backend::Joystick::JoystickButtonConfiguration* button = joystick.getButtons().find({1, 3});
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(button->getEntries().empty());
+    sink.take();
+    make("<LoadJoystickInputPreset preset=\"Steps\"/>")->execute();
+    button = joystick.getButtons().find({1, 3});
+    ASSERT_NE(nullptr, button);
+    EXPECT_EQ(1u, button->getEntries().size());
+    std::vector<UINT> posted;
+    for (const GuiPostRecorder::Post& post : sink.take())
+        posted.push_back(post.message);
+    const UINT refresh = Backend::Joystick::JoystickGuiPosts::MSG_REFRESH;
+    EXPECT_NE(posted.end(), std::find(posted.begin(), posted.end(), refresh));
 }
 }  // namespace
 

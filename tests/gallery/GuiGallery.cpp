@@ -1,8 +1,12 @@
 // Writes one picture per widget and state into the folder named by PEL_GALLERY_DIR, for people to look at
-// (scripts/screenshots.sh). Nothing here is an assertion.
+// (scripts/screenshots.sh). Nothing here is an assertion about the widgets; a picture that cannot be taken
+// fails the run.
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "base/PelUtils.h"
+#include "base/SelectedObject.h"
+#include "base/UniqueHandle.h"
+#include "base/WindowDc.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
@@ -31,7 +35,7 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
     {
         RedrawWindow(window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
     }
     // A menu is copied from the screen; a window from its top-level window's own surface.
     const HWND topLevel = openMenu ? nullptr : GetAncestor(window, GA_ROOT);
@@ -47,8 +51,15 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
     const int width = std::min(bounds.right - topBounds.left + margin, topBounds.right - topBounds.left) - left;
     const int height = std::min(bounds.bottom - topBounds.top + margin, topBounds.bottom - topBounds.top) - top;
 
-    const HDC source = GetWindowDC(topLevel);
-    const HDC memory = CreateCompatibleDC(source);
+    if (width <= 0 || height <= 0)
+    {
+        // A window outside its top-level window's surface has nothing to copy.
+        ADD_FAILURE() << name << ": not shot, the window lies outside its top-level window";
+        return;
+    }
+
+    const WindowsLib::WindowDc source = WindowsLib::WindowDc::whole(topLevel);
+    const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(source.get()));
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -56,10 +67,18 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
-    GdiFlush();
+    const WindowsLib::UniqueGdiObject bitmap(
+        CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!source || !memory || !bitmap || bits == nullptr)
+    {
+        ADD_FAILURE() << name << ": not shot, no bitmap";
+        return;
+    }
+    {
+        const WindowsLib::SelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, width, height, source.get(), left, top, SRCCOPY);
+        GdiFlush();
+    }
     const int stride = (width * 3 + 3) & ~3;
     BITMAPFILEHEADER file = {};
     file.bfType = 0x4D42;
@@ -73,10 +92,6 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
         std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
         std::fclose(out);
     }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(topLevel, source);
 }
 
 class GuiGallery : public GuiTest::GuiFixture
@@ -170,11 +185,14 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     });
     menu.show(host->get(), 30, 200);
 
+    // The top panel fits the window it stands in to its own width, as it does the GUI root: it gets a root
+    // of its own, so that it does not shrink the host away from under the panel.
+    GuiTest::HostWindow root(600, 400);
+    skinner->skinWindow(root.get());
     SkinPanel top(gui, false, 0, false);
-    top.createWnd(Backend::PelUtils::getDllInstance(), host->get());
+    top.createWnd(Backend::PelUtils::getDllInstance(), root.get());
     SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
     top.add(bordered);
-    SetWindowPos(top.getWindow(), nullptr, 420, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     top.show(true);
     bordered.show(true);
     shoot("panel-bordered", bordered.getWindow());

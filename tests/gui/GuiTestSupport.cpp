@@ -28,14 +28,14 @@ HostWindow::HostWindow(int width, int height)
     }
     createWindow(0, HOST_CLASS, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
                  nullptr, instance);
-    pumpMessages();
+    TestSupport::pumpMessages();
 }
 
 HostWindow::~HostWindow()
 {
     if (get() != nullptr)
         DestroyWindow(get());
-    pumpMessages();
+    TestSupport::pumpMessages();
 }
 
 size_t HostWindow::count(UINT message) const
@@ -228,7 +228,7 @@ COLORREF settledScreenPixel(int x, int y, COLORREF expected)
 {
     // Wine copies a window's surface to the X server a little later: wait until the colour arrives.
     COLORREF colour = screenPixel(x, y);
-    pumpUntil(
+    TestSupport::pumpUntil(
         [&] {
             colour = screenPixel(x, y);
             return colour == expected;
@@ -279,7 +279,7 @@ HWND GuiFixture::createControls()
     if (dialog != nullptr)
     {
         skinner->skinWindow(dialog);
-        pumpMessages();
+        TestSupport::pumpMessages();
     }
     return dialog;
 }

@@ -4,6 +4,7 @@
 #include "fakes/FakePelGui.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/Skinner.h"
+#include "support/WaitUntil.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,32 +13,6 @@
 
 namespace GuiTest
 {
-// Dispatches every message waiting for this thread.
-inline void pumpMessages()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
-// Pumps messages until the condition holds; false after the timeout.
-inline bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000)
-{
-    const DWORD start = GetTickCount();
-    for (;;)
-    {
-        pumpMessages();
-        if (condition())
-            return true;
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
 struct Received
 {
     UINT message;

@@ -3,20 +3,44 @@
 #include "base/Win32.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace TestSupport
 {
 const DWORD WAIT_TIMEOUT_MS = 10000;
 
+// Which of the thread's messages a wait handles besides checking its condition.
+enum class Handled
+{
+    // Messages sent to the thread's windows; posted ones stay queued: a condition may take them itself.
+    SENT,
+    // Every message, posted ones dispatched too: for tests whose windows must run while they wait.
+    ALL,
+};
+
+// Dispatches every message waiting for this thread.
+inline void pumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 // Checks the condition until it holds or the time runs out; true when it holds. In between the thread
 // sleeps until a message arrives or a few milliseconds pass (for conditions that other threads change), and
-// messages sent to its windows are handled. Posted messages stay queued: a condition may take them itself.
-template <class Condition> bool waitUntil(Condition&& condition, DWORD timeoutMs = WAIT_TIMEOUT_MS)
+// handles the messages that `handled` names; with ALL the queue is emptied before each check.
+template <class Condition>
+bool waitUntil(Condition&& condition, DWORD timeoutMs = WAIT_TIMEOUT_MS, Handled handled = Handled::SENT)
 {
     const DWORD POLL_MS = 5;
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;)
     {
+        if (handled == Handled::ALL)
+            pumpMessages();
         if (condition())
             return true;
         const ULONGLONG now = GetTickCount64();
@@ -25,7 +49,14 @@ template <class Condition> bool waitUntil(Condition&& condition, DWORD timeoutMs
         const DWORD pause = static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, POLL_MS));
         MsgWaitForMultipleObjects(0, nullptr, FALSE, pause, QS_ALLINPUT);
         MSG msg;
-        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        if (handled == Handled::SENT)
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+}
+
+// waitUntil dispatching every message.
+template <class Condition> bool pumpUntil(Condition&& condition, DWORD timeoutMs = WAIT_TIMEOUT_MS)
+{
+    return waitUntil(std::forward<Condition>(condition), timeoutMs, Handled::ALL);
 }
 }  // namespace TestSupport

@@ -140,15 +140,5 @@ void removeLayer(std::vector<Layer>& layers, int index)
     layers.pop_back();
 }
 
-void deleteLayerVector(std::vector<Layer>* layers)
-{
-    delete layers;
-}
-
-void deleteLayerList(LayerList* list)
-{
-    delete list;
-}
-
 }  // namespace Layers
 }  // namespace Backend

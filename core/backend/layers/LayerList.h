@@ -58,9 +58,5 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
 // index outside the list. The caller renumbers afterwards.
 void removeLayer(std::vector<Layer>& layers, int index);
 
-// Free the heap payloads of layer messages, on whichever side of the library they arrive.
-void deleteLayerVector(std::vector<Layer>* layers);
-void deleteLayerList(LayerList* list);
-
 }  // namespace Layers
 }  // namespace Backend

@@ -15,17 +15,8 @@ namespace Controls
 {
 namespace
 {
-void freeControlPayload(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MSG msg{};
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    ControlGuiPosts::deletePayload(msg);
-}
-
 // The controls' block of numbers, known wherever its messages can be posted.
-const GuiMessageBlock block(WM_APP + 1200, WM_APP + 1449, &freeControlPayload);
+const GuiMessageBlock block(WM_APP + 1200, WM_APP + 1449, &ControlGuiPosts::deletePayload);
 
 WPARAM keyOf(const Cell& cell)
 {

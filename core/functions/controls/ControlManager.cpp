@@ -2,16 +2,13 @@
 
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
-#include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectControlType.h"
-#include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <ostream>
 
 namespace Backend
@@ -90,19 +87,13 @@ ControlManager::ControlManager(PelIF& pelIF)
 
 void ControlManager::loadPreset(const std::string& name)
 {
-    const std::string path = presets.getPresetPath(name);
-    if (path.empty())
-    {
-        return;
-    }
-    const XmlDocument document(path, true);
-    const XmlElement root = document.getRootElement();
-    // A missing or broken file reads as an empty document; clearing the controls for it would lose them.
-    if (root.getTagName() != "Controls")
-    {
-        return;
-    }
-    readXml(root);
+    presets.loadPreset(name, [this](const XmlElement& root) {
+        // Only a controls section replaces the controls: clearing them for another root would lose them.
+        if (root.getTagName() == "Controls")
+        {
+            readXml(root);
+        }
+    });
 }
 
 void ControlManager::readXml(const XmlElement& section)
@@ -139,25 +130,7 @@ void ControlManager::writeXml(std::ostream& out, int indent, const std::vector<C
 
 void ControlManager::savePreset(const std::string& name, const std::vector<Cell>& selection)
 {
-    const std::string path = presets.getPresetPath(name);
-    if (path.empty())
-    {
-        return;
-    }
-    {
-        std::ofstream out(path);
-        if (!out)
-        {
-            return;
-        }
-        out << xmlDeclaration() << std::endl << std::endl;
-        writeXml(out, 0, selection);
-        if (!out)
-        {
-            return;
-        }
-    }
-    presets.getList().addOrUpdate(PresetInfo(name, !selection.empty()));
+    presets.savePreset(name, [this, &selection](std::ostream& out) { writeXml(out, 0, selection); });
 }
 
 void ControlManager::clear()

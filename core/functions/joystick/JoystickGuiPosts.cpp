@@ -101,17 +101,8 @@ void freePayload(const MSG& msg)
 }
 namespace
 {
-void freeJoystickPayload(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MSG msg{};
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    freePayload(msg);
-}
-
 // The joystick's block of numbers, known wherever its messages can be posted.
-const GuiMessageBlock block(WM_APP + 2450, WM_APP + 2699, &freeJoystickPayload);
+const GuiMessageBlock block(WM_APP + 2450, WM_APP + 2699, &freePayload);
 }  // namespace
 
 }  // namespace JoystickGuiPosts

@@ -4,14 +4,11 @@
 #include "base/MessageManagerMaster.h"
 #include "base/NoteLengths.h"
 #include "base/PelIF.h"
-#include "base/PresetInfo.h"
-#include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 #include "functions/joystick/JoystickGuiPosts.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
 
 namespace Backend
@@ -179,31 +176,14 @@ void JoystickManager::writePresetXml(std::ostream& out, const std::vector<JoyEle
 
 void JoystickManager::loadPreset(const std::string& name)
 {
-    const std::string path = presets.getPresetPath(name);
-    if (!path.empty())
-    {
-        // A missing or broken file reads as an empty document, whose root is no "Joystick" element.
-        const XmlDocument document(path, true);
-        readXml(document.getRootElement());
-    }
+    // A root other than "Joystick" changes nothing.
+    presets.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
     JoystickGuiPosts::postRefresh(guiWindow());
 }
 
 void JoystickManager::savePreset(const std::string& name, const std::vector<JoyElementId>& selection)
 {
-    const std::string path = presets.getPresetPath(name);
-    if (path.empty())
-        return;
-    {
-        std::ofstream out(path);
-        if (!out)
-            return;
-        out << xmlDeclaration() << std::endl << std::endl;
-        writePresetXml(out, selection);
-        if (!out)
-            return;
-    }
-    presets.getList().addOrUpdate(PresetInfo(name, !selection.empty()));
+    presets.savePreset(name, [this, &selection](std::ostream& out) { writePresetXml(out, selection); });
 }
 
 void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/OnOffToggle.h"
-#include "base/SelectType.h"
-#include "functions/model/FunctionSettingsType.h"
+#include "functions/model/SelectingSettingsType.h"
 
 namespace Backend
 {
@@ -17,7 +16,7 @@ class ChangeOscPlaying;
 }  // namespace Functions
 
 // The settings of the kinds that switch a flag of layers or oscillators.
-class ChangeBooleanSettingsType : public FunctionSettingsType
+class ChangeBooleanSettingsType : public SelectingSettingsType<OnOffToggle>
 {
   public:
     // One operation per kind of this settings type.
@@ -38,16 +37,6 @@ class ChangeBooleanSettingsType : public FunctionSettingsType
 
     using FunctionSettingsType::accept;
     virtual void accept(Visitor& visitor) = 0;
-    virtual SelectType getType() const = 0;
-    virtual void setType(const SelectType& type) = 0;
-    virtual OnOffToggle getValue() const = 0;
-    virtual void setValue(const OnOffToggle& value) = 0;
-    virtual bool hasType() const = 0;
-    virtual bool hasValue() const = 0;
-    virtual bool allowsUpDown() const = 0;
-    virtual bool allowsSelected() const = 0;
-    virtual bool allowsSpecific() const = 0;
-    virtual bool allowsAll() const = 0;
 
   protected:
     ChangeBooleanSettingsType() = default;

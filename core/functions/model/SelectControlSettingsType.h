@@ -2,7 +2,7 @@
 
 #include "base/RelativeFixedValue.h"
 #include "base/SelectControlType.h"
-#include "functions/model/FunctionSettingsType.h"
+#include "functions/model/TypedSettingsType.h"
 
 namespace Backend
 {
@@ -17,7 +17,7 @@ class SetWidgetFocus;
 }  // namespace Functions
 
 // The settings of the kinds that address user controls.
-class SelectControlSettingsType : public FunctionSettingsType
+class SelectControlSettingsType : public TypedSettingsType<SelectControlType, RelativeFixedValue>
 {
   public:
     // One operation per kind of this settings type.
@@ -38,11 +38,7 @@ class SelectControlSettingsType : public FunctionSettingsType
 
     using FunctionSettingsType::accept;
     virtual void accept(Visitor& visitor) = 0;
-    virtual SelectControlType getType() const = 0;
-    virtual void setType(const SelectControlType& type) = 0;
-    // Kinds without a value answer relative 0 and ignore the setter.
-    virtual RelativeFixedValue getValue() const = 0;
-    virtual void setValue(const RelativeFixedValue& value) = 0;
+    // Kinds without a value answer relative 0 from getValue and ignore setValue.
     // What the settings editor offers besides a cell.
     virtual bool allowsDirections() const = 0;
     virtual bool allowsSelected() const = 0;

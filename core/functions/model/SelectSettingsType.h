@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/RelativeFixedValue.h"
-#include "base/SelectType.h"
-#include "functions/model/FunctionSettingsType.h"
+#include "functions/model/SelectingSettingsType.h"
 
 namespace Backend
 {
@@ -24,7 +23,7 @@ class SelectZone;
 }  // namespace Functions
 
 // The settings of the kinds that address programs, outputs, zones, layers, oscillators or the tempo.
-class SelectSettingsType : public FunctionSettingsType
+class SelectSettingsType : public SelectingSettingsType<RelativeFixedValue>
 {
   public:
     // One operation per kind of this settings type.
@@ -52,18 +51,7 @@ class SelectSettingsType : public FunctionSettingsType
 
     using FunctionSettingsType::accept;
     virtual void accept(Visitor& visitor) = 0;
-    // Kinds without a mode answer up and ignore the setter; kinds without a value answer relative 0.
-    virtual SelectType getType() const = 0;
-    virtual void setType(const SelectType& type) = 0;
-    virtual RelativeFixedValue getValue() const = 0;
-    virtual void setValue(const RelativeFixedValue& value) = 0;
-    // What the settings editor offers for the kind.
-    virtual bool hasType() const = 0;
-    virtual bool hasValue() const = 0;
-    virtual bool allowsUpDown() const = 0;
-    virtual bool allowsSelected() const = 0;
-    virtual bool allowsSpecific() const = 0;
-    virtual bool allowsAll() const = 0;
+    // Kinds without a mode answer up and ignore setType; kinds without a value answer relative 0.
 
   protected:
     SelectSettingsType() = default;

@@ -1,5 +1,8 @@
 #include "functions/switches/LoadJoystickInputPreset.h"
 
+#include "base/PelIF.h"
+#include "functions/joystick/JoystickManager.h"
+
 namespace Backend
 {
 namespace FunctionManagement
@@ -21,7 +24,7 @@ const FunctionTypeInfo& LoadJoystickInputPreset::getTypeInfo()
 
 void LoadJoystickInputPreset::execute() const
 {
-    // The joystick component is not part of the core yet: there is nothing to load into.
+    pel->getJoystickManager().loadPreset(preset);
 }
 
 }  // namespace Functions

@@ -374,3 +374,23 @@ TEST(ControlMessageManagerTest, APlayedMessageAndItsCellTravelInTheParameters)
         EXPECT_TRUE(back.isPitchBend());
     }
 }
+
+TEST_F(ControlManagerTest, ASaveCreatesAMissingFolderAndAFailedOneLeavesTheOldFileWhole)
+{
+    add(makeControl(Cell(1, 0), 22, {cc(2)}));
+    ASSERT_FALSE(ScratchFolder::isFolder(manager.getPresetFolder().getFolderPath()));
+    manager.savePreset("One", {});
+    const std::string path = manager.getPresetFolder().getPresetPath("One");
+    const std::string saved = ScratchFolder::readFile(path);
+    EXPECT_NE(std::string::npos, saved.find("cell=\"1,0\""));
+    EXPECT_GE(manager.getPresetFolder().getList().find("One"), 0);
+
+    // The file is written into a scratch file first; here that one cannot be made, as when a disk fills.
+    WindowsLib::createFolders(Backend::PelUtils::getPelAppDataDir() + "\\_tmppreset.tmp");
+    add(makeControl(Cell(2, 0), 33, {cc(3)}));
+    manager.savePreset("One", {});
+    manager.savePreset("New", {});
+    EXPECT_EQ(saved, ScratchFolder::readFile(path));
+    EXPECT_FALSE(ScratchFolder::isFile(manager.getPresetFolder().getPresetPath("New")));
+    EXPECT_LT(manager.getPresetFolder().getList().find("New"), 0);
+}

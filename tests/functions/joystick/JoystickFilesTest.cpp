@@ -185,6 +185,28 @@ TEST_F(JoystickFilesTest, APresetSavedFromASelectionHoldsOnlyThoseAndMerges)
     EXPECT_NE(joystick().getButtons().find({5, 5}), nullptr);
 }
 
+TEST_F(JoystickFilesTest, ASaveCreatesAMissingFolderAndAFailedOneLeavesTheOldFileWhole)
+{
+    load("Sample");
+    ScratchFolder::removeTree(presetFolder());
+    core->getJoystickMessageManager().postSavePreset("Kept", {});
+    barrier();
+    const std::string kept = ScratchFolder::readFile(presetFolder() + "\\Kept.pst");
+    EXPECT_NE(kept.find("<Joystick merge=\"false\">"), std::string::npos);
+    EXPECT_GE(joystick().getPresetFolder().getList().find("Kept"), 0);
+
+    // The file is written into a scratch file first; here that one cannot be made, as when a disk fills.
+    WindowsLib::createFolders(dataFolder() + "\\_tmppreset.tmp");
+    writePreset("Blank", "<Joystick merge=\"false\"/>\n");
+    load("Blank");
+    core->getJoystickMessageManager().postSavePreset("Kept", {});
+    core->getJoystickMessageManager().postSavePreset("New", {});
+    barrier();
+    EXPECT_EQ(ScratchFolder::readFile(presetFolder() + "\\Kept.pst"), kept);
+    EXPECT_FALSE(ScratchFolder::isFile(presetFolder() + "\\New.pst"));
+    EXPECT_LT(joystick().getPresetFolder().getList().find("New"), 0);
+}
+
 TEST_F(JoystickFilesTest, DisabledInputsReadAtMostTwoItemsUpToAnEmptyOne)
 {
     struct Case

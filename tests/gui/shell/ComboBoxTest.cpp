@@ -9,7 +9,7 @@
 
 namespace
 {
-using GuiTest::pumpMessages;
+using TestSupport::pumpMessages;
 
 const WPARAM TOWARDS_USER = MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA));
 const WPARAM AWAY_FROM_USER = MAKEWPARAM(0, WHEEL_DELTA);
@@ -131,7 +131,7 @@ TEST_F(ComboBoxTest, AClickWhileTheListIsOpenDoesNotReopenIt)
     SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(opened, 1);
     // 20 ms later the list opens again.
-    ASSERT_TRUE(GuiTest::pumpUntil([&] { return !combo->isPopupOpen(); }));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !combo->isPopupOpen(); }));
     SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(opened, 2);
 }

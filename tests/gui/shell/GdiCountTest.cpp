@@ -28,7 +28,7 @@ class GdiCountTest : public GuiTest::GuiFixture
         {
             const auto warmUp = GdiManager::createDefault();
         }
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
         before = Support::countGdiObjects();
         ASSERT_GT(before, 0);
     }
@@ -78,7 +78,7 @@ void GdiCountTest::openAndCloseMenus()
         GuiTest::DuringModalLoop close([] { GuiTest::closeOpenMenu(); });
         combo->showPopupBelow();
     }
-    GuiTest::pumpUntil([&] { return !combo->isPopupOpen(); });
+    TestSupport::pumpUntil([&] { return !combo->isPopupOpen(); });
     {
         GuiTest::DuringModalLoop close([] { GuiTest::closeOpenMenu(); });
         SendMessageA(GetDlgItem(dialog, IDC_TEST_EDIT), WM_CONTEXTMENU, 0, MAKELPARAM(40, 40));
@@ -104,7 +104,7 @@ TEST_F(GdiCountTest, PalettesAndAThousandPaintsOfEveryWidget)
         comboButton->index = i % 2;
         paintEverything();
     }
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 
@@ -112,7 +112,7 @@ TEST_F(GdiCountTest, AHundredMenusAndLists)
 {
     for (int i = 0; i < 34; ++i)
         openAndCloseMenus();
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace
 {
-using GuiTest::pumpMessages;
+using TestSupport::pumpMessages;
 
 class PanelTest : public GuiTest::GuiFixture
 {
@@ -204,9 +204,9 @@ TEST_F(PanelTest, HidingASkinPanelHandsTheFocusBackAndKeysClimbTheTree)
     SendMessageA(a->getWindow(), WM_KEYDOWN, 'Q', 0);
     EXPECT_EQ(host->count(WM_KEYDOWN), 1u);
     PostMessageA(a->getWindow(), GuiMessages::MSG_SET_FOCUS, 0, 0);
-    ASSERT_TRUE(GuiTest::pumpUntil([&] { return host->count(GuiMessages::MSG_SET_FOCUS) == 2; }));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(GuiMessages::MSG_SET_FOCUS) == 2; }));
     PostMessageA(a->getWindow(), GuiMessages::MSG_DISPLAY_HELP, 0, 1234);
-    ASSERT_TRUE(GuiTest::pumpUntil([&] { return host->count(GuiMessages::MSG_DISPLAY_HELP) == 1; }));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(GuiMessages::MSG_DISPLAY_HELP) == 1; }));
     EXPECT_EQ(host->last(GuiMessages::MSG_DISPLAY_HELP)->lParam, 1234);
 }
 

@@ -9,7 +9,7 @@
 
 namespace
 {
-using GuiTest::pumpMessages;
+using TestSupport::pumpMessages;
 
 WPARAM wheel(int notches, bool shift)
 {

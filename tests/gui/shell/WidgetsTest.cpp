@@ -15,7 +15,7 @@
 
 namespace
 {
-using GuiTest::pumpMessages;
+using TestSupport::pumpMessages;
 
 struct RecordingListener final : Button::Listener
 {
