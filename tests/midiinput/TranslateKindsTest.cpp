@@ -104,11 +104,14 @@ TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)
         ASSERT_TRUE(translation);
         pel.log.clear();
         translation->translate(incoming(c.d1, c.d2));
+        // A clone acts through the same core.
+        const std::unique_ptr<Translation> copy(translation->clone());
+        copy->translate(incoming(c.d1, c.d2));
         const std::vector<std::string> calls = pel.log.getCalls();
         if (std::string(c.call).empty())
             EXPECT_TRUE(calls.empty()) << calls.front();
         else
-            EXPECT_EQ(std::vector<std::string>{c.call}, calls);
+            EXPECT_EQ((std::vector<std::string>{c.call, c.call}), calls);
 
         // Made by type name, a translation has no core until it is given one.
         const std::unique_ptr<Translation> idle(TranslationFactory::createByTypeName(translation->getTypeName()));

@@ -260,3 +260,121 @@ std::string settingsVisited(Translation& translation)
     return reached;
 }
 }  // namespace
+
+namespace
+{
+struct XmlCase
+{
+    const char* element;
+    // What the translation read from it writes; null: the element itself.
+    const char* written;
+};
+
+TEST(TranslationKindsTest, SettingsReadFromAFileAreWrittenBack)
+{
+    CoInitialize(nullptr);
+    const XmlCase cases[] = {
+        {"<ShowLayer type=\"on\"/>", nullptr},
+        {"<ShowLayer type=\"off\"/>", nullptr},
+        {"<ShowLayer type=\"On\"/>", "<ShowLayer type=\"toggle\"/>"},
+        {"<ShowLayer/>", "<ShowLayer type=\"toggle\"/>"},
+        {"<ResetPel type=\"on\"/>", "<ResetPel/>"},
+        {"<MoveWindowTranslation x=\"+10\" y=\"D1 -3\"/>", nullptr},
+        {"<MoveWindowTranslation/>", "<MoveWindowTranslation x=\"\" y=\"\"/>"},
+        {"<ChangeProgram type=\"D1 +2\"/>", nullptr},
+        {"<ChangeProgram type=\"up\" value=\"7\"/>", "<ChangeProgram type=\"up\"/>"},
+        {"<ChangeTempo type=\"D1\" value=\"+5\"/>", "<ChangeTempo value=\"+5\"/>"},
+        {"<ChangeOscSpeed type=\"all\" value=\"960\"/>", nullptr},
+        {"<ChangeLayerVelocity type=\"4\" value=\"D2 -64\"/>", nullptr},
+        {"<ChangeControl type=\"3,5\" value=\"D1 +1\"/>", nullptr},
+        {"<SelectControl type=\"down\" value=\"9\"/>", "<SelectControl type=\"down\" value=\"D2\"/>"},
+        {"<SendControlData type=\"all\"/>", "<SendControlData type=\"all\" value=\"D2\"/>"},
+        {"<ChangeLayerSolo type=\"2\" value=\"on\"/>", nullptr},
+        {"<ChangeOscPlaying type=\"all\" value=\"x\"/>", "<ChangeOscPlaying type=\"all\" value=\"toggle\"/>"},
+        {"<ChangeLayerNoteToggle type=\"up\" value=\"type1\"/>", nullptr},
+        {"<LoadLayerPreset preset=\"A &amp; &lt;B&gt;\"/>", nullptr},
+        {"<LoadControlPreset/>", "<LoadControlPreset preset=\"\"/>"},
+    };
+    for (const XmlCase& c : cases)
+    {
+        SCOPED_TRACE(c.element);
+        const std::unique_ptr<Translation> read = fromElement(c.element, nullptr);
+        ASSERT_TRUE(read);
+        const std::string written = c.written == nullptr ? c.element : c.written;
+        EXPECT_EQ(written, elementOf(*read));
+        const std::unique_ptr<Translation> again = fromElement(written, nullptr);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(written, elementOf(*again));
+    }
+    CoUninitialize();
+}
+
+// The rows and modes the settings editor offers, as T and F in the order of the flags.
+std::string flagsOf(Translation& translation)
+{
+    std::string text;
+    auto add = [&text](std::initializer_list<bool> flags) {
+        for (bool flag : flags)
+            text += flag ? 'T' : 'F';
+    };
+    if (auto* select = dynamic_cast<SelectSettingsType*>(&translation))
+        add({select->hasType(), select->hasValue(), select->allowsUpDown(), select->allowsSelected(),
+             select->allowsSpecific(), select->allowsAll(), select->allowsUseD1(), select->allowsUseD2(),
+             select->allowsD1Relative(), select->allowsD2Relative()});
+    if (auto* control = dynamic_cast<SelectControlSettingsType*>(&translation))
+        add({control->allowsDirections(), control->allowsSelected(), control->hasValue(), control->allowsAll()});
+    if (auto* switched = dynamic_cast<ChangeBooleanSettingsType*>(&translation))
+        add({switched->hasType(), switched->hasValue(), switched->allowsUpDown(), switched->allowsSelected(),
+             switched->allowsSpecific(), switched->allowsAll()});
+    if (auto* toggle = dynamic_cast<ChangeNoteToggleSettingsType*>(&translation))
+        add({toggle->hasType(), toggle->hasValue(), toggle->allowsUpDown(), toggle->allowsSelected(),
+             toggle->allowsSpecific(), toggle->allowsAll()});
+    return text;
+}
+
+TEST(TranslationKindsTest, FlagsTellTheEditorWhatEachKindOffers)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ChangeProgram", "TFTFTFTTTT"},        {"ChangeDefaultMidiOutput", "TFTFTFTTTT"},
+        {"EditSelectLayer", "TFTFTFTTTT"},      {"DataSelectLayer", "TFTFTFTTTT"},
+        {"SelectZone", "TFTFTFTTTT"},           {"DataSelectOscillator", "TFTFTFTTTT"},
+        {"ChangeTempo", "FTFFFFFFFF"},          {"ChangeZoneTranspose", "TTFTTTFFFF"},
+        {"ChangeOscSpeed", "TTFTTTFFFF"},       {"ChangeLayerTranspose", "TTFTTFFFFF"},
+        {"ChangeLayerVelocity", "TTFTTFFFFF"},  {"ChangeControl", "FTTF"},
+        {"SelectControl", "TTFF"},              {"SetWidgetFocus", "TTFF"},
+        {"SendControlData", "FTFT"},            {"ChangeLayerMute", "TTFTTT"},
+        {"ChangeLayerMono", "TTFTTT"},          {"ChangeLayerSolo", "TTFTTT"},
+        {"ChangeOscPlaying", "TTFTTT"},         {"ChangeLayerNoteToggle", "TTFTTT"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        const std::unique_ptr<Translation> made(TranslationFactory::createByTypeName(c.first));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(c.second, flagsOf(*made));
+    }
+}
+
+TEST(TranslationKindsTest, SettersIgnoreASettingTheKindLacks)
+{
+    const MidiTranslationValue d1(MidiTranslationValue::USE_D1, RelativeFixedValue());
+    const std::unique_ptr<Translation> tempo(TranslationFactory::createByTypeName("ChangeTempo"));
+    auto& tempoSettings = dynamic_cast<SelectSettingsType&>(*tempo);
+    tempoSettings.setType(d1);
+    tempoSettings.setValue(d1);
+    EXPECT_EQ(MidiTranslationValue(), tempoSettings.getType());
+    EXPECT_EQ("<ChangeTempo value=\"D1\"/>", elementOf(*tempo));
+
+    const std::unique_ptr<Translation> program(TranslationFactory::createByTypeName("ChangeProgram"));
+    auto& programSettings = dynamic_cast<SelectSettingsType&>(*program);
+    programSettings.setType(d1);
+    programSettings.setValue(d1);
+    EXPECT_EQ(MidiTranslationValue(), programSettings.getValue());
+    EXPECT_EQ("<ChangeProgram type=\"D1\"/>", elementOf(*program));
+
+    const std::unique_ptr<Translation> select(TranslationFactory::createByTypeName("SelectControl"));
+    auto& selectSettings = dynamic_cast<SelectControlSettingsType&>(*select);
+    selectSettings.setValue(d1);
+    EXPECT_EQ(MidiTranslationValue(), selectSettings.getValue());
+}
+}  // namespace
