@@ -67,7 +67,7 @@
 #include "midiinput/switches/LoadOscillatorPreset.h"
 
 // The 64 translation kinds: X(kind), in the order of TranslationVisitor's operations.
-#define PEL_TRANSLATION_VISITOR_SLOTS(X)      \
+#define PEL_TRANSLATION_VISITOR_SLOTS(X)                                                                     \
     X(MoveWindowTranslation)                                                                                 \
     X(SendControlData)                                                                                       \
     X(SetWidgetFocus)                                                                                        \

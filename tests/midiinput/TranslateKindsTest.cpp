@@ -75,7 +75,8 @@ const TranslateCase TRANSLATE_CASES[] = {
     {"<ChangeZoneTranspose type=\"all\" value=\"D2 -64\"/>", 1, 64, "changeZoneTranspose(all, 0)"},
     {"<DataSelectLayer type=\"D1 +1\"/>", 2, 9, "dataSelectLayer(3)"},
     {"<EditSelectLayer type=\"selected\"/>", 2, 9, "editSelectLayer(selected)"},
-    {"<ChangeLayerTranspose type=\"selected\" value=\"D2 -64\"/>", 1, 70, "changeLayerTranspose(selected, 6)"},
+    {"<ChangeLayerTranspose type=\"selected\" value=\"D2 -64\"/>", 1, 70,
+     "changeLayerTranspose(selected, 6)"},
     {"<ChangeLayerTranspose type=\"selected\" value=\"+1\"/>", 1, 70, "changeLayerTranspose(selected, +1)"},
     {"<ChangeLayerVelocity type=\"3\" value=\"D1\"/>", 90, 70, "changeLayerVelocity(3, 90)"},
     {"<SelectControl type=\"left\"/>", 1, 2, "selectControl(left)"},
@@ -114,7 +115,8 @@ TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)
             EXPECT_EQ((std::vector<std::string>{c.call, c.call}), calls);
 
         // Made by type name, a translation has no core until it is given one.
-        const std::unique_ptr<Translation> idle(TranslationFactory::createByTypeName(translation->getTypeName()));
+        const std::unique_ptr<Translation> idle(
+            TranslationFactory::createByTypeName(translation->getTypeName()));
         ASSERT_TRUE(idle);
         idle->translate(incoming(c.d1, c.d2));
         idle->setPelIF(&pel);

@@ -37,7 +37,8 @@ const KindRow KINDS[] = {
     {"MidiControllerChange", "Midi Controller Change", 5454, "Midi",
      "<MidiControllerChange d1=\"D1\" d2=\"D2\"/>"},
     {"MidiProgramChange", "Midi Program Change", 5455, "Midi", "<MidiProgramChange d1=\"D1\" d2=\"D2\"/>"},
-    {"MidiChannelPressure", "Midi Channel Pressure", 5457, "Midi", "<MidiChannelPressure d1=\"D1\" d2=\"D2\"/>"},
+    {"MidiChannelPressure", "Midi Channel Pressure", 5457, "Midi",
+     "<MidiChannelPressure d1=\"D1\" d2=\"D2\"/>"},
     {"MidiPitchBend", "Midi Pitch Bend", 5458, "Midi", "<MidiPitchBend d1=\"D1\" d2=\"D2\"/>"},
     {"MidiSongPosition", "Midi Song Position", 5459, "Midi", "<MidiSongPosition d1=\"D1\" d2=\"D2\"/>"},
     {"MidiSongSelect", "Midi Song Select", 5456, "Midi", "<MidiSongSelect d1=\"D1\" d2=\"D2\"/>"},
@@ -62,11 +63,14 @@ const KindRow KINDS[] = {
     {"ShowZone", "Show Zone", 5329, "OnOffToggle", "<ShowZone type=\"toggle\"/>"},
     {"ShowLayer", "Show Layer", 5325, "OnOffToggle", "<ShowLayer type=\"toggle\"/>"},
     {"ShowSaveDialog", "Show Save Dialog", 5382, "Action", "<ShowSaveDialog/>"},
-    {"MoveWindowTranslation", "Move Window", 5270, "MoveWindow", "<MoveWindowTranslation x=\"D2\" y=\"D2\"/>"},
-    {"LoadOscillatorPreset", "Load Oscillator Preset", 5374, "LoadPreset", "<LoadOscillatorPreset preset=\"\"/>"},
+    {"MoveWindowTranslation", "Move Window", 5270, "MoveWindow",
+     "<MoveWindowTranslation x=\"D2\" y=\"D2\"/>"},
+    {"LoadOscillatorPreset", "Load Oscillator Preset", 5374, "LoadPreset",
+     "<LoadOscillatorPreset preset=\"\"/>"},
     {"LoadJoystickInputPreset", "Load Joystick Input Preset", 5372, "LoadPreset",
      "<LoadJoystickInputPreset preset=\"\"/>"},
-    {"LoadMidiInputPreset", "Load Midi Input Preset", 5370, "LoadPreset", "<LoadMidiInputPreset preset=\"\"/>"},
+    {"LoadMidiInputPreset", "Load Midi Input Preset", 5370, "LoadPreset",
+     "<LoadMidiInputPreset preset=\"\"/>"},
     {"LoadComputerInputPreset", "Load Computer Input Preset", 5369, "LoadPreset",
      "<LoadComputerInputPreset preset=\"\"/>"},
     {"LoadControlPreset", "Load Control Preset", 5371, "LoadPreset", "<LoadControlPreset preset=\"\"/>"},
@@ -86,9 +90,12 @@ const KindRow KINDS[] = {
      "<ChangeOscPlaying type=\"selected\" value=\"toggle\"/>"},
     {"ChangeOscSpeed", "Change Oscillator Speed", 5398, "Select",
      "<ChangeOscSpeed type=\"selected\" value=\"D2\"/>"},
-    {"SelectControl", "Select Control", 5375, "SelectControl", "<SelectControl type=\"right\" value=\"D2\"/>"},
-    {"SetWidgetFocus", "Set Control Focus", 5376, "SelectControl", "<SetWidgetFocus type=\"right\" value=\"D2\"/>"},
-    {"ChangeControl", "Change Control", 5377, "SelectControl", "<ChangeControl type=\"selected\" value=\"D2\"/>"},
+    {"SelectControl", "Select Control", 5375, "SelectControl",
+     "<SelectControl type=\"right\" value=\"D2\"/>"},
+    {"SetWidgetFocus", "Set Control Focus", 5376, "SelectControl",
+     "<SetWidgetFocus type=\"right\" value=\"D2\"/>"},
+    {"ChangeControl", "Change Control", 5377, "SelectControl",
+     "<ChangeControl type=\"selected\" value=\"D2\"/>"},
     {"SendControlData", "Send Control Data", 5378, "SelectControl",
      "<SendControlData type=\"selected\" value=\"D2\"/>"},
     {"SelectZone", "Select Zone", 5383, "Select", "<SelectZone type=\"D2\"/>"},
@@ -167,7 +174,10 @@ class RecordingVisitor final : public TranslationVisitor
 {
   public:
 #define PEL_RECORD_VISIT(Kind)                                                                               \
-    void visit(Kind&) override { reached.push_back(#Kind); }
+    void visit(Kind&) override                                                                               \
+    {                                                                                                        \
+        reached.push_back(#Kind);                                                                            \
+    }
     PEL_TRANSLATION_VISITOR_SLOTS(PEL_RECORD_VISIT)
 #undef PEL_RECORD_VISIT
 
@@ -190,9 +200,12 @@ TEST(TranslationKindsTest, AcceptReachesTheKindsOwnVisitorOperation)
 
 // One recording visitor per settings type: each records "<settings>:<kind>".
 #define PEL_SETTINGS_VISIT(Kind)                                                                             \
-    void visit(Kind&) override { reached = prefix + #Kind; }
+    void visit(Kind&) override                                                                               \
+    {                                                                                                        \
+        reached = prefix + #Kind;                                                                            \
+    }
 #define PEL_SETTINGS_RECORDER(Settings, KINDS_OF)                                                            \
-    struct Settings##Recorder final : Settings##SettingsType::Visitor                                         \
+    struct Settings##Recorder final : Settings##SettingsType::Visitor                                        \
     {                                                                                                        \
         KINDS_OF(PEL_SETTINGS_VISIT)                                                                         \
         std::string prefix = #Settings ":";                                                                  \
@@ -201,25 +214,29 @@ TEST(TranslationKindsTest, AcceptReachesTheKindsOwnVisitorOperation)
 
 #define PEL_ON_OFF_TOGGLE_KINDS(X)                                                                           \
     X(ChangeGlobalKeyboard)                                                                                  \
-    X(ChangeMidiThru) X(ShowSystem) X(ShowCc) X(ShowZone) X(ShowOutput) X(ShowDisplay) X(ShowHelp)            \
-        X(ShowLayer) X(ShowControl) X(ShowComputerInput) X(ShowMidiInput) X(ShowJoystickInput) X(ShowOscillator)
+    X(ChangeMidiThru)                                                                                        \
+    X(ShowSystem) X(ShowCc) X(ShowZone) X(ShowOutput) X(ShowDisplay) X(ShowHelp) X(ShowLayer) X(ShowControl) \
+        X(ShowComputerInput) X(ShowMidiInput) X(ShowJoystickInput) X(ShowOscillator)
 #define PEL_ACTION_KINDS(X) X(ResetPel) X(ShowDefaultMidiOutMenu) X(ShowProgramMenu) X(ShowSaveDialog)
 #define PEL_SELECT_KINDS(X)                                                                                  \
     X(ChangeTempo)                                                                                           \
-    X(DataSelectOscillator) X(SelectZone) X(DataSelectLayer) X(EditSelectLayer) X(ChangeDefaultMidiOutput)    \
-        X(ChangeProgram) X(ChangeLayerVelocity) X(ChangeLayerTranspose) X(ChangeZoneTranspose) X(ChangeOscSpeed)
+    X(DataSelectOscillator)                                                                                  \
+    X(SelectZone) X(DataSelectLayer) X(EditSelectLayer) X(ChangeDefaultMidiOutput) X(ChangeProgram)          \
+        X(ChangeLayerVelocity) X(ChangeLayerTranspose) X(ChangeZoneTranspose) X(ChangeOscSpeed)
 #define PEL_LOAD_PRESET_KINDS(X)                                                                             \
     X(LoadLayerPreset)                                                                                       \
-    X(LoadControlPreset) X(LoadJoystickInputPreset) X(LoadOscillatorPreset) X(LoadMidiInputPreset)           \
-        X(LoadComputerInputPreset)
-#define PEL_CHANGE_BOOLEAN_KINDS(X) X(ChangeOscPlaying) X(ChangeLayerSolo) X(ChangeLayerMono) X(ChangeLayerMute)
+    X(LoadControlPreset)                                                                                     \
+    X(LoadJoystickInputPreset) X(LoadOscillatorPreset) X(LoadMidiInputPreset) X(LoadComputerInputPreset)
+#define PEL_CHANGE_BOOLEAN_KINDS(X)                                                                          \
+    X(ChangeOscPlaying) X(ChangeLayerSolo) X(ChangeLayerMono) X(ChangeLayerMute)
 #define PEL_NOTE_TOGGLE_KINDS(X) X(ChangeLayerNoteToggle)
 #define PEL_SELECT_CONTROL_KINDS(X) X(SendControlData) X(SetWidgetFocus) X(SelectControl) X(ChangeControl)
 #define PEL_MOVE_WINDOW_KINDS(X) X(MoveWindowTranslation)
 #define PEL_MIDI_KINDS(X)                                                                                    \
     X(MidiTuneRequest)                                                                                       \
-    X(MidiTimingTick) X(MidiSystemReset) X(MidiStopSong) X(MidiStartSong) X(MidiSongSelect) X(MidiSongPosition) \
-        X(MidiProgramChange) X(MidiPitchBend) X(MidiNoteOn) X(MidiNoteOff) X(MidiKeyPressure)                  \
+    X(MidiTimingTick)                                                                                        \
+    X(MidiSystemReset) X(MidiStopSong) X(MidiStartSong) X(MidiSongSelect) X(MidiSongPosition)                \
+        X(MidiProgramChange) X(MidiPitchBend) X(MidiNoteOn) X(MidiNoteOff) X(MidiKeyPressure)                \
             X(MidiControllerChange) X(MidiContinueSong) X(MidiChannelPressure) X(MidiBusSelect)              \
                 X(MidiActiveSensing) X(Unchanged)
 
@@ -322,7 +339,8 @@ std::string flagsOf(Translation& translation)
              select->allowsSpecific(), select->allowsAll(), select->allowsUseD1(), select->allowsUseD2(),
              select->allowsD1Relative(), select->allowsD2Relative()});
     if (auto* control = dynamic_cast<SelectControlSettingsType*>(&translation))
-        add({control->allowsDirections(), control->allowsSelected(), control->hasValue(), control->allowsAll()});
+        add({control->allowsDirections(), control->allowsSelected(), control->hasValue(),
+             control->allowsAll()});
     if (auto* switched = dynamic_cast<ChangeBooleanSettingsType*>(&translation))
         add({switched->hasType(), switched->hasValue(), switched->allowsUpDown(), switched->allowsSelected(),
              switched->allowsSpecific(), switched->allowsAll()});
@@ -335,16 +353,26 @@ std::string flagsOf(Translation& translation)
 TEST(TranslationKindsTest, FlagsTellTheEditorWhatEachKindOffers)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ChangeProgram", "TFTFTFTTTT"},        {"ChangeDefaultMidiOutput", "TFTFTFTTTT"},
-        {"EditSelectLayer", "TFTFTFTTTT"},      {"DataSelectLayer", "TFTFTFTTTT"},
-        {"SelectZone", "TFTFTFTTTT"},           {"DataSelectOscillator", "TFTFTFTTTT"},
-        {"ChangeTempo", "FTFFFFFFFF"},          {"ChangeZoneTranspose", "TTFTTTFFFF"},
-        {"ChangeOscSpeed", "TTFTTTFFFF"},       {"ChangeLayerTranspose", "TTFTTFFFFF"},
-        {"ChangeLayerVelocity", "TTFTTFFFFF"},  {"ChangeControl", "FTTF"},
-        {"SelectControl", "TTFF"},              {"SetWidgetFocus", "TTFF"},
-        {"SendControlData", "FTFT"},            {"ChangeLayerMute", "TTFTTT"},
-        {"ChangeLayerMono", "TTFTTT"},          {"ChangeLayerSolo", "TTFTTT"},
-        {"ChangeOscPlaying", "TTFTTT"},         {"ChangeLayerNoteToggle", "TTFTTT"},
+        {"ChangeProgram", "TFTFTFTTTT"},
+        {"ChangeDefaultMidiOutput", "TFTFTFTTTT"},
+        {"EditSelectLayer", "TFTFTFTTTT"},
+        {"DataSelectLayer", "TFTFTFTTTT"},
+        {"SelectZone", "TFTFTFTTTT"},
+        {"DataSelectOscillator", "TFTFTFTTTT"},
+        {"ChangeTempo", "FTFFFFFFFF"},
+        {"ChangeZoneTranspose", "TTFTTTFFFF"},
+        {"ChangeOscSpeed", "TTFTTTFFFF"},
+        {"ChangeLayerTranspose", "TTFTTFFFFF"},
+        {"ChangeLayerVelocity", "TTFTTFFFFF"},
+        {"ChangeControl", "FTTF"},
+        {"SelectControl", "TTFF"},
+        {"SetWidgetFocus", "TTFF"},
+        {"SendControlData", "FTFT"},
+        {"ChangeLayerMute", "TTFTTT"},
+        {"ChangeLayerMono", "TTFTTT"},
+        {"ChangeLayerSolo", "TTFTTT"},
+        {"ChangeOscPlaying", "TTFTTT"},
+        {"ChangeLayerNoteToggle", "TTFTTT"},
     };
     for (const auto& c : cases)
     {

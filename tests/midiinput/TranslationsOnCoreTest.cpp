@@ -6,6 +6,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "backend/oscillators/Oscillator.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "base/TimeIntervalType.h"
 #include "core/PelFilesFixture.h"
 
@@ -102,5 +103,24 @@ TEST_F(TranslationsOnCoreTest, ChangeTempoTakesTheTempoFromTheEventWithinItsRang
     EXPECT_EQ(90, core->getTempo());
     run("<ChangeTempo value=\"+5\"/>", 0, 10);
     EXPECT_EQ(95, core->getTempo());
+}
+TEST_F(TranslationsOnCoreTest, ChangeMidiThruTogglesTheStoredStateAndTellsTheGui)
+{
+    const bool before = core->getRegistrySettings().getMidiThru();
+    gui.take();
+    run("<ChangeMidiThru type=\"toggle\"/>", 0, 0);
+    EXPECT_EQ(!before, core->getRegistrySettings().getMidiThru());
+    run("<ChangeMidiThru type=\"toggle\"/>", 0, 0);
+    EXPECT_EQ(before, core->getRegistrySettings().getMidiThru());
+    run("<ChangeMidiThru type=\"on\"/>", 0, 0);
+    EXPECT_TRUE(core->getRegistrySettings().getMidiThru());
+
+    std::vector<WPARAM> told;
+    for (const GuiWindowSink::Post& post : gui.take())
+    {
+        if (post.message == Backend::PelGuiMessages::MSG_MIDI_THRU_CHANGED)
+            told.push_back(post.wParam);
+    }
+    EXPECT_EQ((std::vector<WPARAM>{!before, before, 1}), told);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
+#include "base/ShowOrToggle.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
@@ -43,13 +44,9 @@ template <class Kind> class OnOffToggleTranslation : public TranslationKind<Kind
     void setType(const OnOffToggle& typeValue) override { type = typeValue; }
 
   protected:
-    // On and off show or hide the panel; toggle flips it.
     void showOrToggle(void (PelIF::*show)(bool), void (PelIF::*toggle)()) const
     {
-        if (type.getMode() == OnOffToggle::TOGGLE)
-            (this->pel->*toggle)();
-        else
-            (this->pel->*show)(type.getMode() == OnOffToggle::ON);
+        Backend::showOrToggle(*this->pel, type, show, toggle);
     }
 
     OnOffToggle type;

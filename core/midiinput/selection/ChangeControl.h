@@ -19,7 +19,8 @@ class ChangeControl final : public SelectControlTranslation<ChangeControl>
 {
   public:
     static constexpr int HELP_ID = 5377;
-    static constexpr SelectControlTranslationFlags FLAGS{false, true, true, false, SelectControlType::SELECTED};
+    static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{false, true, true, false,
+                                                                             SelectControlType::SELECTED};
 
     using SelectControlTranslation::SelectControlTranslation;
 

@@ -19,7 +19,8 @@ class ChangeDefaultMidiOutput final : public SelectTranslation<ChangeDefaultMidi
 {
   public:
     static constexpr int HELP_ID = 5385;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

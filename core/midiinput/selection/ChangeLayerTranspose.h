@@ -19,7 +19,8 @@ class ChangeLayerTranspose final : public SelectTranslation<ChangeLayerTranspose
 {
   public:
     static constexpr int HELP_ID = 5390;
-    static constexpr SelectTranslationFlags FLAGS{true, true, false, true, true, false, false, false, false, false};
+    static constexpr SelectTranslationFlags FLAGS{true,  true,  false, true,  true,
+                                                  false, false, false, false, false};
 
     using SelectTranslation::SelectTranslation;
 

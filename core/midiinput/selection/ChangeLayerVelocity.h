@@ -19,7 +19,8 @@ class ChangeLayerVelocity final : public SelectTranslation<ChangeLayerVelocity>
 {
   public:
     static constexpr int HELP_ID = 5391;
-    static constexpr SelectTranslationFlags FLAGS{true, true, false, true, true, false, false, false, false, false};
+    static constexpr SelectTranslationFlags FLAGS{true,  true,  false, true,  true,
+                                                  false, false, false, false, false};
 
     using SelectTranslation::SelectTranslation;
 

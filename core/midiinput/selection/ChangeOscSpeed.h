@@ -19,7 +19,8 @@ class ChangeOscSpeed final : public SelectTranslation<ChangeOscSpeed>
 {
   public:
     static constexpr int HELP_ID = 5398;
-    static constexpr SelectTranslationFlags FLAGS{true, true, false, true, true, true, false, false, false, false};
+    static constexpr SelectTranslationFlags FLAGS{true, true,  false, true,  true,
+                                                  true, false, false, false, false};
 
     using SelectTranslation::SelectTranslation;
 

@@ -19,7 +19,8 @@ class ChangeProgram final : public SelectTranslation<ChangeProgram>
 {
   public:
     static constexpr int HELP_ID = 5379;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

@@ -19,7 +19,8 @@ class ChangeTempo final : public SelectTranslation<ChangeTempo>
 {
   public:
     static constexpr int HELP_ID = 5387;
-    static constexpr SelectTranslationFlags FLAGS{false, true, false, false, false, false, false, false, false, false};
+    static constexpr SelectTranslationFlags FLAGS{false, true,  false, false, false,
+                                                  false, false, false, false, false};
 
     using SelectTranslation::SelectTranslation;
 

@@ -19,7 +19,8 @@ class ChangeZoneTranspose final : public SelectTranslation<ChangeZoneTranspose>
 {
   public:
     static constexpr int HELP_ID = 5384;
-    static constexpr SelectTranslationFlags FLAGS{true, true, false, true, true, true, false, false, false, false};
+    static constexpr SelectTranslationFlags FLAGS{true, true,  false, true,  true,
+                                                  true, false, false, false, false};
 
     using SelectTranslation::SelectTranslation;
 

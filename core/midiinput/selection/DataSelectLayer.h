@@ -19,7 +19,8 @@ class DataSelectLayer final : public SelectTranslation<DataSelectLayer>
 {
   public:
     static constexpr int HELP_ID = 5388;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

@@ -19,7 +19,8 @@ class DataSelectOscillator final : public SelectTranslation<DataSelectOscillator
 {
   public:
     static constexpr int HELP_ID = 5396;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

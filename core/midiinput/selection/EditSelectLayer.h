@@ -19,7 +19,8 @@ class EditSelectLayer final : public SelectTranslation<EditSelectLayer>
 {
   public:
     static constexpr int HELP_ID = 5389;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

@@ -19,7 +19,8 @@ class SelectControl final : public SelectControlTranslation<SelectControl>
 {
   public:
     static constexpr int HELP_ID = 5375;
-    static constexpr SelectControlTranslationFlags FLAGS{true, true, false, false, SelectControlType::RIGHT};
+    static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{true, true, false, false,
+                                                                             SelectControlType::RIGHT};
 
     using SelectControlTranslation::SelectControlTranslation;
 

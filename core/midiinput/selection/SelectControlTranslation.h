@@ -5,6 +5,7 @@
 #include "base/SelectControlType.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
+#include "functions/selection/SelectControlFlags.h"
 #include "midiinput/model/MidiTranslationValue.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
@@ -20,18 +21,9 @@ namespace TranslationManagement
 namespace Translations
 {
 
-// Which modes the editor offers for a control kind, whether it has a value, and its mode when new.
-struct SelectControlTranslationFlags
-{
-    bool allowsDirections;
-    bool allowsSelected;
-    bool hasValue;
-    bool allowsAll;
-    int defaultKind;
-};
-
 // The four kinds that address user controls by a direction, the selection, one cell or all; only
 // ChangeControl takes a value, possibly from the incoming event. The others keep "D2" and write it.
+// Kind::FLAGS (FunctionManagement::Functions::SelectControlFlags) says which.
 template <class Kind> class SelectControlTranslation : public TranslationKind<Kind, SelectControlSettingsType>
 {
     using Base = TranslationKind<Kind, SelectControlSettingsType>;
@@ -52,7 +44,8 @@ template <class Kind> class SelectControlTranslation : public TranslationKind<Ki
 
     void writeXml(std::ostream& out, int indent) const override
     {
-        this->writeKindElement(out, indent, xmlItemAttribute("type", type) + xmlItemAttribute("value", value));
+        this->writeKindElement(out, indent,
+                               xmlItemAttribute("type", type) + xmlItemAttribute("value", value));
     }
 
     SelectControlType getType() const override { return type; }

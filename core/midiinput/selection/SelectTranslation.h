@@ -53,7 +53,8 @@ template <class Kind> class SelectTranslation : public TranslationKind<Kind, Sel
     }
     SelectTranslation(PelIF* core, const XmlElement& element)
         : Base(core)
-        , type(Kind::FLAGS.hasType ? MidiTranslationValue(element.getAttribute("type")) : MidiTranslationValue())
+        , type(Kind::FLAGS.hasType ? MidiTranslationValue(element.getAttribute("type"))
+                                   : MidiTranslationValue())
         , value(Kind::FLAGS.hasValue ? MidiTranslationValue(element.getAttribute("value"))
                                      : MidiTranslationValue())
     {

@@ -19,7 +19,8 @@ class SelectZone final : public SelectTranslation<SelectZone>
 {
   public:
     static constexpr int HELP_ID = 5383;
-    static constexpr SelectTranslationFlags FLAGS{true, false, true, false, true, false, true, true, true, true};
+    static constexpr SelectTranslationFlags FLAGS{true,  false, true, false, true,
+                                                  false, true,  true, true,  true};
 
     using SelectTranslation::SelectTranslation;
 

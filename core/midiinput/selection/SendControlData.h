@@ -19,7 +19,8 @@ class SendControlData final : public SelectControlTranslation<SendControlData>
 {
   public:
     static constexpr int HELP_ID = 5378;
-    static constexpr SelectControlTranslationFlags FLAGS{false, true, false, true, SelectControlType::SELECTED};
+    static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{false, true, false, true,
+                                                                             SelectControlType::SELECTED};
 
     using SelectControlTranslation::SelectControlTranslation;
 

@@ -19,7 +19,8 @@ class SetWidgetFocus final : public SelectControlTranslation<SetWidgetFocus>
 {
   public:
     static constexpr int HELP_ID = 5376;
-    static constexpr SelectControlTranslationFlags FLAGS{true, true, false, false, SelectControlType::RIGHT};
+    static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{true, true, false, false,
+                                                                             SelectControlType::RIGHT};
 
     using SelectControlTranslation::SelectControlTranslation;
 

@@ -38,7 +38,8 @@ template <class Kind> class ChangeBooleanTranslation : public TranslationKind<Ki
 
     void writeXml(std::ostream& out, int indent) const override
     {
-        this->writeKindElement(out, indent, xmlItemAttribute("type", type) + xmlItemAttribute("value", value));
+        this->writeKindElement(out, indent,
+                               xmlItemAttribute("type", type) + xmlItemAttribute("value", value));
     }
 
     SelectType getType() const override { return type; }

@@ -20,7 +20,8 @@ namespace Translations
 {
 
 // Change layer's note toggle setting: the layers and the mode are fixed settings, the event is not read.
-class ChangeLayerNoteToggle final : public TranslationKind<ChangeLayerNoteToggle, ChangeNoteToggleSettingsType>
+class ChangeLayerNoteToggle final
+    : public TranslationKind<ChangeLayerNoteToggle, ChangeNoteToggleSettingsType>
 {
   public:
     static constexpr int HELP_ID = 5395;
