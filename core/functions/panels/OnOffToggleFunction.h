@@ -2,6 +2,7 @@
 
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
+#include "base/ShowOrToggle.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 #include "functions/model/FunctionKind.h"
@@ -40,17 +41,9 @@ template <class Kind> class OnOffToggleFunction : public FunctionKind<Kind, OnOf
     std::string xmlAttributes() const { return xmlItemAttribute("type", type); }
 
   protected:
-    // On and off show or hide the panel; toggle flips it.
     void showOrToggle(void (PelIF::*show)(bool), void (PelIF::*toggle)()) const
     {
-        if (type.getMode() == OnOffToggle::TOGGLE)
-        {
-            (this->pel->*toggle)();
-        }
-        else
-        {
-            (this->pel->*show)(type.getMode() == OnOffToggle::ON);
-        }
+        Backend::showOrToggle(*this->pel, type, show, toggle);
     }
 
     OnOffToggle type;

@@ -6,6 +6,7 @@
 #include "base/XmlWriter.h"
 #include "functions/model/FunctionKind.h"
 #include "functions/model/SelectControlSettingsType.h"
+#include "functions/selection/SelectControlFlags.h"
 
 #include <string>
 
@@ -15,16 +16,6 @@ namespace FunctionManagement
 {
 namespace Functions
 {
-
-// Which modes the editor offers for a control kind, whether it has a value, and its mode in the menu.
-struct SelectControlFlags
-{
-    bool allowsDirections;
-    bool allowsSelected;
-    bool hasValue;
-    bool allowsAll;
-    int defaultKind;
-};
 
 // The four kinds that address user controls by a direction, the selection, one cell or all.
 template <class Kind> class SelectControlFunction : public FunctionKind<Kind, SelectControlSettingsType>

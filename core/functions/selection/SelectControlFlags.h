@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+// Which modes the editor offers for a control kind, whether it has a value, and its mode when new; shared by
+// the control functions and the control translations.
+struct SelectControlFlags
+{
+    bool allowsDirections;
+    bool allowsSelected;
+    bool hasValue;
+    bool allowsAll;
+    int defaultKind;
+};
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "midiinput/model/TranslationTypeInfo.h"
+#include "midiinput/panels/ActionTranslation.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+// Reset PEL.
+class ResetPel final : public ActionTranslation<ResetPel>
+{
+  public:
+    static constexpr int HELP_ID = 5381;
+
+    using ActionTranslation::ActionTranslation;
+
+    static const std::string& typeName();
+    static TranslationTypeInfo getTypeInfo();
+
+    void translate(const MidiEngine::PelMidiMessage& input) override;
+};
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

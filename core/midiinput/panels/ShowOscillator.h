@@ -1,0 +1,34 @@
+#pragma once
+
+#include "midiinput/model/TranslationTypeInfo.h"
+#include "midiinput/panels/OnOffToggleTranslation.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+// Show or hide oscillator screen.
+class ShowOscillator final : public OnOffToggleTranslation<ShowOscillator>
+{
+  public:
+    static constexpr int HELP_ID = 5313;
+
+    using OnOffToggleTranslation::OnOffToggleTranslation;
+
+    static const std::string& typeName();
+    static TranslationTypeInfo getTypeInfo();
+
+    void translate(const MidiEngine::PelMidiMessage& input) override;
+};
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

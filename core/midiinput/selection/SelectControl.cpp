@@ -1,0 +1,35 @@
+#include "midiinput/selection/SelectControl.h"
+
+#include "base/PelIF.h"
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+const std::string& SelectControl::typeName()
+{
+    static const std::string name("SelectControl");
+    return name;
+}
+
+TranslationTypeInfo SelectControl::getTypeInfo()
+{
+    return TranslationTypeInfo{"Select Control", typeName()};
+}
+
+void SelectControl::translate(const MidiEngine::PelMidiMessage&)
+{
+    if (pel == nullptr)
+        return;
+    pel->selectControl(type);
+}
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

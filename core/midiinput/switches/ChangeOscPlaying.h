@@ -1,0 +1,34 @@
+#pragma once
+
+#include "midiinput/model/TranslationTypeInfo.h"
+#include "midiinput/switches/ChangeBooleanTranslation.h"
+
+#include <string>
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+// Start or stop one or more oscillators.
+class ChangeOscPlaying final : public ChangeBooleanTranslation<ChangeOscPlaying>
+{
+  public:
+    static constexpr int HELP_ID = 5397;
+
+    using ChangeBooleanTranslation::ChangeBooleanTranslation;
+
+    static const std::string& typeName();
+    static TranslationTypeInfo getTypeInfo();
+
+    void translate(const MidiEngine::PelMidiMessage& input) override;
+};
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

@@ -1,0 +1,36 @@
+#include "midiinput/switches/LoadControlPreset.h"
+
+#include "base/PelIF.h"
+#include "functions/controls/ControlManager.h"
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+const std::string& LoadControlPreset::typeName()
+{
+    static const std::string name("LoadControlPreset");
+    return name;
+}
+
+TranslationTypeInfo LoadControlPreset::getTypeInfo()
+{
+    return TranslationTypeInfo{"Load Control Preset", typeName()};
+}
+
+void LoadControlPreset::translate(const MidiEngine::PelMidiMessage&)
+{
+    if (pel == nullptr)
+        return;
+    pel->getControlManager().loadPreset(preset);
+}
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

@@ -1,0 +1,36 @@
+#include "midiinput/switches/LoadJoystickInputPreset.h"
+
+#include "base/PelIF.h"
+#include "functions/joystick/JoystickManager.h"
+
+namespace Backend
+{
+namespace MidiInput
+{
+namespace TranslationManagement
+{
+namespace Translations
+{
+
+const std::string& LoadJoystickInputPreset::typeName()
+{
+    static const std::string name("LoadJoystickInputPreset");
+    return name;
+}
+
+TranslationTypeInfo LoadJoystickInputPreset::getTypeInfo()
+{
+    return TranslationTypeInfo{"Load Joystick Input Preset", typeName()};
+}
+
+void LoadJoystickInputPreset::translate(const MidiEngine::PelMidiMessage&)
+{
+    if (pel == nullptr)
+        return;
+    pel->getJoystickManager().loadPreset(preset);
+}
+
+}  // namespace Translations
+}  // namespace TranslationManagement
+}  // namespace MidiInput
+}  // namespace Backend

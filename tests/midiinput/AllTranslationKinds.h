@@ -1,0 +1,134 @@
+#pragma once
+
+#include "midiinput/midi/MidiActiveSensing.h"
+#include "midiinput/midi/MidiBusSelect.h"
+#include "midiinput/midi/MidiChannelPressure.h"
+#include "midiinput/midi/MidiContinueSong.h"
+#include "midiinput/midi/MidiControllerChange.h"
+#include "midiinput/midi/MidiKeyPressure.h"
+#include "midiinput/midi/MidiNoteOff.h"
+#include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/midi/MidiPitchBend.h"
+#include "midiinput/midi/MidiProgramChange.h"
+#include "midiinput/midi/MidiSongPosition.h"
+#include "midiinput/midi/MidiSongSelect.h"
+#include "midiinput/midi/MidiStartSong.h"
+#include "midiinput/midi/MidiStopSong.h"
+#include "midiinput/midi/MidiSystemReset.h"
+#include "midiinput/midi/MidiTimingTick.h"
+#include "midiinput/midi/MidiTuneRequest.h"
+#include "midiinput/midi/Unchanged.h"
+#include "midiinput/model/DoNothing.h"
+#include "midiinput/model/TranslationVisitor.h"
+#include "midiinput/panels/ChangeGlobalKeyboard.h"
+#include "midiinput/panels/ChangeMidiThru.h"
+#include "midiinput/panels/MoveWindowTranslation.h"
+#include "midiinput/panels/ResetPel.h"
+#include "midiinput/panels/ShowCc.h"
+#include "midiinput/panels/ShowComputerInput.h"
+#include "midiinput/panels/ShowControl.h"
+#include "midiinput/panels/ShowDefaultMidiOutMenu.h"
+#include "midiinput/panels/ShowDisplay.h"
+#include "midiinput/panels/ShowHelp.h"
+#include "midiinput/panels/ShowJoystickInput.h"
+#include "midiinput/panels/ShowLayer.h"
+#include "midiinput/panels/ShowMidiInput.h"
+#include "midiinput/panels/ShowOscillator.h"
+#include "midiinput/panels/ShowOutput.h"
+#include "midiinput/panels/ShowProgramMenu.h"
+#include "midiinput/panels/ShowSaveDialog.h"
+#include "midiinput/panels/ShowSystem.h"
+#include "midiinput/panels/ShowZone.h"
+#include "midiinput/selection/ChangeControl.h"
+#include "midiinput/selection/ChangeDefaultMidiOutput.h"
+#include "midiinput/selection/ChangeLayerTranspose.h"
+#include "midiinput/selection/ChangeLayerVelocity.h"
+#include "midiinput/selection/ChangeOscSpeed.h"
+#include "midiinput/selection/ChangeProgram.h"
+#include "midiinput/selection/ChangeTempo.h"
+#include "midiinput/selection/ChangeZoneTranspose.h"
+#include "midiinput/selection/DataSelectLayer.h"
+#include "midiinput/selection/DataSelectOscillator.h"
+#include "midiinput/selection/EditSelectLayer.h"
+#include "midiinput/selection/SelectControl.h"
+#include "midiinput/selection/SelectZone.h"
+#include "midiinput/selection/SendControlData.h"
+#include "midiinput/selection/SetWidgetFocus.h"
+#include "midiinput/switches/ChangeLayerMono.h"
+#include "midiinput/switches/ChangeLayerMute.h"
+#include "midiinput/switches/ChangeLayerNoteToggle.h"
+#include "midiinput/switches/ChangeLayerSolo.h"
+#include "midiinput/switches/ChangeOscPlaying.h"
+#include "midiinput/switches/LoadComputerInputPreset.h"
+#include "midiinput/switches/LoadControlPreset.h"
+#include "midiinput/switches/LoadJoystickInputPreset.h"
+#include "midiinput/switches/LoadLayerPreset.h"
+#include "midiinput/switches/LoadMidiInputPreset.h"
+#include "midiinput/switches/LoadOscillatorPreset.h"
+
+// The 64 translation kinds: X(kind), in the order of TranslationVisitor's operations.
+#define PEL_TRANSLATION_VISITOR_SLOTS(X)                                                                     \
+    X(MoveWindowTranslation)                                                                                 \
+    X(SendControlData)                                                                                       \
+    X(SetWidgetFocus)                                                                                        \
+    X(SelectControl)                                                                                         \
+    X(ChangeControl)                                                                                         \
+    X(ChangeLayerNoteToggle)                                                                                 \
+    X(ChangeOscPlaying)                                                                                      \
+    X(ChangeLayerSolo)                                                                                       \
+    X(ChangeLayerMono)                                                                                       \
+    X(ChangeLayerMute)                                                                                       \
+    X(ChangeTempo)                                                                                           \
+    X(DataSelectOscillator)                                                                                  \
+    X(SelectZone)                                                                                            \
+    X(DataSelectLayer)                                                                                       \
+    X(EditSelectLayer)                                                                                       \
+    X(ChangeDefaultMidiOutput)                                                                               \
+    X(ChangeProgram)                                                                                         \
+    X(LoadOscillatorPreset)                                                                                  \
+    X(LoadLayerPreset)                                                                                       \
+    X(LoadControlPreset)                                                                                     \
+    X(LoadJoystickInputPreset)                                                                               \
+    X(LoadMidiInputPreset)                                                                                   \
+    X(LoadComputerInputPreset)                                                                               \
+    X(ChangeLayerVelocity)                                                                                   \
+    X(ChangeLayerTranspose)                                                                                  \
+    X(ChangeZoneTranspose)                                                                                   \
+    X(ChangeOscSpeed)                                                                                        \
+    X(ChangeGlobalKeyboard)                                                                                  \
+    X(ChangeMidiThru)                                                                                        \
+    X(ResetPel)                                                                                              \
+    X(ShowDefaultMidiOutMenu)                                                                                \
+    X(ShowProgramMenu)                                                                                       \
+    X(ShowSaveDialog)                                                                                        \
+    X(ShowSystem)                                                                                            \
+    X(ShowZone)                                                                                              \
+    X(ShowLayer)                                                                                             \
+    X(ShowControl)                                                                                           \
+    X(ShowHelp)                                                                                              \
+    X(ShowOutput)                                                                                            \
+    X(ShowOscillator)                                                                                        \
+    X(ShowJoystickInput)                                                                                     \
+    X(ShowMidiInput)                                                                                         \
+    X(ShowDisplay)                                                                                           \
+    X(ShowComputerInput)                                                                                     \
+    X(ShowCc)                                                                                                \
+    X(MidiSystemReset)                                                                                       \
+    X(MidiActiveSensing)                                                                                     \
+    X(MidiStopSong)                                                                                          \
+    X(MidiContinueSong)                                                                                      \
+    X(MidiStartSong)                                                                                         \
+    X(MidiTimingTick)                                                                                        \
+    X(MidiTuneRequest)                                                                                       \
+    X(MidiBusSelect)                                                                                         \
+    X(MidiSongSelect)                                                                                        \
+    X(MidiSongPosition)                                                                                      \
+    X(MidiPitchBend)                                                                                         \
+    X(MidiChannelPressure)                                                                                   \
+    X(MidiProgramChange)                                                                                     \
+    X(MidiControllerChange)                                                                                  \
+    X(MidiKeyPressure)                                                                                       \
+    X(MidiNoteOff)                                                                                           \
+    X(MidiNoteOn)                                                                                            \
+    X(Unchanged)                                                                                             \
+    X(DoNothing)
