@@ -23,6 +23,7 @@ bool PipeReader::start()
     readEvent.reset(CreateEventW(nullptr, TRUE, TRUE, nullptr));
     if (!stopEvent || !readEvent)
         return false;
+    stopping = false;
     const uintptr_t handle = _beginthreadex(nullptr, 0, &threadProc, this, CREATE_SUSPENDED, nullptr);
     if (handle == 0)
         return false;
@@ -37,6 +38,7 @@ void PipeReader::stop()
 {
     if (!thread)
         return;
+    stopping = true;
     SetEvent(stopEvent.get());
     WaitForSingleObject(thread.get(), INFINITE);
     thread.reset();
@@ -67,38 +69,44 @@ void PipeReader::run()
 
 void PipeReader::readUntilBroken(HANDLE pipe)
 {
-    // A short read leaves the rest of the message for the next one: only whole messages are handed on,
-    // and a message cut off by a broken pipe is dropped with this frame.
-    unsigned char bytes[MESSAGE_SIZE] = {};
+    // A read may end inside a message: its first bytes wait at the front for the rest, and a message cut off
+    // by a broken pipe is dropped with this frame.
+    unsigned char bytes[READ_SIZE] = {};
     DWORD filled = 0;
-    while (!waitForStop(0))
+    while (!stopping.load())
     {
         OVERLAPPED overlapped{};
         overlapped.hEvent = readEvent.get();
-        if (!ReadFile(pipe, bytes + filled, MESSAGE_SIZE - filled, nullptr, &overlapped) &&
-            GetLastError() != ERROR_IO_PENDING)
-            return;
-
-        const HANDLE waits[] = {readEvent.get(), stopEvent.get()};
-        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0)
+        // Data already in the pipe is read at once; only an empty pipe is waited for.
+        if (!ReadFile(pipe, bytes + filled, READ_SIZE - filled, nullptr, &overlapped))
         {
-            // The system writes into the buffer and the record until the cancelled read has ended.
-            CancelIo(pipe);
-            DWORD ignored = 0;
-            GetOverlappedResult(pipe, &overlapped, &ignored, TRUE);
-            return;
+            if (GetLastError() != ERROR_IO_PENDING)
+                return;
+            const HANDLE waits[] = {readEvent.get(), stopEvent.get()};
+            if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0)
+            {
+                // The system writes into the buffer and the record until the cancelled read has ended.
+                CancelIo(pipe);
+                DWORD ignored = 0;
+                GetOverlappedResult(pipe, &overlapped, &ignored, TRUE);
+                return;
+            }
         }
 
         DWORD received = 0;
         if (!GetOverlappedResult(pipe, &overlapped, &received, FALSE))
             return;
         filled += received;
-        if (filled == MESSAGE_SIZE)
+        DWORD at = 0;
+        for (; filled - at >= MESSAGE_SIZE; at += MESSAGE_SIZE)
         {
-            filled = 0;
-            listener.receive(static_cast<DWORD>(bytes[0]) | static_cast<DWORD>(bytes[1]) << 8 |
-                             static_cast<DWORD>(bytes[2]) << 16 | static_cast<DWORD>(bytes[3]) << 24);
+            const unsigned char* m = bytes + at;
+            listener.receive(static_cast<DWORD>(m[0]) | static_cast<DWORD>(m[1]) << 8 |
+                             static_cast<DWORD>(m[2]) << 16 | static_cast<DWORD>(m[3]) << 24);
         }
+        filled -= at;
+        for (DWORD i = 0; i < filled; ++i)
+            bytes[i] = bytes[at + i];
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include "base/UniqueHandle.h"
 
+#include <atomic>
+
 namespace PelMidiPort
 {
-// Reads the host's pipe on a thread of its own: connects (retrying while no pipe is there), collects
-// four bytes per message and reconnects when the host closes its end, until stopped.
+// Reads the host's pipe on a thread of its own: connects (retrying while no pipe is there), hands on every
+// four bytes as one message and reconnects when the host closes its end, until stopped. One read takes
+// whatever the pipe holds, up to READ_SIZE bytes: messages written together cost one round trip.
 class PipeReader
 {
   public:
@@ -19,6 +22,7 @@ class PipeReader
 
     static const DWORD RETRY_MILLISECONDS = 200;
     static const DWORD MESSAGE_SIZE = 4;
+    static const DWORD READ_SIZE = 64 * MESSAGE_SIZE;
 
     PipeReader(Listener& receiver, const wchar_t* pipeName);
     ~PipeReader();
@@ -43,5 +47,7 @@ class PipeReader
     WindowsLib::UniqueKernelHandle stopEvent;
     WindowsLib::UniqueKernelHandle readEvent;
     WindowsLib::UniqueKernelHandle thread;
+    // Set with the stop event; read between reads without asking the system.
+    std::atomic<bool> stopping{false};
 };
 }  // namespace PelMidiPort

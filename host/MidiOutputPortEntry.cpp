@@ -29,9 +29,11 @@ void MidiOutputPortEntry::close(MidiDevices& devices)
     }
 }
 
-void MidiOutputPortEntry::send(MidiDevices& devices, uint32_t shortMessage)
+void MidiOutputPortEntry::send(MidiDevices& devices, uint32_t shortMessage, bool holdForSlice)
 {
-    if (pipe != nullptr)
+    if (pipe != nullptr && holdForSlice)
+        pipe->hold(shortMessage);
+    else if (pipe != nullptr)
         pipe->write(shortMessage);
     else if (handle != nullptr)
         devices.sendShortMessage(handle, shortMessage);

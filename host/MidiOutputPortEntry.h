@@ -20,5 +20,6 @@ struct MidiOutputPortEntry : Backend::MidiEngine::MidiOutputPort
     // An absent device stays closed and is no failure; the virtual port opens the given pipe.
     void open(MidiDevices& devices, VirtualPortPipe& virtualPipe);
     void close(MidiDevices& devices);
-    void send(MidiDevices& devices, uint32_t shortMessage);
+    // holdForSlice: a message of the virtual port may wait in the pipe for the end of the time slice.
+    void send(MidiDevices& devices, uint32_t shortMessage, bool holdForSlice);
 };

@@ -107,7 +107,6 @@ void PelAppGui::run(HINSTANCE instance, int showCommand)
                   MF_BYCOMMAND | (gui->getDockToBottomEdge() ? MF_CHECKED : MF_UNCHECKED));
     gui->create(window);
     tray.add(window, MSG_TRAY_NOTIFY, midiThru(), globalKeyboard());
-    SetTimer(window, TIMER_ID, TIMER_MILLISECONDS, nullptr);
     PostMessageA(window, MSG_SHOW_WINDOW, static_cast<WPARAM>(showCommand), 0);
     // The session's end may delete this object inside the loop: from here on only statics.
     runMessageLoop();
@@ -488,6 +487,7 @@ LRESULT PelAppGui::handleNcHitTest(WPARAM wParam, LPARAM lParam)
     setHot(menuHot, top && inMenu(p.x), menuRegion, 0);
     if (!closeHot && !minimizeHot && !systemPanelHot && !dockHot && !menuHot)
         gui->displayHelp(0);
+    watchHotButtons();
     if (result == HTMINBUTTON || result == HTMAXBUTTON || result == HTCLOSE || result == HTHELP)
         result = HTCAPTION;
     return result;
@@ -552,10 +552,25 @@ LRESULT PelAppGui::handleNcRightButtonDown(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+void PelAppGui::watchHotButtons()
+{
+    const bool anyHot = closeHot || minimizeHot || menuHot || systemPanelHot || dockHot;
+    if (anyHot == timerRunning)
+        return;
+    timerRunning = anyHot;
+    if (anyHot)
+        SetTimer(window, TIMER_ID, TIMER_MILLISECONDS, nullptr);
+    else
+        KillTimer(window, TIMER_ID);
+}
+
 void PelAppGui::handleTimer()
 {
     if (!closeHot && !minimizeHot && !menuHot && !systemPanelHot && !dockHot)
+    {
+        watchHotButtons();
         return;
+    }
     POINT cursor = {};
     GetCursorPos(&cursor);
     if (WindowFromPoint(cursor) == window)
@@ -572,6 +587,7 @@ void PelAppGui::handleTimer()
     clear(menuHot, menuRegion);
     clear(systemPanelHot, systemPanelRegion);
     clear(dockHot, dockRegion);
+    watchHotButtons();
 }
 
 void PelAppGui::paintFrame(HRGN region)

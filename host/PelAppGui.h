@@ -98,6 +98,8 @@ class PelAppGui
     void handleNcLeftButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT handleNcRightButtonDown(WPARAM wParam, LPARAM lParam);
     void handleTimer();
+    // The timer runs only while a caption button is hot: an idle frame has nothing to check.
+    void watchHotButtons();
     // The cursor of a non-client message in client coordinates.
     POINT clientPoint(LPARAM lParam) const;
     void setHot(bool& hot, bool nowHot, const WindowsLib::UniqueGdiObject& region, int helpId);
@@ -119,6 +121,7 @@ class PelAppGui
     bool systemPanelHot = false;
     bool dockHot = false;
     bool closeHot = false;
+    bool timerRunning = false;
     TrayIcon tray;
     bool firstRightClick = true;
 };

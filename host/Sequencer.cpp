@@ -101,6 +101,8 @@ void Sequencer::close()
         SetEvent(stopEvent.get());
         WaitForSingleObject(clockThreadHandle.get(), INFINITE);
         clockThreadHandle.reset();
+        // The id may be given to another thread now, whose messages must not wait for a slice's end.
+        clockThreadId = 0;
     }
     for (MidiInputPortEntry& entry : inputs)
         entry.close(devices);
@@ -246,7 +248,10 @@ void Sequencer::playMidi(const PelMidiMessage& message)
     const int port = static_cast<signed char>(message.getOutput());
     if (port < 0 || static_cast<size_t>(port) >= outputs.size())
         return;
-    outputs[port].send(devices, message.getMidiOutShortMsg());
+    // Inside a slice the engine ends with endTimeSlice; anywhere else (a reset on another thread) nothing
+    // would, so the message goes at once.
+    const bool inSlice = GetCurrentThreadId() == clockThreadId.load();
+    outputs[port].send(devices, message.getMidiOutShortMsg(), inSlice);
 }
 
 void Sequencer::pulse()

@@ -44,6 +44,8 @@ class Sequencer final : public Backend::MidiEngine::MidiPlayer
     void setTempo(int bpm) override { tempo = bpm; }
     void setTempoSource(char source) override;
     char getTempoSource() override { return tempoSource.load(); }
+    // The virtual port's messages of the slice leave in one write.
+    void endTimeSlice() override { virtualPipe.flush(); }
 
     // The tempo source is not taken from here: the core sets it through setTempoSource.
     void open(Backend::PelIF& pelCore, const std::vector<bool>& enabledInputs,

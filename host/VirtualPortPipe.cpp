@@ -99,29 +99,50 @@ void VirtualPortPipe::close()
     waitForPendingWrites();
     pipe.reset();
     connected = false;
+    held = 0;
 }
 
 void VirtualPortPipe::write(uint32_t message)
 {
+    hold(message);
+    flush();
+}
+
+void VirtualPortPipe::hold(uint32_t message)
+{
     if (!pipe || !clientConnected())
         return;
-    if (!reclaimSlots())
+    if (held == 0)
     {
-        restart();
-        return;
+        if (!reclaimSlots())
+        {
+            restart();
+            return;
+        }
+        if (inFlight == SLOT_COUNT)
+        {
+            ++dropped;
+            return;
+        }
     }
-    if (inFlight == SLOT_COUNT)
-    {
-        ++dropped;
+    unsigned char* bytes = slots[(oldest + inFlight) % SLOT_COUNT].bytes + 4 * held;
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<unsigned char>(message >> (8 * i));
+    if (++held == MESSAGES_PER_WRITE)
+        flush();
+}
+
+void VirtualPortPipe::flush()
+{
+    if (held == 0)
         return;
-    }
     const int index = (oldest + inFlight) % SLOT_COUNT;
     Slot& slot = slots[index];
-    for (int i = 0; i < 4; ++i)
-        slot.bytes[i] = static_cast<unsigned char>(message >> (8 * i));
+    const DWORD size = static_cast<DWORD>(4 * held);
+    held = 0;
     slot.overlapped = OVERLAPPED{};
     slot.overlapped.hEvent = slotEvents[index].get();
-    if (WriteFile(pipe.get(), slot.bytes, sizeof slot.bytes, nullptr, &slot.overlapped))
+    if (WriteFile(pipe.get(), slot.bytes, size, nullptr, &slot.overlapped))
     {
         // Written at once; reclaimed with the others so the order of the slots stays the order of writing.
         ++inFlight;
@@ -221,6 +242,7 @@ void VirtualPortPipe::waitForPendingWrites()
 
 void VirtualPortPipe::restart()
 {
+    held = 0;
     // The buffers of cancelled writes stay in use until the system has finished with them.
     CancelIoEx(pipe.get(), nullptr);
     waitForPendingWrites();

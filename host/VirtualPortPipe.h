@@ -8,11 +8,16 @@
 // open. A write never blocks: it goes out overlapped into one of a fixed set of slots, and a message that
 // finds no client, or a client that has stopped reading with every slot still in flight, is dropped. When
 // the client goes, the pipe listens again, so the next one receives what is played after it connects.
+//
+// Messages played together (a time slice's) can be held and go out in one write: every write costs a round
+// trip through the system, on the writer's side and again on the reader's.
 class VirtualPortPipe
 {
   public:
     static constexpr const char* NAME = "\\\\.\\pipe\\pelmidiportpipe";
     static const int SLOT_COUNT = 64;
+    // The most messages one write carries.
+    static const int MESSAGES_PER_WRITE = 64;
 
     VirtualPortPipe() = default;
     ~VirtualPortPipe();
@@ -24,8 +29,13 @@ class VirtualPortPipe
     void close();
     bool isOpen() const { return static_cast<bool>(pipe); }
 
-    // The four bytes of a short message, low byte first. Allocates nothing and does not wait for the client.
+    // The four bytes of a short message, low byte first, written at once after any held ones. Allocates
+    // nothing and does not wait for the client.
     void write(uint32_t message);
+    // Held until flush, or until a write's worth is held; then written with the others in one write.
+    void hold(uint32_t message);
+    // Writes what is held.
+    void flush();
 
     // Messages dropped since the pipe opened because a client did not keep up.
     uint32_t getDroppedCount() const { return dropped; }
@@ -34,7 +44,7 @@ class VirtualPortPipe
     struct Slot
     {
         OVERLAPPED overlapped;
-        unsigned char bytes[4];
+        unsigned char bytes[4 * MESSAGES_PER_WRITE];
     };
 
     bool createSlots();
@@ -54,5 +64,7 @@ class VirtualPortPipe
     WindowsLib::UniqueKernelHandle slotEvents[SLOT_COUNT];
     int oldest = 0;
     int inFlight = 0;
+    // Messages held in the slot after the ones in flight.
+    int held = 0;
     uint32_t dropped = 0;
 };

@@ -243,7 +243,7 @@ class SliceTimer final : public FakePel
 };
 
 // The sequencer as the engine sees it: notes when each numbered note reaches the player and when it has
-// been written into the pipe.
+// been written into the pipe, which for the notes of a time slice is at the slice's end.
 class TimedPlayer final : public Backend::MidiEngine::MidiPlayer
 {
   public:
@@ -266,7 +266,20 @@ class TimedPlayer final : public Backend::MidiEngine::MidiPlayer
         {
             timings->played[sequence] = start;
             timings->written[sequence] = counterNow();
+            if (unwritten < MESSAGES)
+                held[unwritten++] = sequence;
         }
+    }
+    void endTimeSlice() override
+    {
+        sequencer.endTimeSlice();
+        const int64_t now = counterNow();
+        if (Timings* timings = current)
+        {
+            for (int i = 0; i < unwritten; ++i)
+                timings->written[held[i]] = now;
+        }
+        unwritten = 0;
     }
     void enableMidiInput(int port, bool on) override { sequencer.enableMidiInput(port, on); }
     void enableMidiOutput(int port, bool on) override { sequencer.enableMidiOutput(port, on); }
@@ -278,6 +291,9 @@ class TimedPlayer final : public Backend::MidiEngine::MidiPlayer
 
   private:
     Sequencer& sequencer;
+    // The notes played since the slice began: written when it ends.
+    std::vector<int> held = std::vector<int>(MESSAGES, 0);
+    int unwritten = 0;
 };
 
 // The road of each message, hop by hop. The floor: the message waits for the next slice to drain it and plays
@@ -327,7 +343,7 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
         {"playMidi -> engine queue", spreadOf(queueing), "engine thread, clock idle"},
         {"playMidi -> draining slice", spreadOf(toDrain), "0 to 10: waits for the next slice"},
         {"draining slice -> player", spreadOf(drainToPlayer), "10: plays at the slice after"},
-        {"player -> pipe", spreadOf(playerToPipe), "pipe write"},
+        {"player -> pipe", spreadOf(playerToPipe), "the slice's end, one write"},
         {"pipe -> client", spreadOf(pipeToClient), "driver's reader"},
         {"playMidi -> client", spreadOf(total), "10 to 20 plus the pipe"},
         {"overhead over the floor", spreadOf(overhead), "beyond next slice + 10 + pipe"},

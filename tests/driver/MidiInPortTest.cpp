@@ -229,6 +229,22 @@ TEST_F(DriverTest, CollectsSplitWritesIntoWholeMessages)
     }
 }
 
+TEST_F(DriverTest, AWriteLongerThanOneReadArrivesWholeAndInOrder)
+{
+    ASSERT_TRUE(host.create());
+    ASSERT_TRUE(openStarted(client));
+    // Two and a half reads' worth, after a lone half message, so the reads end inside messages.
+    std::vector<DWORD> expected;
+    for (DWORD i = 0; i < 2 * 64 + 32; ++i)
+        expected.push_back(MESSAGES[i % MESSAGES.size()] ^ (i % 128) << 8);
+    const Bytes stream = wireBytes(expected);
+    ASSERT_TRUE(host.write(Bytes(stream.begin(), stream.begin() + 2)));
+    ASSERT_TRUE(host.flush());
+    ASSERT_TRUE(host.write(Bytes(stream.begin() + 2, stream.end())));
+    ASSERT_TRUE(client.waitFor(MIM_DATA, expected.size()));
+    EXPECT_EQ(expected, dataOf(client));
+}
+
 TEST_F(DriverTest, DropsMessagesWhileNotStarted)
 {
     // Once the driver has read the fence it has made up its mind about the message before it; the fence

@@ -84,9 +84,17 @@ class FakeJoystickReader final : public Backend::Joystick::JoystickReader
         info = states[joystick];
         return JOYERR_NOERROR;
     }
+    // How often the clock was read: the polling thread reads it once per cycle.
+    unsigned getTimeReads()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return timeReads;
+    }
+
     DWORD getTime() override
     {
         std::lock_guard<std::mutex> lock(mutex);
+        ++timeReads;
         return time;
     }
     int getKeyboardDelay() override
@@ -108,6 +116,7 @@ class FakeJoystickReader final : public Backend::Joystick::JoystickReader
     JOYINFOEX states[2];
     unsigned reads[2] = {0, 0};
     DWORD time = 1000;
+    unsigned timeReads = 0;
     int delay = 1;
     int speed = 31;
 };

@@ -72,6 +72,19 @@ class FakeMidiPlayer final : public Backend::MidiEngine::MidiPlayer
         std::lock_guard<std::mutex> guard(lock);
         return tempoSource;
     }
+    // Notes how many messages had been played (and not taken) when each slice ended.
+    void endTimeSlice() override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        sliceEnds.push_back(played.size());
+    }
+    std::vector<size_t> takeSliceEnds()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        std::vector<size_t> result;
+        result.swap(sliceEnds);
+        return result;
+    }
 
     // The messages played so far, and forgets them.
     std::vector<Played> takePlayed()
@@ -91,6 +104,7 @@ class FakeMidiPlayer final : public Backend::MidiEngine::MidiPlayer
     std::vector<PortSwitch> inputSwitches;
     std::vector<PortSwitch> outputSwitches;
     std::vector<int> tempos;
+    std::vector<size_t> sliceEnds;
     std::vector<char> tempoSources;
     char tempoSource = -1;
     int pulses = 0;

@@ -259,3 +259,45 @@ TEST_F(PipeToDriverTest, ThePipeIsOpenToTheCurrentUserOnly)
     LocalFree(descriptor);
 }
 }  // namespace
+
+// Held messages leave in order when flushed, more than one write's worth in several writes; a message written
+// at once goes after what was held.
+TEST(VirtualPortPipeTest, HeldMessagesLeaveInOrderAcrossSeveralWrites)
+{
+    PipeLock lock;
+    ASSERT_TRUE(lock.isOwned());
+    VirtualPortPipe pipe;
+    ASSERT_TRUE(pipe.open());
+    WindowsLib::UniqueFileHandle client(
+        CreateFileA(VirtualPortPipe::NAME, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(client);
+
+    const int HELD = VirtualPortPipe::MESSAGES_PER_WRITE * 2 + 5;
+    std::vector<uint32_t> sent;
+    for (int i = 0; i < HELD; ++i)
+    {
+        sent.push_back(0x90u | static_cast<uint32_t>(i % 128) << 8 | static_cast<uint32_t>(i / 128 + 1) << 16);
+        pipe.hold(sent.back());
+    }
+    pipe.flush();
+    sent.push_back(0x80u | 60u << 8);
+    pipe.write(sent.back());
+
+    std::vector<unsigned char> bytes(sent.size() * 4);
+    DWORD filled = 0;
+    while (filled < bytes.size())
+    {
+        DWORD read = 0;
+        ASSERT_TRUE(ReadFile(client.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size()) - filled,
+                             &read, nullptr));
+        filled += read;
+    }
+    std::vector<uint32_t> received;
+    for (size_t at = 0; at < bytes.size(); at += 4)
+        received.push_back(static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
+                           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24);
+    EXPECT_EQ(sent, received);
+    EXPECT_EQ(pipe.getDroppedCount(), 0u);
+    client.reset();
+    pipe.close();
+}

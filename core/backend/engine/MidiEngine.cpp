@@ -131,6 +131,7 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
         messageQueue.insert(messageQueue.begin(), pending.begin(), pending.end());
     }
     pending.clear();
+    player.endTimeSlice();
 }
 
 void MidiEngine::drainQueue(int32_t clockNow, int64_t now)

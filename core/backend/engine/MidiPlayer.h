@@ -25,6 +25,9 @@ class MidiPlayer
     // Below 0: the internal timer drives the clock; 0 or more: the MIDI clock of that input.
     virtual void setTempoSource(char source) = 0;
     virtual char getTempoSource() = 0;
+    // At the end of every time slice, on the clock thread with the engine lock held: what the slice played
+    // may have been held back to leave together, and goes out now.
+    virtual void endTimeSlice() {}
 
   protected:
     MidiPlayer() = default;

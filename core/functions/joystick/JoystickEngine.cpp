@@ -112,13 +112,16 @@ unsigned __stdcall JoystickEngine::threadMain(void* engine)
 
 void JoystickEngine::run()
 {
-    // The stop event ends the 10 ms wait at once.
+    // With no joystick there is nothing to poll (presence is decided once): the thread only waits for the
+    // stop, instead of waking every 10 ms for nothing while the program idles.
+    const DWORD wait = present[0] || present[1] ? POLL_MILLISECONDS : INFINITE;
+    // The stop event ends the wait at once.
     do
     {
         if (stopping.load())
             break;
         poll(reader.getTime());
-    } while (WaitForSingleObject(stopEvent.get(), POLL_MILLISECONDS) == WAIT_TIMEOUT);
+    } while (WaitForSingleObject(stopEvent.get(), wait) == WAIT_TIMEOUT);
 }
 
 void JoystickEngine::poll(DWORD now)

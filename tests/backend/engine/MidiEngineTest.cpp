@@ -68,6 +68,18 @@ TEST_F(MidiEngineTiming, QueuedMessagePlaysAtFirstTickOfTheSliceAfterItsDrain)
     EXPECT_EQ(0u, engine.getQueuedMessageCount());
 }
 
+TEST_F(MidiEngineTiming, EverySliceEndsWithThePlayerToldAfterItsMessages)
+{
+    // The host holds a slice's messages for its pipe until told the slice has ended.
+    engine.postPlayMidi(direct(MidiMessage::NOTE_ON, 60, 100));
+    engine.postPlayMidi(direct(MidiMessage::NOTE_ON, 64, 100));
+    engine.playTimeSlice(1000, 1010);
+    engine.playTimeSlice(1010, 1020);
+    // A slice too long to process still ends.
+    engine.playTimeSlice(1020, 1020 + 6000);
+    EXPECT_EQ(player.takeSliceEnds(), (std::vector<size_t>{0, 2, 2}));
+}
+
 TEST_F(MidiEngineTiming, EmptySliceProcessesNoTickAndMessagesWait)
 {
     engine.postPlayMidi(direct(MidiMessage::NOTE_ON, 60, 100));

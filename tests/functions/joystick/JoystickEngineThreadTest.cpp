@@ -1,6 +1,7 @@
 #include "base/UniqueHandle.h"
 #include "fakes/FakeJoystickReader.h"
 #include "functions/joystick/JoystickEngine.h"
+#include "support/WaitUntil.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -93,6 +94,20 @@ TEST(JoystickEngineThreadTest, StopReturnsWhileTheListenerWaitsForTheEngineToSto
     ASSERT_TRUE(listener.waitForEvent());
     engine.stop();
     EXPECT_TRUE(engine.isStopping());
+}
+
+TEST(JoystickEngineThreadTest, WithNoJoystickTheThreadRunsOneCycleThenOnlyWaitsForTheStop)
+{
+    FakeJoystickReader reader;
+    reader.setDevices(0, false, false);
+    ThreadListener listener;
+    JoystickEngine engine(reader);
+    engine.start(&listener);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return reader.getTimeReads() >= 1; }, TIMEOUT));
+    // Polling every 10 ms would read the clock about ten times in this window.
+    EXPECT_FALSE(TestSupport::waitUntil([&] { return reader.getTimeReads() > 1; }, 100));
+    engine.stop();
+    EXPECT_EQ(reader.getReads(0) + reader.getReads(1), 0u);
 }
 
 TEST(JoystickEngineThreadTest, AnEngineNeverStartedStopsAndIsDestroyed)
