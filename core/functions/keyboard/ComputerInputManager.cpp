@@ -40,8 +40,15 @@ void ComputerInputManager::postMapToGui() const
     ComputerInputGuiPosts::postUpdateHookControlKeys(window);
 }
 
+void ComputerInputManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& before)
+{
+    if (keys.getZones() != before)
+        pel->refreshZones();
+}
+
 void ComputerInputManager::loadPreset(const std::string& name)
 {
+    const std::vector<Zones::Zone> before = keys.getZones();
     bool read = false;
     presets.loadPreset(name, [&](const XmlElement& root) {
         // A file of another component, or one that is no XML, is no preset of ours.
@@ -53,7 +60,7 @@ void ComputerInputManager::loadPreset(const std::string& name)
     if (!read)
         return;
     currentPreset = name;
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     postMapToGui();
     ComputerInputGuiPosts::postRefreshSettings(pel->getGuiWindowHandle());
 }
@@ -73,8 +80,9 @@ void ComputerInputManager::readXml(const XmlElement& computerInput)
         loadPreset(preset);
         return;
     }
+    const std::vector<Zones::Zone> before = keys.getZones();
     readElement(computerInput, keys, useKeyUpMod);
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     postMapToGui();
 }
 
@@ -96,10 +104,11 @@ void ComputerInputManager::readElement(const XmlElement& element, KeyConfigurati
 
 void ComputerInputManager::clear()
 {
+    const std::vector<Zones::Zone> before = keys.getZones();
     currentPreset.clear();
     keys.clear();
     useKeyUpMod = false;
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     postMapToGui();
 }
 
@@ -135,9 +144,10 @@ void ComputerInputManager::writeXml(std::ostream& out, int indent, const std::ve
 
 void ComputerInputManager::setKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echoToGui)
 {
+    const std::vector<Zones::Zone> before = keys.getZones();
     for (const KeyConfiguration& configuration : list)
         keys.set(configuration);
-    pel->refreshZones();
+    refreshZonesIfChanged(before);
     const HWND window = pel->getGuiWindowHandle();
     if (echoToGui)
         ComputerInputGuiPosts::postKeyConfigurations(window, list);

@@ -76,6 +76,9 @@ class ComputerInputManager
   private:
     // The map and flag to the screen, and the hook's control keys brought up to date.
     void postMapToGui() const;
+    // The zones are rebuilt only when the zones the keys play into changed: rebuilding drops every zone no
+    // input plays into, and a program's zones must not go because its keys play into none.
+    void refreshZonesIfChanged(const std::vector<Zones::Zone>& before);
 
     PelIF* pel;
     KeyConfigurationMap keys;

@@ -115,6 +115,7 @@ std::vector<Zones::Zone> KeyConfigurationMap::getZones() const
     std::vector<Zones::Zone> zones;
     for (const auto& entry : keys)
         entry.second.addZones(zones);
+    std::sort(zones.begin(), zones.end(), [](const Zones::Zone& a, const Zones::Zone& b) { return a.id < b.id; });
     return zones;
 }
 }  // namespace ComputerInput

@@ -62,7 +62,7 @@ class KeyConfigurationMap final : public Component::ElementCollection<Key, KeyCo
     // configuration of its key; answers the first line after them, empty at the end of the input.
     std::string importV2(PelIF* pel, std::istream& in, const std::string& firstLine);
 
-    // The zones and note ranges of every configuration's functions.
+    // The zones and note ranges of every configuration's functions, by zone number.
     std::vector<Zones::Zone> getZones() const;
 
   private:

@@ -132,8 +132,8 @@ const char* const FULL_BANK =
     "\t<Zones merge=\"false\">\r\n\t</Zones>\r\n"
     "\t<ComputerInput merge=\"false\" useKeyUpMod=\"true\">\r\n"
     "\t\t<Key id=\"A\" global=\"true\">\r\n"
-    "\t\t\t\t<Down>\r\n\t\t\t\t\t<MidiNoteOn channel=\"2\" note=\"C4\" "
-    "velocity=\"100\"/>\r\n\t\t\t\t</Down>\r\n"
+    "\t\t\t<Function>\r\n\t\t\t\t<Down>\r\n\t\t\t\t\t<MidiNoteOn channel=\"2\" note=\"C4\" "
+    "velocity=\"100\"/>\r\n\t\t\t\t</Down>\r\n\t\t\t</Function>\r\n"
     "\t\t</Key>\r\n"
     "\t\t<!-- kept by hand -->\r\n"
     "\t</ComputerInput>\r\n"
@@ -183,7 +183,7 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
         ScratchFolder::writeFile(std::string(folder) + "\\kept-sections.xml.expect",
-                                 "string(/Bank/Program[2]/ComputerInput/Key/Down/MidiNoteOn/@channel)\n2");
+                                 "string(/Bank/Program[2]/ComputerInput/Key/Function/Down/MidiNoteOn/@channel)\n2");
 
     // A program without them writes them empty: that reads as their components' reset.
     core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 1);
