@@ -1,5 +1,4 @@
-#include "FunctionTestSupport.h"
-#include "core/PelFilesFixture.h"
+#include "FunctionsOnCoreFixture.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerMessageManager.h"
 #include "backend/oscillators/OscList.h"
@@ -20,47 +19,10 @@ using Backend::MidiEngine::MidiOutputPort;
 
 namespace
 {
-constexpr DWORD WAIT_MILLISECONDS = 10000;
+constexpr DWORD WAIT_MILLISECONDS = FunctionsOnCoreFixture::WAIT_MILLISECONDS;
 
-// The started core with one output, functions run as the backend thread runs them, the GUI a message-only
-// window, and the test thread as the host's clock thread.
-class FunctionsOnCoreTest : public PelFilesFixture
+class FunctionsOnCoreTest : public FunctionsOnCoreFixture
 {
-  protected:
-    void SetUp() override
-    {
-        PelFilesFixture::SetUp();
-        MidiOutputPort port;
-        port.index = 0;
-        port.name = "Synth";
-        port.enabled = true;
-        port.exists = true;
-        messages().sendSetMidiOutputPorts({port});
-        core->setGuiWindowHandle(sink.get());
-        barrier();
-        sink.take();
-    }
-
-    std::unique_ptr<Function> make(const std::string& element) { return fromXml(element, core.get()); }
-
-    // Runs clock slices until the player got count messages, or the time is up.
-    std::vector<FakeMidiPlayer::Played> playUntil(size_t count)
-    {
-        std::vector<FakeMidiPlayer::Played> played;
-        const DWORD start = GetTickCount();
-        while (played.size() < count && GetTickCount() - start < WAIT_MILLISECONDS)
-        {
-            core->playTimeSlice(tick, tick + 1);
-            ++tick;
-            for (const FakeMidiPlayer::Played& one : player.takePlayed())
-                played.push_back(one);
-            SwitchToThread();
-        }
-        return played;
-    }
-
-    GuiPostRecorder sink;
-    int32_t tick = 1000;
 };
 
 TEST_F(FunctionsOnCoreTest, ANoteEntryPressedAndReleasedPlaysOnTheDefaultChannel)

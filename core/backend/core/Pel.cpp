@@ -7,6 +7,7 @@
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "functions/controls/ControlsVersion2Block.h"
+#include "functions/keyboard/ComputerInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -45,7 +46,6 @@ const int MAX_TEMPO = 250;
 const int DEFAULT_TEMPO = 120;
 const int INTERNAL_CLOCK = -1;
 const int LAST_PORT = 127;
-const char* const DEFAULT_KEYS_PRESET = "000 - Default";
 const char* const BANK_SCRATCH = "_tmpbank.tmp";
 
 // Components that have not joined the core yet cannot be handed out; no caller may reach these.
@@ -78,7 +78,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , recorder(*this, keepFiles)
     , oscManager(*this)
     , joystickManager(this)
-    , computerInputPresets(this, "Computer Input Presets")
+    , computerInputManager(this)
     , midiInputPresets(this, "Midi Input Presets")
     , controlManager(*this)
     , layerManager(*this)
@@ -89,6 +89,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     master.addMessageManager(&pelMessageManager);
     master.addMessageManager(&oscManager.getMessageManager());
     master.addMessageManager(&joystickManager.getMessageManager());
+    master.addMessageManager(&computerInputManager.getMessageManager());
     master.addMessageManager(&controlManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
@@ -110,7 +111,10 @@ void Pel::addProgramSections()
     programSections.add(
         "Joystick", [this](const XmlElement& section) { joystickManager.readXml(section); },
         [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); });
-    programSections.add(std::make_unique<KeptSection>("ComputerInput"));
+    programSections.add(
+        "ComputerInput", [this](const XmlElement& section) { computerInputManager.readXml(section); },
+        [this](std::ostream& out) { computerInputManager.writeXml(out, 1, {}, false); },
+        [this] { computerInputManager.clear(); });
     programSections.add(std::make_unique<KeptSection>("MidiInput"));
     programSections.add(
         "Controls", [this](const XmlElement& section) { controlManager.readXml(section); },
@@ -125,11 +129,11 @@ void Pel::addProgramSections()
 }
 
 // In the order their sections are written. The blocks of components the core does not hold yet are passed
-// over; without keys of its own a converted program names the default keys preset.
+// over.
 void Pel::addVersion2Blocks()
 {
-    version2Blocks.add('K', "key", &computerInputPresets, [] {
-        return std::make_unique<SkippedVersion2Block>("ComputerInput", "Kk", DEFAULT_KEYS_PRESET);
+    version2Blocks.add('K', "key", &computerInputManager.getPresetFolder(), [this] {
+        return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
     });
     version2Blocks.add('I', "midiin", &midiInputPresets,
                        [] { return std::make_unique<SkippedVersion2Block>("MidiInput", "IEe"); });
@@ -177,7 +181,7 @@ void Pel::initialize()
     sequencePresets.refresh();
     oscManager.getPresetFolder().refresh();
     joystickManager.getPresetFolder().refresh();
-    computerInputPresets.refresh();
+    computerInputManager.getPresetFolder().refresh();
     midiInputPresets.refresh();
     controlManager.getPresetFolder().refresh();
     layerManager.getPresetFolder().refresh();
@@ -715,28 +719,19 @@ void Pel::playMidi(const PelMidiMessage& message)
     getMidiEngineMessageManager().postPlayMidi(message);
 }
 
-ComputerInput::ComputerInputManager& Pel::getComputerInputManager()
+void Pel::keyDown(const Key& key, bool repeat)
 {
-    missingComponent(__LINE__, __func__, "the computer-input component");
+    computerInputManager.getMessageManager().postKeyDown(key, repeat);
 }
 
-ComputerInput::ComputerInputMessageManager& Pel::getComputerInputMessageManager()
+void Pel::keyUp(const Key& key)
 {
-    missingComponent(__LINE__, __func__, "the computer-input component");
+    computerInputManager.getMessageManager().postKeyUp(key);
 }
 
-void Pel::keyDown(const Key&, bool)
+void Pel::loadComputerInputPreset(const std::string& name)
 {
-    // Keys go to the computer-input component once it joins the core.
-}
-
-void Pel::keyUp(const Key&) {}
-
-void Pel::loadComputerInputPreset(const std::string&) {}
-
-std::vector<Zones::Zone> Pel::getComputerInputZones()
-{
-    return {};
+    computerInputManager.loadPreset(name);
 }
 
 MidiInput::MidiInputManager& Pel::getMidiInputManager()

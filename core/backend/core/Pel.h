@@ -24,6 +24,7 @@
 #include "base/Win32.h"
 #include "functions/controls/ControlManager.h"
 #include "functions/joystick/JoystickManager.h"
+#include "functions/keyboard/ComputerInputManager.h"
 
 #include <atomic>
 #include <cstddef>
@@ -133,14 +134,17 @@ class Pel final : public PelIF
     void showJoystick(bool show) override;
     void toggleJoystick() override;
     std::vector<Zones::Zone> getJoystickZones() override { return joystickManager.getZones(); }
-    ComputerInput::ComputerInputManager& getComputerInputManager() override;
-    ComputerInput::ComputerInputMessageManager& getComputerInputMessageManager() override;
+    ComputerInput::ComputerInputManager& getComputerInputManager() override { return computerInputManager; }
+    ComputerInput::ComputerInputMessageManager& getComputerInputMessageManager() override
+    {
+        return computerInputManager.getMessageManager();
+    }
     void showComputerInput(bool show) override;
     void toggleComputerInput() override;
     void keyDown(const Key& key, bool repeat) override;
     void keyUp(const Key& key) override;
     void loadComputerInputPreset(const std::string& name) override;
-    std::vector<Zones::Zone> getComputerInputZones() override;
+    std::vector<Zones::Zone> getComputerInputZones() override { return computerInputManager.getZones(); }
     MidiInput::MidiInputManager& getMidiInputManager() override;
     MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override;
     void showMidiInput(bool show) override;
@@ -261,9 +265,9 @@ class Pel final : public PelIF
     Oscillators::OscManager oscManager;
     // Its constructor starts the joystick polling thread, which its destruction stops.
     Joystick::JoystickManager joystickManager;
-    // The preset folders of the computer-input and MIDI-input components, kept here until those components
-    // join the core, so that a first start seeds the data folder all the same.
-    PresetFolder computerInputPresets;
+    ComputerInput::ComputerInputManager computerInputManager;
+    // The preset folder of the MIDI-input component, kept here until that component joins the core, so that
+    // a first start seeds the data folder all the same.
     PresetFolder midiInputPresets;
     Controls::ControlManager controlManager;
     Layers::LayerManager layerManager;

@@ -289,8 +289,8 @@ void MidiEngine::playLayers(const PelMidiMessage& message)
 
 void MidiEngine::playToOutput(PelMidiMessage& message)
 {
-    PelMidiMessage report = message;
-    report.setDefaultChannel(message.getChannel() < 0);
+    // Before the routing is filled in: the controls compare the message as it was addressed.
+    const PelMidiMessage report = message;
 
     if (message.isDefaultOutput())
     {

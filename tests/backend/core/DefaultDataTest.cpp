@@ -10,6 +10,7 @@
 #include "backend/sequences/SequenceSetting.h"
 #include "base/MessageManagerMaster.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/keyboard/ComputerInputManager.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "functions/joystick/JoystickManager.h"
@@ -133,6 +134,52 @@ TEST_F(DefaultDataTest, EveryJoystickPresetLoadsFunctionsThatRun)
         EXPECT_EQ(text.str().find("NoFunction"), std::string::npos);
         EXPECT_EQ(text.str().find("Unknown"), std::string::npos);
     }
+}
+
+TEST_F(DefaultDataTest, EveryComputerInputPresetLoadsFunctionsThatRun)
+{
+    const PresetList presets = core->getComputerInputManager().getPresetFolder().getList();
+    ASSERT_GE(presets.find("000 - Default"), 0);
+    for (const PresetInfo& preset : presets)
+    {
+        SCOPED_TRACE(preset.name);
+        postPresetLoad(Backend::ComputerInput::ComputerInputMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        EXPECT_EQ(core->getComputerInputManager().getCurrentPreset(), preset.name);
+        std::ostringstream text;
+        core->getComputerInputManager().writeXml(text, 0, {}, true);
+        EXPECT_NE(text.str().find("<Function"), std::string::npos);
+        EXPECT_EQ(text.str().find("NoFunction"), std::string::npos);
+        EXPECT_EQ(text.str().find("Unknown"), std::string::npos);
+    }
+}
+
+TEST_F(DefaultDataTest, AtFirstStartTheDefaultKeysPlayTheirNotes)
+{
+    EXPECT_EQ(core->getComputerInputManager().getCurrentPreset(), "000 - Default");
+    Backend::MidiEngine::MidiOutputPort port;
+    port.index = 0;
+    port.name = "Synth";
+    port.enabled = true;
+    port.exists = true;
+    messages().sendSetMidiOutputPorts({port});
+    core->keyDown(Key(KeyCode('Q')), false);
+    core->keyUp(Key(KeyCode('Q')));
+    barrier();
+    std::vector<FakeMidiPlayer::Played> played;
+    const DWORD start = GetTickCount();
+    for (int32_t tick = 1000; played.size() < 2 && GetTickCount() - start < 10000; ++tick)
+    {
+        core->playTimeSlice(tick, tick + 1);
+        for (const FakeMidiPlayer::Played& one : player.takePlayed())
+            played.push_back(one);
+        SwitchToThread();
+    }
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_TRUE(played[0].message.isNoteOn());
+    EXPECT_EQ(played[0].message.getD1(), 60);
+    EXPECT_TRUE(played[1].message.isNoteOff());
+    EXPECT_EQ(played[1].message.getD1(), 60);
 }
 
 TEST_F(DefaultDataTest, EverySequencePresetHasSteps)

@@ -119,21 +119,21 @@ TEST_F(ProgramSectionsTest, AddingASectionIsOneRegistrationThatReadsWritesAndRes
     EXPECT_EQ(extra.resets, 1);
 }
 
-// The sections of the components the core does not hold yet, saved as they were read; the joystick's, read.
+// The sections of the components the core does not hold yet, saved as they were read; the others, read.
 class KeptSectionsTest : public PelFilesFixture
 {
 };
 
-// Sections in an order of their own, with content the core does not read: keys, joystick inputs, a
-// comment, text, escaped and non-ASCII attribute values, a section twice.
+// Sections in an order of their own, with content the core reads (keys, joystick inputs) and content it does
+// not read: a comment, text, escaped and non-ASCII attribute values, a section twice.
 const char* const FULL_BANK =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n"
     "<Program name=\"Full\" tempo=\"100\" tempoSource=\"-1\">\r\n"
     "\t<Zones merge=\"false\">\r\n\t</Zones>\r\n"
     "\t<ComputerInput merge=\"false\" useKeyUpMod=\"true\">\r\n"
-    "\t\t<Key id=\"65\" global=\"true\">\r\n"
-    "\t\t\t\t<Down>\r\n\t\t\t\t\t<MidiNoteOn channel=\"2\" note=\"C4\" "
-    "velocity=\"100\"/>\r\n\t\t\t\t</Down>\r\n"
+    "\t\t<Key id=\"A\" global=\"true\">\r\n"
+    "\t\t\t<Function>\r\n\t\t\t\t<Down>\r\n\t\t\t\t\t<MidiNoteOn channel=\"2\" note=\"C4\" "
+    "velocity=\"100\"/>\r\n\t\t\t\t</Down>\r\n\t\t\t</Function>\r\n"
     "\t\t</Key>\r\n"
     "\t\t<!-- kept by hand -->\r\n"
     "\t</ComputerInput>\r\n"
@@ -170,12 +170,12 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     // The joystick component reads its section; the disabled joysticks are never written.
     EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
     EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
-    for (const char* tag : {"ComputerInput", "MidiInput"})
-    {
-        SCOPED_TRACE(tag);
-        EXPECT_FALSE(childNamed(before, tag).getXml().empty());
-        EXPECT_EQ(childNamed(after, tag).getXml(), childNamed(before, tag).getXml());
-    }
+    EXPECT_FALSE(childNamed(before, "MidiInput").getXml().empty());
+    EXPECT_EQ(childNamed(after, "MidiInput").getXml(), childNamed(before, "MidiInput").getXml());
+    // The keys are read and written by their component, which keeps no comment.
+    EXPECT_EQ(childNamed(after, "ComputerInput").getAttribute("useKeyUpMod"), "true");
+    EXPECT_EQ(childTags(childNamed(after, "ComputerInput")), std::vector<std::string>{"Key"});
+    EXPECT_EQ(childNamed(childNamed(after, "ComputerInput"), "Key").getAttribute("id"), "A");
     // The controls component read both sections, the second merging, and writes its controls as one.
     EXPECT_EQ(childNamed(after, "Controls").getAttribute("merge"), "false");
     EXPECT_EQ(childTags(childNamed(after, "Controls")), (std::vector<std::string>{"Control", "Control"}));
@@ -183,7 +183,7 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
         ScratchFolder::writeFile(std::string(folder) + "\\kept-sections.xml.expect",
-                                 "string(/Bank/Program[2]/ComputerInput/Key/Down/MidiNoteOn/@channel)\n2");
+                                 "string(/Bank/Program[2]/ComputerInput/Key/Function/Down/MidiNoteOn/@channel)\n2");
 
     // A program without them writes them empty: that reads as their components' reset.
     core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 1);

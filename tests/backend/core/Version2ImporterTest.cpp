@@ -7,6 +7,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
+#include "functions/keyboard/ComputerInputManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -103,6 +104,8 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         int tempoSource;
         std::vector<std::string> layerChannels;
         std::vector<std::string> controlCells;
+        // The keys the section holds; without any it names the default preset.
+        std::vector<std::string> keys;
     };
     const Case cases[] = {
         {"layers between blocks of other components",
@@ -112,24 +115,27 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
          96,
          -1,
          {"Layer:1", "Layer:4"},
-         {"Control:0,0"}},
-        {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}, {}},
+         {"Control:0,0"},
+         {"Key:A"}},
+        {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}, {}, {}},
         {"controls last, without a line end",
          "L 100\nl 0 127 -1 -1 0\nC Vol 1 2 5 -1 100 0 127 0\nc 40 0 0\nC Bend 3 0 1 -1 63 0 127 1\nc 4 0 -1",
          "",
          100,
          -1,
          {"Layer:0"},
-         {"Control:5,2", "Control:1,0"}},
+         {"Control:5,2", "Control:1,0"},
+         {}},
         {"another first character ends the program",
          "L 100\nl 0 60 -1 -1 0\nX 1\nL 90\nl 0 127 -1 -1 9\n",
          "X 1",
          100,
          -1,
          {"Layer:0"},
+         {},
          {}},
-        {"a tab first is no block", "\tL 90\n", "\tL 90", 120, -1, {}, {}},
-        {"only blank lines", "\n   \n", "", 120, -1, {}, {}},
+        {"a tab first is no block", "\tL 90\n", "\tL 90", 120, -1, {}, {}, {}},
+        {"only blank lines", "\n   \n", "", 120, -1, {}, {}, {}},
     };
     for (const Case& c : cases)
     {
@@ -143,7 +149,8 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         EXPECT_EQ(program.getIntAttribute("tempoSource", 0), c.tempoSource);
         EXPECT_EQ(children(child(program, "Layers"), "channel"), c.layerChannels);
         // The keys of the default preset stand in for keys the program does not have.
-        EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), "000 - Default");
+        EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), c.keys.empty() ? "000 - Default" : "");
+        EXPECT_EQ(children(child(program, "ComputerInput"), "id"), c.keys);
         EXPECT_TRUE(children(child(program, "MidiInput")).empty());
         std::vector<std::string> cells = children(child(program, "Controls"), "cell");
         std::sort(cells.begin(), cells.end());
@@ -333,6 +340,55 @@ TEST_F(Version2ImportTest, AnUnreadableOldFileConvertsNothingAndLoadsNothing)
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "new.bnk"));
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "new.prg"));
     EXPECT_EQ(scratchFiles(), "00");
+}
+
+TEST_F(Version2ImportTest, KeyBlocksArePutOverTheKeysOfTheDefaultPresetAndLoaded)
+{
+    // The default preset: Z stays, A is replaced by the program's own A.
+    const std::string presets = core->getComputerInputManager().getPresetFolderPath();
+    WindowsLib::createFolders(presets);
+    ScratchFolder::writeFile(presets + "\\000 - Default.pst",
+                             "<ComputerInput><Key id=\"Z\"><Function><Down><ShowZone/></Down></Function></Key>"
+                             "<Key id=\"A\"><Function><Down><ShowHelp/></Down></Function></Key></ComputerInput>");
+    ScratchFolder::writeFile(scratch / "keys.prg", "P 1 Keys\n"
+                                                   "K 915 1 1\nk 1 60 100 -1 -1 0 2 60 0 -1 -1\n"
+                                                   "C Vol 1 0 0 -1 100 0 127 0\nc 40 0 0\n\n"
+                                                   "K 450 -1 0\nk 19 0 0 0 0 0 0 0 0 0 0\n"
+                                                   "K 665\nk 48 1 0 0 0 0 0 0 0 0 0\n"
+                                                   "K 65 2\nk 1 62 90 -1 -1 0 2 62 0 -1 -1");
+    const std::string converted = scratch / "keys-converted.prg";
+    messages().postImportVersion2Program(scratch / "keys.prg", converted, gui.get());
+    barrier();
+
+    const XmlDocument document(converted, true);
+    const XmlElement keys = child(child(document.getRootElement(), "Program"), "ComputerInput");
+    EXPECT_EQ(keys.getAttribute("preset"), "");
+    std::vector<std::string> ids = children(keys, "id");
+    std::sort(ids.begin(), ids.end());
+    // Codes 15 and 150 have no names.
+    EXPECT_EQ(ids, (std::vector<std::string>{"Key:A", "Key:Control A", "Key:Shift Control Unknown",
+                                             "Key:Shift Unknown", "Key:Z"}));
+    offerToXmllint(converted, "imported-keys.xml");
+    if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
+        ScratchFolder::writeFile(std::string(folder) + "\\imported-keys.xml.expect",
+                                 "string(/ProgramFile/Program/ComputerInput/Key[@id='Control A']/Function/Up/"
+                                 "LoadComputerInputPreset/@preset)\n001 - Zone 2 Position I");
+
+    // The program is loaded with its keys.
+    const Backend::ComputerInput::KeyConfigurationMap& loaded = core->getComputerInputManager().getKeys();
+    EXPECT_EQ(loaded.size(), 5u);
+    const auto* a = loaded.find(Key(KeyCode('A')));
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->getEntries().size(), 1u);
+    EXPECT_EQ(a->getEntries()[0].down->getTargetZone().id, 2);
+    const auto* controlA = loaded.find(Key(KeyCode('A'), false, true));
+    ASSERT_NE(controlA, nullptr);
+    EXPECT_EQ(controlA->getDownFunctionName(0), "NoFunction");
+    EXPECT_EQ(controlA->getUpFunctionName(0), "LoadComputerInputPreset");
+    const auto* shifted = loaded.find(Key(KeyCode(KeyCode::NONE), true));
+    ASSERT_NE(shifted, nullptr);
+    EXPECT_FALSE(shifted->global);
+    EXPECT_EQ(core->getControlManager().getControlMap().getControls().size(), 1u);
 }
 
 TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)

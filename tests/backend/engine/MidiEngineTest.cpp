@@ -352,6 +352,23 @@ TEST_F(EngineFixture, ControllerForAnOutputWithTheDefaultChannelLeavesOnChannelZ
     EXPECT_EQ((Texts{"cc 7 99 o1 c0"}), takePlayed());
 }
 
+TEST_F(EngineFixture, ControllersToAnOutputReachTheControlsAsTheyWereAddressed)
+{
+    struct Follower final : Backend::MidiEngine::ControlFollower
+    {
+        void postUpdateFromMidi(const PelMidiMessage& message) override { reports.push_back(describe(message)); }
+        Texts reports;
+    } follower;
+    engine.setControlFollower(&follower);
+    engine.playMidi(makeMessage(MidiMessage::CONTROLLER_CHANGE, 7, 99, 1, -1));
+    engine.playMidi(makeMessage(MidiMessage::CONTROLLER_CHANGE, 7, 98, 1, 0));
+    engine.playMidi(makeMessage(MidiMessage::CONTROLLER_CHANGE, 7, 97, 1, 3));
+    engine.playMidi(makeMessage(MidiMessage::NOTE_ON, 60, 100, 1, -1));
+    engine.setControlFollower(nullptr);
+    // A control on the default channel follows only the first; notes are never reported.
+    EXPECT_EQ((Texts{"cc 7 99 o1 c0 dc", "cc 7 98 o1 c0", "cc 7 97 o1 c3"}), follower.reports);
+}
+
 TEST_F(EngineFixture, ZoneTranspositionIsRememberedPerNote)
 {
     Backend::Zones::Zone zone3;

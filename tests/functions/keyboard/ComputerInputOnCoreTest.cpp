@@ -1,0 +1,397 @@
+#include "functions/keyboard/ComputerInputManager.h"
+
+#include "FunctionsOnCoreFixture.h"
+#include "backend/layers/Layer.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "backend/zones/ZoneManager.h"
+#include "base/ScratchFolder.h"
+#include "base/XmlDocument.h"
+#include "base/XmlElement.h"
+#include "functions/keyboard/ComputerInputGuiPosts.h"
+#include "functions/keyboard/ComputerInputMessageManager.h"
+#include "functions/keyboard/KeyConfigurationMap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Backend::ComputerInput::ComputerInputManager;
+using Backend::ComputerInput::ComputerInputMessageManager;
+using Backend::ComputerInput::KeyConfiguration;
+using Backend::ComputerInput::KeyConfigurationMap;
+using Texts = std::vector<std::string>;
+namespace GuiPosts = Backend::ComputerInput::ComputerInputGuiPosts;
+
+namespace
+{
+const Key A{KeyCode('A')};
+const Key SHIFT_A{KeyCode('A'), true};
+const Key K{KeyCode('K')};
+const Key Q{KeyCode('Q')};
+const Key Z{KeyCode('Z')};
+// Plays a controller nothing else plays: everything a test did before it has reached the player.
+const Key MARKER{KeyCode(KeyCode::F12)};
+constexpr int MARKER_CONTROLLER = 119;
+
+std::string noteEntry(int note)
+{
+    return "<Function><Down><MidiNoteOn note=\"" + std::to_string(note) +
+           "\" velocity=\"100\"/></Down><Up><MidiNoteOff note=\"" + std::to_string(note) +
+           "\" velocity=\"0\"/></Up></Function>";
+}
+
+std::string controllerEntry(int controller, bool keepSending)
+{
+    return std::string("<Function keepSending=\"") + (keepSending ? "true" : "false") +
+           "\"><Down><MidiControllerChange controller=\"" + std::to_string(controller) +
+           "\" value=\"1\"/></Down></Function>";
+}
+
+// Set by the build's xmllint check: where the written files stay for that check.
+void offerForChecking(const std::string& file, const std::string& name, const std::string& expect)
+{
+    const char* folder = std::getenv("PEL_KEYBOARD_XML_CHECK_DIR");
+    if (folder == nullptr)
+        return;
+    const std::string kept = std::string(folder) + "\\" + name + ".xml";
+    ScratchFolder::writeFile(kept, ScratchFolder::readFile(file));
+    ScratchFolder::writeFile(kept + ".expect", expect);
+}
+
+// The keyboard component on the started core: keys arrive through PelIF as the GUI sends them, functions
+// run on the backend thread, and the test thread plays the clock.
+class ComputerInputOnCoreTest : public FunctionsOnCoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        FunctionsOnCoreFixture::SetUp();
+        // Messages for the default output and channel go out through the layers: one that keeps the default.
+        Backend::Layers::Layer layer;
+        layer.channel = -1;
+        core->getLayerMessageManager().postSetLayers({layer});
+        setKeys({keyOf(MARKER, controllerEntry(MARKER_CONTROLLER, false))}, false);
+        sink.take();
+    }
+
+    ComputerInputManager& computerInput() { return core->getComputerInputManager(); }
+
+    KeyConfiguration keyOf(const Key& key, const std::string& entries)
+    {
+        const XmlDocument document("<Key id=\"" + key.toString() + "\">" + entries + "</Key>", false);
+        return KeyConfiguration(document.getRootElement(), core.get());
+    }
+
+    // As the screen posts them.
+    void setKeys(const std::vector<KeyConfiguration>& keys, bool echo)
+    {
+        core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_SET_KEY_CONFIGURATIONS,
+                                                          std::make_unique<std::vector<KeyConfiguration>>(keys),
+                                                          echo ? 1 : 0);
+        barrier();
+    }
+
+    void setUseKeyUpMod(bool use)
+    {
+        core->getMessageManagerMaster().postMessage(ComputerInputMessageManager::MSG_SET_USE_KEY_UP_MOD, use, 0);
+        barrier();
+    }
+
+    void savePresetFile(const std::string& name, const std::string& text)
+    {
+        const std::string folder = computerInput().getPresetFolderPath();
+        WindowsLib::createFolders(folder);
+        ScratchFolder::writeFile(folder + "\\" + name + ".pst", text);
+    }
+
+    // "on 60", "off 60", "cc 1": what the player got up to the marker key's controller, which a press of the
+    // marker plays after everything posted before.
+    Texts playedUpToMarker()
+    {
+        core->keyDown(MARKER, false);
+        Texts played;
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < WAIT_MILLISECONDS)
+        {
+            for (const FakeMidiPlayer::Played& one : playUntil(1))
+            {
+                const auto& message = one.message;
+                if (message.isControllerChange() && message.getD1() == MARKER_CONTROLLER)
+                    return played;
+                const std::string type = message.isNoteOn() ? "on" : message.isNoteOff() ? "off" : "cc";
+                played.push_back(type + " " + std::to_string(message.getD1()));
+            }
+        }
+        ADD_FAILURE() << "the marker never played";
+        return played;
+    }
+
+    // The numbers of the computer-keyboard screen's messages posted to the GUI so far.
+    std::vector<UINT> takeKeyboardPosts()
+    {
+        std::vector<UINT> numbers;
+        for (const auto& post : sink.take())
+        {
+            if (post.message >= WM_APP + 700 && post.message <= WM_APP + 949)
+                numbers.push_back(post.message);
+        }
+        return numbers;
+    }
+
+    // The program's ComputerInput section as written now.
+    std::string section()
+    {
+        const std::string text = core->getProgramAsString();
+        const size_t start = text.find("\t<ComputerInput");
+        const size_t end = text.find("</ComputerInput>");
+        return start == std::string::npos || end == std::string::npos ? text : text.substr(start, end - start);
+    }
+};
+
+TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
+{
+    setKeys({keyOf(A, noteEntry(60)), keyOf(SHIFT_A, noteEntry(61)),
+             keyOf(K, controllerEntry(1, true) + controllerEntry(2, false))},
+            false);
+    sink.take();
+    struct Step
+    {
+        enum Kind
+        {
+            DOWN,
+            REPEAT,
+            UP
+        } kind;
+        Key key;
+    };
+    struct Case
+    {
+        const char* name;
+        bool useKeyUpMod;
+        std::vector<Step> steps;
+        Texts played;
+    };
+    const Case cases[] = {
+        {"a press and a release", false, {{Step::DOWN, A}, {Step::UP, A}}, {"on 60", "off 60"}},
+        {"with useKeyUpMod: the up functions of Shift with A",
+         true,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
+         {"on 61", "off 61"}},
+        {"Shift held at release: the plain key's up functions",
+         false,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
+         {"on 61", "off 60"}},
+        {"auto-repeat runs the keep-sending entries once per repeat",
+         false,
+         {{Step::DOWN, K}, {Step::REPEAT, K}, {Step::REPEAT, K}, {Step::UP, K}},
+         {"cc 1", "cc 2", "cc 1", "cc 1"}},
+        {"auto-repeat of an entry that does not keep sending runs nothing",
+         false,
+         {{Step::DOWN, A}, {Step::REPEAT, A}, {Step::UP, A}},
+         {"on 60", "off 60"}},
+        {"a key without configuration runs nothing",
+         false,
+         {{Step::DOWN, Q}, {Step::REPEAT, Q}, {Step::UP, Q}},
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        setUseKeyUpMod(c.useKeyUpMod);
+        for (const Step& step : c.steps)
+        {
+            if (step.kind == Step::UP)
+                core->keyUp(step.key);
+            else
+                core->keyDown(step.key, step.kind == Step::REPEAT);
+        }
+        EXPECT_EQ(playedUpToMarker(), c.played);
+    }
+    // The note the third case left sounding.
+    setUseKeyUpMod(true);
+    core->keyUp(SHIFT_A);
+    EXPECT_EQ(playedUpToMarker(), Texts{"off 61"});
+    for (int note : {60, 61})
+        EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, note), 0) << note;
+    // The flag alone tells the screen nothing and changes no key.
+    EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
+    EXPECT_EQ(computerInput().getKeys().size(), 4u);
+}
+
+TEST_F(ComputerInputOnCoreTest, ANoteReleasedAfterItsZoneWasTransposedStopsTheNoteItStarted)
+{
+    // The note key's zone exists because a key plays into it; the transposing key changes the selected zone.
+    setKeys({keyOf(A, "<Function><Down><MidiNoteOn zone=\"0\" note=\"60\" velocity=\"100\"/></Down><Up>"
+                       "<MidiNoteOff zone=\"0\" note=\"60\" velocity=\"0\"/></Up></Function>"),
+             keyOf(Z, "<Function><Down><ChangeZoneTranspose type=\"selected\" value=\"+1\"/></Down></Function>")},
+            false);
+    ASSERT_NE(core->getZoneManager().getZoneMap().find(0), nullptr);
+
+    core->keyDown(A, false);
+    EXPECT_EQ(playedUpToMarker(), Texts{"on 60"});
+    core->keyDown(Z, false);
+    core->keyUp(Z);
+    core->keyUp(A);
+    core->keyDown(A, false);
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), (Texts{"off 60", "on 61", "off 61"}));
+    EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, 60), 0);
+    EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, 61), 0);
+}
+
+TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntries)
+{
+    savePresetFile("Other", "<ComputerInput>\r\n<Key id=\"A\">" + noteEntry(62) + "</Key>\r\n<Key id=\"F12\">" +
+                                controllerEntry(MARKER_CONTROLLER, false) + "</Key>\r\n</ComputerInput>\r\n");
+    setKeys({keyOf(A, "<Function><Down><LoadComputerInputPreset preset=\"Other\"/></Down></Function>" +
+                          noteEntry(60))},
+            false);
+    sink.take();
+
+    // The press replaces the key's own configuration while its entries run.
+    core->keyDown(A, false);
+    EXPECT_EQ(playedUpToMarker(), Texts{"on 60"});
+    EXPECT_EQ(computerInput().getCurrentPreset(), "Other");
+    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP,
+                                                      GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS,
+                                                      GuiPosts::MSG_REFRESH_SETTINGS}));
+    // The release runs what the key means now.
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), Texts{"off 62"});
+    ASSERT_NE(computerInput().getKeys().find(A), nullptr);
+    EXPECT_EQ(computerInput().getKeys().find(A)->getEntries().size(), 1u);
+}
+
+TEST_F(ComputerInputOnCoreTest, EditedKeysAreEchoedOnRequestAndTheHookIsToldEveryTime)
+{
+    const std::vector<KeyConfiguration> edited = {keyOf(A, noteEntry(60)), keyOf(Q, "")};
+    setKeys(edited, true);
+    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{GuiPosts::MSG_UPDATE_KEY_CONFIGURATIONS,
+                                                      GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS}));
+    setKeys(edited, false);
+    EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS});
+}
+
+TEST_F(ComputerInputOnCoreTest, AProgramNamesItsPresetOnlyWhileItsKeysEqualThePresetFile)
+{
+    setKeys({keyOf(A, noteEntry(60)), keyOf(SHIFT_A, noteEntry(61))}, false);
+    core->getComputerInputMessageManager().postSavePreset("Full & Co", {});
+    barrier();
+    sink.take();
+    const std::string full = computerInput().getPresetFolder().getPresetPath("Full & Co");
+    ASSERT_TRUE(ScratchFolder::isFile(full));
+    EXPECT_GE(computerInput().getPresetFolder().getList().find("Full & Co"), 0);
+
+    // A missing preset changes nothing, for the keys and for the preset named.
+    core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                      std::make_unique<std::string>("none such"));
+    barrier();
+    EXPECT_EQ(computerInput().getCurrentPreset(), "");
+    EXPECT_EQ(computerInput().getKeys().size(), 3u);
+    EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
+
+    make("<LoadComputerInputPreset preset=\"Full &amp; Co\"/>")->execute();
+    EXPECT_EQ(computerInput().getCurrentPreset(), "Full & Co");
+    EXPECT_NE(section().find("<ComputerInput preset=\"Full &amp; Co\" merge=\"false\" useKeyUpMod=\"false\">"),
+              std::string::npos);
+    EXPECT_EQ(section().find("<Key"), std::string::npos);
+
+    // One key changed: every key, and no preset.
+    setKeys({keyOf(A, noteEntry(64))}, false);
+    std::string written = section();
+    EXPECT_EQ(written.find(" preset="), std::string::npos);
+    EXPECT_NE(written.find("<Key id=\"Shift A\""), std::string::npos);
+    EXPECT_NE(written.find("note=\"E4\""), std::string::npos);
+
+    // The flag counts too, and so does a preset file that is gone.
+    make("<LoadComputerInputPreset preset=\"Full &amp; Co\"/>")->execute();
+    EXPECT_NE(section().find(" preset="), std::string::npos);
+    setUseKeyUpMod(true);
+    EXPECT_EQ(section().find(" preset="), std::string::npos);
+    setUseKeyUpMod(false);
+    core->getComputerInputMessageManager().postDeletePreset("Full & Co");
+    barrier();
+    EXPECT_FALSE(ScratchFolder::isFile(full));
+    written = section();
+    EXPECT_EQ(written.find(" preset="), std::string::npos);
+    EXPECT_NE(written.find("<Key id=\"Shift A\""), std::string::npos);
+    // The program's own text reads back as the same keys.
+    const std::string program = core->getProgramAsString();
+    core->loadProgramFromString("<PelProgramFile><Program name=\"Other\"/></PelProgramFile>", 0);
+    EXPECT_TRUE(computerInput().getKeys().empty());
+    core->loadProgramFromString(program, 0);
+    EXPECT_EQ(computerInput().getKeys().size(), 3u);
+}
+
+TEST_F(ComputerInputOnCoreTest, APresetOfASelectionMergesItsKeysAndRecordsTheUnconfiguredOnesEmpty)
+{
+    setKeys({keyOf(A, noteEntry(60)), keyOf(SHIFT_A, noteEntry(61)), keyOf(Z, noteEntry(48))}, false);
+    core->getComputerInputMessageManager().postSavePreset("Pads", {A, Q, SHIFT_A});
+    barrier();
+    const std::string pads = computerInput().getPresetFolder().getPresetPath("Pads");
+    const XmlDocument document(pads, true);
+    const XmlElement root = document.getRootElement();
+    EXPECT_EQ(root.getTagName(), "ComputerInput");
+    EXPECT_EQ(root.getAttribute("merge"), "true");
+    EXPECT_EQ(root.getAttribute("preset"), "");
+    Texts keys;
+    for (XmlElement key = root.begin(); key != root.end(); key.next())
+    {
+        int entries = 0;
+        for (XmlElement entry = key.begin(); entry != key.end(); entry.next())
+            ++entries;
+        keys.push_back(key.getAttribute("id") + " " + std::to_string(entries));
+    }
+    EXPECT_EQ(keys, (Texts{"A 1", "Shift A 1", "Q 0"}));
+    offerForChecking(pads, "keys-selection", "count(/ComputerInput[@merge='true']/Key)\n3");
+
+    // Loading it onto other keys keeps them.
+    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput merge=\"false\" useKeyUpMod=\"true\">"
+                                "<Key id=\"X\">" + noteEntry(50) + "</Key></ComputerInput></Program></PelProgramFile>",
+                                0);
+    EXPECT_TRUE(computerInput().getUseKeyUpMod());
+    core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                      std::make_unique<std::string>("Pads"));
+    barrier();
+    EXPECT_EQ(computerInput().getKeys().size(), 4u);
+    EXPECT_NE(computerInput().getKeys().find(Key(KeyCode('X'))), nullptr);
+    EXPECT_FALSE(computerInput().getUseKeyUpMod()) << "the preset's flag";
+
+    // The keys no longer equal the merging preset's, so a program lists them all.
+    EXPECT_EQ(computerInput().getCurrentPreset(), "Pads");
+    const std::string program = scratch / "keys.prg";
+    messages().postSaveToProgram(program, nullptr);
+    barrier();
+    offerForChecking(program, "keys-program", "count(/ProgramFile/Program/ComputerInput[not(@preset)]/Key)\n4");
+    EXPECT_EQ(ScratchFolder::readFile(program).find(" preset="), std::string::npos);
+}
+
+TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithoutOneClearsThem)
+{
+    setKeys({keyOf(A, noteEntry(60))}, false);
+    sink.take();
+    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput useKeyUpMod=\"true\"><Key id=\"Shift A\">" +
+                                    noteEntry(61) + "</Key><Other/></ComputerInput></Program></PelProgramFile>",
+                                0);
+    EXPECT_EQ(computerInput().getKeys().size(), 1u);
+    EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
+    std::vector<UINT> posts = takeKeyboardPosts();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+
+    // A preset that is missing leaves the keys as they were.
+    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>",
+                                0);
+    EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
+    EXPECT_EQ(computerInput().getCurrentPreset(), "");
+
+    core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 0);
+    EXPECT_TRUE(computerInput().getKeys().empty());
+    EXPECT_FALSE(computerInput().getUseKeyUpMod());
+    posts = takeKeyboardPosts();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
+}
+}  // namespace
