@@ -7,6 +7,7 @@
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "functions/controls/ControlsVersion2Block.h"
+#include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -79,7 +80,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , oscManager(*this)
     , joystickManager(this)
     , computerInputPresets(this, "Computer Input Presets")
-    , midiInputPresets(this, "Midi Input Presets")
+    , midiInputManager(*this)
     , controlManager(*this)
     , layerManager(*this)
     , zoneManager(*this)
@@ -89,6 +90,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     master.addMessageManager(&pelMessageManager);
     master.addMessageManager(&oscManager.getMessageManager());
     master.addMessageManager(&joystickManager.getMessageManager());
+    master.addMessageManager(&midiInputManager.getMessageManager());
     master.addMessageManager(&controlManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
@@ -111,7 +113,10 @@ void Pel::addProgramSections()
         "Joystick", [this](const XmlElement& section) { joystickManager.readXml(section); },
         [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); });
     programSections.add(std::make_unique<KeptSection>("ComputerInput"));
-    programSections.add(std::make_unique<KeptSection>("MidiInput"));
+    programSections.add(
+        "MidiInput", [this](const XmlElement& section) { midiInputManager.readXml(section); },
+        [this](std::ostream& out) { midiInputManager.writeXml(out, 1, {}); },
+        [this] { midiInputManager.clear(); });
     programSections.add(
         "Controls", [this](const XmlElement& section) { controlManager.readXml(section); },
         [this](std::ostream& out) { controlManager.writeXml(out, 1, {}); }, [this] { controlManager.clear(); });
@@ -131,8 +136,8 @@ void Pel::addVersion2Blocks()
     version2Blocks.add('K', "key", &computerInputPresets, [] {
         return std::make_unique<SkippedVersion2Block>("ComputerInput", "Kk", DEFAULT_KEYS_PRESET);
     });
-    version2Blocks.add('I', "midiin", &midiInputPresets,
-                       [] { return std::make_unique<SkippedVersion2Block>("MidiInput", "IEe"); });
+    version2Blocks.add('I', "midiin", &midiInputManager.getPresetFolder(),
+                       [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); });
     version2Blocks.add('C', "control", &controlManager.getPresetFolder(),
                        [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
     version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
@@ -178,7 +183,7 @@ void Pel::initialize()
     oscManager.getPresetFolder().refresh();
     joystickManager.getPresetFolder().refresh();
     computerInputPresets.refresh();
-    midiInputPresets.refresh();
+    midiInputManager.getPresetFolder().refresh();
     controlManager.getPresetFolder().refresh();
     layerManager.getPresetFolder().refresh();
 
@@ -306,7 +311,7 @@ void Pel::processMidiInputEvent(const PelMidiMessage& event)
         return;
     }
     displayLog.getMessageManager().postMidiInputEvent(event);
-    // The MIDI-input component translates the event once it joins the core.
+    midiInputManager.processMidiInputEvent(event);
 }
 
 void Pel::chooseDefaultMidiOutput()
@@ -735,21 +740,6 @@ void Pel::keyUp(const Key&) {}
 void Pel::loadComputerInputPreset(const std::string&) {}
 
 std::vector<Zones::Zone> Pel::getComputerInputZones()
-{
-    return {};
-}
-
-MidiInput::MidiInputManager& Pel::getMidiInputManager()
-{
-    missingComponent(__LINE__, __func__, "the MIDI-input component");
-}
-
-MidiInput::MidiInputMessageManager& Pel::getMidiInputMessageManager()
-{
-    missingComponent(__LINE__, __func__, "the MIDI-input component");
-}
-
-std::vector<Zones::Zone> Pel::getMidiInputZones()
 {
     return {};
 }

@@ -24,6 +24,7 @@
 #include "base/Win32.h"
 #include "functions/controls/ControlManager.h"
 #include "functions/joystick/JoystickManager.h"
+#include "midiinput/manager/MidiInputManager.h"
 
 #include <atomic>
 #include <cstddef>
@@ -141,11 +142,14 @@ class Pel final : public PelIF
     void keyUp(const Key& key) override;
     void loadComputerInputPreset(const std::string& name) override;
     std::vector<Zones::Zone> getComputerInputZones() override;
-    MidiInput::MidiInputManager& getMidiInputManager() override;
-    MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override;
+    MidiInput::MidiInputManager& getMidiInputManager() override { return midiInputManager; }
+    MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override
+    {
+        return midiInputManager.getMessageManager();
+    }
     void showMidiInput(bool show) override;
     void toggleMidiInput() override;
-    std::vector<Zones::Zone> getMidiInputZones() override;
+    std::vector<Zones::Zone> getMidiInputZones() override { return midiInputManager.getZones(); }
     Controls::ControlManager& getControlManager() override { return controlManager; }
     void showControl(bool show) override;
     void toggleControl() override;
@@ -261,10 +265,10 @@ class Pel final : public PelIF
     Oscillators::OscManager oscManager;
     // Its constructor starts the joystick polling thread, which its destruction stops.
     Joystick::JoystickManager joystickManager;
-    // The preset folders of the computer-input and MIDI-input components, kept here until those components
-    // join the core, so that a first start seeds the data folder all the same.
+    // The preset folder of the computer-input component, kept here until it joins the core, so that a first
+    // start seeds the data folder all the same.
     PresetFolder computerInputPresets;
-    PresetFolder midiInputPresets;
+    MidiInput::MidiInputManager midiInputManager;
     Controls::ControlManager controlManager;
     Layers::LayerManager layerManager;
     Zones::ZoneManager zoneManager;

@@ -14,6 +14,9 @@
 #include "base/SelectType.h"
 #include "functions/joystick/JoystickManager.h"
 #include "functions/joystick/JoystickMessageManager.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/manager/MidiInputManager.h"
+#include "midiinput/manager/MidiInputMessageManager.h"
 #include "support/RunningCoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,27 @@ TEST_F(DefaultDataTest, EveryJoystickPresetLoadsFunctionsThatRun)
         EXPECT_NE(text.str().find("<Function"), std::string::npos);
         EXPECT_EQ(text.str().find("NoFunction"), std::string::npos);
         EXPECT_EQ(text.str().find("Unknown"), std::string::npos);
+    }
+}
+
+TEST_F(DefaultDataTest, EveryMidiInputPresetLoadsRulesWhoseTranslationsAreAllKnown)
+{
+    const PresetList presets = core->getMidiInputManager().getPresetFolder().getList();
+    ASSERT_GE(presets.size(), 3u);
+    for (const PresetInfo& preset : presets)
+    {
+        SCOPED_TRACE(preset.name);
+        core->getMidiInputManager().clear();
+        postPresetLoad(Backend::MidiInput::MidiInputMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        const auto& rules = core->getMidiInputManager().getMap().getConfigurations();
+        EXPECT_FALSE(rules.empty());
+        for (const auto& entry : rules)
+        {
+            EXPECT_GT(entry.second.getTranslationCount(), 0u) << entry.first.toXmlString();
+            for (const auto& translation : entry.second.getTranslations())
+                EXPECT_NE(translation, nullptr) << entry.first.toXmlString();
+        }
     }
 }
 

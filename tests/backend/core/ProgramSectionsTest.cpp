@@ -119,7 +119,8 @@ TEST_F(ProgramSectionsTest, AddingASectionIsOneRegistrationThatReadsWritesAndRes
     EXPECT_EQ(extra.resets, 1);
 }
 
-// The sections of the components the core does not hold yet, saved as they were read; the joystick's, read.
+// The sections of the components the core does not hold yet, saved as they were read; the joystick's and the
+// MIDI input's, read.
 class KeptSectionsTest : public PelFilesFixture
 {
 };
@@ -130,7 +131,8 @@ const char* const FULL_BANK =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n"
     "<Program name=\"Full\" tempo=\"100\" tempoSource=\"-1\">\r\n"
     "\t<Zones merge=\"false\">\r\n\t</Zones>\r\n"
-    "\t<ComputerInput merge=\"false\" useKeyUpMod=\"true\">\r\n"
+    "\t<ComputerInput merge=\"false\" useKeyUpMod=\"true\" note=\"Caf\xC3\xA9 &amp; &lt;more&gt; "
+    "&quot;x&quot;\">\r\n"
     "\t\t<Key id=\"65\" global=\"true\">\r\n"
     "\t\t\t\t<Down>\r\n\t\t\t\t\t<MidiNoteOn channel=\"2\" note=\"C4\" "
     "velocity=\"100\"/>\r\n\t\t\t\t</Down>\r\n"
@@ -138,8 +140,9 @@ const char* const FULL_BANK =
     "\t\t<!-- kept by hand -->\r\n"
     "\t</ComputerInput>\r\n"
     "\t<Joystick merge=\"false\">\r\n\t\t<DisabledInputs>1, 2</DisabledInputs>\r\n\t</Joystick>\r\n"
-    "\t<MidiInput merge=\"false\" note=\"Caf\xC3\xA9 &amp; &lt;more&gt; "
-    "&quot;x&quot;\">\r\n\t</MidiInput>\r\n"
+    "\t<MidiInput merge=\"false\">\r\n\t\t<MidiEvent input=\"1\" channel=\"2\" midiEvent=\"Note On,60\">\r\n"
+    "\t\t\t<Translation condition=\"D2 ge 64\">\r\n\t\t\t\t<MidiNoteOn channel=\"-2\" d1=\"D1 +12\" "
+    "d2=\"D2\"/>\r\n\t\t\t</Translation>\r\n\t\t</MidiEvent>\r\n\t</MidiInput>\r\n"
     "\t<Controls merge=\"false\"><Control cell=\"1,2\" type=\"knob\"/></Controls>\r\n"
     "\t<Controls merge=\"true\"><Control cell=\"3,4\" type=\"label\"/></Controls>\r\n"
     "\t<Layers merge=\"false\">\r\n\t\t<Layer channel=\"5\">\r\n\t\t</Layer>\r\n\t</Layers>\r\n"
@@ -170,16 +173,15 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     // The joystick component reads its section; the disabled joysticks are never written.
     EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
     EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
-    for (const char* tag : {"ComputerInput", "MidiInput"})
-    {
-        SCOPED_TRACE(tag);
-        EXPECT_FALSE(childNamed(before, tag).getXml().empty());
-        EXPECT_EQ(childNamed(after, tag).getXml(), childNamed(before, tag).getXml());
-    }
+    EXPECT_FALSE(childNamed(before, "ComputerInput").getXml().empty());
+    EXPECT_EQ(childNamed(after, "ComputerInput").getXml(), childNamed(before, "ComputerInput").getXml());
+    // The MIDI-input component reads its section and writes its rule back.
+    EXPECT_EQ(childTags(childNamed(after, "MidiInput")), std::vector<std::string>{"MidiEvent"});
+    EXPECT_EQ(childNamed(after, "MidiInput").getXml(), childNamed(before, "MidiInput").getXml());
     // The controls component read both sections, the second merging, and writes its controls as one.
     EXPECT_EQ(childNamed(after, "Controls").getAttribute("merge"), "false");
     EXPECT_EQ(childTags(childNamed(after, "Controls")), (std::vector<std::string>{"Control", "Control"}));
-    EXPECT_EQ(childNamed(after, "MidiInput").getAttribute("note"), "Caf\xE9 & <more> \"x\"");
+    EXPECT_EQ(childNamed(after, "ComputerInput").getAttribute("note"), "Caf\xE9 & <more> \"x\"");
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
         ScratchFolder::writeFile(std::string(folder) + "\\kept-sections.xml.expect",
