@@ -20,6 +20,8 @@
 #include "midiinput/midi/MidiTuneRequest.h"
 #include "midiinput/midi/Unchanged.h"
 #include "midiinput/model/DoNothing.h"
+#include "midiinput/selection/ChangeProgram.h"
+#include "midiinput/switches/LoadMidiInputPreset.h"
 
 namespace Backend
 {
@@ -54,6 +56,12 @@ Translation* doNothingFromXml(PelIF*, const XmlElement&)
     return new DoNothing();
 }
 
+// A preset kind holds only the name, taken as it is.
+template <class Kind> Translation* presetFromXml(PelIF* core, const XmlElement& element)
+{
+    return new Kind(core, element.getAttribute("preset"));
+}
+
 const FactoryEntry ENTRIES[] = {
     {&Unchanged::typeName, &fromXml<Unchanged>, &byName<Unchanged>},
     {&DoNothing::typeName, &doNothingFromXml, &byName<DoNothing>},
@@ -74,6 +82,8 @@ const FactoryEntry ENTRIES[] = {
     {&MidiStopSong::typeName, &fromXml<MidiStopSong>, &byName<MidiStopSong>},
     {&MidiActiveSensing::typeName, &fromXml<MidiActiveSensing>, &byName<MidiActiveSensing>},
     {&MidiSystemReset::typeName, &fromXml<MidiSystemReset>, &byName<MidiSystemReset>},
+    {&LoadMidiInputPreset::typeName, &presetFromXml<LoadMidiInputPreset>, &byName<LoadMidiInputPreset>},
+    {&ChangeProgram::typeName, &fromXml<ChangeProgram>, &byName<ChangeProgram>},
 };
 
 const FactoryEntry* findEntry(const std::string& typeName)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/XmlWriter.h"
 #include "midiinput/model/Translation.h"
 #include "midiinput/model/TranslationVisitor.h"
 
+#include <ostream>
 #include <string>
 
 namespace Backend
@@ -34,6 +36,13 @@ template <class Kind, class Settings> class TranslationKind : public Translation
     }
     TranslationKind(const TranslationKind&) = default;
     TranslationKind& operator=(const TranslationKind&) = default;
+
+    // The kind element on a line of its own: the type name and the attributes given, already in text form.
+    void writeKindElement(std::ostream& out, int indent, const std::string& attributes) const
+    {
+        out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(Kind::typeName())
+            << attributes << xmlEmptyTagEnd() << std::endl;
+    }
 
     PelIF* pel;
 };
