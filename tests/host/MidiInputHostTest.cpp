@@ -2,6 +2,7 @@
 #include "Sequencer.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "backend/programs/Program.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
@@ -25,6 +26,9 @@ using Backend::MidiEngine::PelMidiMessage;
 using Sent = FakeMidiDevices::Sent;
 
 const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+// The output device "Synth" is port 1, after the virtual port (absent and off here): the default output.
+const int32_t SYNTH_DEVICE = 0;
+const char SYNTH_PORT = 1;
 
 // Both programs play notes 60 and 62 an octave up on the channel they came on; a program change from the
 // input loads the program of its number.
@@ -81,8 +85,7 @@ class MidiInputHostTest : public ::testing::Test
         barrier = std::make_unique<BackendBarrier>(core->getMessageManagerMaster());
         core->startMessageThread();
         messages().sendInitialize();
-        sequencer.open(*core, core->getRegistrySettings().getEnabledMidiInputs(),
-                       core->getRegistrySettings().getEnabledMidiOutputs(), core->getTempo(),
+        sequencer.open(*core, {true}, {false, true}, core->getTempo(),
                        static_cast<signed char>(core->getTempoSource()));
         messages().sendSetMidiInputPorts(sequencer.getMidiInputPorts());
         messages().sendSetMidiOutputPorts(sequencer.getMidiOutputPorts());
@@ -114,7 +117,7 @@ class MidiInputHostTest : public ::testing::Test
     bool sentToOutput(uint32_t message)
     {
         const std::vector<Sent> sent = devices.getSent();
-        return std::find(sent.begin(), sent.end(), Sent{0, message}) != sent.end();
+        return std::find(sent.begin(), sent.end(), Sent{SYNTH_DEVICE, message}) != sent.end();
     }
 
     // Everything played before this reached the output device by the time this returns true: a message of
@@ -123,7 +126,7 @@ class MidiInputHostTest : public ::testing::Test
     {
         const uint32_t marker = shortMessage(0xBF, 119, ++markers);
         messages().postPlayMidi(
-            PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 119, static_cast<char>(markers), 15, 0,
+            PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 119, static_cast<char>(markers), 15, SYNTH_PORT,
                            PelMidiMessage::DEFAULT_ZONE, PelMidiMessage::DEFAULT_INPUT, -1));
         return TestSupport::waitUntil([&] { return sentToOutput(marker); }, 10000);
     }
@@ -159,7 +162,10 @@ TEST_F(MidiInputHostTest, ATranslatedNotePlaysAndWithThruOffOnlyTheRecorderGetsI
 
     endCore();
     const std::string recorded = ScratchFolder::readFile(RetroRecorder::getFolder() + "\\0_Synth.tmp");
-    EXPECT_NE(recorded.find("\x93\x48\x64"), std::string::npos);
-    EXPECT_NE(recorded.find("\x93\x4A\x5A"), std::string::npos);
+    std::string hex;
+    for (unsigned char byte : recorded)
+        hex += " " + std::to_string(byte);
+    EXPECT_NE(recorded.find("\x93\x48\x64"), std::string::npos) << hex;
+    EXPECT_NE(recorded.find("\x93\x4A\x5A"), std::string::npos) << hex;
 }
 }  // namespace
