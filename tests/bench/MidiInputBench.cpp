@@ -11,6 +11,7 @@
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/model/MidiTranslationValue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +25,6 @@ using Backend::MidiInput::ChannelTranslation;
 using Backend::MidiInput::MidiEvent;
 using Backend::MidiInput::MidiEventConfiguration;
 using Backend::MidiInput::MidiInputManager;
-using Backend::MidiInput::TranslationManagement::MidiTranslationValue;
 using Backend::MidiInput::TranslationManagement::Translations::MidiNoteOn;
 
 const int INPUTS = 8;
@@ -54,8 +54,12 @@ class BenchCore final : public ThreadedFakePel
     MessageManagerMaster& getMessageManagerMaster() override { return unstarted; }
     void playMidi(const PelMidiMessage& message) override
     {
-        getMidiEngineMessageManager().postPlayMidi(message);
+        if (posting)
+            getMidiEngineMessageManager().postPlayMidi(message);
     }
+
+    // Off: the messages are dropped where they would be posted, which leaves the component's own cost.
+    bool posting = true;
 
   private:
     MessageManagerMaster unstarted;
@@ -83,7 +87,8 @@ Result measure(BenchCore& core, MidiInputManager& manager, const std::vector<Pel
         counts += counter() - start;
         allocations += AllocationCounter::allocations.load() - allocatedBefore;
         AllocationCounter::countedThread = AllocationCounter::NO_THREAD;
-        core.playPosted(BATCH);
+        if (core.posting)
+            core.playPosted(BATCH);
     }
     const double total = static_cast<double>(BATCH) * BATCHES;
     return Result{static_cast<double>(counts) * microsecondsPerCount() / total,
@@ -142,5 +147,7 @@ int main()
     report("translated (note on, rule found, packed post)", measure(core, manager, translated));
     report("passed on (no rule, packed post)", measure(core, manager, passed));
     report("translated with a tick (heap post)", measure(core, manager, withTick));
+    core.posting = false;
+    report("translated, without the post", measure(core, manager, translated));
     return 0;
 }
