@@ -73,9 +73,9 @@ const CallCase CALL_CASES[] = {
     {"<ChangeLayerSolo type=\"all\" value=\"toggle\"/>", "changeLayerSolo(all, toggle)"},
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", "changeLayerNoteToggle(all, type2)"},
     {"<LoadComputerInputPreset preset=\"001 - A &amp; B\"/>", "loadComputerInputPreset(\"001 - A & B\")"},
-    // The components of these presets are not part of the core yet.
+    // The components of these presets are not part of the core yet. LoadMidiInputPreset reaches its component,
+    // which this fake does not have: FunctionsOnCoreTest loads one on the real core.
     {"<LoadJoystickInputPreset preset=\"x\"/>", ""},
-    {"<LoadMidiInputPreset preset=\"x\"/>", ""},
     {"<SetWidgetFocus type=\"2,5\"/>", ""},
 };
 
