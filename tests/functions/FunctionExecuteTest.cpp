@@ -73,8 +73,6 @@ const CallCase CALL_CASES[] = {
     {"<ChangeLayerSolo type=\"all\" value=\"toggle\"/>", "changeLayerSolo(all, toggle)"},
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", "changeLayerNoteToggle(all, type2)"},
     {"<LoadComputerInputPreset preset=\"001 - A &amp; B\"/>", "loadComputerInputPreset(\"001 - A & B\")"},
-    // The MIDI-input component is not part of the core yet; the joystick's load runs on the real core.
-    {"<LoadMidiInputPreset preset=\"x\"/>", ""},
     {"<SetWidgetFocus type=\"2,5\"/>", ""},
 };
 

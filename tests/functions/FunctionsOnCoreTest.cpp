@@ -7,6 +7,7 @@
 #include "functions/controls/ControlManager.h"
 #include "functions/joystick/JoystickGuiPosts.h"
 #include "functions/joystick/JoystickManager.h"
+#include "midiinput/manager/MidiInputManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -141,10 +142,18 @@ TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
     pel->getOscManager().handleSetOscillators(Backend::Oscillators::OscList(), false);
     ASSERT_EQ(1u, pel->getLayerManager().getLayerList().getLayers().size());
 
+    WindowsLib::createFolders(dataFolder() + "\\Midi Input Presets");
+    ScratchFolder::writeFile(dataFolder() + "\\Midi Input Presets\\Rules.pst",
+                             "<MidiInput merge=\"false\"><MidiEvent input=\"-1\" channel=\"-1\" "
+                             "midiEvent=\"Note On,60\"><Translation><MidiNoteOn d1=\"D1 +12\" d2=\"D2\"/>"
+                             "</Translation></MidiEvent></MidiInput>");
+
     make("<LoadLayerPreset preset=\"Two &amp; more\"/>")->execute();
     make("<LoadOscillatorPreset preset=\"One\"/>")->execute();
+    make("<LoadMidiInputPreset preset=\"Rules\"/>")->execute();
     EXPECT_EQ(2u, pel->getLayerManager().getLayerList().getLayers().size());
     EXPECT_EQ(1, pel->getOscManager().getOscList().size());
+    EXPECT_EQ(1u, pel->getMidiInputManager().getMap().size());
 
     WindowsLib::createFolders(dataFolder() + "\\Joystick Presets");
     ScratchFolder::writeFile(dataFolder() + "\\Joystick Presets\\Steps.pst",

@@ -1,8 +1,11 @@
 #include "midiinput/manager/MidiInputManager.h"
 
+#include "base/MessageManagerMaster.h"
 #include "fakes/FakePel.h"
+#include "fakes/GuiWindowSink.h"
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/midi/MidiControllerChange.h"
+#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/TranslationVisitor.h"
 
@@ -20,6 +23,17 @@ using namespace Backend::MidiInput::TranslationManagement::Translations;
 
 namespace
 {
+namespace GuiPosts = Backend::MidiInput::MidiInputGuiPosts;
+
+// The recording core with a message master of its own (not started: the tests call the component directly).
+class MidiInputCore final : public FakePel
+{
+  public:
+    MessageManagerMaster& getMessageManagerMaster() override { return master; }
+
+    MessageManagerMaster master;
+};
+
 const MidiEvent NOTE_60(-1, -1, MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0));
 
 PelMidiMessage noteOn(int velocity)
@@ -39,12 +53,12 @@ Translation* controller(int number, const char* condition)
 
 TEST(MidiInputManagerTest, EventWithoutRuleIsPassedOnWithTheDefaultChannel)
 {
-    FakePel pel;
+    MidiInputCore pel;
     MidiInputManager manager(pel);
     manager.processMidiInputEvent(noteOn(0));
     // A rule without translations passes the event on too.
     MidiEventConfiguration emptyRule(MidiEvent(-1, -1, MidiMessage(MidiMessage::NOTE_ON, 61, 0, 0)));
-    manager.setConfigurations({emptyRule});
+    manager.setConfigurations({emptyRule}, false);
     PelMidiMessage other = noteOn(90);
     other.setD1(61);
     manager.processMidiInputEvent(other);
@@ -64,14 +78,14 @@ TEST(MidiInputManagerTest, EventWithoutRuleIsPassedOnWithTheDefaultChannel)
 
 TEST(MidiInputManagerTest, TranslationsRunInOrderWhereTheirConditionsHold)
 {
-    FakePel pel;
+    MidiInputCore pel;
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
     rule.setTranslation(controller(1, "Off"), 0);
     rule.setTranslation(controller(2, "D2 lt 64"), 1);
     rule.setTranslation(nullptr, 2);
     rule.setTranslation(controller(3, "D2 ge 64"), 3);
-    manager.setConfigurations({rule});
+    manager.setConfigurations({rule}, false);
 
     manager.processMidiInputEvent(noteOn(100));
     manager.processMidiInputEvent(noteOn(10));
@@ -85,7 +99,7 @@ TEST(MidiInputManagerTest, TranslationsRunInOrderWhereTheirConditionsHold)
     // No condition holding is no reason to pass the event on.
     MidiEventConfiguration never(NOTE_60);
     never.setTranslation(controller(4, "D2 gt 127"), 0);
-    manager.setConfigurations({never});
+    manager.setConfigurations({never}, false);
     pel.playedMessages.clear();
     manager.processMidiInputEvent(noteOn(100));
     EXPECT_TRUE(pel.playedMessages.empty());
@@ -118,7 +132,7 @@ class ReplacingTranslation final : public Translation
         }
         else
         {
-            manager->setConfigurations({MidiEventConfiguration(NOTE_60)});
+            manager->setConfigurations({MidiEventConfiguration(NOTE_60)}, false);
         }
     }
 
@@ -133,12 +147,12 @@ TEST(MidiInputManagerTest, ARuleReplacedByItsOwnTranslationFinishesItsEvent)
     for (bool whole : {false, true})
     {
         SCOPED_TRACE(whole ? "section read" : "rule replaced");
-        FakePel pel;
+        MidiInputCore pel;
         MidiInputManager manager(pel);
         MidiEventConfiguration rule(NOTE_60);
         rule.setTranslation(new ReplacingTranslation(manager, whole), 0);
         rule.setTranslation(controller(9, "Off"), 1);
-        manager.setConfigurations({rule});
+        manager.setConfigurations({rule}, false);
 
         manager.processMidiInputEvent(noteOn(100));
         ASSERT_EQ(1u, pel.playedMessages.size());
@@ -154,13 +168,13 @@ TEST(MidiInputManagerTest, ARuleReplacedByItsOwnTranslationFinishesItsEvent)
 TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
 {
     CoInitialize(nullptr);
-    FakePel pel;
+    MidiInputCore pel;
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
     rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(),
                                        MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
                         0);
-    manager.setConfigurations({rule});
+    manager.setConfigurations({rule}, false);
     std::ostringstream written;
     manager.writeXml(written, 0, {});
     EXPECT_EQ(0u, written.str().find("<MidiInput merge=\"false\">\n"));
@@ -182,6 +196,66 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     const FunctionTest::XmlText replaced("<MidiInput/>");
     reader.readXml(replaced.root());
     EXPECT_EQ(0u, reader.getMap().size());
+    CoUninitialize();
+}
+TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFollowTheRules)
+{
+    CoInitialize(nullptr);
+    MidiInputCore pel;
+    GuiWindowSink gui;
+    pel.guiWindowHandle = gui.get();
+    MidiInputManager manager(pel);
+    size_t mapSize = 0;
+    size_t echoed = 0;
+    auto look = [&](const GuiWindowSink::Post& post) {
+        if (post.message == GuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP)
+            mapSize =
+                reinterpret_cast<const Backend::MidiInput::MidiEventConfigurationMap*>(post.lParam)->size();
+        if (post.message == GuiPosts::MSG_UPDATE_EVENT_CONFIGURATIONS)
+            echoed = reinterpret_cast<const std::vector<MidiEventConfiguration>*>(post.lParam)->size();
+    };
+    auto numbers = [&] {
+        std::vector<UINT> taken;
+        for (const GuiWindowSink::Post& post :
+             gui.take(GuiPosts::BLOCK_START, GuiPosts::BLOCK_START + 249, look))
+            taken.push_back(post.message);
+        return taken;
+    };
+
+    // A rule that plays into zone 3 changes the zones; storing it again does not.
+    MidiEventConfiguration rule(NOTE_60);
+    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(), MidiTranslationValue(std::string("D1")),
+                                       MidiTranslationValue()),
+                        0);
+    manager.setConfigurations({rule}, false);
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(1u, pel.log.count("refreshZones"));
+    manager.setConfigurations(
+        {rule, MidiEventConfiguration(MidiEvent(0, 1, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 0, 0)))},
+        true);
+    EXPECT_EQ(std::vector<UINT>{GuiPosts::MSG_UPDATE_EVENT_CONFIGURATIONS}, numbers());
+    EXPECT_EQ(2u, echoed);
+    EXPECT_EQ(1u, pel.log.count("refreshZones"));
+
+    const FunctionTest::XmlText merged("<MidiInput merge=\"true\"><MidiEvent input=\"1\" midiEvent=\"" +
+                                       MidiMessage(MidiMessage::PITCH_BEND, 0, 0, 0).toXmlString() +
+                                       "\"/></MidiInput>");
+    manager.readXml(merged.root());
+    EXPECT_EQ(std::vector<UINT>{GuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP}, numbers());
+    EXPECT_EQ(3u, mapSize);
+    EXPECT_EQ(1u, pel.log.count("refreshZones"));
+
+    // A program without rules: the zone of the rule goes, and the screen gets the empty map.
+    manager.clear();
+    EXPECT_EQ(std::vector<UINT>{GuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP}, numbers());
+    EXPECT_EQ(0u, mapSize);
+    EXPECT_EQ(2u, pel.log.count("refreshZones"));
+
+    // Without a window nothing is posted.
+    pel.guiWindowHandle = nullptr;
+    manager.setConfigurations({rule}, true);
+    manager.readXml(merged.root());
+    EXPECT_TRUE(numbers().empty());
     CoUninitialize();
 }
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include "backend/layers/LayerGuiMessages.h"
 #include "backend/programs/BankSplicer.h"
-#include "backend/programs/KeptSection.h"
-#include "backend/programs/SkippedVersion2Block.h"
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "functions/controls/ControlsVersion2Block.h"
 #include "functions/keyboard/ComputerInputVersion2Block.h"
+#include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -79,7 +78,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , oscManager(*this)
     , joystickManager(this)
     , computerInputManager(this)
-    , midiInputPresets(this, "Midi Input Presets")
+    , midiInputManager(*this)
     , controlManager(*this)
     , layerManager(*this)
     , zoneManager(*this)
@@ -90,6 +89,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     master.addMessageManager(&oscManager.getMessageManager());
     master.addMessageManager(&joystickManager.getMessageManager());
     master.addMessageManager(&computerInputManager.getMessageManager());
+    master.addMessageManager(&midiInputManager.getMessageManager());
     master.addMessageManager(&controlManager.getMessageManager());
     master.addMessageManager(&layerManager.getMessageManager());
     master.addMessageManager(&zoneMessageManager);
@@ -115,7 +115,10 @@ void Pel::addProgramSections()
         "ComputerInput", [this](const XmlElement& section) { computerInputManager.readXml(section); },
         [this](std::ostream& out) { computerInputManager.writeXml(out, 1, {}, false); },
         [this] { computerInputManager.clear(); });
-    programSections.add(std::make_unique<KeptSection>("MidiInput"));
+    programSections.add(
+        "MidiInput", [this](const XmlElement& section) { midiInputManager.readXml(section); },
+        [this](std::ostream& out) { midiInputManager.writeXml(out, 1, {}); },
+        [this] { midiInputManager.clear(); });
     programSections.add(
         "Controls", [this](const XmlElement& section) { controlManager.readXml(section); },
         [this](std::ostream& out) { controlManager.writeXml(out, 1, {}); }, [this] { controlManager.clear(); });
@@ -128,15 +131,14 @@ void Pel::addProgramSections()
         [this](std::ostream& out) { zoneManager.writeXml(out); }, [this] { zoneManager.clear(); });
 }
 
-// In the order their sections are written. The blocks of components the core does not hold yet are passed
-// over.
+// In the order their sections are written.
 void Pel::addVersion2Blocks()
 {
     version2Blocks.add('K', "key", &computerInputManager.getPresetFolder(), [this] {
         return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
     });
-    version2Blocks.add('I', "midiin", &midiInputPresets,
-                       [] { return std::make_unique<SkippedVersion2Block>("MidiInput", "IEe"); });
+    version2Blocks.add('I', "midiin", &midiInputManager.getPresetFolder(),
+                       [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); });
     version2Blocks.add('C', "control", &controlManager.getPresetFolder(),
                        [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
     version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
@@ -182,7 +184,7 @@ void Pel::initialize()
     oscManager.getPresetFolder().refresh();
     joystickManager.getPresetFolder().refresh();
     computerInputManager.getPresetFolder().refresh();
-    midiInputPresets.refresh();
+    midiInputManager.getPresetFolder().refresh();
     controlManager.getPresetFolder().refresh();
     layerManager.getPresetFolder().refresh();
 
@@ -310,7 +312,7 @@ void Pel::processMidiInputEvent(const PelMidiMessage& event)
         return;
     }
     displayLog.getMessageManager().postMidiInputEvent(event);
-    // The MIDI-input component translates the event once it joins the core.
+    midiInputManager.processMidiInputEvent(event);
 }
 
 void Pel::chooseDefaultMidiOutput()
@@ -732,21 +734,6 @@ void Pel::keyUp(const Key& key)
 void Pel::loadComputerInputPreset(const std::string& name)
 {
     computerInputManager.loadPreset(name);
-}
-
-MidiInput::MidiInputManager& Pel::getMidiInputManager()
-{
-    missingComponent(__LINE__, __func__, "the MIDI-input component");
-}
-
-MidiInput::MidiInputMessageManager& Pel::getMidiInputMessageManager()
-{
-    missingComponent(__LINE__, __func__, "the MIDI-input component");
-}
-
-std::vector<Zones::Zone> Pel::getMidiInputZones()
-{
-    return {};
 }
 
 void Pel::selectControl(const SelectControlType& which)

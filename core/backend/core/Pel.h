@@ -25,6 +25,7 @@
 #include "functions/controls/ControlManager.h"
 #include "functions/joystick/JoystickManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
+#include "midiinput/manager/MidiInputManager.h"
 
 #include <atomic>
 #include <cstddef>
@@ -145,11 +146,14 @@ class Pel final : public PelIF
     void keyUp(const Key& key) override;
     void loadComputerInputPreset(const std::string& name) override;
     std::vector<Zones::Zone> getComputerInputZones() override { return computerInputManager.getZones(); }
-    MidiInput::MidiInputManager& getMidiInputManager() override;
-    MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override;
+    MidiInput::MidiInputManager& getMidiInputManager() override { return midiInputManager; }
+    MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override
+    {
+        return midiInputManager.getMessageManager();
+    }
     void showMidiInput(bool show) override;
     void toggleMidiInput() override;
-    std::vector<Zones::Zone> getMidiInputZones() override;
+    std::vector<Zones::Zone> getMidiInputZones() override { return midiInputManager.getZones(); }
     Controls::ControlManager& getControlManager() override { return controlManager; }
     void showControl(bool show) override;
     void toggleControl() override;
@@ -266,9 +270,7 @@ class Pel final : public PelIF
     // Its constructor starts the joystick polling thread, which its destruction stops.
     Joystick::JoystickManager joystickManager;
     ComputerInput::ComputerInputManager computerInputManager;
-    // The preset folder of the MIDI-input component, kept here until that component joins the core, so that
-    // a first start seeds the data folder all the same.
-    PresetFolder midiInputPresets;
+    MidiInput::MidiInputManager midiInputManager;
     Controls::ControlManager controlManager;
     Layers::LayerManager layerManager;
     Zones::ZoneManager zoneManager;

@@ -1,5 +1,8 @@
 #include "functions/switches/LoadMidiInputPreset.h"
 
+#include "base/PelIF.h"
+#include "midiinput/manager/MidiInputManager.h"
+
 namespace Backend
 {
 namespace FunctionManagement
@@ -21,7 +24,7 @@ const FunctionTypeInfo& LoadMidiInputPreset::getTypeInfo()
 
 void LoadMidiInputPreset::execute() const
 {
-    // The MIDI-input component is not part of the core yet: there is nothing to load into.
+    pel->getMidiInputManager().loadPreset(preset);
 }
 
 }  // namespace Functions

@@ -53,26 +53,37 @@ MidiEventConfiguration* MidiEventConfigurationMap::findForMessage(const MidiEngi
 void MidiEventConfigurationMap::writeXml(std::ostream& out, int indent,
                                          const std::vector<MidiEvent>& selection) const
 {
+    // In the order of the events' keys, so that a file saved again unchanged stays the same.
     if (selection.empty())
     {
+        std::vector<const MidiEventConfiguration*> written;
         for (const auto& entry : configurations)
         {
             if (!entry.second.isDefault())
-                entry.second.writeXml(out, indent + 1);
+                written.push_back(&entry.second);
         }
+        std::sort(written.begin(), written.end(),
+                  [](const MidiEventConfiguration* a, const MidiEventConfiguration* b) {
+                      return a->getEvent() < b->getEvent();
+                  });
+        for (const MidiEventConfiguration* configuration : written)
+            configuration->writeXml(out, indent + 1);
         return;
     }
-    std::vector<MidiEvent> remaining = selection;
-    for (const auto& entry : configurations)
+    // In the order of the selection; an event selected twice is written once, or its empty second copy would
+    // replace its rule when read.
+    std::vector<MidiEvent> done;
+    for (const MidiEvent& event : selection)
     {
-        const auto selected = std::find(remaining.begin(), remaining.end(), entry.first);
-        if (selected == remaining.end())
+        if (std::find(done.begin(), done.end(), event) != done.end())
             continue;
-        remaining.erase(selected);
-        entry.second.writeXml(out, indent + 1);
+        done.push_back(event);
+        const auto found = configurations.find(event);
+        if (found != configurations.end())
+            found->second.writeXml(out, indent + 1);
+        else
+            MidiEventConfiguration(event).writeXml(out, indent + 1);
     }
-    for (const MidiEvent& event : remaining)
-        MidiEventConfiguration(event).writeXml(out, indent + 1);
 }
 
 void MidiEventConfigurationMap::extractAll(std::vector<Map::node_type>& into)

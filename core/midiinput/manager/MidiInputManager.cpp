@@ -3,8 +3,10 @@
 #include "base/PelIF.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
+#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "midiinput/model/Translation.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace Backend
@@ -12,8 +14,23 @@ namespace Backend
 namespace MidiInput
 {
 
+namespace
+{
+// The zones the rules play into, in an order that does not depend on the hash map.
+std::vector<Zones::Zone> sorted(std::vector<Zones::Zone> zones)
+{
+    std::sort(zones.begin(), zones.end(),
+              [](const Zones::Zone& a, const Zones::Zone& b) { return a.id < b.id; });
+    return zones;
+}
+}  // namespace
+
+const char* const MidiInputManager::PRESET_FOLDER_NAME = "Midi Input Presets";
+
 MidiInputManager::MidiInputManager(PelIF& core)
     : pel(&core)
+    , presets(this, PRESET_FOLDER_NAME)
+    , messageManager(core.getMessageManagerMaster(), *this)
 {
 }
 
@@ -65,6 +82,7 @@ void MidiInputManager::storeRule(MidiEventConfiguration configuration)
 
 void MidiInputManager::readXml(const XmlElement& section)
 {
+    const std::vector<Zones::Zone> before = sorted(getZones());
     if (!section.getBoolAttribute("merge", false))
         clearRules();
     for (XmlElement child = section.begin(); child != section.end(); child.next())
@@ -72,6 +90,40 @@ void MidiInputManager::readXml(const XmlElement& section)
         if (child.getTagName() == "MidiEvent")
             storeRule(MidiEventConfiguration(child, pel));
     }
+    rulesRead(before);
+}
+
+void MidiInputManager::clear()
+{
+    const std::vector<Zones::Zone> before = sorted(getZones());
+    clearRules();
+    rulesRead(before);
+}
+
+void MidiInputManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& before)
+{
+    if (sorted(getZones()) != before)
+        pel->refreshZones();
+}
+
+void MidiInputManager::rulesRead(const std::vector<Zones::Zone>& before)
+{
+    refreshZonesIfChanged(before);
+    MidiInputGuiPosts::postMidiEventConfigurationMap(pel->getGuiWindowHandle(), map);
+}
+
+void MidiInputManager::loadPreset(const std::string& name)
+{
+    presets.loadPreset(name, [this](const XmlElement& root) {
+        if (root.getTagName() == "MidiInput")
+            readXml(root);
+    });
+    MidiInputGuiPosts::postRefresh(pel->getGuiWindowHandle());
+}
+
+void MidiInputManager::savePreset(const std::string& name, const std::vector<MidiEvent>& selection)
+{
+    presets.savePreset(name, [this, &selection](std::ostream& out) { writeXml(out, 0, selection); });
 }
 
 void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const
@@ -83,14 +135,18 @@ void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector
     out << tabs << xmlEndTag("MidiInput") << std::endl;
 }
 
-void MidiInputManager::setConfigurations(const std::vector<MidiEventConfiguration>& configurations)
+void MidiInputManager::setConfigurations(const std::vector<MidiEventConfiguration>& configurations, bool echo)
 {
+    const std::vector<Zones::Zone> before = sorted(getZones());
     for (const MidiEventConfiguration& configuration : configurations)
     {
         MidiEventConfiguration copy(configuration);
         copy.setPelIF(pel);
         storeRule(std::move(copy));
     }
+    refreshZonesIfChanged(before);
+    if (echo)
+        MidiInputGuiPosts::postUpdateEventConfigurations(pel->getGuiWindowHandle(), configurations);
 }
 
 }  // namespace MidiInput

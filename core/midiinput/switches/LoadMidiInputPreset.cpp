@@ -1,5 +1,8 @@
 #include "midiinput/switches/LoadMidiInputPreset.h"
 
+#include "base/PelIF.h"
+#include "midiinput/manager/MidiInputManager.h"
+
 namespace Backend
 {
 namespace MidiInput
@@ -22,8 +25,10 @@ TranslationTypeInfo LoadMidiInputPreset::getTypeInfo()
 
 void LoadMidiInputPreset::translate(const MidiEngine::PelMidiMessage&)
 {
-    // The MIDI-input component does not load presets yet; the kind is kept so that rules holding it are read,
-    // edited and saved.
+    // The rule running this lives on until its event is done, though the preset replaces it.
+    if (pel == nullptr)
+        return;
+    pel->getMidiInputManager().loadPreset(preset);
 }
 
 }  // namespace Translations

@@ -15,6 +15,9 @@
 #include "base/SelectType.h"
 #include "functions/joystick/JoystickManager.h"
 #include "functions/joystick/JoystickMessageManager.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/manager/MidiInputManager.h"
+#include "midiinput/manager/MidiInputMessageManager.h"
 #include "support/RunningCoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,27 @@ TEST_F(DefaultDataTest, AtFirstStartTheDefaultKeysPlayTheirNotes)
     EXPECT_EQ(played[0].message.getD1(), 60);
     EXPECT_TRUE(played[1].message.isNoteOff());
     EXPECT_EQ(played[1].message.getD1(), 60);
+}
+
+TEST_F(DefaultDataTest, EveryMidiInputPresetLoadsRulesWhoseTranslationsAreAllKnown)
+{
+    const PresetList presets = core->getMidiInputManager().getPresetFolder().getList();
+    ASSERT_GE(presets.size(), 3u);
+    for (const PresetInfo& preset : presets)
+    {
+        SCOPED_TRACE(preset.name);
+        core->getMidiInputManager().clear();
+        postPresetLoad(Backend::MidiInput::MidiInputMessageManager::MSG_LOAD_PRESET, preset.name);
+        barrier();
+        const auto& rules = core->getMidiInputManager().getMap().getConfigurations();
+        EXPECT_FALSE(rules.empty());
+        for (const auto& entry : rules)
+        {
+            EXPECT_GT(entry.second.getTranslationCount(), 0u) << entry.first.toXmlString();
+            for (const auto& translation : entry.second.getTranslations())
+                EXPECT_NE(translation, nullptr) << entry.first.toXmlString();
+        }
+    }
 }
 
 TEST_F(DefaultDataTest, EverySequencePresetHasSteps)

@@ -119,13 +119,13 @@ TEST_F(ProgramSectionsTest, AddingASectionIsOneRegistrationThatReadsWritesAndRes
     EXPECT_EQ(extra.resets, 1);
 }
 
-// The sections of the components the core does not hold yet, saved as they were read; the others, read.
+// Every component reads its own section and writes it back in the program's order.
 class KeptSectionsTest : public PelFilesFixture
 {
 };
 
-// Sections in an order of their own, with content the core reads (keys, joystick inputs) and content it does
-// not read: a comment, text, escaped and non-ASCII attribute values, a section twice.
+// Sections in an order of their own, with content the components read and content they drop: a comment, a
+// section twice.
 const char* const FULL_BANK =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n"
     "<Program name=\"Full\" tempo=\"100\" tempoSource=\"-1\">\r\n"
@@ -138,8 +138,9 @@ const char* const FULL_BANK =
     "\t\t<!-- kept by hand -->\r\n"
     "\t</ComputerInput>\r\n"
     "\t<Joystick merge=\"false\">\r\n\t\t<DisabledInputs>1, 2</DisabledInputs>\r\n\t</Joystick>\r\n"
-    "\t<MidiInput merge=\"false\" note=\"Caf\xC3\xA9 &amp; &lt;more&gt; "
-    "&quot;x&quot;\">\r\n\t</MidiInput>\r\n"
+    "\t<MidiInput merge=\"false\">\r\n\t\t<MidiEvent input=\"1\" channel=\"2\" midiEvent=\"Note On,60\">\r\n"
+    "\t\t\t<Translation condition=\"D2 ge 64\">\r\n\t\t\t\t<MidiNoteOn channel=\"-2\" d1=\"D1 +12\" "
+    "d2=\"D2\"/>\r\n\t\t\t</Translation>\r\n\t\t</MidiEvent>\r\n\t</MidiInput>\r\n"
     "\t<Controls merge=\"false\"><Control cell=\"1,2\" type=\"knob\"/></Controls>\r\n"
     "\t<Controls merge=\"true\"><Control cell=\"3,4\" type=\"label\"/></Controls>\r\n"
     "\t<Layers merge=\"false\">\r\n\t\t<Layer channel=\"5\">\r\n\t\t</Layer>\r\n\t</Layers>\r\n"
@@ -147,7 +148,7 @@ const char* const FULL_BANK =
     "<Program name=\"Bare\">\r\n</Program>\r\n"
     "</Bank>\r\n";
 
-TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhatItCannotRead)
+TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrder)
 {
     const std::string bank = scratch / "full.bnk";
     ScratchFolder::writeFile(bank, FULL_BANK);
@@ -170,7 +171,8 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     // The joystick component reads its section; the disabled joysticks are never written.
     EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
     EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
-    EXPECT_FALSE(childNamed(before, "MidiInput").getXml().empty());
+    // The MIDI-input component reads its section and writes its rule back.
+    EXPECT_EQ(childTags(childNamed(after, "MidiInput")), std::vector<std::string>{"MidiEvent"});
     EXPECT_EQ(childNamed(after, "MidiInput").getXml(), childNamed(before, "MidiInput").getXml());
     // The keys are read and written by their component, which keeps no comment.
     EXPECT_EQ(childNamed(after, "ComputerInput").getAttribute("useKeyUpMod"), "true");
@@ -179,7 +181,6 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrderAndKeepsWhat
     // The controls component read both sections, the second merging, and writes its controls as one.
     EXPECT_EQ(childNamed(after, "Controls").getAttribute("merge"), "false");
     EXPECT_EQ(childTags(childNamed(after, "Controls")), (std::vector<std::string>{"Control", "Control"}));
-    EXPECT_EQ(childNamed(after, "MidiInput").getAttribute("note"), "Caf\xE9 & <more> \"x\"");
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
         ScratchFolder::writeFile(std::string(folder) + "\\kept-sections.xml.expect",

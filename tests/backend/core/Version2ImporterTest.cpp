@@ -106,6 +106,7 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         std::vector<std::string> controlCells;
         // The keys the section holds; without any it names the default preset.
         std::vector<std::string> keys;
+        size_t midiInputRules = 0;
     };
     const Case cases[] = {
         {"layers between blocks of other components",
@@ -116,7 +117,8 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
          -1,
          {"Layer:1", "Layer:4"},
          {"Control:0,0"},
-         {"Key:A"}},
+         {"Key:A"},
+         1},
         {"a tempo source", "L -3\nl 0 127 -1 -1 2\n", "", 120, 3, {"Layer:2"}, {}, {}},
         {"controls last, without a line end",
          "L 100\nl 0 127 -1 -1 0\nC Vol 1 2 5 -1 100 0 127 0\nc 40 0 0\nC Bend 3 0 1 -1 63 0 127 1\nc 4 0 -1",
@@ -151,7 +153,7 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         // The keys of the default preset stand in for keys the program does not have.
         EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), c.keys.empty() ? "000 - Default" : "");
         EXPECT_EQ(children(child(program, "ComputerInput"), "id"), c.keys);
-        EXPECT_TRUE(children(child(program, "MidiInput")).empty());
+        EXPECT_EQ(children(child(program, "MidiInput")).size(), c.midiInputRules);
         std::vector<std::string> cells = children(child(program, "Controls"), "cell");
         std::sort(cells.begin(), cells.end());
         std::vector<std::string> expectedCells = c.controlCells;
@@ -160,6 +162,37 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         for (const char* section : {"ComputerInput", "MidiInput", "Controls", "Layers", "Zones"})
             EXPECT_EQ(child(program, section).getAttribute("merge"), "false") << section;
     }
+}
+
+TEST_F(Version2ImporterTest, MidiInputBlocksBecomeRulesUpToALastBlockWithoutLineEnd)
+{
+    // Input 2, channel 3: note on 12 an octave up, controller 10 as a note off of velocity 64 on channel 10.
+    // Then any input and channel: a program change into zone 4, the last line without its line end.
+    std::istringstream in("I 2 3\nE 150 -1\ne 1 -1 -2 12 0 0 0\nE 20 -1\ne 2 0 9 0 0 64 1\n\nI 0 0\nE 2 4");
+    std::ostringstream out;
+    EXPECT_EQ(importer().importV2Program(in, out, "P 1 Name"), "");
+    const XmlDocument document(out.str(), false);
+    const XmlElement rules = child(document.getRootElement(), "MidiInput");
+    EXPECT_EQ(rules.getAttribute("merge"), "false");
+    // Each rule as its key and the one translation it holds.
+    std::vector<std::string> events;
+    for (XmlElement rule = rules.begin(); rule != rules.end(); rule.next())
+    {
+        if (rule.getTagName() != "MidiEvent")
+            continue;
+        const std::string xml = child(rule, "Translation").getXml();
+        const size_t kind = xml.find('<', 1);
+        events.push_back(
+            rule.getAttribute("input") + " " + rule.getAttribute("channel") + " " +
+            rule.getAttribute("midiEvent") + ": " +
+            (kind != std::string::npos ? xml.substr(kind, xml.find('>', kind) + 1 - kind) : xml));
+    }
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "-1 -1 Program Change: <Unchanged zone=\"4\" d1=\"D1\" d2=\"D2\"/>",
+                  "1 2 Controller Change,10: <MidiNoteOff output=\"0\" channel=\"9\" d1=\"D1\" d2=\"64\"/>",
+                  "1 2 Note On,12: <MidiNoteOn channel=\"-2\" d1=\"D1 +12\" d2=\"D2\"/>"}));
 }
 
 // The block of a component joining the core: "X" begins it, "x" lines follow.
@@ -410,7 +443,7 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
          "Strings",
          "Midi Input Presets",
          "MidiInput",
-         {}},
+         {"MidiEvent"}},
         {"keys holding MIDI-input lines",
          "key Pads.pst",
          "v2 preset\nI 1 1\nE 144 0\n",

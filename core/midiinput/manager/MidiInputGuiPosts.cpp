@@ -1,0 +1,52 @@
+#include "midiinput/manager/MidiInputGuiPosts.h"
+
+#include "base/GuiMessageBlock.h"
+#include "base/WindowPost.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/events/MidiEventConfigurationMap.h"
+
+#include <memory>
+
+using WindowsLib::takeWindowPayload;
+
+namespace Backend::MidiInput::MidiInputGuiPosts
+{
+namespace
+{
+void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
+{
+    switch (message)
+    {
+    case MSG_UPDATE_EVENT_CONFIGURATIONS:
+        takeWindowPayload<std::vector<MidiEventConfiguration>>(lParam);
+        break;
+    case MSG_SET_EVENT_CONFIGURATION_MAP:
+        takeWindowPayload<MidiEventConfigurationMap>(lParam);
+        break;
+    default:
+        break;
+    }
+}
+
+const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
+}  // namespace
+
+void postUpdateEventConfigurations(HWND window, const std::vector<MidiEventConfiguration>& configurations)
+{
+    if (window != nullptr)
+        WindowsLib::postWindowPayload(window, MSG_UPDATE_EVENT_CONFIGURATIONS, 0,
+                                      std::make_unique<std::vector<MidiEventConfiguration>>(configurations));
+}
+
+void postMidiEventConfigurationMap(HWND window, const MidiEventConfigurationMap& map)
+{
+    if (window != nullptr)
+        WindowsLib::postWindowPayload(window, MSG_SET_EVENT_CONFIGURATION_MAP, 0,
+                                      std::make_unique<MidiEventConfigurationMap>(map));
+}
+
+void postRefresh(HWND window)
+{
+    WindowsLib::postWindowMessage(window, MSG_REFRESH, 0, 0);
+}
+}  // namespace Backend::MidiInput::MidiInputGuiPosts

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/MessageManager.h"
+#include "base/Win32.h"
+#include "midiinput/events/MidiEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace Backend
+{
+namespace MidiInput
+{
+class MidiInputManager;
+
+// The MIDI-input component's thread messages on the backend thread. Heap payloads are made by the poster and
+// deleted here once handled.
+class MidiInputMessageManager final : public MessageManager
+{
+  public:
+    static constexpr UINT MSG_FIRST = WM_APP + 950;  // accepted, carries nothing
+    // wParam: a heap std::vector<MidiEventConfiguration>; lParam: 1 echoes them to the GUI, 0 not.
+    static constexpr UINT MSG_SET_EVENT_CONFIGURATIONS = WM_APP + 951;
+    // lParam: a heap preset name.
+    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 952;
+    // wParam: a heap old name; lParam: a heap new name.
+    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 953;
+    // lParam: a heap preset name.
+    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 954;
+    // wParam: a heap preset name; lParam: a heap std::vector<MidiEvent>, the selection.
+    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 955;
+    static constexpr UINT MSG_LAST = WM_APP + 956;  // accepted, carries nothing
+
+    MidiInputMessageManager(MessageManagerMaster& owner, MidiInputManager& manager);
+
+    bool wantMessage(UINT message) override { return message >= MSG_FIRST && message <= MSG_LAST; }
+    void handleMessage(const MSG& msg) override;
+
+    // Each retries until the backend thread's queue takes it.
+    void postRenamePreset(const std::string& oldName, const std::string& newName);
+    void postDeletePreset(const std::string& name);
+    void postSavePreset(const std::string& name, const std::vector<MidiEvent>& selection);
+
+  private:
+    MidiInputManager& midiInputManager;
+};
+}  // namespace MidiInput
+}  // namespace Backend

@@ -1,0 +1,26 @@
+#include "midiinput/manager/MidiInputVersion2Block.h"
+
+#include "base/XmlWriter.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace Backend
+{
+namespace MidiInput
+{
+std::string MidiInputVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues&)
+{
+    return rules.importV2(in, firstLine);
+}
+
+void MidiInputVersion2Block::writeSection(std::ostream& out, int indent) const
+{
+    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    out << tabs << xmlTagStart("MidiInput") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
+    rules.writeXml(out, indent, {});
+    out << tabs << xmlEndTag("MidiInput") << std::endl;
+}
+}  // namespace MidiInput
+}  // namespace Backend
