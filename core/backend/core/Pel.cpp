@@ -7,6 +7,7 @@
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "functions/controls/ControlsVersion2Block.h"
+#include "gui/shell/root/PelGuiFactory.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -769,10 +770,10 @@ void Pel::sendControlData(const SelectControlType& which)
     controlManager.sendControlData(which);
 }
 
-Gui::PelGuiIF* Pel::createPelGui(bool)
+Gui::PelGuiIF* Pel::createPelGui(bool vstPlugin)
 {
-    // The GUI root is not part of the core yet.
-    return nullptr;
+    return Gui::PelGuiFactory::createPelGui(*this, pelMessageManager, settings, getMidiInputPorts(),
+                                            getMidiOutputPorts(), sequencePresets, vstPlugin);
 }
 
 void Pel::appendDisplayText(const std::string& text)
