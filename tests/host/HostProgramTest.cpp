@@ -517,13 +517,12 @@ TEST_F(HostProgramTest, TheCoresGuiFillsTheFrameShrinksToTheStripAndItsTButtonRe
     // The system panel goes through the core's toggle, the output screen through the core's show message.
     clickSystemPanelCaptionButton(frame);
     PostMessageA(gui, GUI_SHOW_OUTPUT, 0, 0);
-    EXPECT_TRUE(program.waitFor([&] {
-        const SIZE g = windowSize(gui);
-        return g.cx == STRIP_WIDTH && g.cy == STRIP_HEIGHT && frameFitsGui();
-    }));
     const HWND tButton = GetDlgItem(gui, T_BUTTON_ID);
     ASSERT_NE(nullptr, tButton);
-    EXPECT_TRUE(IsWindowVisible(tButton));
+    EXPECT_TRUE(program.waitFor([&] {
+        const SIZE g = windowSize(gui);
+        return g.cx == STRIP_WIDTH && g.cy == STRIP_HEIGHT && frameFitsGui() && IsWindowVisible(tButton);
+    }));
 
     // T asks the core, which switches MIDI thru, tells the GUI and so the frame; exit saves it.
     SendMessageA(tButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));

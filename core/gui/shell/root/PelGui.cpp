@@ -2,6 +2,7 @@
 
 #include "base/FrameMessages.h"
 #include "base/GuiMessageBlock.h"
+#include "base/KeyMapping.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
 #include "base/PelPostIF.h"
@@ -13,6 +14,7 @@
 #include "gui/shell/WidgetMessages.h"
 #include "resources/CoreResources.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Gui
@@ -186,6 +188,11 @@ LRESULT CALLBACK PelGui::focusControlProc(HWND hwnd, UINT message, WPARAM wParam
     case WM_SYSKEYUP:
     case WM_MOUSEWHEEL:
         return SendMessageA(GetParent(hwnd), message, wParam, lParam);
+    case WM_KILLFOCUS:
+        if (auto* self =
+                static_cast<PelGui*>(static_cast<WindowBase*>(GetPropA(GetParent(hwnd), WINDOW_PROPERTY))))
+            self->releaseHeldKeys();
+        break;
     case WM_DESTROY:
         if (previous != nullptr)
         {
@@ -386,9 +393,16 @@ LRESULT PelGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
+        handleKeyDown(wParam, lParam);
+        return 0;
     case WM_KEYUP:
     case WM_SYSKEYUP:
+        handleKeyUp(wParam, lParam);
+        return 0;
     case WM_SYSCHAR:
+        return 0;
+    case WM_KILLFOCUS:
+        releaseHeldKeys();
         return 0;
     case WM_LBUTTONDOWN:
         setFocus();
@@ -678,5 +692,67 @@ void PelGui::displayHelp(HWND control)
         return;
     }
     helpPanel.displayHelp(static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, HELP_PROPERTY))));
+}
+
+bool PelGui::isOtherThanShiftOrControlDown()
+{
+    BYTE keys[256] = {};
+    if (!GetKeyboardState(keys))
+        return false;
+    for (int code = 0; code < 256; ++code)
+    {
+        const bool shiftOrControl =
+            code == VK_SHIFT || code == VK_CONTROL || (code >= VK_LSHIFT && code <= VK_RCONTROL);
+        if (!shiftOrControl && (keys[code] & 0x80) != 0)
+            return true;
+    }
+    return false;
+}
+
+Key PelGui::keyOf(WPARAM virtualKey, LPARAM keyData, bool ownModifierCounts)
+{
+    const bool shift = GetAsyncKeyState(VK_SHIFT) < 0;
+    const bool control = GetAsyncKeyState(VK_CONTROL) < 0;
+    const bool alt = GetAsyncKeyState(VK_MENU) < 0;
+    const bool win = GetAsyncKeyState(VK_LWIN) < 0 || GetAsyncKeyState(VK_RWIN) < 0;
+    const bool extended = (keyData & (1 << 24)) != 0;
+    const KeyMapping::MappedKey mapped =
+        KeyMapping::map(static_cast<int>(virtualKey), extended, shift, control, alt, win);
+    if (ownModifierCounts)
+        return Key(KeyCode(mapped.code), shift, control, alt, win);
+    return Key(KeyCode(mapped.code), mapped.shift, mapped.control, mapped.alt, mapped.win);
+}
+
+void PelGui::handleKeyDown(WPARAM virtualKey, LPARAM keyData)
+{
+    // Shift pressed while another key is held is part of that key's chord, not a key of its own.
+    if (virtualKey == VK_SHIFT && isOtherThanShiftOrControlDown())
+        return;
+    const Key key = keyOf(virtualKey, keyData, false);
+    const bool repeat = (keyData & (1 << 30)) != 0;
+    if (std::find(heldKeys.begin(), heldKeys.end(), key) == heldKeys.end())
+        heldKeys.push_back(key);
+    posts->postKeyDown(key, repeat);
+}
+
+void PelGui::handleKeyUp(WPARAM virtualKey, LPARAM keyData)
+{
+    if (virtualKey == VK_LWIN)
+        return;
+    const Key key = keyOf(virtualKey, keyData, true);
+    heldKeys.erase(
+        std::remove_if(heldKeys.begin(), heldKeys.end(),
+                       [&](const Key& held) { return held.code.getValue() == key.code.getValue(); }),
+        heldKeys.end());
+    posts->postKeyUp(key);
+}
+
+void PelGui::releaseHeldKeys()
+{
+    // Whatever was still held when the keyboard went elsewhere: its up would never come here.
+    std::vector<Key> released;
+    released.swap(heldKeys);
+    for (const Key& key : released)
+        posts->postKeyUp(key);
 }
 }  // namespace Gui

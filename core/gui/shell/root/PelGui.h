@@ -6,6 +6,7 @@
 #include "backend/programs/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/sequences/SequencePresetManager.h"
+#include "base/Key.h"
 #include "base/PelGuiIF.h"
 #include "base/Point.h"
 #include "base/RegistrySettings.h"
@@ -207,6 +208,9 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
+    // A key message of the GUI window (or of a window that passes its keys on) to the core.
+    void handleKeyDown(WPARAM virtualKey, LPARAM keyData);
+    void handleKeyUp(WPARAM virtualKey, LPARAM keyData);
     // The saved frame position when it lies on a monitor, else (-1, -1).
     WindowsLib::Point getInitialWindowPosition() const;
     // One coordinate of the frame's move message: magnitude in bits 16-31, negative in 8-15, relative in 0-7.
@@ -227,6 +231,13 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void showInOutput(ScreenPlaceholder& panel, bool show);
     void toggleInOutput(ScreenPlaceholder& panel);
     bool anyScreenShowing() const;
+    // Whether a key other than Shift and Control (left, right or either) is down, as this thread last saw.
+    static bool isOtherThanShiftOrControlDown();
+    // The program's key of a key message with the modifiers held now; on key up the key's own modifier
+    // counts.
+    static Key keyOf(WPARAM virtualKey, LPARAM keyData, bool ownModifierCounts);
+    // Keys whose down reached the core and whose up did not get their up now: the focus went elsewhere.
+    void releaseHeldKeys();
     void handleSize(WPARAM type, LPARAM size);
     void handleDestroy();
     void handleBraskGlobalKeyChanged(bool on);
@@ -273,5 +284,6 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     bool vstPlugin;
     HWND focusControl = nullptr;
     bool comInitialized = false;
+    std::vector<Key> heldKeys;
 };
 }  // namespace Gui
