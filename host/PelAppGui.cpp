@@ -3,7 +3,6 @@
 #include "Host.h"
 #include "PelApp.h"
 #include "PelAppMessageManager.h"
-#include "PlaceholderGui.h"
 #include "backend/core/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/OnOffToggle.h"
@@ -68,9 +67,6 @@ PelAppGui::PelAppGui(PelApp& application)
     , skin(GetModuleHandleA(nullptr))
     , tray(GetModuleHandleA(nullptr))
 {
-    // Until the core builds a GUI of its own, an empty panel stands in for it.
-    if (!gui)
-        gui = std::make_unique<PlaceholderGui>(application.getCore());
     title = std::string(PRODUCT_TITLE) + " - " + gui->getCurrentBankName();
 }
 

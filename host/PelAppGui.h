@@ -2,6 +2,7 @@
 
 #include "FrameSkin.h"
 #include "TrayIcon.h"
+#include "base/FrameMessages.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
@@ -25,16 +26,16 @@ class PelAppGui
     static const char* const PRODUCT_TITLE;
 
     // Window messages between the GUI and the frame.
-    static const UINT MSG_SIZE_CHANGED = WM_APP + 105;
-    static const UINT MSG_DOCK_TO_BOTTOM_EDGE_CHANGED = WM_APP + 106;
-    static const UINT MSG_ALWAYS_ON_TOP_CHANGED = WM_APP + 107;
-    static const UINT MSG_USE_SKIN_BORDER_CHANGED = WM_APP + 108;
-    static const UINT MSG_REPAINT_FRAME = WM_APP + 110;
-    static const UINT MSG_UPDATE_TITLE = WM_APP + 111;
+    static const UINT MSG_SIZE_CHANGED = FrameMessages::MSG_SIZE_CHANGED;
+    static const UINT MSG_DOCK_TO_BOTTOM_EDGE_CHANGED = FrameMessages::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED;
+    static const UINT MSG_ALWAYS_ON_TOP_CHANGED = FrameMessages::MSG_ALWAYS_ON_TOP_CHANGED;
+    static const UINT MSG_USE_SKIN_BORDER_CHANGED = FrameMessages::MSG_USE_SKIN_BORDER_CHANGED;
+    static const UINT MSG_REPAINT_FRAME = FrameMessages::MSG_REPAINT_FRAME;
+    static const UINT MSG_UPDATE_TITLE = FrameMessages::MSG_UPDATE_TITLE;
     static const UINT MSG_TRAY_NOTIFY = WM_APP + 116;
-    static const UINT MSG_MIDI_THRU_CHANGED = WM_APP + 117;
-    static const UINT MSG_GLOBAL_KEYBOARD_CHANGED = WM_APP + 118;
-    static const UINT MSG_MOVE_WINDOW = WM_APP + 120;
+    static const UINT MSG_MIDI_THRU_CHANGED = FrameMessages::MSG_MIDI_THRU_CHANGED;
+    static const UINT MSG_GLOBAL_KEYBOARD_CHANGED = FrameMessages::MSG_GLOBAL_KEYBOARD_CHANGED;
+    static const UINT MSG_MOVE_WINDOW = FrameMessages::MSG_MOVE_WINDOW;
     static const UINT MSG_SHOW_WINDOW = WM_APP + 122;
 
     // Window-menu items added to the frame.

@@ -48,7 +48,15 @@ void GuiMessageBlock::freeQueued(HWND window)
 {
     MSG msg;
     while (window != nullptr && PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
+    {
+        // Wine hands out the thread's quit request whatever the filter: it belongs to the message loop.
+        if (msg.message == WM_QUIT)
+        {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
         freePayload(msg);
+    }
 }
 
 GuiMessageBlock*& GuiMessageBlock::firstBlock()

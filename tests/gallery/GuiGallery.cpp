@@ -3,15 +3,19 @@
 // fails the run.
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
+#include "backend/sequences/SequencePresetManager.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
+#include "fakes/FakePel.h"
+#include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
+#include "gui/shell/root/PelGui.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -196,5 +200,42 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     top.show(true);
     bordered.show(true);
     shoot("panel-bordered", bordered.getWindow());
+}
+
+// The GUI root on a fake core: its screens as they stack, every screen shown, and the strip.
+TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
+{
+    FakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    GuiTest::pumpMessages();
+    shoot("gui-root-start", gui.getWindowHandle());
+    gui.showHelp(true);
+    gui.showDisplay(true);
+    gui.showOsc(true);
+    gui.showJoystick(true);
+    gui.showMidiInput(true);
+    gui.showComputerInput(true);
+    gui.showControl(true);
+    gui.showLayer(true);
+    gui.showCc(true);
+    gui.showZone(true);
+    GuiTest::pumpMessages();
+    shoot("gui-root-all-screens", gui.getWindowHandle());
+    gui.showSystemPanel(false);
+    gui.showHelp(false);
+    gui.showDisplay(false);
+    gui.showOsc(false);
+    gui.showJoystick(false);
+    gui.showMidiInput(false);
+    gui.showComputerInput(false);
+    gui.showControl(false);
+    gui.showOutput(false);
+    GuiTest::pumpMessages();
+    shoot("gui-root-strip", gui.getWindowHandle());
 }
 }  // namespace

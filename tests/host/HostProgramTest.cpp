@@ -473,3 +473,94 @@ TEST_F(HostProgramTest, TheFrameMovesAndResizesAroundTheGuiAndKeepsOnTopThroughT
     EXPECT_EQ(1u, readDword("AlwaysOnTop", 99));
 }
 }  // namespace
+
+namespace
+{
+const char* const GUI_CLASS = "PelGuiWindow2008";
+const UINT GUI_SHOW_OUTPUT = WM_APP + 477;
+const int STRIP_WIDTH = 104;
+const int STRIP_HEIGHT = 33;
+const int T_BUTTON_ID = 118;
+
+SIZE windowSize(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// A left press on the frame's caption button that switches the system panel (through the core).
+void clickSystemPanelCaptionButton(HWND frame)
+{
+    const int width = windowSize(frame).cx;
+    POINT point = {width - 55, -5};
+    ClientToScreen(frame, &point);
+    PostMessageA(frame, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+TEST_F(HostProgramTest, TheCoresGuiFillsTheFrameShrinksToTheStripAndItsTButtonReachesTheRegistry)
+{
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND gui = FindWindowExA(frame, nullptr, GUI_CLASS, nullptr);
+    ASSERT_NE(nullptr, gui);
+    const auto frameFitsGui = [&] {
+        const SIZE g = windowSize(gui);
+        const SIZE f = windowSize(frame);
+        return f.cx == g.cx + 20 && f.cy == g.cy + 34;
+    };
+    ASSERT_TRUE(program.waitFor(frameFitsGui));
+    EXPECT_GT(windowSize(gui).cy, STRIP_HEIGHT);
+
+    // The system panel goes through the core's toggle, the output screen through the core's show message.
+    clickSystemPanelCaptionButton(frame);
+    PostMessageA(gui, GUI_SHOW_OUTPUT, 0, 0);
+    const HWND tButton = GetDlgItem(gui, T_BUTTON_ID);
+    ASSERT_NE(nullptr, tButton);
+    EXPECT_TRUE(program.waitFor([&] {
+        const SIZE g = windowSize(gui);
+        return g.cx == STRIP_WIDTH && g.cy == STRIP_HEIGHT && frameFitsGui() && IsWindowVisible(tButton);
+    }));
+
+    // T asks the core, which switches MIDI thru, tells the GUI and so the frame; exit saves it.
+    SendMessageA(tButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(tButton, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    PostMessageA(frame, WM_TIMER, 1, 0);
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_EQ(1u, readDword("MidiThru", 99));
+}
+
+TEST_F(HostProgramTest, TheNextStartRestoresTheSavedPosition)
+{
+    {
+        ProgramProcess program;
+        const HWND frame = program.waitForFrame();
+        ASSERT_NE(nullptr, frame);
+        ASSERT_TRUE(program.waitForMessageLoop(frame));
+        PostMessageA(frame, MSG_MOVE_WINDOW, 130u << 16, 90u << 16);
+        ASSERT_TRUE(program.waitFor([&] {
+            RECT r = {};
+            GetWindowRect(frame, &r);
+            return r.left == 130 && r.top == 90;
+        }));
+        postCommand(frame, ID_EXIT);
+        ASSERT_EQ(0, program.waitForExit());
+    }
+    {
+        ProgramProcess program;
+        const HWND frame = program.waitForFrame();
+        ASSERT_NE(nullptr, frame);
+        ASSERT_TRUE(program.waitForMessageLoop(frame));
+        EXPECT_TRUE(program.waitFor([&] {
+            RECT r = {};
+            GetWindowRect(frame, &r);
+            return r.left == 130 && r.top == 90;
+        }));
+        postCommand(frame, ID_EXIT);
+        ASSERT_EQ(0, program.waitForExit());
+    }
+}
+}  // namespace

@@ -1,8 +1,8 @@
 #include "PelAppGui.h"
 
 #include "FrameSkin.h"
-#include "PlaceholderGui.h"
 #include "base/RelativeFixedValue.h"
+#include "gui/shell/root/PelGui.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,14 @@ TEST(PelAppGuiTest, MoveCoordinatesDecodeAsTheGuiPacksThem)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.expected,
-                  PelAppGui::decodeCoordinate(PlaceholderGui::packCoordinate(c.value), c.current));
+                  PelAppGui::decodeCoordinate(Gui::PelGui::packCoordinate(c.value), c.current));
     }
 }
 
 TEST(PelAppGuiTest, PackedCoordinatesHaveMagnitudeSignAndRelativeBytes)
 {
-    EXPECT_EQ(0x00320101u, PlaceholderGui::packCoordinate(RelativeFixedValue(true, -50)));
-    EXPECT_EQ(0x00780000u, PlaceholderGui::packCoordinate(RelativeFixedValue(false, 120)));
+    EXPECT_EQ(0x00320101u, Gui::PelGui::packCoordinate(RelativeFixedValue(true, -50)));
+    EXPECT_EQ(0x00780000u, Gui::PelGui::packCoordinate(RelativeFixedValue(false, 120)));
     // Any non-zero byte counts, not only 1.
     EXPECT_EQ(-7, PelAppGui::decodeCoordinate(0x0007FF00u, 100));
     EXPECT_EQ(107, PelAppGui::decodeCoordinate(0x000700FFu, 100));

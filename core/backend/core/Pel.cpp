@@ -6,6 +6,7 @@
 #include "backend/programs/PelGuiMessages.h"
 #include "functions/controls/ControlsVersion2Block.h"
 #include "functions/keyboard/ComputerInputVersion2Block.h"
+#include "gui/shell/root/PelGuiFactory.h"
 #include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
@@ -751,10 +752,10 @@ void Pel::sendControlData(const SelectControlType& which)
     controlManager.sendControlData(which);
 }
 
-Gui::PelGuiIF* Pel::createPelGui(bool)
+Gui::PelGuiIF* Pel::createPelGui(bool vstPlugin)
 {
-    // The GUI root is not part of the core yet.
-    return nullptr;
+    return Gui::PelGuiFactory::createPelGui(*this, pelMessageManager, settings, getMidiInputPorts(),
+                                            getMidiOutputPorts(), sequencePresets, vstPlugin);
 }
 
 void Pel::appendDisplayText(const std::string& text)

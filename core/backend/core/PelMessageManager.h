@@ -3,6 +3,7 @@
 #include "backend/engine/MidiInputPort.h"
 #include "backend/engine/MidiOutputPort.h"
 #include "base/MessageManager.h"
+#include "base/PelPostIF.h"
 #include "base/Win32.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ class PelMidiMessage;
 // and return, or the send operations, which also wait until the backend thread has carried the request
 // out; the handlers call the core object and free the heap payloads, also when the call finds nothing to
 // do. Only one send may be outstanding at a time: they share the master's wait event.
-class PelMessageManager final : public MessageManager
+class PelMessageManager final : public MessageManager, public PelPostIF
 {
   public:
     // The block's first number; like + 469, + 470 and the last one it is accepted and carries nothing.

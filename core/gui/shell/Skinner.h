@@ -28,6 +28,7 @@ class Skinner
     // The hook that frames the popup menus of the calling thread.
     static void startHook();
     static void endHook();
+    static bool isHookInstalled() { return m_hook != nullptr; }
 
     static void setNoWheel(HWND dialog, int itemId, bool noWheel);
     static void setNoWheel(HWND window, bool noWheel);

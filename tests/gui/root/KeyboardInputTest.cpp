@@ -1,0 +1,123 @@
+// Keys typed into the GUI root with SendInput reach the core as the program's keys, with the rules for
+// modifier keys, repeats and the left Windows key; keys still held when the focus goes are released.
+
+#include "PelGuiFixture.h"
+#include "base/Key.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class KeyboardInputTest : public PelGuiFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PelGuiFixture::SetUp();
+        createGui();
+        SetForegroundWindow(host->get());
+        gui->setFocus();
+        GuiTest::pumpMessages();
+        ASSERT_EQ(window(), GetFocus());
+        posts.log.clear();
+    }
+    void TearDown() override
+    {
+        // Nothing stays pressed for the next test.
+        for (WORD key : {WORD('A'), WORD(VK_SHIFT), WORD(VK_CONTROL), WORD(VK_MENU), WORD(VK_LWIN)})
+            send(key, true, false);
+        GuiTest::pumpMessages();
+        PelGuiFixture::TearDown();
+    }
+    // One key event, handled by the GUI before this returns.
+    void send(WORD virtualKey, bool up, bool extended = false)
+    {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+        SendInput(1, &input, sizeof input);
+        // The event is in this thread's queue once SendInput returns: pumped until none is left.
+        GuiTest::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
+    }
+    std::vector<std::string> calls() const { return posts.log.getCalls(); }
+    static std::string down(const Key& key, bool repeat = false)
+    {
+        return "postKeyDown(" + Fakes::argText(key) + ", " + (repeat ? "true" : "false") + ")";
+    }
+    static std::string up(const Key& key) { return "postKeyUp(" + Fakes::argText(key) + ")"; }
+};
+
+Key key(int code, bool shift = false, bool control = false, bool alt = false, bool win = false)
+{
+    return Key(KeyCode(code), shift, control, alt, win);
+}
+
+TEST_F(KeyboardInputTest, AKeyAndItsRepeatReachTheCore)
+{
+    send('A', false);
+    send('A', false);
+    send('A', true);
+    EXPECT_EQ((std::vector<std::string>{down(key('A')), down(key('A'), true), up(key('A'))}), calls());
+}
+
+TEST_F(KeyboardInputTest, KeysSharingAVirtualKeyGetTheProgramsCodesWithoutTheirOwnModifier)
+{
+    send(VK_CONTROL, false, true);
+    send(VK_CONTROL, true, true);
+    send(VK_MENU, false);
+    send(VK_MENU, true);
+    send(VK_RETURN, false, true);
+    send(VK_RETURN, true, true);
+    EXPECT_EQ((std::vector<std::string>{down(key(KeyCode::RIGHT_CONTROL)), up(key(KeyCode::RIGHT_CONTROL)),
+                                        down(key(KeyCode::LEFT_ALT)), up(key(KeyCode::LEFT_ALT)),
+                                        down(key(KeyCode::NUMPAD_ENTER)), up(key(KeyCode::NUMPAD_ENTER))}),
+              calls());
+}
+
+TEST_F(KeyboardInputTest, ShiftCountsAsAKeyWithControlHeldButNotWithALetterHeld)
+{
+    send(VK_CONTROL, false);
+    send(VK_SHIFT, false);
+    send(VK_SHIFT, true);
+    send(VK_CONTROL, true);
+    send('A', false);
+    send(VK_SHIFT, false);
+    send(VK_SHIFT, true);
+    send('A', true);
+    EXPECT_EQ((std::vector<std::string>{down(key(KeyCode::CONTROL)), down(key(KeyCode::SHIFT, false, true)),
+                                        up(key(KeyCode::SHIFT, false, true)), up(key(KeyCode::CONTROL)),
+                                        down(key('A')), up(key(KeyCode::SHIFT)), up(key('A'))}),
+              calls());
+}
+
+TEST_F(KeyboardInputTest, ReleasingTheLeftWindowsKeySendsNothing)
+{
+    send(VK_LWIN, false);
+    send(VK_LWIN, true);
+    EXPECT_EQ((std::vector<std::string>{down(key(KeyCode::LEFT_WINDOWS, false, false, false, true))}),
+              calls());
+}
+
+TEST_F(KeyboardInputTest, KeysStillHeldAreReleasedWhenTheFocusGoesElsewhere)
+{
+    const HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 600, 600, 50, 20, host->get(),
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, other);
+    send(VK_SHIFT, false);
+    send('A', false);
+    send('A', false);
+    SetFocus(other);
+    GuiTest::pumpMessages();
+    EXPECT_EQ(
+        (std::vector<std::string>{down(key(KeyCode::SHIFT)), down(key('A', true)), down(key('A', true), true),
+                                  up(key(KeyCode::SHIFT)), up(key('A', true))}),
+        calls());
+    // Their real releases reach the other window, not the core.
+    send('A', true);
+    send(VK_SHIFT, true);
+    EXPECT_EQ(5u, calls().size());
+    DestroyWindow(other);
+}
+}  // namespace
