@@ -212,7 +212,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
     gui.create(host.get());
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     shoot("gui-root-start", gui.getWindowHandle());
     gui.showHelp(true);
     gui.showDisplay(true);
@@ -224,7 +224,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showLayer(true);
     gui.showCc(true);
     gui.showZone(true);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     shoot("gui-root-all-screens", gui.getWindowHandle());
     gui.showSystemPanel(false);
     gui.showHelp(false);
@@ -235,7 +235,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showComputerInput(false);
     gui.showControl(false);
     gui.showOutput(false);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     shoot("gui-root-strip", gui.getWindowHandle());
 }
 }  // namespace

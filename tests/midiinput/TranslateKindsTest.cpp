@@ -90,8 +90,8 @@ const TranslateCase TRANSLATE_CASES[] = {
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", 7, 8, "changeLayerNoteToggle(all, type2)"},
     {"<ChangeLayerNoteToggle type=\"1\" value=\"x\"/>", 7, 8, "changeLayerNoteToggle(1, off)"},
     {"<LoadComputerInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadComputerInputPreset(\"A & B\")"},
-    // The MIDI-input component cannot load presets yet.
-    {"<LoadMidiInputPreset preset=\"Drums\"/>", 7, 8, ""},
+    // LoadMidiInputPreset reaches its component, which this fake does not have: MidiInputCoreTest loads one on
+    // the real core.
 };
 
 TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)

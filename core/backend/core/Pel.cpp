@@ -48,14 +48,6 @@ const int INTERNAL_CLOCK = -1;
 const int LAST_PORT = 127;
 const char* const BANK_SCRATCH = "_tmpbank.tmp";
 
-// Components that have not joined the core yet cannot be handed out; no caller may reach these.
-[[noreturn]] void missingComponent(int line, const char* function, const char* component)
-{
-    traceAssert(__FILE__, line, function, false, component);
-    std::fprintf(stderr, "%s: %s is not part of the core\n", function, component);
-    std::abort();
-}
-
 bool isUsable(const MidiOutputPort& port)
 {
     return port.enabled && port.exists;

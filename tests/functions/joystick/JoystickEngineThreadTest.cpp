@@ -103,9 +103,10 @@ TEST(JoystickEngineThreadTest, WithNoJoystickTheThreadRunsOneCycleThenOnlyWaitsF
     ThreadListener listener;
     JoystickEngine engine(reader);
     engine.start(&listener);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return reader.getTimeReads() >= 1; }, TIMEOUT));
+    // One clock read to prepare, one for the thread's single cycle.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return reader.getTimeReads() >= 2; }, TIMEOUT));
     // Polling every 10 ms would read the clock about ten times in this window.
-    EXPECT_FALSE(TestSupport::waitUntil([&] { return reader.getTimeReads() > 1; }, 100));
+    EXPECT_FALSE(TestSupport::waitUntil([&] { return reader.getTimeReads() > 2; }, 100));
     engine.stop();
     EXPECT_EQ(reader.getReads(0) + reader.getReads(1), 0u);
 }

@@ -18,7 +18,7 @@ class KeyboardInputTest : public PelGuiFixture
         createGui();
         SetForegroundWindow(host->get());
         gui->setFocus();
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
         ASSERT_EQ(window(), GetFocus());
         posts.log.clear();
     }
@@ -27,7 +27,7 @@ class KeyboardInputTest : public PelGuiFixture
         // Nothing stays pressed for the next test.
         for (WORD key : {WORD('A'), WORD(VK_SHIFT), WORD(VK_CONTROL), WORD(VK_MENU), WORD(VK_LWIN)})
             send(key, true, false);
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
         PelGuiFixture::TearDown();
     }
     // One key event, handled by the GUI before this returns.
@@ -39,7 +39,7 @@ class KeyboardInputTest : public PelGuiFixture
         input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
         SendInput(1, &input, sizeof input);
         // The event is in this thread's queue once SendInput returns: pumped until none is left.
-        GuiTest::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
+        TestSupport::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
     }
     std::vector<std::string> calls() const { return posts.log.getCalls(); }
     static std::string down(const Key& key, bool repeat = false)
@@ -109,7 +109,7 @@ TEST_F(KeyboardInputTest, KeysStillHeldAreReleasedWhenTheFocusGoesElsewhere)
     send('A', false);
     send('A', false);
     SetFocus(other);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(
         (std::vector<std::string>{down(key(KeyCode::SHIFT)), down(key('A', true)), down(key('A', true), true),
                                   up(key(KeyCode::SHIFT)), up(key('A', true))}),

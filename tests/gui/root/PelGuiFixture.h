@@ -18,14 +18,14 @@ class PelGuiFixture : public ::testing::Test
     {
         gui.reset();
         host.reset();
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
     }
     void createGui(bool vstPlugin = false)
     {
         gui = std::make_unique<Gui::PelGui>(core, posts, core.registrySettings, core.midiInputPorts,
                                             core.midiOutputPorts, sequences, vstPlugin);
         gui->create(host->get());
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
     }
     HWND window() const { return gui->getWindowHandle(); }
     SIZE windowSize() const

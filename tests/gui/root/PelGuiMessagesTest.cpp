@@ -209,7 +209,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
         SCOPED_TRACE(c.name);
         const size_t before = gui.log.getCalls().size();
         c.post();
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
         const std::vector<std::string> calls = gui.log.getCalls();
         ASSERT_EQ(before + 1, calls.size());
         EXPECT_EQ(c.expected, calls.back());
@@ -226,7 +226,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     const auto postAll = [&] {
         for (const Case& c : cases)
             c.post();
-        GuiTest::pumpMessages();
+        TestSupport::pumpMessages();
     };
     target = rootWindow.getWindow();
     postAll();
@@ -242,7 +242,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     Posts::postValue(target, Posts::MSG_DISPLAY_NUMBERS_CHANGED, 1);
     Posts::postValue(target, Posts::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED, 1);
     Posts::postValue(target, Posts::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED, 1);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_TRUE(gui.log.getCalls().empty());
     EXPECT_TRUE(gui.registrySettings.getDisplayNumbers());
     EXPECT_TRUE(gui.registrySettings.getDisplayMidiInputEvents());
@@ -263,7 +263,7 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     Layers::LayerGuiMessages::postLayerList(window(), layers);
     Zones::ZoneGuiMessages::postZoneMap(window(), zones);
     Zones::ZoneGuiMessages::postDataSelectZone(window(), 3, true);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(0, balance.unfreed());
 }
 
@@ -278,7 +278,7 @@ TEST_F(PelGuiPayloadTest, TheCopiesOfBankAndProgramFollowTheCore)
     program.index = 1;
     Posts::postBankChanged(window(), bank);
     Posts::postProgramChanged(window(), program);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(bank.path, gui->getCurrentBank().path);
     EXPECT_EQ(bank.names, gui->getCurrentBank().names);
     EXPECT_EQ(3, gui->getNumberOfPrograms());

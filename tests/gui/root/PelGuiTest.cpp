@@ -62,7 +62,7 @@ TEST_F(PelGuiFixture, WithEveryScreenHiddenOnlyTheStripWithRTAndKIsLeft)
 
     gui->showSystemPanel(false);
     gui->showOutput(false);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(PelGui::STRIP_WIDTH, windowSize().cx);
     EXPECT_EQ(PelGui::STRIP_HEIGHT, windowSize().cy);
     for (HWND button : buttons)
@@ -74,7 +74,7 @@ TEST_F(PelGuiFixture, WithEveryScreenHiddenOnlyTheStripWithRTAndKIsLeft)
     EXPECT_EQ(static_cast<LPARAM>(client.bottom), host->last(FrameMessages::MSG_SIZE_CHANGED)->lParam);
 
     gui->toggleDisplay();
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_TRUE(gui->isDisplayPanelShowing());
     for (HWND button : buttons)
         EXPECT_FALSE(isVisible(button));
@@ -109,7 +109,7 @@ TEST_F(PelGuiFixture, MovesReachTheFrameAsPackedCoordinates)
     createGui();
     gui->moveWindow(RelativeFixedValue(true, 3), RelativeFixedValue(false, 200));
     gui->moveWindow(RelativeFixedValue(true, -7), RelativeFixedValue(true, 0));
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     std::vector<std::pair<WPARAM, LPARAM>> moves;
     for (const GuiTest::Received& received : host->received)
         if (received.message == FrameMessages::MSG_MOVE_WINDOW)
@@ -127,7 +127,7 @@ TEST_F(PelGuiFixture, DockedToTheBottomTheFrameMovesUpAsTheGuiGrowsButNotWhenMin
     host->received.clear();
     const SIZE before = windowSize();
     SetWindowPos(window(), nullptr, 0, 0, before.cx, before.cy + 50, SWP_NOMOVE | SWP_NOZORDER);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     const GuiTest::Received* move = host->last(FrameMessages::MSG_MOVE_WINDOW);
     ASSERT_NE(nullptr, move);
     EXPECT_EQ(static_cast<WPARAM>(packed(true, 0)), move->wParam);
@@ -136,7 +136,7 @@ TEST_F(PelGuiFixture, DockedToTheBottomTheFrameMovesUpAsTheGuiGrowsButNotWhenMin
     host->received.clear();
     SendMessageA(window(), WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(0, 0));
     SetWindowPos(window(), nullptr, 0, 0, before.cx, before.cy + 50, SWP_NOMOVE | SWP_NOZORDER);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(1u, host->count(FrameMessages::MSG_SIZE_CHANGED));
     EXPECT_EQ(0u, host->count(FrameMessages::MSG_MOVE_WINDOW));
 }
@@ -214,7 +214,7 @@ TEST_F(PelGuiFixture, TheMiniButtonsAskTheCoreAndTheSwitchesFollowItsAnswers)
     EXPECT_FALSE(gui->getRegistrySettings().getMidiThru());
     EXPECT_FALSE(gui->getMiniButton(PelGui::T_BUTTON_ID).isChecked());
     EXPECT_FALSE(gui->getSystemPanel().isButtonChecked(Gui::System::SystemPanel::THRU_BUTTON));
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     ASSERT_NE(nullptr, host->last(FrameMessages::MSG_MIDI_THRU_CHANGED));
     EXPECT_EQ(0u, host->last(FrameMessages::MSG_MIDI_THRU_CHANGED)->wParam);
 }
@@ -224,7 +224,7 @@ TEST_F(PelGuiFixture, TheHooksGlobalKeySwitchUpdatesTheGuiTheFrameAndTheCoresSet
     createGui();
     posts.log.clear();
     SendMessageA(window(), WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED, 1, 0);
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_TRUE(gui->getRegistrySettings().getGlobalKeyboard());
     EXPECT_TRUE(gui->getMiniButton(PelGui::K_BUTTON_ID).isChecked());
     EXPECT_TRUE(gui->getSystemPanel().isButtonChecked(Gui::System::SystemPanel::KEYBOARD_BUTTON));
@@ -236,10 +236,13 @@ TEST_F(PelGuiFixture, TheHooksGlobalKeySwitchUpdatesTheGuiTheFrameAndTheCoresSet
 
 TEST_F(PelGuiFixture, TwentyGuisCreatedAndDeletedLeaveNoGdiObjectWindowOrHook)
 {
-    // The first GUI makes what a process keeps once (window classes, shared cursors).
+    // The first GUI makes what a process keeps once (window classes, shared cursors, what showing a panel
+    // makes the system cache).
     createGui();
+    gui->showHelp(true);
+    gui->showSystemPanel(false);
     gui.reset();
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     const int baseline = Support::countGdiObjects();
     ASSERT_GT(baseline, 0);
     for (int i = 0; i < 20; ++i)
@@ -248,8 +251,10 @@ TEST_F(PelGuiFixture, TwentyGuisCreatedAndDeletedLeaveNoGdiObjectWindowOrHook)
         gui->showHelp(true);
         gui->showSystemPanel(false);
         gui.reset();
+        // As the host's message loop would between two GUIs.
+        TestSupport::pumpMessages();
     }
-    GuiTest::pumpMessages();
+    TestSupport::pumpMessages();
     EXPECT_EQ(baseline, Support::countGdiObjects());
     EXPECT_EQ(nullptr, FindWindowExA(host->get(), nullptr, PelGui::WINDOW_CLASS, nullptr));
     EXPECT_FALSE(Skinner::isHookInstalled());
