@@ -59,8 +59,12 @@ pel_probe32() {
 pel_build() {
     local dir=$1 toolchain=$2
     shift 2
+    # PEL_WERROR only when given: a folder keeps its own setting otherwise, so that a script run without it does
+    # not reconfigure (and rebuild) a folder that CI's setting built.
+    local werror=()
+    [ -z "${PEL_WERROR:-}" ] || werror=(-DPEL_WERROR="$PEL_WERROR")
     cmake -S "$PEL_ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PEL_ROOT/cmake/$toolchain" \
-        -DPEL_WERROR="${PEL_WERROR:-OFF}" "${PEL_CMAKE_ARGS[@]}" >/dev/null
+        "${werror[@]}" "${PEL_CMAKE_ARGS[@]}" >/dev/null
     if [ $# -eq 0 ]; then
         cmake --build "$dir" -j "$PEL_JOBS"
     else
