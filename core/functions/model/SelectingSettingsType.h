@@ -7,8 +7,10 @@ namespace Backend
 {
 namespace FunctionManagement
 {
-// A TypedSettingsType addressing by a SelectType, and what the settings editor offers of it for the kind.
-template <class Value> class SelectingSettingsType : public TypedSettingsType<SelectType, Value>
+// A TypedSettingsType addressing by a SelectType (or, for the translations, a value that may stand for one),
+// and what the settings editor offers of it for the kind.
+template <class Value, class Type = SelectType, class Base = FunctionSettingsType>
+class SelectingSettingsType : public TypedSettingsType<Type, Value, Base>
 {
   public:
     virtual bool hasType() const = 0;

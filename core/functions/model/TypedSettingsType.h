@@ -6,8 +6,9 @@ namespace Backend
 {
 namespace FunctionManagement
 {
-// The accessors of the settings types whose kinds address their targets by a type and set a value.
-template <class Type, class Value> class TypedSettingsType : public FunctionSettingsType
+// The accessors of the settings types whose kinds address their targets by a type and set a value. Base is
+// the settings types' common root: the functions' by default, the translations' for the translations.
+template <class Type, class Value, class Base = FunctionSettingsType> class TypedSettingsType : public Base
 {
   public:
     virtual Type getType() const = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "base/OnOffToggle.h"
-#include "base/SelectType.h"
+#include "functions/model/SelectingSettingsType.h"
+#include "midiinput/model/TranslationSettingsType.h"
 
 namespace Backend
 {
@@ -19,6 +20,7 @@ class ChangeOscPlaying;
 
 // The settings of the kinds that switch a flag of layers or oscillators.
 class ChangeBooleanSettingsType
+    : public FunctionManagement::SelectingSettingsType<OnOffToggle, SelectType, TranslationSettingsType>
 {
   public:
     // One operation per kind of this settings type.
@@ -38,16 +40,6 @@ class ChangeBooleanSettingsType
     };
 
     virtual void accept(Visitor& visitor) = 0;
-    virtual SelectType getType() const = 0;
-    virtual void setType(const SelectType& type) = 0;
-    virtual OnOffToggle getValue() const = 0;
-    virtual void setValue(const OnOffToggle& value) = 0;
-    virtual bool hasType() const = 0;
-    virtual bool hasValue() const = 0;
-    virtual bool allowsUpDown() const = 0;
-    virtual bool allowsSelected() const = 0;
-    virtual bool allowsSpecific() const = 0;
-    virtual bool allowsAll() const = 0;
 
   protected:
     ChangeBooleanSettingsType() = default;

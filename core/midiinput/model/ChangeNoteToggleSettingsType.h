@@ -1,7 +1,8 @@
 #pragma once
 
 #include "base/NoteToggle.h"
-#include "base/SelectType.h"
+#include "functions/model/SelectingSettingsType.h"
+#include "midiinput/model/TranslationSettingsType.h"
 
 namespace Backend
 {
@@ -16,6 +17,7 @@ class ChangeLayerNoteToggle;
 
 // The settings of the kind that sets the note-toggle mode of layers.
 class ChangeNoteToggleSettingsType
+    : public FunctionManagement::SelectingSettingsType<NoteToggle, SelectType, TranslationSettingsType>
 {
   public:
     // One operation per kind of this settings type.
@@ -32,16 +34,6 @@ class ChangeNoteToggleSettingsType
     };
 
     virtual void accept(Visitor& visitor) = 0;
-    virtual SelectType getType() const = 0;
-    virtual void setType(const SelectType& type) = 0;
-    virtual NoteToggle getValue() const = 0;
-    virtual void setValue(const NoteToggle& value) = 0;
-    virtual bool hasType() const = 0;
-    virtual bool hasValue() const = 0;
-    virtual bool allowsUpDown() const = 0;
-    virtual bool allowsSelected() const = 0;
-    virtual bool allowsSpecific() const = 0;
-    virtual bool allowsAll() const = 0;
 
   protected:
     ChangeNoteToggleSettingsType() = default;

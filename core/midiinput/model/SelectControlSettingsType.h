@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/SelectControlType.h"
+#include "functions/model/TypedSettingsType.h"
 #include "midiinput/model/MidiTranslationValue.h"
+#include "midiinput/model/TranslationSettingsType.h"
 
 namespace Backend
 {
@@ -19,6 +21,8 @@ class SetWidgetFocus;
 
 // The settings of the kinds that address user controls.
 class SelectControlSettingsType
+    : public FunctionManagement::TypedSettingsType<SelectControlType, MidiTranslationValue,
+                                                   TranslationSettingsType>
 {
   public:
     // One operation per kind of this settings type.
@@ -38,11 +42,7 @@ class SelectControlSettingsType
     };
 
     virtual void accept(Visitor& visitor) = 0;
-    virtual SelectControlType getType() const = 0;
-    virtual void setType(const SelectControlType& type) = 0;
-    // Kinds without a value answer "D2" and ignore the setter.
-    virtual MidiTranslationValue getValue() const = 0;
-    virtual void setValue(const MidiTranslationValue& value) = 0;
+    // Kinds without a value answer "D2" from getValue and ignore setValue.
     // What the settings editor offers besides a cell.
     virtual bool allowsDirections() const = 0;
     virtual bool allowsSelected() const = 0;

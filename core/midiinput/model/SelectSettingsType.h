@@ -1,6 +1,8 @@
 #pragma once
 
+#include "functions/model/SelectingSettingsType.h"
 #include "midiinput/model/MidiTranslationValue.h"
+#include "midiinput/model/TranslationSettingsType.h"
 
 namespace Backend
 {
@@ -26,6 +28,8 @@ class SelectZone;
 // The settings of the kinds that address programs, outputs, zones, layers, oscillators or the tempo, each
 // setting possibly taken from the incoming event.
 class SelectSettingsType
+    : public FunctionManagement::SelectingSettingsType<MidiTranslationValue, MidiTranslationValue,
+                                                       TranslationSettingsType>
 {
   public:
     // One operation per kind of this settings type.
@@ -53,17 +57,7 @@ class SelectSettingsType
 
     virtual void accept(Visitor& visitor) = 0;
     // A setting the kind lacks answers "D2" and ignores the setter.
-    virtual MidiTranslationValue getType() const = 0;
-    virtual void setType(const MidiTranslationValue& type) = 0;
-    virtual MidiTranslationValue getValue() const = 0;
-    virtual void setValue(const MidiTranslationValue& value) = 0;
-    // What the settings editor offers for the kind.
-    virtual bool hasType() const = 0;
-    virtual bool hasValue() const = 0;
-    virtual bool allowsUpDown() const = 0;
-    virtual bool allowsSelected() const = 0;
-    virtual bool allowsSpecific() const = 0;
-    virtual bool allowsAll() const = 0;
+    // What the settings editor offers for the kind besides the common accessors.
     virtual bool allowsUseD1() const = 0;
     virtual bool allowsUseD2() const = 0;
     virtual bool allowsD1Relative() const = 0;

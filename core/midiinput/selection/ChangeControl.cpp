@@ -11,17 +11,6 @@ namespace TranslationManagement
 namespace Translations
 {
 
-const std::string& ChangeControl::typeName()
-{
-    static const std::string name("ChangeControl");
-    return name;
-}
-
-TranslationTypeInfo ChangeControl::getTypeInfo()
-{
-    return TranslationTypeInfo{"Change Control", typeName()};
-}
-
 void ChangeControl::translate(const MidiEngine::PelMidiMessage& input)
 {
     if (pel == nullptr)

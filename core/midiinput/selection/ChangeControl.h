@@ -1,9 +1,6 @@
 #pragma once
 
-#include "midiinput/model/TranslationTypeInfo.h"
 #include "midiinput/selection/SelectControlTranslation.h"
-
-#include <string>
 
 namespace Backend
 {
@@ -19,13 +16,12 @@ class ChangeControl final : public SelectControlTranslation<ChangeControl>
 {
   public:
     static constexpr int HELP_ID = 5377;
+    static constexpr const char* TYPE_NAME = "ChangeControl";
+    static constexpr const char* LABEL = "Change Control";
     static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{false, true, true, false,
                                                                              SelectControlType::SELECTED};
 
     using SelectControlTranslation::SelectControlTranslation;
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };

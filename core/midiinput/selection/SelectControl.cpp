@@ -11,17 +11,6 @@ namespace TranslationManagement
 namespace Translations
 {
 
-const std::string& SelectControl::typeName()
-{
-    static const std::string name("SelectControl");
-    return name;
-}
-
-TranslationTypeInfo SelectControl::getTypeInfo()
-{
-    return TranslationTypeInfo{"Select Control", typeName()};
-}
-
 void SelectControl::translate(const MidiEngine::PelMidiMessage&)
 {
     if (pel == nullptr)

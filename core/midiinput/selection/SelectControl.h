@@ -1,9 +1,6 @@
 #pragma once
 
-#include "midiinput/model/TranslationTypeInfo.h"
 #include "midiinput/selection/SelectControlTranslation.h"
-
-#include <string>
 
 namespace Backend
 {
@@ -19,13 +16,12 @@ class SelectControl final : public SelectControlTranslation<SelectControl>
 {
   public:
     static constexpr int HELP_ID = 5375;
+    static constexpr const char* TYPE_NAME = "SelectControl";
+    static constexpr const char* LABEL = "Select Control";
     static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{true, true, false, false,
                                                                              SelectControlType::RIGHT};
 
     using SelectControlTranslation::SelectControlTranslation;
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };

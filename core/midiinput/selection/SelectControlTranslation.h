@@ -9,6 +9,7 @@
 #include "midiinput/model/MidiTranslationValue.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
+#include "midiinput/model/TranslationTypeInfo.h"
 
 #include <string>
 
@@ -23,7 +24,8 @@ namespace Translations
 
 // The four kinds that address user controls by a direction, the selection, one cell or all; only
 // ChangeControl takes a value, possibly from the incoming event. The others keep "D2" and write it.
-// Kind::FLAGS (FunctionManagement::Functions::SelectControlFlags) says which.
+// Kind::FLAGS (FunctionManagement::Functions::SelectControlFlags) says which; Kind::TYPE_NAME is the name in
+// files and Kind::LABEL the one the menus show.
 template <class Kind> class SelectControlTranslation : public TranslationKind<Kind, SelectControlSettingsType>
 {
     using Base = TranslationKind<Kind, SelectControlSettingsType>;
@@ -41,6 +43,13 @@ template <class Kind> class SelectControlTranslation : public TranslationKind<Ki
                                      : MidiTranslationValue())
     {
     }
+
+    static const std::string& typeName()
+    {
+        static const std::string name(Kind::TYPE_NAME);
+        return name;
+    }
+    static TranslationTypeInfo getTypeInfo() { return TranslationTypeInfo{Kind::LABEL, typeName()}; }
 
     void writeXml(std::ostream& out, int indent) const override
     {

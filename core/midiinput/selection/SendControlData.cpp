@@ -11,17 +11,6 @@ namespace TranslationManagement
 namespace Translations
 {
 
-const std::string& SendControlData::typeName()
-{
-    static const std::string name("SendControlData");
-    return name;
-}
-
-TranslationTypeInfo SendControlData::getTypeInfo()
-{
-    return TranslationTypeInfo{"Send Control Data", typeName()};
-}
-
 void SendControlData::translate(const MidiEngine::PelMidiMessage&)
 {
     if (pel == nullptr)

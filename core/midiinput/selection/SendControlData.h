@@ -1,9 +1,6 @@
 #pragma once
 
-#include "midiinput/model/TranslationTypeInfo.h"
 #include "midiinput/selection/SelectControlTranslation.h"
-
-#include <string>
 
 namespace Backend
 {
@@ -19,13 +16,12 @@ class SendControlData final : public SelectControlTranslation<SendControlData>
 {
   public:
     static constexpr int HELP_ID = 5378;
+    static constexpr const char* TYPE_NAME = "SendControlData";
+    static constexpr const char* LABEL = "Send Control Data";
     static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{false, true, false, true,
                                                                              SelectControlType::SELECTED};
 
     using SelectControlTranslation::SelectControlTranslation;
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };

@@ -12,17 +12,6 @@ namespace TranslationManagement
 namespace Translations
 {
 
-const std::string& SetWidgetFocus::typeName()
-{
-    static const std::string name("SetWidgetFocus");
-    return name;
-}
-
-TranslationTypeInfo SetWidgetFocus::getTypeInfo()
-{
-    return TranslationTypeInfo{"Set Control Focus", typeName()};
-}
-
 void SetWidgetFocus::translate(const MidiEngine::PelMidiMessage&)
 {
     if (pel == nullptr)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "midiinput/model/TranslationTypeInfo.h"
 #include "midiinput/selection/SelectControlTranslation.h"
-
-#include <string>
 
 namespace Backend
 {
@@ -19,13 +16,12 @@ class SetWidgetFocus final : public SelectControlTranslation<SetWidgetFocus>
 {
   public:
     static constexpr int HELP_ID = 5376;
+    static constexpr const char* TYPE_NAME = "SetWidgetFocus";
+    static constexpr const char* LABEL = "Set Control Focus";
     static constexpr FunctionManagement::Functions::SelectControlFlags FLAGS{true, true, false, false,
                                                                              SelectControlType::RIGHT};
 
     using SelectControlTranslation::SelectControlTranslation;
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
