@@ -59,4 +59,36 @@ template <class Condition> bool pumpUntil(Condition&& condition, DWORD timeoutMs
 {
     return waitUntil(std::forward<Condition>(condition), timeoutMs, Handled::ALL);
 }
+
+// Part of a wait's condition: holds once the window is the foreground window, asking for it again every
+// 200 ms until then (a window shown just before may still take the foreground after the first request on a
+// loaded machine).
+class ForegroundRequest
+{
+  public:
+    explicit ForegroundRequest(HWND target) : window(target) {}
+
+    bool operator()()
+    {
+        if (GetForegroundWindow() == window)
+            return true;
+        const ULONGLONG now = GetTickCount64();
+        if (asked == 0 || now - asked >= 200)
+        {
+            SetForegroundWindow(window);
+            asked = now;
+        }
+        return GetForegroundWindow() == window;
+    }
+
+  private:
+    HWND window;
+    ULONGLONG asked = 0;
+};
+
+// Makes the window the foreground window, dispatching every message while it waits.
+inline bool bringToFront(HWND window, DWORD timeoutMs = WAIT_TIMEOUT_MS)
+{
+    return pumpUntil(ForegroundRequest(window), timeoutMs);
+}
 }  // namespace TestSupport

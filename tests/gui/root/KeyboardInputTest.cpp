@@ -16,10 +16,9 @@ class KeyboardInputTest : public PelGuiFixture
     {
         PelGuiFixture::SetUp();
         createGui();
-        SetForegroundWindow(host->get());
+        ASSERT_TRUE(TestSupport::bringToFront(host->get()));
         gui->setFocus();
-        TestSupport::pumpMessages();
-        ASSERT_EQ(window(), GetFocus());
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return GetFocus() == window(); }));
         posts.log.clear();
     }
     void TearDown() override
