@@ -1,8 +1,10 @@
 #include "base/Win32.h"
+#include "hook/HookTestMessages.h"
 #include "support/MachineLock.h"
 #include "support/WaitUntil.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <string>
@@ -562,5 +564,205 @@ TEST_F(HostProgramTest, TheNextStartRestoresTheSavedPosition)
         postCommand(frame, ID_EXIT);
         ASSERT_EQ(0, program.waitForExit());
     }
+}
+}  // namespace
+
+namespace
+{
+const char* const SYSTEM_PANEL_TITLE = "Gui::System::SystemPanel";
+const char* const HELP_PANEL_TITLE = "Gui::Help::HelpPanel";
+const int PROGRAM_FIELD_ID = 1026;
+const int NEXT_PROGRAM_ID = 1028;
+const int PREVIOUS_PROGRAM_ID = 1027;
+const int K_BUTTON_ID = 1022;
+
+struct TitleSearch
+{
+    const char* title;
+    HWND found;
+};
+
+BOOL CALLBACK findTitle(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<TitleSearch*>(parameter);
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof text);
+    if (std::string(text) != search->title)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// A descendant window of the program's frame by its title.
+HWND findPanel(HWND frame, const char* title)
+{
+    TitleSearch search = {title, nullptr};
+    EnumChildWindows(frame, &findTitle, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string windowText(HWND window)
+{
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+void clickButton(HWND button)
+{
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+}
+
+TEST_F(HostProgramTest, TheSystemPanelShowsTheCoresProgramAndItsArrowsChangeIt)
+{
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND system = findPanel(frame, SYSTEM_PANEL_TITLE);
+    ASSERT_NE(nullptr, system);
+    const HWND field = GetDlgItem(system, PROGRAM_FIELD_ID);
+    ASSERT_NE(nullptr, field);
+    // The default bank's first programs, numbered from 1.
+    ASSERT_TRUE(program.waitFor([&] { return windowText(field).find(" - ") != std::string::npos; }));
+    const std::string first = windowText(field);
+    const int number = std::atoi(first.c_str());
+    ASSERT_GE(number, 1);
+
+    clickButton(GetDlgItem(system, NEXT_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return std::atoi(windowText(field).c_str()) == number + 1; }))
+        << windowText(field);
+    clickButton(GetDlgItem(system, PREVIOUS_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == first; })) << windowText(field);
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+}
+
+// The key-log helper of the hook tests: a program of its own whose window takes the foreground and reports
+// the keys it gets to a window of this thread.
+class KeyLogHelper
+{
+  public:
+    KeyLogHelper()
+        : reports(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+    {
+        std::string commandLine = "hook_key_helper.exe " + std::to_string(reinterpret_cast<INT_PTR>(reports));
+        const std::string path = programFolder() + "\\hook_key_helper.exe";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (reports == nullptr || !CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                                  nullptr, nullptr, &startup, &info))
+            return;
+        pumpUntil([&] { return window != nullptr; });
+    }
+    ~KeyLogHelper()
+    {
+        if (window != nullptr)
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        if (info.hProcess != nullptr)
+        {
+            if (WaitForSingleObject(info.hProcess, EXIT_TIMEOUT_MS) != WAIT_OBJECT_0)
+                TerminateProcess(info.hProcess, 99);
+            CloseHandle(info.hThread);
+            CloseHandle(info.hProcess);
+        }
+        if (reports != nullptr)
+            DestroyWindow(reports);
+    }
+    KeyLogHelper(const KeyLogHelper&) = delete;
+    KeyLogHelper& operator=(const KeyLogHelper&) = delete;
+
+    HWND get() const { return window; }
+
+    template <class Condition> bool pumpUntil(Condition condition, DWORD timeout = START_TIMEOUT_MS)
+    {
+        return TestSupport::waitUntil(
+            [&] {
+                MSG msg;
+                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                {
+                    if (msg.hwnd == reports && msg.message == HookTest::MSG_HELPER_READY)
+                        window = reinterpret_cast<HWND>(msg.wParam);
+                    else if (msg.hwnd == reports && msg.message == HookTest::MSG_HELPER_KEY_UP)
+                        keysUp.push_back(static_cast<int>(msg.wParam));
+                    else
+                        DispatchMessageA(&msg);
+                }
+                return condition();
+            },
+            timeout);
+    }
+
+    bool bringToFront()
+    {
+        SetForegroundWindow(window);
+        return pumpUntil([&] { return GetForegroundWindow() == window; });
+    }
+
+    // Types the key with the helper in front; true when the helper got it, false when it did not within
+    // the time (a key taken from it).
+    bool typeReachesHelper(WORD key)
+    {
+        keysUp.clear();
+        if (!bringToFront())
+            return true;
+        INPUT inputs[2] = {};
+        for (int i = 0; i < 2; ++i)
+        {
+            inputs[i].type = INPUT_KEYBOARD;
+            inputs[i].ki.wVk = key;
+            inputs[i].ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+            inputs[i].ki.dwFlags = i == 0 ? 0 : KEYEVENTF_KEYUP;
+        }
+        SendInput(2, inputs, sizeof(INPUT));
+        return pumpUntil([&] { return !keysUp.empty(); }, 2000);
+    }
+
+  private:
+    HWND reports;
+    HWND window = nullptr;
+    PROCESS_INFORMATION info = {};
+    std::vector<int> keysUp;
+};
+
+TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHookLibrary)
+{
+    writeDword("GlobalKeyboard", 0);
+    // F1 toggles the help panel in the default bank's programs (a global key).
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND system = findPanel(frame, SYSTEM_PANEL_TITLE);
+    const HWND help = findPanel(frame, HELP_PANEL_TITLE);
+    ASSERT_NE(nullptr, system);
+    ASSERT_NE(nullptr, help);
+    const bool helpShown = IsWindowVisible(help) != FALSE;
+
+    KeyLogHelper helper;
+    ASSERT_NE(nullptr, helper.get());
+    // Off: the program in the background gets nothing.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
+    EXPECT_EQ(helpShown, IsWindowVisible(help) != FALSE);
+
+    // K asks the core, whose answer switches the library on; from then on F1 typed into the helper runs the
+    // program's key function instead.
+    clickButton(GetDlgItem(system, K_BUTTON_ID));
+    bool taken = false;
+    for (int attempt = 0; attempt < 20 && !taken; ++attempt)
+        taken = !helper.typeReachesHelper(VK_F1);
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(program.waitFor([&] { return (IsWindowVisible(help) != FALSE) != helpShown; }));
+
+    // Keys the program has no use for as global keys still reach the helper: the modifier alone.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_SHIFT));
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_EQ(1u, readDword("GlobalKeyboard", 99));
+    // The program gone, its hook went with it.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
 }
 }  // namespace
