@@ -601,11 +601,37 @@ HWND findPanel(HWND frame, const char* title)
     return search.found;
 }
 
+// The text of a control of the program: asked of its own thread, since GetWindowText reads only the caption
+// of another process's window.
 std::string windowText(HWND window)
 {
     char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                        START_TIMEOUT_MS, &copied);
     return text;
+}
+
+// A bank of three programs A, B and C whose F1 toggles the help panel, written beside the tests and made the
+// default bank.
+std::string writeTestBank()
+{
+    std::string programs;
+    for (const char* name : {"A", "B", "C"})
+        programs += std::string("<Program name=\"") + name +
+                    "\" tempo=\"120\" tempoSource=\"-1\">\n<ComputerInput merge=\"false\" useKeyUpMod=\"false\">\n"
+                    "<Key id=\"F1\" global=\"true\"><Function keepSending=\"false\"><Down><ShowHelp "
+                    "type=\"toggle\"/></Down></Function></Key>\n</ComputerInput>\n</Program>\n";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<Bank>\n" + programs + "</Bank>\n";
+    const std::string path = programFolder() + "\\System Panel Test.bnk";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "";
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    writeString("DefaultBank", path);
+    return path;
 }
 
 void clickButton(HWND button)
@@ -616,6 +642,7 @@ void clickButton(HWND button)
 
 TEST_F(HostProgramTest, TheSystemPanelShowsTheCoresProgramAndItsArrowsChangeIt)
 {
+    ASSERT_FALSE(writeTestBank().empty());
     ProgramProcess program;
     const HWND frame = program.waitForFrame();
     ASSERT_NE(nullptr, frame);
@@ -624,17 +651,14 @@ TEST_F(HostProgramTest, TheSystemPanelShowsTheCoresProgramAndItsArrowsChangeIt)
     ASSERT_NE(nullptr, system);
     const HWND field = GetDlgItem(system, PROGRAM_FIELD_ID);
     ASSERT_NE(nullptr, field);
-    // The default bank's first programs, numbered from 1.
-    ASSERT_TRUE(program.waitFor([&] { return windowText(field).find(" - ") != std::string::npos; }));
-    const std::string first = windowText(field);
-    const int number = std::atoi(first.c_str());
-    ASSERT_GE(number, 1);
-
+    // The bank's first program, numbered from 1; the arrows go through the core and back.
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "1 - A"; })) << windowText(field);
     clickButton(GetDlgItem(system, NEXT_PROGRAM_ID));
-    EXPECT_TRUE(program.waitFor([&] { return std::atoi(windowText(field).c_str()) == number + 1; }))
-        << windowText(field);
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "2 - B"; })) << windowText(field);
+    clickButton(GetDlgItem(system, NEXT_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "3 - C"; })) << windowText(field);
     clickButton(GetDlgItem(system, PREVIOUS_PROGRAM_ID));
-    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == first; })) << windowText(field);
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "2 - B"; })) << windowText(field);
 
     postCommand(frame, ID_EXIT);
     EXPECT_EQ(0, program.waitForExit());
@@ -730,7 +754,8 @@ class KeyLogHelper
 TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHookLibrary)
 {
     writeDword("GlobalKeyboard", 0);
-    // F1 toggles the help panel in the default bank's programs (a global key).
+    // F1 toggles the help panel (a global key).
+    ASSERT_FALSE(writeTestBank().empty());
     ProgramProcess program;
     const HWND frame = program.waitForFrame();
     ASSERT_NE(nullptr, frame);

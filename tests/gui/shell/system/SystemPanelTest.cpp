@@ -219,16 +219,17 @@ TEST_F(SystemPanelTest, AControlClickRenamesInPlaceEnterAndClickElsewhereSendEsc
     {
         const char* name;
         std::function<void(HWND)> end;
-        const char* expected;
+        std::string expected;
     };
+    const std::string renamed = "postChangeProgramName(" + Fakes::argText(std::string("New")) + ")";
     const Case cases[] = {
-        {"enter", [](HWND editor) { SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0); }, "postChangeProgramName(New)"},
+        {"enter", [](HWND editor) { SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0); }, renamed},
         {"escape", [](HWND editor) { SendMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 0); }, ""},
-        {"click elsewhere", [&](HWND) { SetFocus(host->get()); }, "postChangeProgramName(New)"},
+        {"click elsewhere", [&](HWND) { SetFocus(host->get()); }, renamed},
         {"empty name", [](HWND editor) {
              SetWindowTextA(editor, "");
              SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
-         }, "postChangeProgramName()"},
+         }, "postChangeProgramName(" + Fakes::argText(std::string()) + ")"},
     };
     for (const Case& c : cases)
     {
@@ -260,7 +261,8 @@ TEST_F(SystemPanelTest, TheFunctionMenuRunsTheChosenCommandAndNothingWhenDismiss
         GuiTest::DuringModalLoop dismiss([] { GuiTest::closeOpenMenu(); });
         click(item(IDC_SYSTEM_F));
     }
-    EXPECT_TRUE(gui.log.getCalls().empty());
+    // Only the focus going back to the GUI, as with every button.
+    EXPECT_EQ((std::vector<std::string>{"setFocus()"}), gui.log.getCalls());
     const char* const commands[] = {"showSaveDialog()", "showLoadDialog()", "showSetupDialog()",
                                     "importVersion2File()"};
     for (int position = 0; position < 4; ++position)
