@@ -16,6 +16,7 @@
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
 #include "gui/shell/root/PelGui.h"
+#include "resources/GuiRootResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -237,5 +238,58 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showOutput(false);
     TestSupport::pumpMessages();
     shoot("gui-root-strip", gui.getWindowHandle());
+}
+
+// The system panel with a bank, an output and its switches, and the help panel's hover help and about text.
+TEST(GuiRootGallery, TheSystemAndHelpPanels)
+{
+    FakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    core.currentBank.names = {"Piano Split", "Bass And Pad", "Drums"};
+    core.currentProgram.name = "Bass And Pad";
+    core.currentProgram.index = 1;
+    Backend::MidiEngine::MidiOutputPort port;
+    port.index = 1;
+    port.name = "Microsoft GS Wavetable Synth";
+    port.enabled = true;
+    port.exists = true;
+    core.midiOutputPorts = {Backend::MidiEngine::MidiOutputPort(), port};
+    core.registrySettings.setDefaultMidiOutput(1);
+    core.registrySettings.setMidiThru(true);
+    core.registrySettings.setGlobalKeyboard(false);
+    core.screenState.help = true;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    TestSupport::pumpMessages();
+    shoot("system-panel", gui.getSystemPanel().getWindow());
+    gui.showDisplay(true);
+    gui.handleGlobalKeyboardChanged(true);
+    gui.handleMidiThruChanged(false);
+    TestSupport::pumpMessages();
+    shoot("system-panel-screens-and-keyboard-on", gui.getSystemPanel().getWindow());
+
+    Gui::Help::HelpPanel& help = gui.getHelpPanel();
+    shoot("help-panel-empty", help.getWindow());
+    SendMessageA(GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_T), WM_NCHITTEST, 0, 0);
+    shoot("help-panel-hover", help.getWindow());
+    SendMessageA(help.getAboutButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    shoot("help-panel-about", help.getWindow());
+
+    // The program renamed in place.
+    const HWND field = GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_PROGRAM_FIELD);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
+    gui.setFocus();
+    TestSupport::pumpMessages();
 }
 }  // namespace

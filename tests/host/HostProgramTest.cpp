@@ -1,8 +1,10 @@
 #include "base/Win32.h"
+#include "hook/HookTestMessages.h"
 #include "support/MachineLock.h"
 #include "support/WaitUntil.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <string>
@@ -562,5 +564,230 @@ TEST_F(HostProgramTest, TheNextStartRestoresTheSavedPosition)
         postCommand(frame, ID_EXIT);
         ASSERT_EQ(0, program.waitForExit());
     }
+}
+}  // namespace
+
+namespace
+{
+const char* const SYSTEM_PANEL_TITLE = "Gui::System::SystemPanel";
+const char* const HELP_PANEL_TITLE = "Gui::Help::HelpPanel";
+const int PROGRAM_FIELD_ID = 1026;
+const int NEXT_PROGRAM_ID = 1028;
+const int PREVIOUS_PROGRAM_ID = 1027;
+const int K_BUTTON_ID = 1022;
+
+struct TitleSearch
+{
+    const char* title;
+    HWND found;
+};
+
+BOOL CALLBACK findTitle(HWND window, LPARAM parameter)
+{
+    auto* search = reinterpret_cast<TitleSearch*>(parameter);
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof text);
+    if (std::string(text) != search->title)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// A descendant window of the program's frame by its title.
+HWND findPanel(HWND frame, const char* title)
+{
+    TitleSearch search = {title, nullptr};
+    EnumChildWindows(frame, &findTitle, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The text of a control of the program: asked of its own thread, since GetWindowText reads only the caption
+// of another process's window.
+std::string windowText(HWND window)
+{
+    char text[256] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                        START_TIMEOUT_MS, &copied);
+    return text;
+}
+
+// A bank of three programs A, B and C whose F1 toggles the help panel, written beside the tests and made the
+// default bank.
+std::string writeTestBank()
+{
+    std::string programs;
+    for (const char* name : {"A", "B", "C"})
+        programs += std::string("<Program name=\"") + name +
+                    "\" tempo=\"120\" tempoSource=\"-1\">\n<ComputerInput merge=\"false\" useKeyUpMod=\"false\">\n"
+                    "<Key id=\"F1\" global=\"true\"><Function keepSending=\"false\"><Down><ShowHelp "
+                    "type=\"toggle\"/></Down></Function></Key>\n</ComputerInput>\n</Program>\n";
+    const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<Bank>\n" + programs + "</Bank>\n";
+    const std::string path = programFolder() + "\\System Panel Test.bnk";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "";
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    writeString("DefaultBank", path);
+    return path;
+}
+
+void clickButton(HWND button)
+{
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+}
+
+TEST_F(HostProgramTest, TheSystemPanelShowsTheCoresProgramAndItsArrowsChangeIt)
+{
+    ASSERT_FALSE(writeTestBank().empty());
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND system = findPanel(frame, SYSTEM_PANEL_TITLE);
+    ASSERT_NE(nullptr, system);
+    const HWND field = GetDlgItem(system, PROGRAM_FIELD_ID);
+    ASSERT_NE(nullptr, field);
+    // The bank's first program, numbered from 1; the arrows go through the core and back.
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "1 - A"; })) << windowText(field);
+    clickButton(GetDlgItem(system, NEXT_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "2 - B"; })) << windowText(field);
+    clickButton(GetDlgItem(system, NEXT_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "3 - C"; })) << windowText(field);
+    clickButton(GetDlgItem(system, PREVIOUS_PROGRAM_ID));
+    EXPECT_TRUE(program.waitFor([&] { return windowText(field) == "2 - B"; })) << windowText(field);
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+}
+
+// The key-log helper of the hook tests: a program of its own whose window takes the foreground and reports
+// the keys it gets to a window of this thread.
+class KeyLogHelper
+{
+  public:
+    KeyLogHelper()
+        : reports(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+    {
+        std::string commandLine = "hook_key_helper.exe " + std::to_string(reinterpret_cast<INT_PTR>(reports));
+        const std::string path = programFolder() + "\\hook_key_helper.exe";
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (reports == nullptr || !CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                                                  nullptr, nullptr, &startup, &info))
+            return;
+        pumpUntil([&] { return window != nullptr; });
+    }
+    ~KeyLogHelper()
+    {
+        if (window != nullptr)
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        if (info.hProcess != nullptr)
+        {
+            if (WaitForSingleObject(info.hProcess, EXIT_TIMEOUT_MS) != WAIT_OBJECT_0)
+                TerminateProcess(info.hProcess, 99);
+            CloseHandle(info.hThread);
+            CloseHandle(info.hProcess);
+        }
+        if (reports != nullptr)
+            DestroyWindow(reports);
+    }
+    KeyLogHelper(const KeyLogHelper&) = delete;
+    KeyLogHelper& operator=(const KeyLogHelper&) = delete;
+
+    HWND get() const { return window; }
+
+    template <class Condition> bool pumpUntil(Condition condition, DWORD timeout = START_TIMEOUT_MS)
+    {
+        return TestSupport::waitUntil(
+            [&] {
+                MSG msg;
+                while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                {
+                    if (msg.hwnd == reports && msg.message == HookTest::MSG_HELPER_READY)
+                        window = reinterpret_cast<HWND>(msg.wParam);
+                    else if (msg.hwnd == reports && msg.message == HookTest::MSG_HELPER_KEY_UP)
+                        keysUp.push_back(static_cast<int>(msg.wParam));
+                    else
+                        DispatchMessageA(&msg);
+                }
+                return condition();
+            },
+            timeout);
+    }
+
+    bool bringToFront()
+    {
+        SetForegroundWindow(window);
+        return pumpUntil([&] { return GetForegroundWindow() == window; });
+    }
+
+    // Types the key with the helper in front; true when the helper got it, false when it did not within
+    // the time (a key taken from it).
+    bool typeReachesHelper(WORD key)
+    {
+        keysUp.clear();
+        if (!bringToFront())
+            return true;
+        INPUT inputs[2] = {};
+        for (int i = 0; i < 2; ++i)
+        {
+            inputs[i].type = INPUT_KEYBOARD;
+            inputs[i].ki.wVk = key;
+            inputs[i].ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+            inputs[i].ki.dwFlags = i == 0 ? 0 : KEYEVENTF_KEYUP;
+        }
+        SendInput(2, inputs, sizeof(INPUT));
+        return pumpUntil([&] { return !keysUp.empty(); }, 2000);
+    }
+
+  private:
+    HWND reports;
+    HWND window = nullptr;
+    PROCESS_INFORMATION info = {};
+    std::vector<int> keysUp;
+};
+
+TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHookLibrary)
+{
+    writeDword("GlobalKeyboard", 0);
+    // F1 toggles the help panel (a global key).
+    ASSERT_FALSE(writeTestBank().empty());
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND system = findPanel(frame, SYSTEM_PANEL_TITLE);
+    const HWND help = findPanel(frame, HELP_PANEL_TITLE);
+    ASSERT_NE(nullptr, system);
+    ASSERT_NE(nullptr, help);
+    const bool helpShown = IsWindowVisible(help) != FALSE;
+
+    KeyLogHelper helper;
+    ASSERT_NE(nullptr, helper.get());
+    // Off: the program in the background gets nothing.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
+    EXPECT_EQ(helpShown, IsWindowVisible(help) != FALSE);
+
+    // K asks the core, whose answer switches the library on; from then on F1 typed into the helper runs the
+    // program's key function instead.
+    clickButton(GetDlgItem(system, K_BUTTON_ID));
+    bool taken = false;
+    for (int attempt = 0; attempt < 20 && !taken; ++attempt)
+        taken = !helper.typeReachesHelper(VK_F1);
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(program.waitFor([&] { return (IsWindowVisible(help) != FALSE) != helpShown; }));
+
+    // Keys the program has no use for as global keys still reach the helper: the modifier alone.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_SHIFT));
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_EQ(1u, readDword("GlobalKeyboard", 99));
+    // The program gone, its hook went with it.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
 }
 }  // namespace

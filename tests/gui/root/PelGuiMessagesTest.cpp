@@ -17,6 +17,7 @@
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 #include "gui/shell/root/PelGuiMessageManager.h"
+#include "resources/GuiRootResources.h"
 
 #include <functional>
 #include <string>
@@ -286,6 +287,32 @@ TEST_F(PelGuiPayloadTest, TheCopiesOfBankAndProgramFollowTheCore)
     EXPECT_EQ(1, gui->getCurrentProgram().index);
     // The frame's title follows the bank.
     EXPECT_EQ(1u, host->count(FrameMessages::MSG_UPDATE_TITLE));
+
+    // The system panel shows what the core reported.
+    Gui::System::SystemPanel& panel = gui->getSystemPanel();
+    const auto fieldText = [&](int id) {
+        char text[256] = {};
+        GetDlgItemTextA(panel.getWindow(), id, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ("2 - b", fieldText(IDC_SYSTEM_PROGRAM_FIELD));
+    ASSERT_EQ(3u, panel.getProgramList().getItems().size());
+    EXPECT_EQ("3 - c", panel.getProgramList().getItems()[2].text);
+    program.name = "bee";
+    Posts::postProgramNameChanged(window(), program);
+    MidiEngine::MidiOutputPort port;
+    port.index = 1;
+    port.name = "Synth";
+    port.enabled = true;
+    port.exists = true;
+    Posts::postMidiOutputPortsChanged(window(), {MidiEngine::MidiOutputPort(), port});
+    Posts::postValue(window(), Posts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, 1);
+    TestSupport::pumpMessages();
+    EXPECT_EQ("2 - bee", fieldText(IDC_SYSTEM_PROGRAM_FIELD));
+    EXPECT_EQ("2 - b", panel.getProgramList().getItems()[1].text);
+    ASSERT_EQ(1u, panel.getOutputList().getItems().size());
+    EXPECT_EQ("Synth", fieldText(IDC_SYSTEM_OUTPUT_FIELD));
+    EXPECT_EQ(1, gui->getDefaultMidiOutput());
 }
 
 TEST_F(PelGuiPayloadTest, PayloadsStillQueuedAreFreedWhenTheWindowGoes)

@@ -2,9 +2,13 @@
 // frame's move and size messages, the mini buttons and the destruction posts.
 
 #include "PelGuiFixture.h"
+#include "backend/programs/PelGuiMessages.h"
 #include "base/FrameMessages.h"
+#include "base/OnOffToggle.h"
+#include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"
 #include "gui/shell/WidgetMessages.h"
+#include "resources/GuiRootResources.h"
 #include "support/GdiObjectCount.h"
 
 #include <string>
@@ -232,6 +236,114 @@ TEST_F(PelGuiFixture, TheHooksGlobalKeySwitchUpdatesTheGuiTheFrameAndTheCoresSet
     EXPECT_EQ(1u, host->last(FrameMessages::MSG_GLOBAL_KEYBOARD_CHANGED)->wParam);
     EXPECT_EQ("postChangeGlobalKeyboard(" + Fakes::argText(OnOffToggle(OnOffToggle::ON)) + ", false)",
               posts.log.last());
+}
+
+TEST_F(PelGuiFixture, TheSystemPanelsButtonsSwitchTheScreensAndItsSwitchesFollowTheCore)
+{
+    core.registrySettings.setMidiThru(false);
+    core.registrySettings.setGlobalKeyboard(false);
+    createGui();
+    Gui::System::SystemPanel& panel = gui->getSystemPanel();
+    const auto click = [&](int id) {
+        const HWND button = GetDlgItem(panel.getWindow(), id);
+        SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        TestSupport::pumpMessages();
+    };
+    struct Case
+    {
+        const char* name;
+        int id;
+        bool (PelGui::*showing)() const;
+    };
+    const Case cases[] = {
+        {"help", IDC_SYSTEM_HELP, &PelGui::isHelpPanelShowing},
+        {"display", IDC_SYSTEM_DISP, &PelGui::isDisplayPanelShowing},
+        {"oscillators", IDC_SYSTEM_OSC, &PelGui::isOscPanelShowing},
+        {"output", IDC_SYSTEM_OUT, &PelGui::isOutputPanelShowing},
+        {"controls", IDC_SYSTEM_CTRL, &PelGui::isControlPanelShowing},
+        {"computer input", IDC_SYSTEM_C_IN, &PelGui::isComputerInputPanelShowing},
+        {"midi input", IDC_SYSTEM_M_IN, &PelGui::isMidiInputPanelShowing},
+        {"joystick", IDC_SYSTEM_J_IN, &PelGui::isJoystickPanelShowing},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool before = (gui.get()->*c.showing)();
+        click(c.id);
+        EXPECT_EQ(!before, (gui.get()->*c.showing)());
+        EXPECT_EQ(!before, panel.isButtonChecked(static_cast<Gui::System::SystemPanel::ButtonId>(c.id)));
+        click(c.id);
+        EXPECT_EQ(before, (gui.get()->*c.showing)());
+        EXPECT_EQ(before, panel.isButtonChecked(static_cast<Gui::System::SystemPanel::ButtonId>(c.id)));
+    }
+
+    // The core's show and toggle posts move the buttons too.
+    PostMessageA(window(), Backend::PelGuiMessages::MSG_SHOW_DISPLAY, 1, 0);
+    PostMessageA(window(), Backend::PelGuiMessages::MSG_TOGGLE_JOYSTICK, 0, 0);
+    TestSupport::pumpMessages();
+    EXPECT_TRUE(panel.isButtonChecked(Gui::System::SystemPanel::DISPLAY_BUTTON));
+    EXPECT_TRUE(panel.isButtonChecked(Gui::System::SystemPanel::JOYSTICK_BUTTON));
+
+    // T and K ask the core; the core's answers set both T and both K buttons.
+    posts.log.clear();
+    click(IDC_SYSTEM_T);
+    click(IDC_SYSTEM_K);
+    const std::string on = Fakes::argText(OnOffToggle(OnOffToggle::ON));
+    EXPECT_EQ((std::vector<std::string>{"postChangeMidiThru(" + on + ", true)",
+                                        "postChangeGlobalKeyboard(" + on + ", true)"}),
+              posts.log.getCalls());
+    PostMessageA(window(), Backend::PelGuiMessages::MSG_MIDI_THRU_CHANGED, 0, 0);
+    PostMessageA(window(), Backend::PelGuiMessages::MSG_GLOBAL_KEYBOARD_CHANGED, 1, 0);
+    TestSupport::pumpMessages();
+    EXPECT_FALSE(panel.isButtonChecked(Gui::System::SystemPanel::THRU_BUTTON));
+    EXPECT_FALSE(gui->getMiniButton(PelGui::T_BUTTON_ID).isChecked());
+    EXPECT_TRUE(panel.isButtonChecked(Gui::System::SystemPanel::KEYBOARD_BUTTON));
+    EXPECT_TRUE(gui->getMiniButton(PelGui::K_BUTTON_ID).isChecked());
+    EXPECT_TRUE(gui->getRegistrySettings().getGlobalKeyboard());
+}
+
+TEST_F(PelGuiFixture, HoverOverAControlShowsItsHelpUnlessTheAboutTextShows)
+{
+    core.screenState.help = true;
+    createGui();
+    Gui::Help::HelpPanel& help = gui->getHelpPanel();
+    const HWND system = gui->getSystemPanel().getWindow();
+    const auto hover = [](HWND control) {
+        POINT centre = {2, 2};
+        ClientToScreen(control, &centre);
+        SendMessageA(control, WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y));
+        TestSupport::pumpMessages();
+    };
+    const auto loaded = [](int id) {
+        char text[1024] = {};
+        LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text);
+        return std::string(text);
+    };
+    const std::pair<int, int> controls[] = {{IDC_SYSTEM_K, IDS_HELP_K},
+                                            {IDC_SYSTEM_PROGRAM_FIELD, IDS_HELP_PROGRAM_FIELD},
+                                            {IDC_SYSTEM_OUTPUT_FIELD, IDS_HELP_OUTPUT_FIELD},
+                                            {IDC_SYSTEM_J_IN, IDS_HELP_J_IN}};
+    for (const auto& control : controls)
+    {
+        SCOPED_TRACE(control.first);
+        hover(GetDlgItem(system, control.first));
+        EXPECT_EQ(control.second, help.getCurrentHelpId());
+        EXPECT_EQ(loaded(control.second), help.getText());
+    }
+    hover(GetDlgItem(help.getWindow(), IDC_HELP_TEXT));
+    EXPECT_EQ(loaded(IDS_HELP_TEXT_VIEW), help.getText());
+
+    const HWND about = help.getAboutButton().getWindow();
+    SendMessageA(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    const std::string aboutText = help.getText();
+    EXPECT_EQ(0u, aboutText.find("Pelkora 3 version 3.2 ("));
+    hover(GetDlgItem(system, IDC_SYSTEM_T));
+    EXPECT_EQ(aboutText, help.getText());
+    SendMessageA(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ("", help.getText());
+    hover(GetDlgItem(system, IDC_SYSTEM_T));
+    EXPECT_EQ(loaded(IDS_HELP_T), help.getText());
 }
 
 TEST_F(PelGuiFixture, TwentyGuisCreatedAndDeletedLeaveNoGdiObjectWindowOrHook)

@@ -23,7 +23,6 @@ namespace
 {
 const char* const FOCUS_PROPERTY_NOWHEEL = "NOWHEEL";
 const char* const FOCUS_PROPERTY_ORIG_PROC = "ORIG_PROC";
-const char* const HELP_PROPERTY = "HELP";
 const int ROOT_PANEL_X = 4;
 const int ROOT_PANEL_Y = 5;
 // The gui window's height before any screen shows: the gaps above and below the root panel.
@@ -66,7 +65,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , pel(&pelCore)
     , posts(&corePosts)
     , rootPanel(*this, false, 0, false)
-    , systemPanel(*this)
+    , systemPanel(*this, corePosts)
     , registrySettings(settings)
     , currentBank(pelCore.getCurrentBank())
     , currentProgram(pelCore.getCurrentProgram())
@@ -113,7 +112,10 @@ PelGui::~PelGui()
         CoUninitialize();
 }
 
-void PelGui::initialize() {}
+void PelGui::initialize()
+{
+    systemPanel.fillOutputList();
+}
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
 {
@@ -291,7 +293,7 @@ void PelGui::showPanel(Panel& panel, bool show)
     }
 }
 
-void PelGui::showScreen(ScreenPlaceholder& panel, System::SystemPanel::ButtonId button, bool show)
+void PelGui::showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show)
 {
     showPanel(panel, show);
     systemPanel.setButton(button, show);
@@ -307,6 +309,16 @@ void PelGui::showOutput(bool show)
 {
     showPanel(outputPanel, show);
     setOutputButton(show);
+}
+
+bool PelGui::isSystemPanelShowing() const
+{
+    return isShown(systemPanel);
+}
+
+bool PelGui::isHelpPanelShowing() const
+{
+    return isShown(helpPanel);
 }
 
 bool PelGui::isOutputPanelShowing() const
@@ -558,16 +570,19 @@ void PelGui::handleBankChanged(const Backend::Bank& bank)
 {
     postToHost(FrameMessages::MSG_UPDATE_TITLE, 0);
     currentBank = bank;
+    systemPanel.fillProgramList();
 }
 
 void PelGui::handleProgramChanged(const Backend::Program& program)
 {
     currentProgram = program;
+    systemPanel.showCurrentProgram();
 }
 
 void PelGui::handleProgramNameChanged(const Backend::Program& program)
 {
     currentProgram = program;
+    systemPanel.showProgramName();
 }
 
 void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::MidiInputPort>& ports)
@@ -578,11 +593,24 @@ void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
 {
     midiOutputPorts = ports;
+    systemPanel.fillOutputList();
+    systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
 {
     registrySettings.setDefaultMidiOutput(port);
+    systemPanel.getOutputList().setSelectedInt(port);
+}
+
+void PelGui::showProgramMenu()
+{
+    systemPanel.getProgramList().showPopupBelow();
+}
+
+void PelGui::showDefaultMidiOutputMenu()
+{
+    systemPanel.getOutputList().showPopupBelow();
 }
 
 void PelGui::handleAlwaysOnTopChanged(bool onTop)
@@ -682,16 +710,6 @@ void PelGui::handleLargeDisplayFontChanged(bool on)
 void PelGui::handleClickZoneChannelTransposeChanged(bool on)
 {
     registrySettings.setClickZoneChannelTranspose(on);
-}
-
-void PelGui::displayHelp(HWND control)
-{
-    if (control == nullptr)
-    {
-        helpPanel.displayHelp(-1);
-        return;
-    }
-    helpPanel.displayHelp(static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, HELP_PROPERTY))));
 }
 
 bool PelGui::isOtherThanShiftOrControlDown()

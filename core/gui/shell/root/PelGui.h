@@ -105,10 +105,10 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void handleUseSkinBorderChanged(bool useBorder) override;
     void showSystemPanel(bool show) override;
     void toggleSystemPanel() override { showSystemPanel(!isSystemPanelShowing()); }
-    bool isSystemPanelShowing() const override { return systemPanel.isShowing(); }
+    bool isSystemPanelShowing() const override;
     void showHelp(bool show) override { showScreen(helpPanel, System::SystemPanel::HELP_BUTTON, show); }
     void toggleHelp() override { showHelp(!isHelpPanelShowing()); }
-    bool isHelpPanelShowing() const override { return helpPanel.isShowing(); }
+    bool isHelpPanelShowing() const override;
     void showDisplay(bool show) override
     {
         showScreen(displayPanel, System::SystemPanel::DISPLAY_BUTTON, show);
@@ -182,8 +182,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
         return sequencePresets;
     }
     void setFocus() override;
-    void showProgramMenu() override {}
-    void showDefaultMidiOutputMenu() override {}
+    void showProgramMenu() override;
+    void showDefaultMidiOutputMenu() override;
     void handleRetroRecordBufferSizeChanged(int bytes) override;
     void handleRetroRecordEnabledChanged(bool enabled) override;
     void handleMidiThruChanged(bool on) override;
@@ -194,8 +194,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     BraskProxy& getBraskProxy() override { return braskProxy; }
     Backend::PelIF& getPelIF() override { return *pel; }
     std::string getCurrentBankName() const override { return currentBank.getName(); }
-    void displayHelp(const std::string& text) override { helpPanel.displayText(text); }
-    void displayHelp(HWND control) override;
+    void displayHelp(const std::string& text) override { helpPanel.displayHelp(text); }
+    void displayHelp(HWND control) override { helpPanel.displayHelp(control); }
     void displayHelp(int stringId) override { helpPanel.displayHelp(stringId); }
     WindowsLib::Rect getMainWindowPosition() const override;
     bool isVstPlugin() const override { return vstPlugin; }
@@ -226,7 +226,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     ScreenState readScreenState() const;
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
-    void showScreen(ScreenPlaceholder& panel, System::SystemPanel::ButtonId button, bool show);
+    void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
     // The CC, layers and zones screens live in the output screen, which shows with them.
     void showInOutput(ScreenPlaceholder& panel, bool show);
     void toggleInOutput(ScreenPlaceholder& panel);
