@@ -32,10 +32,13 @@ missed=0
 # What the installer would record: the program folder, where the core finds its default data.
 wine reg add 'HKCU\Software\Quenby Software\Pelkora 3\3.2' /v ProgDir /d "Z:${build//\//\\}\\bin" /f \
     >/dev/null 2>&1
+# The program is measured by the id of the process started here, never mistaken for another run's program of
+# the same name.
 wine "$build/bin/Pelkora3.exe" >/dev/null 2>&1 &
+program_pid=$!
 
-# A process of this prefix by its name (Wine names a program's process after the executable); the prefix
-# tells it from other builds'.
+# The server is no child of this script: a process of this prefix by its name; the prefix tells it from
+# other builds'.
 prefix_pid() {
     local dir pid
     for dir in /proc/[0-9]*; do
@@ -53,9 +56,22 @@ cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
+# started <pid> <executable> [module]: the process that runs the executable, once it has loaded the module:
+# the started process itself when the launcher execs Wine's loader, otherwise the launcher's child.
+started() {
+    local p
+    for p in "$1" $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qF "$2" || continue
+        [ -z "${3:-}" ] || grep -q "$3" "/proc/$p/maps" 2>/dev/null || continue
+        echo "$p"
+        return 0
+    done
+    return 1
+}
+
 pid=""
 for _ in $(seq 60); do
-    pid=$(prefix_pid Pelkora3.exe) && grep -q Pel3_64 "/proc/$pid/maps" && break
+    pid=$(started "$program_pid" Pelkora3.exe Pel3_64) && break
     pid=""
     sleep 0.5
 done
@@ -65,9 +81,10 @@ if [ -z "$pid" ]; then
 fi
 # The floor runs beside the program, so both see the same machine.
 "$build/wine-run.sh" "$build/bin/timer_floor.exe" $((idle_seconds + 15)) >/dev/null 2>&1 &
+floor_pid=$!
 # Past the start-up work: the window is up and the clock runs.
 sleep 5
-floor=$(prefix_pid timer_floor.exe || true)
+floor=$(started "$floor_pid" timer_floor.exe || true)
 server=$(prefix_pid wineserver64 || prefix_pid wineserver || true)
 before=$(cpu_ticks "$pid")
 [ -z "$floor" ] || floor_before=$(cpu_ticks "$floor")

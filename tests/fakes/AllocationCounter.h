@@ -49,6 +49,17 @@ class HeapBalance
     uint64_t allocated = 0;
     uint64_t freed = 0;
 };
+
+// What both forms of operator delete do. Out of line, so that the compiler never sees free meet the pointer of
+// a new-expression, nor (with the sized form inlined) a delete meet the malloc of the operator new below.
+__attribute__((noinline)) inline void release(void* memory) noexcept
+{
+    if (memory != nullptr && counts())
+    {
+        ++deallocations;
+    }
+    std::free(memory);
+}
 }  // namespace AllocationCounter
 
 void* operator new(std::size_t size)
@@ -66,17 +77,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-// Out of line, so that the compiler never sees free meet the pointer of a new-expression.
-__attribute__((noinline)) void operator delete(void* memory) noexcept
+void operator delete(void* memory) noexcept
 {
-    if (memory != nullptr && AllocationCounter::counts())
-    {
-        ++AllocationCounter::deallocations;
-    }
-    std::free(memory);
+    AllocationCounter::release(memory);
 }
 
 void operator delete(void* memory, std::size_t) noexcept
 {
-    operator delete(memory);
+    AllocationCounter::release(memory);
 }
