@@ -14,6 +14,11 @@ class Rect;
 
 namespace Backend
 {
+namespace MidiEngine
+{
+class PelMidiMessage;
+}
+
 // The requests that the GUI, on the UI thread, hands to the core's backend thread. The core's message
 // manager implements them (it lives above the GUI's library, which reaches it only through this); each post
 // returns at once and is never answered.
@@ -35,6 +40,8 @@ class PelPostIF
     virtual void postChangeGlobalKeyboard(const OnOffToggle& value, bool notifyGui) = 0;
     virtual void postKeyDown(const Key& key, bool repeat) = 0;
     virtual void postKeyUp(const Key& key) = 0;
+    virtual void postPlayMidiViaParam(const MidiEngine::PelMidiMessage& message) = 0;
+    virtual void postSetDisplayHeight(int height) = 0;
 
   protected:
     PelPostIF() = default;

@@ -3,12 +3,14 @@
 #include "backend/programs/ScreenState.h"
 #include "base/Key.h"
 #include "base/OnOffToggle.h"
+#include "base/PelMidiMessage.h"
 #include "base/PelPostIF.h"
 #include "base/Rect.h"
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
 
 #include <string>
+#include <vector>
 
 // The posts the GUI makes to the core's backend thread, recorded in call order instead of posted.
 class FakePelPosts final : public Backend::PelPostIF
@@ -53,4 +55,13 @@ class FakePelPosts final : public Backend::PelPostIF
     }
     void postKeyDown(const Key& key, bool repeat) override { log.record("postKeyDown", key, repeat); }
     void postKeyUp(const Key& key) override { log.record("postKeyUp", key); }
+    void postPlayMidiViaParam(const Backend::MidiEngine::PelMidiMessage& message) override
+    {
+        played.push_back(message);
+        log.record("postPlayMidiViaParam", static_cast<int>(message.getStatusWithChannel()),
+                   static_cast<int>(message.getD1()), static_cast<int>(message.getD2()));
+    }
+    void postSetDisplayHeight(int height) override { log.record("postSetDisplayHeight", height); }
+
+    std::vector<Backend::MidiEngine::PelMidiMessage> played;
 };

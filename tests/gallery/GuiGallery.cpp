@@ -4,17 +4,19 @@
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "backend/sequences/SequencePresetManager.h"
+#include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "fakes/FakePel.h"
+#include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
+#include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/GuiRootResources.h"
 
@@ -206,7 +208,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 // The GUI root on a fake core: its screens as they stack, every screen shown, and the strip.
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
-    FakePel core;
+    DisplayLogFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -291,5 +293,63 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
     gui.setFocus();
     TestSupport::pumpMessages();
+// The time-interval control in note and tick units, invalid and disabled.
+TEST_F(GuiGallery, TheTimeIntervalControl)
+{
+    struct Silent final : TimeIntervalCtl::Listener
+    {
+        void intervalChanged(int) override {}
+        void intervalTypeChanged(const TimeIntervalType&) override {}
+    } listener;
+    const TimeIntervalCtl::Colours colours = {
+        &gdi->getBackroundBrush(),     &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getTextBrush(),          &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getTextBrush()};
+    TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
+    TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
+    left.create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
+    right.create(GetModuleHandleA(nullptr), host->get(), 20, 60, 301);
+    left.setInterval(720);
+    right.setIntervalType(TimeIntervalType(TimeIntervalType::TICKS));
+    right.setInterval(100);
+    shoot("time-interval-note", left.getWindow());
+    shoot("time-interval-ticks-knob-right", right.getWindow());
+    left.setInvalid(true);
+    shoot("time-interval-invalid", left.getWindow());
+    left.setInvalid(false);
+    Skinner::enableControl(left, host->get(), 0, false);
+    shoot("time-interval-disabled", left.getWindow());
+}
+
+// The output screen with sounding keys, a flashing cell and selected keys, and the display with its log.
+TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
+{
+    using Backend::MidiEngine::MidiMessage;
+    using Backend::MidiEngine::PelMidiMessage;
+    DisplayLogFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    core.screenState.display = true;
+    core.screenState.cc = true;
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    for (int note : {48, 52, 55, 61, 70})
+        gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, -1, -1,
+                                                  -1, -1));
+    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0, -1, -1, -1, -1));
+    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::PITCH_BEND, 0, 64, 0, -1, -1, -1, -1));
+    core.displayLog.getMessageManager().postAppendText("Status line of the display\r\n");
+    TestSupport::waitUntil([&] { return gui.getDisplayPanel().getShownCount() > 40; }, 3000,
+                           TestSupport::Handled::ALL);
+    shoot("output-screen-playing", gui.getOutputPanel().getWindow());
+    shoot("display-panel", gui.getDisplayPanel().getWindow());
+    gui.handleLargeDisplayFontChanged(true);
+    shoot("display-panel-large-font", gui.getDisplayPanel().getWindow());
+    gui.getMainMusicKeyboardCtl().clearHilight();
+    gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
+    gui.showCc(false);
+    shoot("output-screen-keyboard-selected-range", gui.getOutputPanel().getWindow());
 }
 }  // namespace

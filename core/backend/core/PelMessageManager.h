@@ -124,7 +124,7 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     void postRemoveGuiWindowHandle();
     void postSetDockToBottomEdge(bool dock);
     void postSetDefaultBank(const std::string& bankFile);
-    void postSetDisplayHeight(int height);
+    void postSetDisplayHeight(int height) override;
     void postSetDisplayNumbers(bool on);
     void postSetLargeDisplayFont(bool on);
     void postSetDisplayMidiInputEvents(bool on);
@@ -140,7 +140,7 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     void postSaveToProgram(const std::string& file, HWND caller);
     // A copy on the heap when the message names a control cell or a tick, else packed.
     void postPlayMidi(const MidiEngine::PelMidiMessage& message);
-    void postPlayMidiViaParam(const MidiEngine::PelMidiMessage& message);
+    void postPlayMidiViaParam(const MidiEngine::PelMidiMessage& message) override;
     void postPlayMidiViaAlloc(const MidiEngine::PelMidiMessage& message);
     void postEnableMidiInput(int port, bool enabled);
     void postEnableMidiOutput(int port, bool enabled);

@@ -54,6 +54,9 @@ void DisplayMessageManager::handleMessage(const MSG& msg)
     }
     case MSG_SET_LISTENER:
         log->setListener(reinterpret_cast<DisplayListener*>(msg.lParam));
+        // The poster waits for this before its old listener goes.
+        if (msg.wParam != 0)
+            SetEvent(reinterpret_cast<HANDLE>(msg.wParam));
         break;
     case MSG_SET_DISPLAY_NUMBERS:
         log->setLineNumbers(msg.wParam != 0);

@@ -33,6 +33,7 @@ class DisplayMessageManager final : private WorkerThread::Handler
     static const UINT MSG_SHOW_NEW_TEXT = WM_APP + 104;
     static const UINT MSG_MIDI_INPUT_EVENT = WM_APP + 105;
     static const UINT MSG_MIDI_OUTPUT_EVENT = WM_APP + 106;
+    // lParam the listener (null for none); wParam, when not 0, an event set once the thread has taken it.
     static const UINT MSG_SET_LISTENER = WM_APP + 107;
     static const UINT MSG_SET_DISPLAY_NUMBERS = WM_APP + 108;
     static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = WM_APP + 109;

@@ -11,6 +11,7 @@
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/PopupMenu.h"
+#include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/WindowProperties.h"
 
 #include <algorithm>
@@ -221,6 +222,20 @@ void Skinner::enableControl(HWND dialog, int controlId, int labelId, bool enable
     {
         EnableWindow(control, enable ? TRUE : FALSE);
         SendMessageA(control, WM_NCPAINT, 1, 0);
+    }
+}
+
+void Skinner::enableControl(TimeIntervalCtl& control, HWND dialog, int labelId, bool enable)
+{
+    if (const HWND label = GetDlgItem(dialog, labelId))
+    {
+        setFlag(label, "DISABLED", !enable);
+        repaint(label, true);
+    }
+    if (const HWND window = control.getWindow())
+    {
+        EnableWindow(window, enable ? TRUE : FALSE);
+        InvalidateRect(window, nullptr, FALSE);
     }
 }
 

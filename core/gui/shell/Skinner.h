@@ -7,6 +7,8 @@ namespace Gui
 class PelGuiIF;
 }
 
+class TimeIntervalCtl;
+
 // Repaints the standard controls of the screens' dialogs and the owner-drawn popup menus in the GUI's
 // palette and adds wheel stepping and value menus to numeric edits. The state lives in the windows (window
 // properties and subclass procedures); a Skinner only knows the GUI, whose palette every paint takes.
@@ -46,6 +48,8 @@ class Skinner
     static void indicateInvalidValue(HWND dialog, int itemId, bool invalid);
     // The label's "DISABLED", the control enabled or not and its frame redrawn.
     static void enableControl(HWND dialog, int controlId, int labelId, bool enable);
+    // The same for a time-interval control, which paints itself from its enabled state.
+    static void enableControl(TimeIntervalCtl& control, HWND dialog, int labelId, bool enable);
 
     static ButtonKind classifyButtonStyle(LONG_PTR style);
 

@@ -326,6 +326,24 @@ TEST(DisplayLogTest, StopHandlesEarlierPostsAndLaterPostsGiveUp)
     EXPECT_EQ(0u, manager.getThreadId());
 }
 
+TEST(DisplayLogTest, AListenerChangeSetsTheEventThatCameWithIt)
+{
+    RecordingListener listener;
+    DisplayLog log(nullptr);
+    log.start();
+    DisplayMessageManager& manager = log.getMessageManager();
+    manager.postMessage(DisplayMessageManager::MSG_SET_LISTENER, 0, reinterpret_cast<LPARAM>(&listener));
+    const WindowsLib::UniqueKernelHandle taken(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(manager.postMessage(DisplayMessageManager::MSG_SET_LISTENER,
+                                    reinterpret_cast<WPARAM>(taken.get()), 0));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(taken.get(), 5000));
+    // From then on the old listener hears nothing.
+    manager.postAppendText("after\r\n");
+    manager.postMessage(DisplayMessageManager::MSG_SHOW_ALL_TEXT, 0, 0);
+    log.stop();
+    EXPECT_TRUE(listener.getCalls().empty());
+}
+
 TEST(DisplayLogTest, AStoppedLogStaysStopped)
 {
     DisplayLog log(nullptr);

@@ -1,16 +1,17 @@
 #include "gui/screens/output/OutputPanel.h"
 
 #include "base/PelGuiIF.h"
+#include "base/Trace.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 
 namespace Gui
 {
 namespace Output
 {
-OutputPanel::OutputPanel(PelGuiIF& pelGui)
-    : SkinPanel(pelGui, false, 0, false)
-    , musicKeyboardPanel(pelGui, "OUTPUT: music keyboard")
-    , ccPanel(pelGui, "CC")
+OutputPanel::OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui)
+    : SkinPanel(pelGui, false, 0, true)
+    , ccPanel(corePosts, pelGui)
+    , musicKeyboardPanel(corePosts, pelGui, *this)
     , layerPanel(pelGui, "LAYERS")
     , zonePanel(pelGui, "ZONES")
     , layerMessages(pelGui.getGuiMessageManagerMaster(), WM_APP + 1950, WM_APP + 1961)
@@ -20,13 +21,47 @@ OutputPanel::OutputPanel(PelGuiIF& pelGui)
     pelGui.getGuiMessageManagerMaster().addMessageManager(&zoneMessages);
 }
 
+void OutputPanel::createWnd(HINSTANCE instance, HWND parentWindow)
+{
+    traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::createWnd", "IN");
+    SkinPanel::createWnd(instance, parentWindow);
+    SetWindowTextA(getWindow(), "Gui::Output::OutputPanel");
+    traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::createWnd", "OUT");
+}
+
 void OutputPanel::setupPanels()
 {
-    add(musicKeyboardPanel);
-    add(layerPanel);
+    traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::setupPanels", "IN");
     add(ccPanel);
+    add(musicKeyboardPanel);
     add(zonePanel);
+    add(layerPanel);
     musicKeyboardPanel.show(true);
+    traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::setupPanels", "OUT");
+}
+
+void OutputPanel::showInside(Panel& panel, Button& button, bool show)
+{
+    // Through the GUI root, so that a GUI shrunk to its strip grows again.
+    if (show && !gui->isOutputPanelShowing())
+        gui->showOutput(true);
+    panel.show(show);
+    button.setCheckedState(show);
+}
+
+void OutputPanel::showCc(bool show)
+{
+    showInside(ccPanel, musicKeyboardPanel.getCcButton(), show);
+}
+
+void OutputPanel::showLayer(bool show)
+{
+    showInside(layerPanel, musicKeyboardPanel.getLayerButton(), show);
+}
+
+void OutputPanel::showZone(bool show)
+{
+    showInside(zonePanel, musicKeyboardPanel.getZoneButton(), show);
 }
 }  // namespace Output
 }  // namespace Gui

@@ -2,33 +2,50 @@
 
 #include "gui/screens/PlaceholderGuiMessageManager.h"
 #include "gui/screens/ScreenPlaceholder.h"
+#include "gui/screens/output/CcPanel.h"
+#include "gui/screens/output/MusicKeyboardPanel.h"
 #include "gui/shell/SkinPanel.h"
+
+namespace Backend
+{
+class PelPostIF;
+}
 
 namespace Gui
 {
 namespace Output
 {
-// The output screen: the music keyboard with the CC, layers and zones screens below it. Until those are
-// built each is a placeholder panel; the layers' and zones' GUI managers free what the core posts to them.
+// The output screen: the controller grid and the music keyboard with the zones and layers screens below.
+// Until the zones and layers screens are built each is a placeholder panel whose GUI manager frees what the
+// core posts to it.
 class OutputPanel final : public SkinPanel
 {
   public:
     // Registers the layers' and zones' managers with the GUI's master.
-    explicit OutputPanel(PelGuiIF& pelGui);
+    OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui);
 
+    void createWnd(HINSTANCE instance, HWND parentWindow) override;
     // Adds the sub-panels to this panel's window and shows the music keyboard.
     void setupPanels();
 
-    ScreenPlaceholder& getCcPanel() { return ccPanel; }
+    // Each shows the output screen first when it is hidden, and keeps its keyboard-panel button current.
+    void showCc(bool show);
+    void showLayer(bool show);
+    void showZone(bool show);
+    bool isCcShowing() const { return ccPanel.isShowing(); }
+
+    CcPanel& getCcPanel() { return ccPanel; }
+    MusicKeyboardPanel& getMusicKeyboardPanel() { return musicKeyboardPanel; }
     ScreenPlaceholder& getLayerPanel() { return layerPanel; }
     ScreenPlaceholder& getZonePanel() { return zonePanel; }
-    const ScreenPlaceholder& getCcPanel() const { return ccPanel; }
     const ScreenPlaceholder& getLayerPanel() const { return layerPanel; }
     const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
 
   private:
-    ScreenPlaceholder musicKeyboardPanel;
-    ScreenPlaceholder ccPanel;
+    void showInside(Panel& panel, Button& button, bool show);
+
+    CcPanel ccPanel;
+    MusicKeyboardPanel musicKeyboardPanel;
     ScreenPlaceholder layerPanel;
     ScreenPlaceholder zonePanel;
     PlaceholderGuiMessageManager layerMessages;

@@ -1,11 +1,13 @@
 #include "gui/shell/root/PelGui.h"
 
+#include "backend/display/DisplayMessageManager.h"
 #include "base/FrameMessages.h"
 #include "base/GuiMessageBlock.h"
 #include "base/KeyMapping.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
 #include "base/PelPostIF.h"
+#include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
@@ -15,7 +17,6 @@
 #include "resources/CoreResources.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Gui
 {
@@ -80,7 +81,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , sequencePresets(sequences)
     , pelGuiMessages(master, *this)
     , helpPanel(*this)
-    , displayPanel(*this, "DISPLAY")
+    , displayPanel(*this, corePosts, pelCore.getDisplayMessageManager())
     , oscPanel(*this, "OSCILLATORS")
     , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
     , joystickPanel(*this, "JOYSTICK INPUT")
@@ -91,7 +92,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
     , controlPanel(*this, "CONTROLS")
     , controlMessages(master, WM_APP + 1200, WM_APP + 1206)
-    , outputPanel(*this)
+    , outputPanel(corePosts, *this)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
 {
@@ -138,6 +139,7 @@ void PelGui::create(HWND host)
     hostWindow = host;
     const HINSTANCE instance = Backend::PelUtils::getDllInstance();
     registerWindowClass(instance);
+    displayPanel.setLargeFont(registrySettings.getLargeDisplayFont());
     guiWindow = createWindow(0, WINDOW_CLASS, "PelGui", WS_CHILD | WS_VISIBLE, 0, 0, 0, EMPTY_HEIGHT, host,
                              nullptr, instance);
     if (guiWindow == nullptr)
@@ -329,24 +331,6 @@ bool PelGui::isOutputPanelShowing() const
 void PelGui::setOutputButton(bool checked)
 {
     systemPanel.setButton(System::SystemPanel::OUTPUT_BUTTON, checked);
-}
-
-void PelGui::showInOutput(ScreenPlaceholder& panel, bool show)
-{
-    if (show && !isOutputPanelShowing())
-    {
-        showPanel(outputPanel, true);
-        setOutputButton(true);
-    }
-    panel.show(show);
-}
-
-void PelGui::toggleInOutput(ScreenPlaceholder& panel)
-{
-    if (!isOutputPanelShowing())
-        showInOutput(panel, true);
-    else
-        showInOutput(panel, !panel.isShowing());
 }
 
 Button& PelGui::getMiniButton(int id)
@@ -627,8 +611,19 @@ void PelGui::handleUseSkinBorderChanged(bool useBorder)
 
 MusicKeyboardCtl& PelGui::getMainMusicKeyboardCtl()
 {
-    // Only the screens ask for it, and none of them is built yet.
-    std::abort();
+    return outputPanel.getMusicKeyboardPanel().getKeyboard();
+}
+
+void PelGui::displayMidiOutputEvent(const Backend::MidiEngine::PelMidiMessage& message)
+{
+    pel->getDisplayMessageManager().postMidiOutputEvent(message);
+    if (message.isNoteOn() || message.isNoteOff())
+    {
+        // A note-on with velocity 0 ends the note as a note-off does.
+        const bool on = message.isNoteOn() && message.getD2() != 0;
+        getMainMusicKeyboardCtl().hilightNote(Note(static_cast<unsigned char>(message.getD1())), on);
+    }
+    outputPanel.getCcPanel().flashEvent(message);
 }
 
 std::string PelGui::getMidiOutputName(char port)
@@ -705,6 +700,7 @@ void PelGui::handleMouseSensitivityChanged(int sensitivity)
 void PelGui::handleLargeDisplayFontChanged(bool on)
 {
     registrySettings.setLargeDisplayFont(on);
+    displayPanel.setLargeFont(on);
 }
 
 void PelGui::handleClickZoneChannelTransposeChanged(bool on)

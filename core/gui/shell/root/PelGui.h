@@ -13,6 +13,7 @@
 #include "base/WindowBase.h"
 #include "gui/screens/PlaceholderGuiMessageManager.h"
 #include "gui/screens/ScreenPlaceholder.h"
+#include "gui/screens/display/DisplayPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -142,11 +143,11 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void showOutput(bool show) override;
     void toggleOutput() override { showOutput(!isOutputPanelShowing()); }
     bool isOutputPanelShowing() const override;
-    void showCc(bool show) override { showInOutput(outputPanel.getCcPanel(), show); }
-    void toggleCc() override { toggleInOutput(outputPanel.getCcPanel()); }
-    bool isCcPanelShowing() const override { return outputPanel.getCcPanel().isShowing(); }
-    void showLayer(bool show) override { showInOutput(outputPanel.getLayerPanel(), show); }
-    void toggleLayer() override { toggleInOutput(outputPanel.getLayerPanel()); }
+    void showCc(bool show) override { outputPanel.showCc(show); }
+    void toggleCc() override { outputPanel.showCc(!isOutputPanelShowing() || !isCcPanelShowing()); }
+    bool isCcPanelShowing() const override { return outputPanel.isCcShowing(); }
+    void showLayer(bool show) override { outputPanel.showLayer(show); }
+    void toggleLayer() override { outputPanel.showLayer(!isOutputPanelShowing() || !isLayerPanelShowing()); }
     bool isLayerPanelShowing() const override { return outputPanel.getLayerPanel().isShowing(); }
     void showControl(bool show) override
     {
@@ -154,18 +155,16 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleControl() override { showControl(!isControlPanelShowing()); }
     bool isControlPanelShowing() const override { return controlPanel.isShowing(); }
-    void showZone(bool show) override { showInOutput(outputPanel.getZonePanel(), show); }
-    void toggleZone() override { toggleInOutput(outputPanel.getZonePanel()); }
+    void showZone(bool show) override { outputPanel.showZone(show); }
+    void toggleZone() override { outputPanel.showZone(!isOutputPanelShowing() || !isZonePanelShowing()); }
     bool isZonePanelShowing() const override { return outputPanel.getZonePanel().isShowing(); }
     void moveWindow(const RelativeFixedValue& x, const RelativeFixedValue& y) override;
-    // The output screens that would show the event are not built yet.
-    void displayMidiOutputEvent(const Backend::MidiEngine::PelMidiMessage&) override {}
+    void displayMidiOutputEvent(const Backend::MidiEngine::PelMidiMessage& message) override;
     bool getDockToBottomEdge() override { return registrySettings.getDockToBottomEdge(); }
     void setDockToBottomEdge(bool dock) override;
     GuiMessageManagerMaster& getGuiMessageManagerMaster() override { return master; }
-    // The output screen's music keyboard is not built yet: asking for it ends the program.
     MusicKeyboardCtl& getMainMusicKeyboardCtl() override;
-    void clearMusicKeyboardHilight() override {}
+    void clearMusicKeyboardHilight() override { getMainMusicKeyboardCtl().clearHilight(); }
     void clearComputerKeyboardHilight() override {}
     std::string getMidiOutputName(char port) override;
     void handleResetPel() override;
@@ -206,6 +205,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Backend::PelPostIF& getPelPosts() { return *posts; }
     System::SystemPanel& getSystemPanel() { return systemPanel; }
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
+    Display::DisplayPanel& getDisplayPanel() { return displayPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -227,9 +227,6 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
     void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
-    // The CC, layers and zones screens live in the output screen, which shows with them.
-    void showInOutput(ScreenPlaceholder& panel, bool show);
-    void toggleInOutput(ScreenPlaceholder& panel);
     bool anyScreenShowing() const;
     // Whether a key other than Shift and Control (left, right or either) is down, as this thread last saw.
     static bool isOtherThanShiftOrControlDown();
@@ -267,7 +264,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     GuiMessageManagerMaster master;
     PelGuiMessageManager pelGuiMessages;
     Help::HelpPanel helpPanel;
-    ScreenPlaceholder displayPanel;
+    Display::DisplayPanel displayPanel;
     ScreenPlaceholder oscPanel;
     PlaceholderGuiMessageManager oscMessages;
     ScreenPlaceholder joystickPanel;
