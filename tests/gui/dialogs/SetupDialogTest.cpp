@@ -3,6 +3,7 @@
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -240,9 +241,13 @@ TEST_F(SetupDialogTest, BufferSizeAndMouseSensitivityOutsideTheirRangesAreRefuse
         EXPECT_EQ(DialogSeams::boxes(), c.boxes);
         const std::vector<std::string> calls = posts.log.getCalls();
         if (*c.post != '\0')
+        {
             EXPECT_NE(std::find(calls.begin(), calls.end(), c.post), calls.end());
+        }
         if (c.page == RETRO_RECORD)
+        {
             EXPECT_EQ(posts.log.count("postSetRetroRecordBufferSize"), *c.post != '\0' ? 1u : 0u);
+        }
     }
 }
 
