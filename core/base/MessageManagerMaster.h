@@ -93,6 +93,7 @@ class MessageManagerMaster final : private WorkerThread::Handler
 
     HANDLE getWaitEvent() const { return waitEvent.get(); }
     DWORD getThreadId() const { return worker.getThreadId(); }
+    bool isRunning() const { return worker.isRunning(); }
     bool currentThreadIsManagerThread() const { return worker.currentThreadIsWorkerThread(); }
 
   private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Win32.h"
+
 #include <string>
 
 class Key;
@@ -42,6 +44,32 @@ class PelPostIF
     virtual void postKeyUp(const Key& key) = 0;
     virtual void postPlayMidiViaParam(const MidiEngine::PelMidiMessage& message) = 0;
     virtual void postSetDisplayHeight(int height) = 0;
+    // The setup dialog's settings.
+    virtual void postSetDefaultBank(const std::string& bankFile) = 0;
+    virtual void postSetDisplayNumbers(bool on) = 0;
+    virtual void postSetLargeDisplayFont(bool on) = 0;
+    virtual void postSetDisplayMidiInputEvents(bool on) = 0;
+    virtual void postSetDisplayMidiOutputEvents(bool on) = 0;
+    virtual void postSetAlwaysOnTop(bool onTop) = 0;
+    virtual void postSetUseSkinBorder(bool useBorder) = 0;
+    virtual void postSetMouseSensitivity(int sensitivity) = 0;
+    virtual void postSetClickZoneChannelTranspose(bool on) = 0;
+    virtual void postSetRetroRecordBufferSize(int bytes) = 0;
+    virtual void postEnableRetroRecord(bool enabled) = 0;
+    virtual void postEnableMidiInput(int port, bool enabled) = 0;
+    virtual void postEnableMidiOutput(int port, bool enabled) = 0;
+    // The busy dialogs' work: the backend posts the dialog's completion message to caller when done.
+    virtual void postSaveToCurrentBank(int index, HWND caller) = 0;
+    virtual void postSaveToBank(const std::string& bankFile, HWND caller) = 0;
+    virtual void postSaveToProgram(const std::string& file, HWND caller) = 0;
+    virtual void postChangeBankSize(int programCount, HWND caller) = 0;
+    virtual void postImportVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller) = 0;
+    virtual void postImportVersion2Program(const std::string& oldFile, const std::string& newFile,
+                                           HWND caller) = 0;
+    virtual void postImportVersion2Preset(const std::string& oldFile, const std::string& presetName,
+                                          HWND caller) = 0;
+    // Whether the backend thread runs, so that a busy dialog never waits for an answer that cannot come.
+    virtual bool isBackendRunning() const = 0;
 
   protected:
     PelPostIF() = default;

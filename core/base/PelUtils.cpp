@@ -47,6 +47,8 @@ std::vector<std::string> readMidiInputNames()
 PelUtils::MessageBoxFunction messageBox = MessageBoxA;
 PelUtils::ShellExecuteFunction shellExecute = ShellExecuteA;
 PelUtils::MidiInputNamesFunction midiInputNames = readMidiInputNames;
+PelUtils::FileDialogFunction openFileName = GetOpenFileNameA;
+PelUtils::FileDialogFunction saveFileName = GetSaveFileNameA;
 
 // "ProgDir" of an open key, with one trailing backslash removed; false when it cannot be read.
 bool queryProgDir(HKEY key, std::string& progDir)
@@ -327,6 +329,16 @@ int PelUtils::showMessageBox(HWND owner, const std::string& text, const std::str
     return messageBox(owner, text.c_str(), caption.c_str(), type);
 }
 
+bool PelUtils::showOpenFileDialog(OPENFILENAMEA& dialog)
+{
+    return openFileName(&dialog) != FALSE;
+}
+
+bool PelUtils::showSaveFileDialog(OPENFILENAMEA& dialog)
+{
+    return saveFileName(&dialog) != FALSE;
+}
+
 void PelUtils::setMessageBoxFunction(MessageBoxFunction function)
 {
     messageBox = function != nullptr ? function : MessageBoxA;
@@ -340,6 +352,16 @@ void PelUtils::setShellExecuteFunction(ShellExecuteFunction function)
 void PelUtils::setMidiInputNamesFunction(MidiInputNamesFunction function)
 {
     midiInputNames = function != nullptr ? function : readMidiInputNames;
+}
+
+void PelUtils::setOpenFileNameFunction(FileDialogFunction function)
+{
+    openFileName = function != nullptr ? function : GetOpenFileNameA;
+}
+
+void PelUtils::setSaveFileNameFunction(FileDialogFunction function)
+{
+    saveFileName = function != nullptr ? function : GetSaveFileNameA;
 }
 
 void PelUtils::setLocalAppDataPath(const std::string& path)

@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+#include <commdlg.h>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ class PelUtils
     static void showManual(const std::string& page);
     // A message box through the replaceable function below.
     static int showMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type);
+    // The common open and save dialogs through the replaceable functions below; false when cancelled.
+    static bool showOpenFileDialog(OPENFILENAMEA& dialog);
+    static bool showSaveFileDialog(OPENFILENAMEA& dialog);
     static void uninstall();
 
     // Replaceable system calls, so tests run without a desktop, MIDI devices or the user's own folders.
@@ -42,9 +47,12 @@ class PelUtils
     using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
                                                     LPCSTR folder, INT show);
     using MidiInputNamesFunction = std::vector<std::string> (*)();
+    using FileDialogFunction = BOOL(WINAPI*)(LPOPENFILENAMEA dialog);
     static void setMessageBoxFunction(MessageBoxFunction function);
     static void setShellExecuteFunction(ShellExecuteFunction function);
     static void setMidiInputNamesFunction(MidiInputNamesFunction function);
+    static void setOpenFileNameFunction(FileDialogFunction function);
+    static void setSaveFileNameFunction(FileDialogFunction function);
     static void setLocalAppDataPath(const std::string& path);
 
   private:

@@ -64,4 +64,71 @@ class FakePelPosts final : public Backend::PelPostIF
     void postSetDisplayHeight(int height) override { log.record("postSetDisplayHeight", height); }
 
     std::vector<Backend::MidiEngine::PelMidiMessage> played;
+    void postSetDefaultBank(const std::string& bankFile) override { log.record("postSetDefaultBank", bankFile); }
+    void postSetDisplayNumbers(bool on) override { log.record("postSetDisplayNumbers", on); }
+    void postSetLargeDisplayFont(bool on) override { log.record("postSetLargeDisplayFont", on); }
+    void postSetDisplayMidiInputEvents(bool on) override { log.record("postSetDisplayMidiInputEvents", on); }
+    void postSetDisplayMidiOutputEvents(bool on) override { log.record("postSetDisplayMidiOutputEvents", on); }
+    void postSetAlwaysOnTop(bool onTop) override { log.record("postSetAlwaysOnTop", onTop); }
+    void postSetUseSkinBorder(bool useBorder) override { log.record("postSetUseSkinBorder", useBorder); }
+    void postSetMouseSensitivity(int sensitivity) override { log.record("postSetMouseSensitivity", sensitivity); }
+    void postSetClickZoneChannelTranspose(bool on) override
+    {
+        log.record("postSetClickZoneChannelTranspose", on);
+    }
+    void postSetRetroRecordBufferSize(int bytes) override { log.record("postSetRetroRecordBufferSize", bytes); }
+    void postEnableRetroRecord(bool enabled) override { log.record("postEnableRetroRecord", enabled); }
+    void postEnableMidiInput(int port, bool enabled) override { log.record("postEnableMidiInput", port, enabled); }
+    void postEnableMidiOutput(int port, bool enabled) override
+    {
+        log.record("postEnableMidiOutput", port, enabled);
+    }
+    // The busy dialogs' requests: recorded, and answered at once when answerBusyDialogs is set.
+    void postSaveToCurrentBank(int index, HWND caller) override
+    {
+        log.record("postSaveToCurrentBank", index);
+        answer(caller, WM_APP + 114);
+    }
+    void postSaveToBank(const std::string& bankFile, HWND caller) override
+    {
+        log.record("postSaveToBank", bankFile);
+        answer(caller, WM_APP + 114);
+    }
+    void postSaveToProgram(const std::string& file, HWND caller) override
+    {
+        log.record("postSaveToProgram", file);
+        answer(caller, WM_APP + 113);
+    }
+    void postChangeBankSize(int programCount, HWND caller) override
+    {
+        log.record("postChangeBankSize", programCount);
+        answer(caller, WM_APP + 115);
+    }
+    void postImportVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller) override
+    {
+        log.record("postImportVersion2Bank", oldFile, newFile);
+        answer(caller, WM_APP + 123);
+    }
+    void postImportVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller) override
+    {
+        log.record("postImportVersion2Program", oldFile, newFile);
+        answer(caller, WM_APP + 124);
+    }
+    void postImportVersion2Preset(const std::string& oldFile, const std::string& presetName,
+                                  HWND caller) override
+    {
+        log.record("postImportVersion2Preset", oldFile, presetName);
+        answer(caller, WM_APP + 125);
+    }
+    bool isBackendRunning() const override { return backendRunning; }
+
+    bool answerBusyDialogs = true;
+    bool backendRunning = true;
+
+  private:
+    void answer(HWND caller, UINT completion) const
+    {
+        if (answerBusyDialogs && caller != nullptr)
+            PostMessageA(caller, completion, 0, 0);
+    }
 };

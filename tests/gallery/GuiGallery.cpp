@@ -19,6 +19,12 @@
 #include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/GuiRootResources.h"
+#include "gui/shell/busy/SaveToBankDialog.h"
+#include "gui/shell/preset/PresetDialog.h"
+#include "gui/shell/preset/PresetMenu.h"
+#include "gui/shell/preset/SequencePresetDialog.h"
+#include "gui/shell/root/PelGui.h"
+#include "resources/DialogsResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -351,5 +357,113 @@ TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
     gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
     gui.showCc(false);
     shoot("output-screen-keyboard-selected-range", gui.getOutputPanel().getWindow());
+class GalleryPresets final : public Gui::Preset::PresetGuiOwner
+{
+  public:
+    void savePreset(const std::string&, bool) override {}
+    void renamePreset(const std::string&, const std::string&) override {}
+    void deletePreset(const std::string&) override {}
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::vector<PresetInfo> presets{PresetInfo("Strings", false), PresetInfo("Bass Split", true),
+                                    PresetInfo("Drums", false)};
+};
+
+void command(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// Shoots the dialog of that caption when it opens, then closes it with the command.
+GuiTest::DuringDialog shootDialog(const std::string& title, const std::string& name, int closeCommand)
+{
+    return GuiTest::DuringDialog(title, [name, closeCommand](HWND dialog) {
+        shoot(name, dialog, 0);
+        command(dialog, closeCommand);
+    });
+}
+
+// The save, busy, preset and setup dialogs on a fake core.
+TEST(DialogGallery, EveryDialog)
+{
+    FakePel core;
+    core.currentBank.path = "C:\\users\\me\\Banks\\Live Set.bnk";
+    core.currentBank.names = {"Grand Piano", "Warm Pad", "Bass Split", "Drum Kit"};
+    core.currentProgram.index = 1;
+    core.currentProgram.name = "Warm Pad";
+    core.registrySettings.setDefaultBank("C:\\users\\me\\Banks\\Live Set.bnk");
+    core.registrySettings.setRetroRecordEnabled(true);
+    core.midiInputPorts.resize(2);
+    core.midiInputPorts[0].name = "USB Keyboard";
+    core.midiInputPorts[0].enabled = true;
+    core.midiInputPorts[0].exists = true;
+    core.midiInputPorts[1].name = "MIDI Yoke 1";
+    core.midiOutputPorts.resize(2);
+    core.midiOutputPorts[0].name = "Pelkora";
+    core.midiOutputPorts[0].enabled = true;
+    core.midiOutputPorts[0].exists = true;
+    core.midiOutputPorts[1].name = "Synth Module";
+    core.midiOutputPorts[1].exists = true;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    TestSupport::pumpMessages();
+
+    {
+        auto bankSize = shootDialog("Change Bank Size", "dialog-bank-size", IDCANCEL);
+        GuiTest::DuringDialog save("Save", [](HWND dialog) {
+            shoot("dialog-save", dialog, 0);
+            command(dialog, IDC_SAVE_BANK_SIZE);
+            command(dialog, IDCANCEL);
+        });
+        gui.showSaveDialog();
+    }
+    {
+        posts.answerBusyDialogs = false;
+        GuiTest::DuringDialog busy("", [](HWND dialog) {
+            shoot("dialog-busy", dialog, 0);
+            PostMessageA(dialog, Gui::Save::SaveToBankDialog::COMPLETION, 0, 0);
+        });
+        Gui::Save::SaveToBankDialog(posts, "C:\\x.bnk").runDialog(gui.getWindowHandle());
+        posts.answerBusyDialogs = true;
+    }
+    GalleryPresets presets;
+    {
+        auto add = shootDialog("Add Preset", "dialog-add-preset", IDCANCEL);
+        auto edit = shootDialog("Edit Preset Name", "dialog-edit-preset-name", IDCANCEL);
+        GuiTest::DuringDialog list("Presets", [](HWND dialog) {
+            shoot("dialog-presets", dialog, 0);
+            command(dialog, IDC_PRESET_ADD);
+            command(dialog, IDOK);
+            command(dialog, IDCANCEL);
+        });
+        Gui::Preset::PresetDialog(presets).run(gui.getWindowHandle());
+    }
+    {
+        auto sequence = shootDialog("Sequence Preset Dialog", "dialog-sequence-presets", IDCANCEL);
+        Gui::Preset::SequencePresetDialog(gui, "0 4 7").run(gui.getWindowHandle());
+    }
+    {
+        GuiTest::DuringModalLoop open([] {
+            shoot("popup-preset-menu", GuiTest::findMenuWindow(), 0, true);
+            GuiTest::closeOpenMenu();
+        });
+        Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
+    }
+    {
+        GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
+            const char* const names[] = {"setup-general", "setup-retrospective-record", "setup-display",
+                                         "setup-midi-inputs", "setup-midi-outputs"};
+            for (int page = 0; page < 5; ++page)
+            {
+                PropSheet_SetCurSel(sheet, nullptr, page);
+                shoot(names[page], sheet, 0);
+            }
+            PropSheet_PressButton(sheet, PSBTN_CANCEL);
+        });
+        gui.showSetupDialog();
+    }
 }
 }  // namespace

@@ -99,32 +99,54 @@ void CALLBACK DuringModalLoop::tick(HWND, UINT, UINT_PTR id, DWORD)
 
 namespace
 {
-std::vector<std::pair<UINT_PTR, std::function<void(HWND)>>> pendingDialogActions;
-
-BOOL CALLBACK findDialog(HWND window, LPARAM found)
+struct PendingDialogAction
 {
+    UINT_PTR timer;
+    bool anyTitle;
+    std::string title;
+    std::function<void(HWND)> action;
+};
+std::vector<PendingDialogAction> pendingDialogActions;
+
+struct DialogSearch
+{
+    const PendingDialogAction* wanted;
+    HWND found;
+};
+
+BOOL CALLBACK findDialog(HWND window, LPARAM search)
+{
+    auto& wanted = *reinterpret_cast<DialogSearch*>(search);
     char name[16] = {};
     GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "#32770" && IsWindowVisible(window) && GetWindow(window, GW_OWNER) != nullptr)
-    {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
+    if (std::string(name) != "#32770" || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) == nullptr)
+        return TRUE;
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    if (!wanted.wanted->anyTitle && wanted.wanted->title != title)
+        return TRUE;
+    wanted.found = window;
+    return FALSE;
 }
 }  // namespace
 
 DuringDialog::DuringDialog(std::function<void(HWND)> action)
     : timer(SetTimer(nullptr, 0, 20, &DuringDialog::tick))
 {
-    pendingDialogActions.emplace_back(timer, std::move(action));
+    pendingDialogActions.push_back(PendingDialogAction{timer, true, std::string(), std::move(action)});
+}
+
+DuringDialog::DuringDialog(const std::string& title, std::function<void(HWND)> action)
+    : timer(SetTimer(nullptr, 0, 20, &DuringDialog::tick))
+{
+    pendingDialogActions.push_back(PendingDialogAction{timer, false, title, std::move(action)});
 }
 
 DuringDialog::~DuringDialog()
 {
     KillTimer(nullptr, timer);
     for (auto it = pendingDialogActions.begin(); it != pendingDialogActions.end(); ++it)
-        if (it->first == timer)
+        if (it->timer == timer)
         {
             pendingDialogActions.erase(it);
             break;
@@ -133,19 +155,20 @@ DuringDialog::~DuringDialog()
 
 void CALLBACK DuringDialog::tick(HWND, UINT, UINT_PTR id, DWORD)
 {
-    HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), &findDialog, reinterpret_cast<LPARAM>(&dialog));
-    if (dialog == nullptr)
-        return;
     for (auto& pending : pendingDialogActions)
-        if (pending.first == id && pending.second)
-        {
-            KillTimer(nullptr, id);
-            const auto action = std::move(pending.second);
-            pending.second = nullptr;
-            action(dialog);
+    {
+        if (pending.timer != id || !pending.action)
+            continue;
+        DialogSearch search{&pending, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), &findDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr)
             return;
-        }
+        KillTimer(nullptr, id);
+        const auto action = std::move(pending.action);
+        pending.action = nullptr;
+        action(search.found);
+        return;
+    }
 }
 
 HWND findMenuWindow()

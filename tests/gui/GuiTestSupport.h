@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace GuiTest
@@ -53,11 +54,13 @@ class DuringModalLoop
     UINT_PTR timer;
 };
 
-// Runs an action on the first dialog box (class "#32770") owned by this thread's windows that opens.
+// Runs an action on the first dialog box (class "#32770") owned by this thread's windows that opens, or on
+// the first whose caption is title (an empty title: a dialog without caption), for nested modal dialogs.
 class DuringDialog
 {
   public:
     explicit DuringDialog(std::function<void(HWND)> action);
+    DuringDialog(const std::string& title, std::function<void(HWND)> action);
     ~DuringDialog();
 
   private:

@@ -66,6 +66,11 @@ PelMessageManager::PelMessageManager(PelIF& pelCore, MessageManagerMaster& owner
 {
 }
 
+bool PelMessageManager::isBackendRunning() const
+{
+    return master->isRunning();
+}
+
 void PelMessageManager::post(UINT message, uint64_t wParam, int64_t lParam)
 {
     master->postMessage(message, wParam, lParam);

@@ -174,6 +174,7 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     // These two post nothing: the core hands the key to the computer-input component on the caller's thread.
     void postKeyDown(const Key& key, bool repeat);
     void postKeyUp(const Key& key);
+    bool isBackendRunning() const override;
 
   private:
     void post(UINT message, uint64_t wParam, int64_t lParam);

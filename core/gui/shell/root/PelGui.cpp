@@ -12,8 +12,14 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Trace.h"
+#include "gui/shell/EditBoxDialog.h"
+#include "gui/shell/FileDialog.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
+#include "gui/shell/busy/ImportVersion2BankDialog.h"
+#include "gui/shell/busy/ImportVersion2PresetDialog.h"
+#include "gui/shell/busy/ImportVersion2ProgramDialog.h"
+#include "gui/shell/save/SaveDialog.h"
 #include "resources/CoreResources.h"
 
 #include <algorithm>
@@ -79,6 +85,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , gmProgramMenu(gdiManager, IDR_GM_PROGRAM_MENU)
     , dataMenu(gdiManager, IDR_DATA_MENU)
     , sequencePresets(sequences)
+    , setupPages(corePosts, *this, !vst, !vst, !vst)
     , pelGuiMessages(master, *this)
     , helpPanel(*this)
     , displayPanel(*this, corePosts, pelCore.getDisplayMessageManager())
@@ -526,6 +533,82 @@ WindowsLib::Rect PelGui::getMainWindowPosition() const
     if (hostWindow != nullptr)
         GetWindowRect(hostWindow, &frame);
     return WindowsLib::Rect(frame);
+}
+
+void PelGui::showSaveDialog()
+{
+    Save::SaveDialog(*this, *posts).run(guiWindow);
+}
+
+bool PelGui::showLoadDialog()
+{
+    FileDialog dialog;
+    dialog.owner = guiWindow;
+    dialog.title = "Load";
+    dialog.filter = "Bank Files|*.bnk|Program Files|*.prg";
+    const std::string path = dialog.open();
+    if (path.empty())
+        return false;
+    // Compared in any case: a program saved as ".PRG" is still a program.
+    if (FileDialog::hasExtension(path, "prg"))
+        posts->postLoadProgram(path);
+    else
+        posts->postLoadBank(path);
+    return true;
+}
+
+void PelGui::importVersion2File()
+{
+    FileDialog dialog;
+    dialog.owner = guiWindow;
+    dialog.title = "Select Version 2 File To Import";
+    dialog.filter = "Bank Files|*.bnk|Program Files|*.prg|Preset Files|*.pst";
+    const std::string path = dialog.open();
+    if (path.empty())
+        return;
+    if (FileDialog::hasExtension(path, "bnk"))
+        importVersion2Bank(path);
+    else if (FileDialog::hasExtension(path, "prg"))
+        importVersion2Program(path);
+    else if (FileDialog::hasExtension(path, "pst"))
+        importVersion2Preset(path);
+}
+
+namespace
+{
+std::string chooseNewFile(HWND owner, const char* filter, const char* extension)
+{
+    FileDialog dialog;
+    dialog.owner = owner;
+    dialog.title = "Select Name Of New File";
+    dialog.filter = filter;
+    dialog.defaultExtension = extension;
+    return dialog.save();
+}
+}  // namespace
+
+void PelGui::importVersion2Bank(const std::string& file)
+{
+    const std::string newFile = chooseNewFile(guiWindow, "Bank Files|*.bnk", "bnk");
+    if (!newFile.empty())
+        ImportVersion2BankDialog(*posts, file, newFile).runDialog(guiWindow);
+}
+
+void PelGui::importVersion2Program(const std::string& file)
+{
+    const std::string newFile = chooseNewFile(guiWindow, "Program Files|*.prg", "prg");
+    if (!newFile.empty())
+        ImportVersion2ProgramDialog(*posts, file, newFile).runDialog(guiWindow);
+}
+
+void PelGui::importVersion2Preset(const std::string& file)
+{
+    EditBoxDialog dialog;
+    dialog.caption = "Enter Preset Name";
+    dialog.prompt = "Preset Name:";
+    dialog.text = "default preset name";
+    if (dialog.run(guiWindow))
+        ImportVersion2PresetDialog(*posts, file, dialog.getText()).runDialog(guiWindow);
 }
 
 Backend::PelMessageManager& PelGui::getPelMessageManager()

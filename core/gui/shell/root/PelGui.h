@@ -24,6 +24,7 @@
 #include "gui/shell/root/BraskProxy.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 #include "gui/shell/root/PelGuiMessageManager.h"
+#include "gui/shell/setup/SetupPages.h"
 #include "gui/shell/system/SystemPanel.h"
 
 #include <cstdint>
@@ -88,11 +89,10 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     const Backend::Bank& getCurrentBank() const override { return currentBank; }
     Backend::Program& getCurrentProgram() override { return currentProgram; }
     const Backend::Program& getCurrentProgram() const override { return currentProgram; }
-    // The load, save, setup and import dialogs are not built yet: nothing opens.
-    void showSaveDialog() override {}
-    bool showLoadDialog() override { return false; }
-    void showSetupDialog() override {}
-    void importVersion2File() override {}
+    void showSaveDialog() override;
+    bool showLoadDialog() override;
+    void showSetupDialog() override { setupPages.showSetup(guiWindow); }
+    void importVersion2File() override;
     Backend::PelMessageManager& getPelMessageManager() override;
     void handleDockToBottomEdgeChanged(bool dock) override;
     void handleDefaultBankChanged(const std::string& bankFile) override;
@@ -213,6 +213,10 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void handleKeyUp(WPARAM virtualKey, LPARAM keyData);
     // The saved frame position when it lies on a monitor, else (-1, -1).
     WindowsLib::Point getInitialWindowPosition() const;
+    // A version-2 file converted into a new file (bank, program) or a preset of its component.
+    void importVersion2Bank(const std::string& file);
+    void importVersion2Program(const std::string& file);
+    void importVersion2Preset(const std::string& file);
     // One coordinate of the frame's move message: magnitude in bits 16-31, negative in 8-15, relative in 0-7.
     static uint32_t packCoordinate(const RelativeFixedValue& value);
 
@@ -261,6 +265,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PopupMenu gmProgramMenu;
     PopupMenu dataMenu;
     Backend::SequenceManagement::SequencePresetManager sequencePresets;
+    SetupPages setupPages;
     GuiMessageManagerMaster master;
     PelGuiMessageManager pelGuiMessages;
     Help::HelpPanel helpPanel;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/PresetInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace Gui
+{
+namespace Preset
+{
+// The preset side of a screen that keeps named presets: the Presets dialog calls the first three, which
+// post the request to the screen's backend manager and update the screen's local list.
+class PresetGuiOwner
+{
+  public:
+    virtual ~PresetGuiOwner() = default;
+
+    virtual void savePreset(const std::string& name, bool selectedOnly) = 0;
+    virtual void renamePreset(const std::string& oldName, const std::string& newName) = 0;
+    virtual void deletePreset(const std::string& name) = 0;
+    virtual std::vector<PresetInfo>& getPresetList() = 0;
+};
+}  // namespace Preset
+}  // namespace Gui

@@ -1,0 +1,26 @@
+#include "gui/shell/preset/PresetMenu.h"
+
+#include "gui/shell/PopupMenu.h"
+
+namespace Gui
+{
+namespace Preset
+{
+namespace
+{
+const int ITEMS_PER_COLUMN = 30;
+}
+
+std::string showPresetMenu(GdiManager& gdi, const std::vector<PresetInfo>& presets, HWND owner, int x, int y)
+{
+    PopupMenu menu(gdi);
+    menu.setItemsPerColumn(ITEMS_PER_COLUMN);
+    for (size_t i = 0; i < presets.size(); ++i)
+        menu.addItem(presets[i].name, static_cast<unsigned>(i + 1));
+    const int chosen = menu.show(owner, x, y);
+    if (chosen < 1 || static_cast<size_t>(chosen) > presets.size())
+        return std::string();
+    return presets[static_cast<size_t>(chosen) - 1].name;
+}
+}  // namespace Preset
+}  // namespace Gui

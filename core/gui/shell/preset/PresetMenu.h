@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/PresetInfo.h"
+#include "base/Win32.h"
+
+#include <string>
+#include <vector>
+
+class GdiManager;
+
+namespace Gui
+{
+namespace Preset
+{
+// The popup list of a screen's presets, 30 to a column, at (x, y); the chosen name, or an empty string
+// when the menu was dismissed.
+std::string showPresetMenu(GdiManager& gdi, const std::vector<PresetInfo>& presets, HWND owner, int x, int y);
+}  // namespace Preset
+}  // namespace Gui

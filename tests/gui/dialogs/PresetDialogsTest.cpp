@@ -1,0 +1,247 @@
+#include "DialogSeams.h"
+#include "base/ScratchFolder.h"
+#include "fakes/CallLog.h"
+#include "gui/shell/WindowText.h"
+#include "gui/shell/preset/PresetDialog.h"
+#include "gui/shell/preset/PresetMenu.h"
+#include "gui/shell/preset/SequencePresetDialog.h"
+#include "resources/DialogsResources.h"
+#include "root/PelGuiFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Calls = std::vector<std::string>;
+
+void click(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+std::vector<std::string> listed(HWND dialog)
+{
+    std::vector<std::string> names;
+    const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
+    for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i)
+    {
+        char text[128] = {};
+        SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        names.push_back(text);
+    }
+    return names;
+}
+
+void select(HWND dialog, const std::string& name)
+{
+    SendDlgItemMessageA(dialog, IDC_PRESET_LIST, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                        reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+// A screen's preset side that keeps its list as the screens do and records the requests.
+class RecordingOwner final : public Gui::Preset::PresetGuiOwner
+{
+  public:
+    void savePreset(const std::string& name, bool selectedOnly) override
+    {
+        log.record("savePreset", name, selectedOnly);
+        presets.emplace_back(name, selectedOnly);
+    }
+    void renamePreset(const std::string& oldName, const std::string& newName) override
+    {
+        log.record("renamePreset", oldName, newName);
+        for (PresetInfo& preset : presets)
+            if (preset.name == oldName)
+                preset.name = newName;
+    }
+    void deletePreset(const std::string& name) override
+    {
+        log.record("deletePreset", name);
+        presets.erase(std::remove_if(presets.begin(), presets.end(),
+                                     [&](const PresetInfo& preset) { return preset.name == name; }),
+                      presets.end());
+    }
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+
+    std::vector<PresetInfo> presets;
+    Fakes::CallLog log;
+};
+
+class PresetDialogsTest : public GuiTest::GuiFixture
+{
+  protected:
+    void SetUp() override
+    {
+        GuiFixture::SetUp();
+        owner.presets = {PresetInfo("beta", false), PresetInfo("Alpha", false)};
+    }
+
+    void runPresets(std::function<void(HWND)> action)
+    {
+        GuiTest::DuringDialog drive("Presets", std::move(action));
+        Gui::Preset::PresetDialog dialog(owner);
+        dialog.run(host->get());
+    }
+
+    DialogSeams seams;
+    RecordingOwner owner;
+};
+
+TEST_F(PresetDialogsTest, AddRefusesBlankAndBadNamesAndAsksBeforeOverwriting)
+{
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    DialogSeams::boxAnswers() = {IDOK, IDOK, IDNO};
+    GuiTest::DuringDialog add("Add Preset", [](HWND dialog) {
+        for (const char* typed : {"   ", "a/b", " Alpha ", "NUL"})
+        {
+            SetDlgItemTextA(dialog, IDC_PRESET_NAME, typed);
+            click(dialog, IDOK);
+        }
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, " alpha ");
+        CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, BST_CHECKED);
+        click(dialog, IDOK);
+    });
+    runPresets([&](HWND dialog) {
+        before = listed(dialog);
+        click(dialog, IDC_PRESET_ADD);
+        after = listed(dialog);
+        click(dialog, IDCANCEL);
+    });
+    const std::string badChars =
+        "Error: Name cannot contain any of the following characters: \\ / : * ? \" < > |";
+    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Error: Name cannot be blank", badChars,
+                                                              "Confirm Overwrite: Preset already exists. Overwrite?",
+                                                              badChars}));
+    EXPECT_EQ(before, (std::vector<std::string>{"Alpha", "beta"}));
+    EXPECT_EQ(owner.log.getCalls(), Calls{"savePreset(\"alpha\", true)"});
+    EXPECT_EQ(after.size(), 3u);
+}
+
+TEST_F(PresetDialogsTest, AnExistingNameConfirmedIsSavedAgain)
+{
+    GuiTest::DuringDialog add("Add Preset", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "beta");
+        click(dialog, IDOK);
+    });
+    runPresets([](HWND dialog) {
+        click(dialog, IDC_PRESET_ADD);
+        click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(owner.log.getCalls(), Calls{"savePreset(\"beta\", false)"});
+}
+
+TEST_F(PresetDialogsTest, EditRenamesDeleteAsksAndNeitherActsWithoutSelection)
+{
+    std::string shownName;
+    GuiTest::DuringDialog edit("Edit Preset Name", [&](HWND dialog) {
+        shownName = WindowText::getDlgItemTextAsString(dialog, IDC_PRESET_NAME);
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "  Alpha ");
+        click(dialog, IDOK);
+    });
+    DialogSeams::boxAnswers() = {IDNO, IDYES};
+    std::vector<std::string> afterDelete;
+    runPresets([&](HWND dialog) {
+        select(dialog, "beta");
+        click(dialog, IDOK);
+        select(dialog, "Alpha");
+        click(dialog, IDC_PRESET_DELETE);
+        click(dialog, IDC_PRESET_DELETE);
+        afterDelete = listed(dialog);
+        SendDlgItemMessageA(dialog, IDC_PRESET_LIST, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        click(dialog, IDC_PRESET_DELETE);
+        click(dialog, IDOK);
+        click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(shownName, "beta");
+    // The rename to an existing name is the owner's to decide.
+    EXPECT_EQ(owner.log.getCalls(), (Calls{"renamePreset(\"beta\", \"Alpha\")", "deletePreset(\"Alpha\")"}));
+    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Delete Preset: Are you sure you want to delete?",
+                                                              "Delete Preset: Are you sure you want to delete?"}));
+    EXPECT_TRUE(afterDelete.empty());
+}
+
+TEST_F(PresetDialogsTest, ThePresetMenuHasThirtyItemsAColumnAndEscapeChoosesNothing)
+{
+    std::vector<PresetInfo> presets;
+    for (int i = 1; i <= 31; ++i)
+        presets.emplace_back("Preset " + std::to_string(i), false);
+    int columnBreaks = -1;
+    GuiTest::DuringModalLoop choose([&] {
+        const HMENU menu = GuiTest::openMenu();
+        columnBreaks = 0;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            columnBreaks += (GuiTest::itemType(menu, i) & (MFT_MENUBARBREAK | MFT_MENUBREAK)) != 0 ? 1 : 0;
+        GuiTest::chooseOpenMenuItem(30);
+    });
+    EXPECT_EQ(Gui::Preset::showPresetMenu(*gdi, presets, host->get(), 10, 10), "Preset 31");
+    EXPECT_EQ(columnBreaks, 1);
+
+    GuiTest::DuringModalLoop dismiss([] { PostMessageA(GuiTest::findMenuWindow(), WM_KEYDOWN, VK_ESCAPE, 0); });
+    EXPECT_EQ(Gui::Preset::showPresetMenu(*gdi, presets, host->get(), 10, 10), "");
+}
+
+class SequencePresetDialogTest : public PelGuiFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PelGuiFixture::SetUp();
+        Backend::PelUtils::setLocalAppDataPath(scratch.getPath());
+        sequences.savePreset("Up", "0 4 7");
+        sequences.refresh();
+        createGui();
+        posts.log.clear();
+    }
+    void TearDown() override
+    {
+        PelGuiFixture::TearDown();
+        Backend::PelUtils::setLocalAppDataPath("");
+    }
+
+    ScratchFolder scratch;
+    DialogSeams seams;
+};
+
+TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDeletesTheFiles)
+{
+    std::string title;
+    bool selectedOnlyVisible = true;
+    GuiTest::DuringDialog add("Add Preset", [&](HWND dialog) {
+        selectedOnlyVisible = IsWindowVisible(GetDlgItem(dialog, IDC_PRESET_SELECTED_ONLY)) != FALSE;
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Up");
+        click(dialog, IDOK);
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, " Down ");
+        click(dialog, IDOK);
+    });
+    GuiTest::DuringDialog edit("Edit Preset Name", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Rise");
+        click(dialog, IDOK);
+    });
+    std::vector<std::string> afterRename;
+    GuiTest::DuringDialog drive("Sequence Preset Dialog", [&](HWND dialog) {
+        title = WindowText::getWindowTextAsString(dialog);
+        click(dialog, IDC_PRESET_ADD);
+        select(dialog, "Up");
+        click(dialog, IDOK);
+        afterRename = listed(dialog);
+        select(dialog, "Rise");
+        click(dialog, IDC_PRESET_DELETE);
+        click(dialog, IDCANCEL);
+    });
+    const std::string folder = Backend::SequenceManagement::SequencePresetManager::getFolder();
+    Gui::Preset::SequencePresetDialog(*gui, "0 3 7").run(window());
+    EXPECT_EQ(title, "Sequence Preset Dialog");
+    EXPECT_FALSE(selectedOnlyVisible);
+    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Error: Preset already exists",
+                                                              "Delete Preset: Are you sure you want to delete?"}));
+    EXPECT_EQ(posts.log.getCalls(), Calls{"postAddSequencePreset(\"Down\", \"0 3 7\")"});
+    EXPECT_EQ(afterRename, (std::vector<std::string>{"Down", "Rise"}));
+    EXPECT_FALSE(ScratchFolder::isFile(folder + "\\Up.seq"));
+    EXPECT_FALSE(ScratchFolder::isFile(folder + "\\Rise.seq"));
+    EXPECT_EQ(gui->getSequencePresetList().getNames(), std::vector<std::string>{"Down"});
+}
+}  // namespace
