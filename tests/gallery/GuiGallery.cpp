@@ -314,7 +314,7 @@ TEST_F(GuiGallery, FunctionSettingsDialogs)
     shootBatch("settings-on-off-toggle-mixed", {on, make("ShowLayer")});
     shootBatch("settings-change-boolean", {make("ChangeLayerMute")});
     shootBatch("settings-change-note-toggle", {make("ChangeLayerNoteToggle")});
-    shootBatch("settings-move-window", {make("MoveWindowFunction")});
+    shootBatch("settings-move-window", {make("MoveWindow")});
     Function* preset = make("LoadLayerPreset");
     dynamic_cast<LoadPresetSettingsType*>(preset)->setPresetName("Split at C4");
     shootBatch("settings-load-preset", {preset});

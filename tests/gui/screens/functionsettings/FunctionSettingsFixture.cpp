@@ -30,6 +30,7 @@ void FunctionSettingsFixture::TearDown()
 Backend::FunctionManagement::Function* FunctionSettingsFixture::make(const std::string& typeName)
 {
     functions.emplace_back(Backend::FunctionManagement::FunctionFactory::createByTypeName(typeName, nullptr));
+    EXPECT_NE(functions.back(), nullptr) << "no kind " << typeName;
     return functions.back().get();
 }
 
@@ -105,7 +106,7 @@ void FunctionSettingsFixture::choose(int id, const std::string& key)
         {
             const int before = listener.changes;
             list->setSelectedIndex(static_cast<int>(i), true);
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return listener.changes > before; })) << key;
+            ASSERT_TRUE(TestSupport::pumpUntil([&] { return listener.changes > before; })) << key;
             return;
         }
     FAIL() << "no item " << key << " in list " << id;

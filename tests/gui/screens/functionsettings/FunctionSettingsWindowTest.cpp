@@ -37,15 +37,15 @@ TEST_F(FunctionSettingsWindowTest, EveryKindChoosesItsDialogAndTheWindowFitsIt)
     };
     const Case cases[] = {
         {"MidiSettingsDialog",
-         {"MidiNoteOn", "MidiNoteOff", "MidiKeyPressure", "MidiControllerChange", "MidiProgramChange",
+         {"MidiNoteOn", "MidiNoteOff", "MidiKeyPressure", "MidiControllerChange", "ProgramChange",
           "MidiChannelPressure", "MidiPitchBend", "MidiSongPosition", "MidiSongSelect", "MidiBusSelect",
           "MidiTuneRequest", "MidiEndOfSysEx", "MidiTimingTick", "MidiStartSong", "MidiContinueSong",
           "MidiStopSong", "MidiActiveSensing", "MidiSystemReset"}},
         {"OnOffToggleSettingsDialog",
          {"ShowSystem", "ShowHelp", "ShowDisplay", "ShowOscillator", "ShowJoystick", "ShowComputerInput",
-          "ShowMidiInput", "ShowControl", "ShowOutput", "ShowCc", "ShowLayer", "ShowZone", "ChangeMidiThru",
+          "ShowMidiInput", "ShowControl", "ShowOutput", "ShowCC", "ShowLayer", "ShowZone", "ChangeMidiThru",
           "ChangeGlobalKeyboard"}},
-        {"MoveWindowSettingsDialog", {"MoveWindowFunction"}},
+        {"MoveWindowSettingsDialog", {"MoveWindow"}},
         {"LoadPresetSettingsDialog",
          {"LoadComputerInputPreset", "LoadMidiInputPreset", "LoadControlPreset", "LoadJoystickInputPreset",
           "LoadLayerPreset", "LoadOscillatorPreset"}},
@@ -139,7 +139,7 @@ TEST_F(FunctionSettingsWindowTest, TheParentHearsOfAHeightChangeOnly)
 
 TEST_F(FunctionSettingsWindowTest, ShowingEveryDialogAgainAndAgainKeepsTheGdiObjectCount)
 {
-    const std::vector<const char*> kinds = {"MidiNoteOn", "ShowLayer", "MoveWindowFunction", "SelectControl",
+    const std::vector<const char*> kinds = {"MidiNoteOn", "ShowLayer", "MoveWindow", "SelectControl",
                                             "ChangeProgram", "ChangeLayerMute", "ChangeLayerNoteToggle"};
     for (const char* kind : kinds)
         edit({make(kind), make(kind)});

@@ -125,7 +125,7 @@ TEST_F(MidiSettingsDialogTest, FieldsFollowTheMessageType)
     };
     const Case cases[] = {
         {"MidiNoteOff", "Note:", true, true, true, 35},
-        {"MidiProgramChange", "Program:", true, false, true, 35},
+        {"ProgramChange", "Program:", true, false, true, 35},
         {"MidiPitchBend", "Value:", true, false, true, 70},
         {"MidiSongPosition", "Value:", true, false, false, 70},
         {"MidiSongSelect", "Song:", true, false, false, 35},
@@ -356,8 +356,8 @@ using MoveAndPresetDialogsTest = FunctionSettingsFixture;
 
 TEST_F(MoveAndPresetDialogsTest, MoveWindowShowsTypesAndTakesTheCurrentPosition)
 {
-    Function* a = make("MoveWindowFunction");
-    Function* b = make("MoveWindowFunction");
+    Function* a = make("MoveWindow");
+    Function* b = make("MoveWindow");
     for (Function* f : {a, b})
     {
         as<MoveWindowSettingsType>(f).setX(RelativeFixedValue(true, 10));
