@@ -57,18 +57,35 @@ class FakePelGui : public Gui::PelGuiIF
     }
     std::vector<MidiOutputPort>& getMidiOutputPorts() override { return midiOutputPorts; }
     std::vector<MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
-    Skinner& getSkinner() override { Fakes::unavailable("getSkinner"); }
+    // The skinner and the screens' preset owners, when a test hands them in.
+    Skinner* skinner = nullptr;
+    Gui::Preset::PresetGuiOwner* presetOwners[6] = {};
+    enum PresetScreen
+    {
+        COMPUTER_INPUT_PRESETS,
+        CONTROL_PRESETS,
+        LAYER_PRESETS,
+        OSCILLATOR_PRESETS,
+        JOYSTICK_PRESETS,
+        MIDI_INPUT_PRESETS
+    };
+    Skinner& getSkinner() override
+    {
+        if (skinner == nullptr)
+            Fakes::unavailable("getSkinner");
+        return *skinner;
+    }
     Gui::Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getComputerInputPanelAsPresetGuiOwner");
+        return presetOwners[COMPUTER_INPUT_PRESETS];
     }
     Gui::Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getControlPanelAsPresetGuiOwner");
+        return presetOwners[CONTROL_PRESETS];
     }
     Gui::Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getLayerPanelAsPresetGuiOwner");
+        return presetOwners[LAYER_PRESETS];
     }
     Gui::Output::OutputPanel& getOutputPanel() override { Fakes::unavailable("getOutputPanel"); }
     HWND getWindowHandle() override { return windowHandle; }
@@ -145,14 +162,14 @@ class FakePelGui : public Gui::PelGuiIF
     bool isDisplayPanelShowing() const override { return screenState.display; }
     Gui::Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getOscillatorPanelAsPresetGuiOwner");
+        return presetOwners[OSCILLATOR_PRESETS];
     }
     void showOsc(bool show) override { showPanel("showOsc", screenState.osc, show); }
     void toggleOsc() override { togglePanel("toggleOsc", screenState.osc); }
     bool isOscPanelShowing() const override { return screenState.osc; }
     Gui::Preset::PresetGuiOwner* getJoystickInputPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getJoystickInputPanelAsPresetGuiOwner");
+        return presetOwners[JOYSTICK_PRESETS];
     }
     void showJoystick(bool show) override { showPanel("showJoystick", screenState.joystick, show); }
     void toggleJoystick() override { togglePanel("toggleJoystick", screenState.joystick); }
@@ -165,7 +182,7 @@ class FakePelGui : public Gui::PelGuiIF
     bool isComputerInputPanelShowing() const override { return screenState.computerInput; }
     Gui::Preset::PresetGuiOwner* getMidiInputPanelAsPresetGuiOwner() override
     {
-        Fakes::unavailable("getMidiInputPanelAsPresetGuiOwner");
+        return presetOwners[MIDI_INPUT_PRESETS];
     }
     void showMidiInput(bool show) override { showPanel("showMidiInput", screenState.midiInput, show); }
     void toggleMidiInput() override { togglePanel("toggleMidiInput", screenState.midiInput); }

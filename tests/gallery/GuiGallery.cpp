@@ -25,6 +25,15 @@
 #include "gui/shell/preset/SequencePresetDialog.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/DialogsResources.h"
+#include "functions/factory/FunctionFactory.h"
+#include "functions/model/Function.h"
+#include "functions/model/LoadPresetSettingsType.h"
+#include "functions/model/MidiSettingsType.h"
+#include "functions/model/OnOffToggleSettingsType.h"
+#include "functions/model/SelectControlSettingsType.h"
+#include "functions/model/SelectSettingsType.h"
+#include "gui/screens/functionsettings/FunctionSettingsWindow.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -467,3 +476,75 @@ TEST(DialogGallery, EveryDialog)
     }
 }
 }  // namespace
+
+namespace
+{
+struct IgnoringSettingsListener final : Gui::FunctionSettingsWindow::FunctionSettingsWindow::Listener
+{
+    void functionSettingsChanged() override {}
+};
+
+struct GalleryPresets final : Gui::Preset::PresetGuiOwner
+{
+    void savePreset(const std::string&, bool) override {}
+    void renamePreset(const std::string&, const std::string&) override {}
+    void deletePreset(const std::string&) override {}
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::vector<PresetInfo> presets{{"Mono Bass", false}, {"Split at C4", false}};
+};
+}  // namespace
+
+// The function settings editor: every dialog, with the layouts that follow the first function's kind and
+// the marks of mixed values.
+TEST_F(GuiGallery, FunctionSettingsDialogs)
+{
+    using namespace Backend::FunctionManagement;
+    gui.skinner = skinner.get();
+    GalleryPresets presets;
+    gui.presetOwners[FakePelGui::LAYER_PRESETS] = &presets;
+    IgnoringSettingsListener listener;
+    Gui::FunctionSettingsWindow::FunctionSettingsWindow window(&gui, &listener);
+    window.midiSettingsDialog.initialize();
+    window.selectControlSettingsDialog.initialize();
+    window.create(GetModuleHandleA(nullptr), host->get(), 560);
+    std::vector<std::unique_ptr<Function>> made;
+    const auto make = [&](const char* kind) {
+        made.emplace_back(FunctionFactory::createByTypeName(kind, nullptr));
+        return made.back().get();
+    };
+    const auto shootBatch = [&](const char* name, const std::vector<Function*>& batch) {
+        window.editFunctions(batch);
+        TestSupport::pumpMessages();
+        shoot(name, window.getWindow());
+    };
+
+    Function* note = make("MidiNoteOn");
+    dynamic_cast<MidiSettingsType*>(note)->setZone(0);
+    dynamic_cast<MidiSettingsType*>(note)->setD2(100);
+    shootBatch("settings-midi-note", {note});
+    Function* other = make("MidiNoteOn");
+    dynamic_cast<MidiSettingsType*>(other)->setD2(40);
+    shootBatch("settings-midi-mixed", {note, other});
+    shootBatch("settings-midi-pitch-bend", {make("MidiPitchBend")});
+    shootBatch("settings-midi-timing-tick", {make("MidiTimingTick")});
+    Function* program = make("ChangeProgram");
+    dynamic_cast<SelectSettingsType*>(program)->setType(SelectType(SelectType::BY_INDEX, 4));
+    shootBatch("settings-select-program", {program});
+    shootBatch("settings-select-tempo", {make("ChangeTempo")});
+    shootBatch("settings-select-transpose", {make("ChangeLayerTranspose")});
+    Function* cell = make("SelectControl");
+    dynamic_cast<SelectControlSettingsType*>(cell)->setType(SelectControlType(SelectControlType::ONE_CELL, Cell(10, 3)));
+    shootBatch("settings-select-control", {cell});
+    shootBatch("settings-change-control", {make("ChangeControl")});
+    Function* on = make("ShowLayer");
+    dynamic_cast<OnOffToggleSettingsType*>(on)->setType(OnOffToggle(OnOffToggle::ON));
+    shootBatch("settings-on-off-toggle", {on});
+    shootBatch("settings-on-off-toggle-mixed", {on, make("ShowLayer")});
+    shootBatch("settings-change-boolean", {make("ChangeLayerMute")});
+    shootBatch("settings-change-note-toggle", {make("ChangeLayerNoteToggle")});
+    shootBatch("settings-move-window", {make("MoveWindow")});
+    Function* preset = make("LoadLayerPreset");
+    dynamic_cast<LoadPresetSettingsType*>(preset)->setPresetName("Split at C4");
+    shootBatch("settings-load-preset", {preset});
+    DestroyWindow(window.getWindow());
+}

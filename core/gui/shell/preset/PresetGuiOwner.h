@@ -16,10 +16,23 @@ class PresetGuiOwner
   public:
     virtual ~PresetGuiOwner() = default;
 
+// The preset side of a screen that keeps presets: the Presets dialog edits the list through it and the
+// load-preset settings dialogs list it.
+class PresetGuiOwner
+{
+  public:
     virtual void savePreset(const std::string& name, bool selectedOnly) = 0;
     virtual void renamePreset(const std::string& oldName, const std::string& newName) = 0;
     virtual void deletePreset(const std::string& name) = 0;
     virtual std::vector<PresetInfo>& getPresetList() = 0;
 };
+
+  protected:
+    PresetGuiOwner() = default;
+    PresetGuiOwner(const PresetGuiOwner&) = default;
+    PresetGuiOwner& operator=(const PresetGuiOwner&) = default;
+    ~PresetGuiOwner() = default;
+};
+
 }  // namespace Preset
 }  // namespace Gui

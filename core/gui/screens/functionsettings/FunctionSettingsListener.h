@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Gui
+{
+namespace FunctionSettingsWindow
+{
+// Told once after each edit that a settings dialog applied to its batch.
+class FunctionSettingsListener
+{
+  public:
+    virtual void functionSettingsChanged() = 0;
+
+  protected:
+    FunctionSettingsListener() = default;
+    FunctionSettingsListener(const FunctionSettingsListener&) = default;
+    FunctionSettingsListener& operator=(const FunctionSettingsListener&) = default;
+    ~FunctionSettingsListener() = default;
+};
+
+}  // namespace FunctionSettingsWindow
+}  // namespace Gui

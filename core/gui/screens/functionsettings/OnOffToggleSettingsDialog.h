@@ -1,0 +1,32 @@
+#pragma once
+
+#include "functions/model/OnOffToggleSettingsType.h"
+#include "gui/screens/functionsettings/BatchSettingsDialog.h"
+#include "gui/screens/functionsettings/RadioRow.h"
+#include "gui/shell/Button.h"
+
+namespace Gui
+{
+namespace FunctionSettingsWindow
+{
+// ON, OFF or TOGGLE for the screen, MIDI thru and global keyboard switches.
+class OnOffToggleSettingsDialog final
+    : public BatchSettingsDialog<Backend::FunctionManagement::OnOffToggleSettingsType>,
+      public Button::Listener
+{
+  public:
+    static constexpr char WINDOW_PROPERTY[] = "OnOffToggleSettingsDialog";
+
+    OnOffToggleSettingsDialog(PelGuiIF* gui, FunctionSettingsListener* listener);
+    void create(HINSTANCE instance, HWND parent);
+    void showBatch() override;
+    void buttonChanged(int id, bool checked) override;
+
+  private:
+    class SetHelpVisitor;
+
+    RadioRow buttons;
+};
+
+}  // namespace FunctionSettingsWindow
+}  // namespace Gui
