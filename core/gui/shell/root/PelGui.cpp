@@ -10,6 +10,7 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Trace.h"
+#include "functions/controls/ControlManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "resources/CoreResources.h"
@@ -90,8 +91,8 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , computerInputMessages(master, WM_APP + 700, WM_APP + 705)
     , midiInputPanel(*this, "MIDI INPUT")
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
-    , controlPanel(*this, "CONTROLS")
-    , controlMessages(master, WM_APP + 1200, WM_APP + 1206)
+    , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
+                   pelCore.getControlManager().getPresetFolder().getList())
     , outputPanel(*this)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
@@ -101,7 +102,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&joystickMessages);
     master.addMessageManager(&computerInputMessages);
     master.addMessageManager(&midiInputMessages);
-    master.addMessageManager(&controlMessages);
+    master.addMessageManager(&controlPanel.getMessageManager());
 }
 
 PelGui::~PelGui()
@@ -113,7 +114,10 @@ PelGui::~PelGui()
         CoUninitialize();
 }
 
-void PelGui::initialize() {}
+void PelGui::initialize()
+{
+    controlPanel.getSettingsPanel().initialize();
+}
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
 {
@@ -221,6 +225,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
     rootPanel.add(controlPanel);
+    controlPanel.setupPanels();
     rootPanel.add(outputPanel);
     outputPanel.setupPanels();
     systemPanel.show(true);
@@ -291,7 +296,7 @@ void PelGui::showPanel(Panel& panel, bool show)
     }
 }
 
-void PelGui::showScreen(ScreenPlaceholder& panel, System::SystemPanel::ButtonId button, bool show)
+void PelGui::showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show)
 {
     showPanel(panel, show);
     systemPanel.setButton(button, show);
@@ -578,6 +583,7 @@ void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
 {
     midiOutputPorts = ports;
+    controlPanel.getSettingsPanel().updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
