@@ -10,6 +10,7 @@
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
 #include "fakes/DisplayLogFakePel.h"
+#include "fakes/FakePelWithComponents.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
@@ -34,6 +35,9 @@
 #include "functions/model/SelectSettingsType.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/shell/preset/PresetGuiOwner.h"
+#include "base/WindowPost.h"
+#include "gui/shell/root/PelGui.h"
+#include "resources/ControlsResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -224,6 +228,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
     DisplayLogFakePel core;
+    FakePelWithComponents core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -277,6 +282,17 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     core.registrySettings.setGlobalKeyboard(false);
     core.screenState.help = true;
     GuiTest::HostWindow host(900, 700);
+// The controls screen on a fake core: every widget type with edit and data marks, the grid lines, 16 rows,
+// the settings panel for one control, for mixed values, for an empty cell and for a pitch bend, and the
+// function menu.
+TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
+{
+    using Backend::Controls::Control;
+    using Backend::Controls::ControlType;
+    FakePelWithComponents core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
     gui.initialize();
@@ -492,6 +508,81 @@ struct GalleryPresets final : Gui::Preset::PresetGuiOwner
     std::vector<PresetInfo>& getPresetList() override { return presets; }
     std::vector<PresetInfo> presets{{"Mono Bass", false}, {"Split at C4", false}};
 };
+    gui.showSystemPanel(false);
+    gui.showControl(true);
+    Gui::Controls::ControlPanel& screen = gui.getControlPanel();
+    Gui::Controls::ControlCtl::ControlCtl& grid = screen.getGrid();
+    const auto make = [](int row, int column, int type, const std::string& name, int value, int size = 1) {
+        Control control;
+        control.cell = Cell(column, row);
+        control.type = ControlType(type);
+        control.name = name;
+        control.value = value;
+        control.size = size;
+        control.functions.emplace_back(Backend::MidiEngine::MidiMessage(
+                                           Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, 7, 0, 0),
+                                       -1, static_cast<char>(column), -1);
+        return control;
+    };
+    Control bend = make(0, 6, ControlType::KNOB, "Bend", 8192);
+    bend.max = 16383;
+    bend.functions[0].midiEvent.setMessageType(Backend::MidiEngine::MidiMessage::PITCH_BEND);
+    bend.functions[0].midiEvent.setD1(0);
+    auto map = std::make_unique<Backend::Controls::ControlMap>();
+    for (const Control& control :
+         {make(0, 0, ControlType::KNOB, "Vol", 100), make(0, 1, ControlType::KNOB, "Pan", 64),
+          make(0, 2, ControlType::EDIT, "Prog", 12), make(0, 3, ControlType::LABEL, "Drums", 0),
+          make(1, 0, ControlType::HFADER, "Mod", 40, 3), make(0, 4, ControlType::VFADER, "Exp", 90, 3), bend})
+        map->setControl(control);
+    WindowsLib::postWindowPayload(gui.getWindowHandle(), Gui::Controls::ControlGuiMessageManager::MSG_SET_CONTROL_MAP,
+                                  0, std::move(map));
+    TestSupport::pumpMessages();
+    grid.setSelected(Cell(1, 0), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
+    grid.setSelected(Cell(0, 1), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
+    grid.setSelected(Cell(8, 1), true, Gui::Controls::ControlCtl::ControlCtl::EDIT);
+    shoot("controls-grid-widgets", screen.getMainPanel().getWindow());
+    grid.setShowGrid(true);
+    shoot("controls-grid-lines", screen.getMainPanel().getWindow());
+
+    const auto rightClick = [&](int row, int column) {
+        SendMessageA(grid.getWindow(), WM_RBUTTONDOWN, MK_RBUTTON,
+                     MAKELPARAM(column * Gui::Controls::ControlCtl::ControlCtl::CELL + 17,
+                                row * Gui::Controls::ControlCtl::ControlCtl::CELL + 4));
+        TestSupport::pumpMessages();
+    };
+    rightClick(8, 1);
+    rightClick(0, 0);
+    shoot("controls-settings-one-knob", screen.getWindow());
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE control[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(control));
+    control[VK_CONTROL] = 0x80;
+    SetKeyboardState(control);
+    rightClick(0, 1);
+    SetKeyboardState(keys);
+    shoot("controls-settings-mixed", screen.getWindow());
+    rightClick(0, 1);
+    rightClick(0, 0);
+    rightClick(1, 9);
+    shoot("controls-settings-empty-cell", screen.getWindow());
+    rightClick(1, 9);
+    rightClick(0, 6);
+    shoot("controls-settings-pitch-bend", screen.getWindow());
+    rightClick(0, 6);
+
+    {
+        GuiTest::DuringModalLoop open([] {
+            shoot("controls-function-menu", GuiTest::findMenuWindow(), 0, true);
+            GuiTest::closeOpenMenu();
+        });
+        screen.getMainPanel().showFunctionMenu(40, 40);
+    }
+    for (int row = 0; row < 16; ++row)
+        grid.addRow();
+    screen.getMainPanel().updateHeight();
+    shoot("controls-grid-16-rows", screen.getMainPanel().getWindow());
+}
 }  // namespace
 
 // The function settings editor: every dialog, with the layouts that follow the first function's kind and

@@ -18,6 +18,7 @@ class PresetGuiOwner
 
 // The preset side of a screen that keeps presets: the Presets dialog edits the list through it and the
 // load-preset settings dialogs list it.
+// The side of a screen that keeps presets: the "Presets" dialog and the preset menu work through it.
 class PresetGuiOwner
 {
   public:
@@ -34,5 +35,11 @@ class PresetGuiOwner
     ~PresetGuiOwner() = default;
 };
 
+    // In the order the load-preset dialog lists them.
+    virtual std::vector<PresetInfo>& getPresetList() = 0;
+
+  protected:
+    ~PresetGuiOwner() = default;
+};
 }  // namespace Preset
 }  // namespace Gui

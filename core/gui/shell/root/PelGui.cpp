@@ -14,6 +14,7 @@
 #include "base/Trace.h"
 #include "gui/shell/EditBoxDialog.h"
 #include "gui/shell/FileDialog.h"
+#include "functions/controls/ControlManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/busy/ImportVersion2BankDialog.h"
@@ -100,6 +101,9 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , controlPanel(*this, "CONTROLS")
     , controlMessages(master, WM_APP + 1200, WM_APP + 1206)
     , outputPanel(corePosts, *this)
+    , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
+                   pelCore.getControlManager().getPresetFolder().getList())
+    , outputPanel(*this)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
 {
@@ -108,7 +112,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&joystickMessages);
     master.addMessageManager(&computerInputMessages);
     master.addMessageManager(&midiInputMessages);
-    master.addMessageManager(&controlMessages);
+    master.addMessageManager(&controlPanel.getMessageManager());
 }
 
 PelGui::~PelGui()
@@ -123,6 +127,7 @@ PelGui::~PelGui()
 void PelGui::initialize()
 {
     systemPanel.fillOutputList();
+    controlPanel.getSettingsPanel().initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -232,6 +237,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
     rootPanel.add(controlPanel);
+    controlPanel.setupPanels();
     rootPanel.add(outputPanel);
     outputPanel.setupPanels();
     systemPanel.show(true);
@@ -662,6 +668,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     midiOutputPorts = ports;
     systemPanel.fillOutputList();
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
+    controlPanel.getSettingsPanel().updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)

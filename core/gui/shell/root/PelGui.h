@@ -12,6 +12,7 @@
 #include "base/RegistrySettings.h"
 #include "base/WindowBase.h"
 #include "gui/screens/PlaceholderGuiMessageManager.h"
+#include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/display/DisplayPanel.h"
 #include "gui/screens/output/OutputPanel.h"
@@ -77,7 +78,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     std::vector<Backend::MidiEngine::MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
     Skinner& getSkinner() override { return skinner; }
     Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return nullptr; }
-    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return &controlPanel; }
     Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return nullptr; }
     Output::OutputPanel& getOutputPanel() override { return outputPanel; }
     HWND getWindowHandle() override { return guiWindow; }
@@ -157,6 +158,9 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     bool isControlPanelShowing() const override { return controlPanel.isShowing(); }
     void showZone(bool show) override { outputPanel.showZone(show); }
     void toggleZone() override { outputPanel.showZone(!isOutputPanelShowing() || !isZonePanelShowing()); }
+    Controls::ControlPanel& getControlPanel() { return controlPanel; }
+    void showZone(bool show) override { showInOutput(outputPanel.getZonePanel(), show); }
+    void toggleZone() override { toggleInOutput(outputPanel.getZonePanel()); }
     bool isZonePanelShowing() const override { return outputPanel.getZonePanel().isShowing(); }
     void moveWindow(const RelativeFixedValue& x, const RelativeFixedValue& y) override;
     void displayMidiOutputEvent(const Backend::MidiEngine::PelMidiMessage& message) override;
@@ -231,6 +235,9 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
     void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
+    // The CC, layers and zones screens live in the output screen, which shows with them.
+    void showInOutput(ScreenPlaceholder& panel, bool show);
+    void toggleInOutput(ScreenPlaceholder& panel);
     bool anyScreenShowing() const;
     // Whether a key other than Shift and Control (left, right or either) is down, as this thread last saw.
     static bool isOtherThanShiftOrControlDown();
@@ -278,8 +285,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PlaceholderGuiMessageManager computerInputMessages;
     ScreenPlaceholder midiInputPanel;
     PlaceholderGuiMessageManager midiInputMessages;
-    ScreenPlaceholder controlPanel;
-    PlaceholderGuiMessageManager controlMessages;
+    Controls::ControlPanel controlPanel;
     Output::OutputPanel outputPanel;
     int previousHeight = 0;
     ScreenState screenState;

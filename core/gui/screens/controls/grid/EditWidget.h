@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/MidiMessage.h"
+#include "gui/screens/controls/grid/Widget.h"
+
+namespace Gui
+{
+namespace Controls
+{
+namespace ControlCtl
+{
+// A number field over a subclassed edit: typing, the wheel (the skinner's), the value menu on a right click
+// and a middle-button drag lock change the value.
+class EditWidget final : public Widget
+{
+  public:
+    static constexpr int HELP_ID = 180;
+
+    EditWidget(ControlCtl& owner, const Backend::Controls::Control& control);
+    ~EditWidget() override;
+
+    void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
+    void setValue(int newValue) override;
+    void setFocus() override;
+    HWND getWindow() const override { return window; }
+
+  private:
+    static LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void handleChange(HWND hwnd);
+    void showValueMenu(HWND hwnd);
+    void handleMiddleButton(HWND hwnd, LPARAM lParam);
+    void handleDrag(HWND hwnd, LPARAM lParam);
+
+    Backend::MidiEngine::MidiMessage event;
+    HWND window = nullptr;
+};
+}  // namespace ControlCtl
+}  // namespace Controls
+}  // namespace Gui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gui/screens/controls/grid/Widget.h"
+
+namespace Gui
+{
+namespace Controls
+{
+namespace ControlCtl
+{
+// A fader over a subclassed trackbar: the thumb drags it, the middle button locks it to the mouse until the
+// next middle press, the wheel steps it; min lies at the left or at the bottom. A release value is sent when
+// the thumb is let go and when a lock ends.
+class FaderWidget : public Widget
+{
+  public:
+    static constexpr int HELP_ID = 179;
+
+    ~FaderWidget() override;
+
+    void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
+    void setValue(int newValue) override;
+    HWND getWindow() const override { return window; }
+
+  protected:
+    // The property that holds the widget, and the one that holds the trackbar's own procedure.
+    FaderWidget(ControlCtl& owner, const Backend::Controls::Control& control, bool isVertical,
+                const char* widgetProperty, const char* subclassProperty, UINT reflectedScroll);
+
+  private:
+    static LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void handleScroll(WPARAM wParam);
+    void handleMiddleButton(LPARAM lParam);
+    void handleDrag(LPARAM lParam);
+    void handleWheel(WPARAM wParam);
+    void returnToRelease();
+    int coordinate(LPARAM lParam) const;
+    int span() const { return vertical ? rowSpan : columnSpan; }
+    void moveThumb();
+
+    const bool vertical;
+    const char* const property;
+    const char* const previousProcProperty;
+    const UINT reflectedScrollMessage;
+    HWND window = nullptr;
+    int release;
+};
+}  // namespace ControlCtl
+}  // namespace Controls
+}  // namespace Gui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/screens/controls/grid/FaderWidget.h"
+
+namespace Gui
+{
+namespace Controls
+{
+namespace ControlCtl
+{
+// A fader across its cells, min at the left.
+class HorizontalFaderWidget final : public FaderWidget
+{
+  public:
+    // The grid's WM_HSCROLL of the trackbar, sent back to it with the scroll message's wParam.
+    static constexpr UINT MSG_REFLECTED_HSCROLL = WM_APP + 104;
+
+    HorizontalFaderWidget(ControlCtl& owner, const Backend::Controls::Control& control)
+        : FaderWidget(owner, control, false, "HorizontalFaderWidget", "HorizontalFaderWidgetSubclass",
+                      MSG_REFLECTED_HSCROLL)
+    {
+    }
+};
+}  // namespace ControlCtl
+}  // namespace Controls
+}  // namespace Gui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/screens/controls/grid/Widget.h"
+
+namespace Gui
+{
+namespace Controls
+{
+namespace ControlCtl
+{
+// A name in its cell; it keeps the value it is given and shows nothing of it.
+class LabelWidget final : public Widget
+{
+  public:
+    using Widget::Widget;
+
+  protected:
+    RECT nameRect() const override { return RECT{1, 16, 34, 26}; }
+};
+}  // namespace ControlCtl
+}  // namespace Controls
+}  // namespace Gui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/screens/controls/grid/FaderWidget.h"
+
+namespace Gui
+{
+namespace Controls
+{
+namespace ControlCtl
+{
+// A fader down its cells, min at the bottom.
+class VerticalFaderWidget final : public FaderWidget
+{
+  public:
+    // The grid's WM_VSCROLL of the trackbar, sent back to it with the scroll message's wParam.
+    static constexpr UINT MSG_REFLECTED_VSCROLL = WM_APP + 103;
+
+    VerticalFaderWidget(ControlCtl& owner, const Backend::Controls::Control& control)
+        : FaderWidget(owner, control, true, "VerticalFaderWidget", "VerticalFaderWidgetSubclass",
+                      MSG_REFLECTED_VSCROLL)
+    {
+    }
+};
+}  // namespace ControlCtl
+}  // namespace Controls
+}  // namespace Gui

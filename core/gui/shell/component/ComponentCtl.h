@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Gui
+{
+namespace Component
+{
+// The selections of a screen's picture control. Kind EDIT is what the settings panel edits, kind DATA what
+// functions and translations address as "selected".
+template <class Id> class ComponentCtl
+{
+  public:
+    static constexpr int EDIT = 0;
+    static constexpr int DATA = 1;
+
+    virtual bool isSelected(const Id& id, int kind) const = 0;
+    virtual void setSelected(const Id& id, bool selected, int kind) = 0;
+    virtual void setOthersSelected(const Id& except, bool selected, int kind) = 0;
+    virtual bool selectRange(const Id& first, const Id& last, int kind) = 0;
+    virtual Id getFirstSelected(int kind) = 0;
+    // Answers for the edit selection.
+    virtual bool isAnySelected() const = 0;
+    virtual Id getNextSelected(bool restart, int kind) = 0;
+
+  protected:
+    ~ComponentCtl() = default;
+};
+}  // namespace Component
+}  // namespace Gui
