@@ -8,14 +8,16 @@
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "fakes/FakePel.h"
+#include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
+#include "functions/factory/FunctionFactory.h"
 #include "gui/shell/root/PelGui.h"
+#include "resources/ComputerInputResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -205,7 +207,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 // The GUI root on a fake core: its screens as they stack, every screen shown, and the strip.
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
-    FakePel core;
+    GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -237,5 +239,49 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showOutput(false);
     TestSupport::pumpMessages();
     shoot("gui-root-strip", gui.getWindowHandle());
+}
+
+// The computer-keyboard screen: nothing selected, one key, three keys with mixed Global Key settings, SHIFT
+// on, and its function menu.
+TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
+{
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    gui.showComputerInput(true);
+    TestSupport::pumpMessages();
+    Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
+    Gui::ComputerInput::MainPanel& mainPanel = screen.getMainPanel();
+    shoot("computer-input-nothing-selected", screen.getWindow());
+
+    std::vector<Backend::ComputerInput::KeyConfiguration> keys;
+    for (int code : {'A', 'S', 'J', 'K'})
+    {
+        keys.emplace_back(Key(KeyCode(code)), code != 'S');
+        keys.back().setDownFunction(
+            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
+    }
+    screen.postKeyConfigurations(keys, true);
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    mainPanel.selectByRightClick(Key(KeyCode('A')), false, false);
+    shoot("computer-input-one-key", screen.getWindow());
+    mainPanel.selectByRightClick(Key(KeyCode('S')), true, false);
+    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
+    shoot("computer-input-three-keys-mixed", screen.getWindow());
+    mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
+    shoot("computer-input-shift-on", screen.getWindow());
+
+    GuiTest::DuringModalLoop open([] {
+        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
+        GuiTest::closeOpenMenu();
+    });
+    RECT bounds = {};
+    GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
+    mainPanel.showFunctionMenu(bounds.right, bounds.top);
 }
 }  // namespace

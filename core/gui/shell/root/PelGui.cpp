@@ -10,6 +10,7 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Trace.h"
+#include "functions/keyboard/ComputerInputManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "resources/CoreResources.h"
@@ -86,8 +87,10 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
     , joystickPanel(*this, "JOYSTICK INPUT")
     , joystickMessages(master, WM_APP + 2450, WM_APP + 2460)
-    , computerInputPanel(*this, "COMPUTER INPUT")
-    , computerInputMessages(master, WM_APP + 700, WM_APP + 705)
+    , computerInputPanel(pelCore.getComputerInputMessageManager(), *this,
+                         pelCore.getComputerInputManager().getKeys(),
+                         pelCore.getComputerInputManager().getUseKeyUpMod(),
+                         pelCore.getComputerInputManager().getPresetFolder().getList())
     , midiInputPanel(*this, "MIDI INPUT")
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
     , controlPanel(*this, "CONTROLS")
@@ -99,7 +102,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&pelGuiMessages);
     master.addMessageManager(&oscMessages);
     master.addMessageManager(&joystickMessages);
-    master.addMessageManager(&computerInputMessages);
+    master.addMessageManager(&computerInputPanel.getGuiMessageManager());
     master.addMessageManager(&midiInputMessages);
     master.addMessageManager(&controlMessages);
 }
@@ -113,7 +116,10 @@ PelGui::~PelGui()
         CoUninitialize();
 }
 
-void PelGui::initialize() {}
+void PelGui::initialize()
+{
+    computerInputPanel.updateHookExcludedKeys();
+}
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
 {
@@ -220,6 +226,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(joystickPanel);
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
+    computerInputPanel.setupPanels();
     rootPanel.add(controlPanel);
     rootPanel.add(outputPanel);
     outputPanel.setupPanels();
@@ -291,7 +298,7 @@ void PelGui::showPanel(Panel& panel, bool show)
     }
 }
 
-void PelGui::showScreen(ScreenPlaceholder& panel, System::SystemPanel::ButtonId button, bool show)
+void PelGui::showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show)
 {
     showPanel(panel, show);
     systemPanel.setButton(button, show);
@@ -563,6 +570,7 @@ void PelGui::handleBankChanged(const Backend::Bank& bank)
 void PelGui::handleProgramChanged(const Backend::Program& program)
 {
     currentProgram = program;
+    computerInputPanel.handleProgramChanged();
 }
 
 void PelGui::handleProgramNameChanged(const Backend::Program& program)
@@ -578,6 +586,7 @@ void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
 {
     midiOutputPorts = ports;
+    computerInputPanel.updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
@@ -610,6 +619,21 @@ std::string PelGui::getMidiOutputName(char port)
     if (port >= 0 && static_cast<size_t>(port) < midiOutputPorts.size())
         return midiOutputPorts[static_cast<size_t>(port)].getName();
     return "???";
+}
+
+void PelGui::clearComputerKeyboardHilight()
+{
+    computerInputPanel.getKeyboard().clearPressed();
+}
+
+void PelGui::lightComputerKey(const Key& key, bool pressed)
+{
+    ComputerInput::ComputerKeyboardCtl& keyboard = computerInputPanel.getKeyboard();
+    ComputerInput::ComputerKeyboardCtl::KeyState& state = keyboard.getKeyState(key);
+    state.pressed = pressed;
+    RECT rect = {};
+    if (ComputerInput::ComputerKeyboardCtl::getKeyRect(key.code.getValue(), rect))
+        keyboard.invalidateKeyRect(rect);
 }
 
 void PelGui::handleResetPel()
@@ -732,6 +756,7 @@ void PelGui::handleKeyDown(WPARAM virtualKey, LPARAM keyData)
     const bool repeat = (keyData & (1 << 30)) != 0;
     if (std::find(heldKeys.begin(), heldKeys.end(), key) == heldKeys.end())
         heldKeys.push_back(key);
+    lightComputerKey(key, true);
     posts->postKeyDown(key, repeat);
 }
 
@@ -744,6 +769,7 @@ void PelGui::handleKeyUp(WPARAM virtualKey, LPARAM keyData)
         std::remove_if(heldKeys.begin(), heldKeys.end(),
                        [&](const Key& held) { return held.code.getValue() == key.code.getValue(); }),
         heldKeys.end());
+    lightComputerKey(key, false);
     posts->postKeyUp(key);
 }
 

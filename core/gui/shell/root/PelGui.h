@@ -13,6 +13,7 @@
 #include "base/WindowBase.h"
 #include "gui/screens/PlaceholderGuiMessageManager.h"
 #include "gui/screens/ScreenPlaceholder.h"
+#include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -74,7 +75,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     std::vector<Backend::MidiEngine::MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
     Skinner& getSkinner() override { return skinner; }
-    Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return &computerInputPanel; }
     Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
     Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return nullptr; }
     Output::OutputPanel& getOutputPanel() override { return outputPanel; }
@@ -166,7 +167,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // The output screen's music keyboard is not built yet: asking for it ends the program.
     MusicKeyboardCtl& getMainMusicKeyboardCtl() override;
     void clearMusicKeyboardHilight() override {}
-    void clearComputerKeyboardHilight() override {}
+    void clearComputerKeyboardHilight() override;
     std::string getMidiOutputName(char port) override;
     void handleResetPel() override;
     int getNumberOfPrograms() const override { return static_cast<int>(currentBank.names.size()); }
@@ -206,6 +207,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Backend::PelPostIF& getPelPosts() { return *posts; }
     System::SystemPanel& getSystemPanel() { return systemPanel; }
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
+    ComputerInput::ComputerInputPanel& getComputerInputPanel() { return computerInputPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -226,7 +228,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     ScreenState readScreenState() const;
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
-    void showScreen(ScreenPlaceholder& panel, System::SystemPanel::ButtonId button, bool show);
+    void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
     // The CC, layers and zones screens live in the output screen, which shows with them.
     void showInOutput(ScreenPlaceholder& panel, bool show);
     void toggleInOutput(ScreenPlaceholder& panel);
@@ -236,6 +238,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // The program's key of a key message with the modifiers held now; on key up the key's own modifier
     // counts.
     static Key keyOf(WPARAM virtualKey, LPARAM keyData, bool ownModifierCounts);
+    // A key typed on the real keyboard lit or put out on the on-screen keyboard.
+    void lightComputerKey(const Key& key, bool pressed);
     // Keys whose down reached the core and whose up did not get their up now: the focus went elsewhere.
     void releaseHeldKeys();
     void handleSize(WPARAM type, LPARAM size);
@@ -272,8 +276,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PlaceholderGuiMessageManager oscMessages;
     ScreenPlaceholder joystickPanel;
     PlaceholderGuiMessageManager joystickMessages;
-    ScreenPlaceholder computerInputPanel;
-    PlaceholderGuiMessageManager computerInputMessages;
+    ComputerInput::ComputerInputPanel computerInputPanel;
     ScreenPlaceholder midiInputPanel;
     PlaceholderGuiMessageManager midiInputMessages;
     ScreenPlaceholder controlPanel;

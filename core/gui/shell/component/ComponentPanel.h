@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/ElementCollection.h"
+
+#include <vector>
+
+namespace Gui
+{
+namespace Component
+{
+// A screen as its main panel, settings panels and picture control reach it.
+template <class Id, class Config> class ComponentPanel
+{
+  public:
+    virtual void resetFunctionIndex() = 0;
+    virtual void showSettingsPanel(bool show) = 0;
+    virtual void refreshSettingsPanel() = 0;
+    // The data selection to the backend.
+    virtual void postSelection(const std::vector<Id>& selection) = 0;
+    virtual Backend::Component::ElementCollection<Id, Config>& getConfiguration() = 0;
+
+  protected:
+    ComponentPanel() = default;
+    ComponentPanel(const ComponentPanel&) = default;
+    ComponentPanel& operator=(const ComponentPanel&) = default;
+    ~ComponentPanel() = default;
+};
+}  // namespace Component
+}  // namespace Gui
