@@ -108,6 +108,9 @@ TEST_F(ComputerInputScreenTest, LeftPressesPlayTheKeyWithTheChosenModifiers)
     played.setUpFunction(Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOff", &core),
                          0);
     screen().postKeyConfigurations({played}, true);
+    // The up functions of the key as held, not of the plain key.
+    pressButton(IDC_CI_UP_MOD);
+    EXPECT_TRUE(screen().getUseKeyUpMod());
     settle();
     pressButton(IDC_CI_SHIFT);
     pressButton(IDC_CI_CONTROL);
@@ -318,16 +321,21 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
 TEST_F(ComputerInputScreenTest, PaintingAndSelectingLeaveNoGdiObjectBehind)
 {
     rightClick(A);
-    const int before = Support::countGdiObjects();
-    for (int i = 0; i < 50; ++i)
-    {
+    const auto cycle = [this] {
         mainPanel().handleFunctionCommand(ID_CI_SELECT_ALL);
         pressButton(IDC_CI_SHIFT);
         mainPanel().handleFunctionCommand(ID_CI_INVERT_SELECTION);
+        rightClick(S);
         RedrawWindow(screen().getWindow(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    }
-    TestSupport::pumpMessages();
+        TestSupport::pumpMessages();
+    };
+    // Whatever the first paint of each window makes once (and keeps) is made before counting.
+    cycle();
+    cycle();
+    const int before = Support::countGdiObjects();
+    for (int i = 0; i < 40; ++i)
+        cycle();
     EXPECT_EQ(before, Support::countGdiObjects());
 }
 
