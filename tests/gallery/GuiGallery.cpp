@@ -11,6 +11,7 @@
 #include "base/WindowDc.h"
 #include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelWithComponents.h"
+#include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
@@ -38,6 +39,9 @@
 #include "base/WindowPost.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/ControlsResources.h"
+#include "functions/factory/FunctionFactory.h"
+#include "gui/shell/root/PelGui.h"
+#include "resources/ComputerInputResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -229,6 +233,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
     DisplayLogFakePel core;
     FakePelWithComponents core;
+    GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -490,6 +495,48 @@ TEST(DialogGallery, EveryDialog)
         });
         gui.showSetupDialog();
     }
+// The computer-keyboard screen: nothing selected, one key, three keys with mixed Global Key settings, SHIFT
+// on, and its function menu.
+TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
+{
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    gui.showComputerInput(true);
+    TestSupport::pumpMessages();
+    Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
+    Gui::ComputerInput::MainPanel& mainPanel = screen.getMainPanel();
+    shoot("computer-input-nothing-selected", screen.getWindow());
+
+    std::vector<Backend::ComputerInput::KeyConfiguration> keys;
+    for (int code : {'A', 'S', 'J', 'K'})
+    {
+        keys.emplace_back(Key(KeyCode(code)), code != 'S');
+        keys.back().setDownFunction(
+            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
+    }
+    screen.postKeyConfigurations(keys, true);
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    mainPanel.selectByRightClick(Key(KeyCode('A')), false, false);
+    shoot("computer-input-one-key", screen.getWindow());
+    mainPanel.selectByRightClick(Key(KeyCode('S')), true, false);
+    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
+    shoot("computer-input-three-keys-mixed", screen.getWindow());
+    mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
+    shoot("computer-input-shift-on", screen.getWindow());
+
+    GuiTest::DuringModalLoop open([] {
+        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
+        GuiTest::closeOpenMenu();
+    });
+    RECT bounds = {};
+    GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
+    mainPanel.showFunctionMenu(bounds.right, bounds.top);
 }
 }  // namespace
 

@@ -69,6 +69,23 @@ void ComputerInputMessageManager::handleMessage(const MSG& msg)
     }
 }
 
+void ComputerInputMessageManager::postKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echo)
+{
+    if (!list.empty())
+        master->postLParamPayload(MSG_SET_KEY_CONFIGURATIONS,
+                                  std::make_unique<std::vector<KeyConfiguration>>(list), echo ? 1 : 0);
+}
+
+void ComputerInputMessageManager::postSetUseKeyUpMod(bool use)
+{
+    master->postMessage(MSG_SET_USE_KEY_UP_MOD, use ? 1 : 0, 0);
+}
+
+void ComputerInputMessageManager::postLoadPreset(const std::string& name)
+{
+    master->postLParamPayload(MSG_LOAD_PRESET, std::make_unique<std::string>(name));
+}
+
 void ComputerInputMessageManager::postRenamePreset(const std::string& oldName, const std::string& newName)
 {
     master->postPayloads(MSG_RENAME_PRESET, std::make_unique<std::string>(oldName),

@@ -15,6 +15,7 @@ namespace Backend
 namespace ComputerInput
 {
 class ComputerInputManager;
+class KeyConfiguration;
 
 // The computer-input component's share of the backend thread: key presses from the GUI and the
 // computer-keyboard screen's requests arrive here. Heap payloads are deleted by the handler.
@@ -45,7 +46,10 @@ class ComputerInputMessageManager final : public MessageManager
     bool wantMessage(UINT message) override { return message >= MSG_FIRST && message <= MSG_LAST; }
     void handleMessage(const MSG& msg) override;
 
-    // From any thread; each waits while the backend queue is full.
+    // From any thread; each waits while the backend queue is full. Nothing is posted for an empty list.
+    void postKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echo);
+    void postSetUseKeyUpMod(bool use);
+    void postLoadPreset(const std::string& name);
     void postRenamePreset(const std::string& oldName, const std::string& newName);
     void postDeletePreset(const std::string& name);
     void postSavePreset(const std::string& name, const std::vector<Key>& selection);

@@ -4,6 +4,7 @@
 #include "backend/sequences/SequencePresetManager.h"
 #include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelWithComponents.h"
+#include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/root/PelGui.h"
 
@@ -39,6 +40,7 @@ class PelGuiFixture : public ::testing::Test
 
     DisplayLogFakePel core;
     FakePelWithComponents core;
+    GuiFakePel core;
     FakePelPosts posts;
     Backend::SequenceManagement::SequencePresetManager sequences;
     std::unique_ptr<GuiTest::HostWindow> host;

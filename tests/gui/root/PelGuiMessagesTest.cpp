@@ -216,7 +216,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
         EXPECT_EQ(c.expected, calls.back());
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
-    FakePel core;
+    GuiFakePel core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);

@@ -11,6 +11,12 @@ template <class Id> class ComponentCtl
   public:
     static constexpr int EDIT = 0;
     static constexpr int DATA = 1;
+// A screen's picture control with its two selections: kind 0 the edit selection, kind 1 the data selection.
+template <class Id> class ComponentCtl
+{
+  public:
+    static constexpr int EDIT_SELECTION = 0;
+    static constexpr int DATA_SELECTION = 1;
 
     virtual bool isSelected(const Id& id, int kind) const = 0;
     virtual void setSelected(const Id& id, bool selected, int kind) = 0;
@@ -22,6 +28,15 @@ template <class Id> class ComponentCtl
     virtual Id getNextSelected(bool restart, int kind) = 0;
 
   protected:
+    virtual bool selectRange(const Id& from, const Id& to, int kind) = 0;
+    virtual Id getFirstSelected(int kind) = 0;
+    virtual bool isAnySelected(int kind) const = 0;
+    virtual Id getNextSelected(bool restart, int kind) = 0;
+
+  protected:
+    ComponentCtl() = default;
+    ComponentCtl(const ComponentCtl&) = default;
+    ComponentCtl& operator=(const ComponentCtl&) = default;
     ~ComponentCtl() = default;
 };
 }  // namespace Component

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ElementCollection.h"
+
 #include <vector>
 
 namespace Gui
@@ -8,6 +10,7 @@ namespace Component
 {
 // A screen as its main panel and picture control see it: the settings panel, the data selection's way to
 // the backend and the screen's copy of the model.
+// A screen as its main panel, settings panels and picture control reach it.
 template <class Id, class Config> class ComponentPanel
 {
   public:
@@ -18,6 +21,14 @@ template <class Id, class Config> class ComponentPanel
     virtual Config& getConfiguration() = 0;
 
   protected:
+    // The data selection to the backend.
+    virtual void postSelection(const std::vector<Id>& selection) = 0;
+    virtual Backend::Component::ElementCollection<Id, Config>& getConfiguration() = 0;
+
+  protected:
+    ComponentPanel() = default;
+    ComponentPanel(const ComponentPanel&) = default;
+    ComponentPanel& operator=(const ComponentPanel&) = default;
     ~ComponentPanel() = default;
 };
 }  // namespace Component

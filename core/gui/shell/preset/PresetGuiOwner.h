@@ -19,6 +19,7 @@ class PresetGuiOwner
 // The preset side of a screen that keeps presets: the Presets dialog edits the list through it and the
 // load-preset settings dialogs list it.
 // The side of a screen that keeps presets: the "Presets" dialog and the preset menu work through it.
+// The side of a screen that keeps presets, as the preset dialog and the load-preset menus reach it.
 class PresetGuiOwner
 {
   public:
@@ -27,6 +28,8 @@ class PresetGuiOwner
     virtual void deletePreset(const std::string& name) = 0;
     virtual std::vector<PresetInfo>& getPresetList() = 0;
 };
+    // The screen's presets, in the order the dialogs list them.
+    virtual const std::vector<PresetInfo>& getPresetList() = 0;
 
   protected:
     PresetGuiOwner() = default;

@@ -15,6 +15,7 @@
 #include "gui/shell/EditBoxDialog.h"
 #include "gui/shell/FileDialog.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/keyboard/ComputerInputManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/busy/ImportVersion2BankDialog.h"
@@ -94,8 +95,10 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
     , joystickPanel(*this, "JOYSTICK INPUT")
     , joystickMessages(master, WM_APP + 2450, WM_APP + 2460)
-    , computerInputPanel(*this, "COMPUTER INPUT")
-    , computerInputMessages(master, WM_APP + 700, WM_APP + 705)
+    , computerInputPanel(pelCore.getComputerInputMessageManager(), *this,
+                         pelCore.getComputerInputManager().getKeys(),
+                         pelCore.getComputerInputManager().getUseKeyUpMod(),
+                         pelCore.getComputerInputManager().getPresetFolder().getList())
     , midiInputPanel(*this, "MIDI INPUT")
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
     , controlPanel(*this, "CONTROLS")
@@ -110,7 +113,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&pelGuiMessages);
     master.addMessageManager(&oscMessages);
     master.addMessageManager(&joystickMessages);
-    master.addMessageManager(&computerInputMessages);
+    master.addMessageManager(&computerInputPanel.getGuiMessageManager());
     master.addMessageManager(&midiInputMessages);
     master.addMessageManager(&controlPanel.getMessageManager());
 }
@@ -128,6 +131,7 @@ void PelGui::initialize()
 {
     systemPanel.fillOutputList();
     controlPanel.getSettingsPanel().initialize();
+    computerInputPanel.updateHookExcludedKeys();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -236,6 +240,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(joystickPanel);
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
+    computerInputPanel.setupPanels();
     rootPanel.add(controlPanel);
     controlPanel.setupPanels();
     rootPanel.add(outputPanel);
@@ -650,6 +655,7 @@ void PelGui::handleProgramChanged(const Backend::Program& program)
 {
     currentProgram = program;
     systemPanel.showCurrentProgram();
+    computerInputPanel.handleProgramChanged();
 }
 
 void PelGui::handleProgramNameChanged(const Backend::Program& program)
@@ -669,6 +675,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     systemPanel.fillOutputList();
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
+    computerInputPanel.updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
@@ -723,6 +730,21 @@ std::string PelGui::getMidiOutputName(char port)
     if (port >= 0 && static_cast<size_t>(port) < midiOutputPorts.size())
         return midiOutputPorts[static_cast<size_t>(port)].getName();
     return "???";
+}
+
+void PelGui::clearComputerKeyboardHilight()
+{
+    computerInputPanel.getKeyboard().clearPressed();
+}
+
+void PelGui::lightComputerKey(const Key& key, bool pressed)
+{
+    ComputerInput::ComputerKeyboardCtl& keyboard = computerInputPanel.getKeyboard();
+    ComputerInput::ComputerKeyboardCtl::KeyState& state = keyboard.getKeyState(key);
+    state.pressed = pressed;
+    RECT rect = {};
+    if (ComputerInput::ComputerKeyboardCtl::getKeyRect(key.code.getValue(), rect))
+        keyboard.invalidateKeyRect(rect);
 }
 
 void PelGui::handleResetPel()
@@ -836,6 +858,7 @@ void PelGui::handleKeyDown(WPARAM virtualKey, LPARAM keyData)
     const bool repeat = (keyData & (1 << 30)) != 0;
     if (std::find(heldKeys.begin(), heldKeys.end(), key) == heldKeys.end())
         heldKeys.push_back(key);
+    lightComputerKey(key, true);
     posts->postKeyDown(key, repeat);
 }
 
@@ -848,6 +871,7 @@ void PelGui::handleKeyUp(WPARAM virtualKey, LPARAM keyData)
         std::remove_if(heldKeys.begin(), heldKeys.end(),
                        [&](const Key& held) { return held.code.getValue() == key.code.getValue(); }),
         heldKeys.end());
+    lightComputerKey(key, false);
     posts->postKeyUp(key);
 }
 

@@ -15,6 +15,7 @@
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/display/DisplayPanel.h"
+#include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -79,6 +80,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Skinner& getSkinner() override { return skinner; }
     Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return nullptr; }
     Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return &controlPanel; }
+    Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return &computerInputPanel; }
+    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
     Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return nullptr; }
     Output::OutputPanel& getOutputPanel() override { return outputPanel; }
     HWND getWindowHandle() override { return guiWindow; }
@@ -170,6 +173,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     MusicKeyboardCtl& getMainMusicKeyboardCtl() override;
     void clearMusicKeyboardHilight() override { getMainMusicKeyboardCtl().clearHilight(); }
     void clearComputerKeyboardHilight() override {}
+    void clearMusicKeyboardHilight() override {}
+    void clearComputerKeyboardHilight() override;
     std::string getMidiOutputName(char port) override;
     void handleResetPel() override;
     int getNumberOfPrograms() const override { return static_cast<int>(currentBank.names.size()); }
@@ -210,6 +215,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     System::SystemPanel& getSystemPanel() { return systemPanel; }
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
     Display::DisplayPanel& getDisplayPanel() { return displayPanel; }
+    ComputerInput::ComputerInputPanel& getComputerInputPanel() { return computerInputPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -244,6 +250,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // The program's key of a key message with the modifiers held now; on key up the key's own modifier
     // counts.
     static Key keyOf(WPARAM virtualKey, LPARAM keyData, bool ownModifierCounts);
+    // A key typed on the real keyboard lit or put out on the on-screen keyboard.
+    void lightComputerKey(const Key& key, bool pressed);
     // Keys whose down reached the core and whose up did not get their up now: the focus went elsewhere.
     void releaseHeldKeys();
     void handleSize(WPARAM type, LPARAM size);
@@ -281,8 +289,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PlaceholderGuiMessageManager oscMessages;
     ScreenPlaceholder joystickPanel;
     PlaceholderGuiMessageManager joystickMessages;
-    ScreenPlaceholder computerInputPanel;
-    PlaceholderGuiMessageManager computerInputMessages;
+    ComputerInput::ComputerInputPanel computerInputPanel;
     ScreenPlaceholder midiInputPanel;
     PlaceholderGuiMessageManager midiInputMessages;
     Controls::ControlPanel controlPanel;

@@ -1,0 +1,51 @@
+#include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
+
+#include "functions/keyboard/KeyConfiguration.h"
+#include "functions/keyboard/KeyConfigurationMap.h"
+#include "gui/screens/computerinput/ComputerInputPanel.h"
+
+#include <memory>
+#include <vector>
+
+namespace Gui
+{
+namespace ComputerInput
+{
+ComputerInputGuiMessageManager::ComputerInputGuiMessageManager(GuiMessageManagerMaster& managers,
+                                                               ComputerInputPanel& panel)
+    : GuiMessageManager(managers)
+    , owner(panel)
+{
+}
+
+void ComputerInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
+{
+    using Backend::ComputerInput::KeyConfiguration;
+    using Backend::ComputerInput::KeyConfigurationMap;
+    switch (id)
+    {
+    case MSG_UPDATE_KEY_CONFIGURATIONS: {
+        const std::unique_ptr<std::vector<KeyConfiguration>> list(
+            reinterpret_cast<std::vector<KeyConfiguration>*>(lParam));
+        if (list)
+            owner.updateKeyConfigurations(*list);
+        break;
+    }
+    case MSG_SET_KEY_CONFIGURATION_MAP: {
+        const std::unique_ptr<KeyConfigurationMap> keys(reinterpret_cast<KeyConfigurationMap*>(lParam));
+        if (keys)
+            owner.setKeyConfigurationMap(*keys, wParam != 0);
+        break;
+    }
+    case MSG_UPDATE_HOOK_CONTROL_KEYS:
+        owner.updateHookControlKeys();
+        break;
+    case MSG_REFRESH_SETTINGS:
+        owner.refreshAfterPresetLoad();
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace ComputerInput
+}  // namespace Gui

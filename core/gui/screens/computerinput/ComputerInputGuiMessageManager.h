@@ -1,0 +1,52 @@
+#pragma once
+
+#include "functions/keyboard/ComputerInputGuiPosts.h"
+#include "gui/shell/root/GuiMessageManager.h"
+
+namespace Backend
+{
+namespace ComputerInput
+{
+class KeyConfigurationMap;
+}
+}  // namespace Backend
+
+namespace Gui
+{
+namespace ComputerInput
+{
+class ComputerInputPanel;
+
+// The window messages the computer-input backend posts to its screen; numbers and payloads are those of
+// the backend's posts, defined once for both ends.
+class ComputerInputGuiMessageManager final : public GuiMessageManager
+{
+  public:
+    static constexpr UINT MSG_FIRST = WM_APP + 700;
+    static constexpr UINT MSG_UPDATE_KEY_CONFIGURATIONS =
+        Backend::ComputerInput::ComputerInputGuiPosts::MSG_UPDATE_KEY_CONFIGURATIONS;
+    static constexpr UINT MSG_SET_KEY_CONFIGURATION_MAP =
+        Backend::ComputerInput::ComputerInputGuiPosts::MSG_SET_KEY_CONFIGURATION_MAP;
+    static constexpr UINT MSG_UPDATE_HOOK_CONTROL_KEYS =
+        Backend::ComputerInput::ComputerInputGuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS;
+    static constexpr UINT MSG_REFRESH_SETTINGS =
+        Backend::ComputerInput::ComputerInputGuiPosts::MSG_REFRESH_SETTINGS;
+    static constexpr UINT MSG_LAST = WM_APP + 705;
+
+    ComputerInputGuiMessageManager(GuiMessageManagerMaster& owner, ComputerInputPanel& panel);
+
+    bool wantMessage(UINT id) const override { return id >= MSG_FIRST && id <= MSG_LAST; }
+    void handleMessage(UINT id, WPARAM wParam, LPARAM lParam) override;
+
+    // From the backend thread: a copy of the map to the screen, nothing when gui is null.
+    static void postKeyConfigurationMap(HWND gui, const Backend::ComputerInput::KeyConfigurationMap& keys,
+                                        bool useKeyUpMod)
+    {
+        Backend::ComputerInput::ComputerInputGuiPosts::postKeyConfigurationMap(gui, keys, useKeyUpMod);
+    }
+
+  private:
+    ComputerInputPanel& owner;
+};
+}  // namespace ComputerInput
+}  // namespace Gui

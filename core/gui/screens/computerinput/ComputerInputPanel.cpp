@@ -1,0 +1,242 @@
+#include "gui/screens/computerinput/ComputerInputPanel.h"
+
+#include "base/OnOffToggle.h"
+#include "base/PelGuiIF.h"
+#include "base/PresetFolder.h"
+#include "functions/keyboard/ComputerInputMessageManager.h"
+#include "functions/model/Function.h"
+#include "functions/panels/ChangeGlobalKeyboard.h"
+#include "gui/shell/root/BraskProxy.h"
+#include "resources/ComputerInputResources.h"
+
+#include <algorithm>
+
+namespace Gui
+{
+namespace ComputerInput
+{
+namespace
+{
+const char* const CHANGE_GLOBAL_KEYBOARD = "ChangeGlobalKeyboard";
+}  // namespace
+
+ComputerInputPanel::ComputerInputPanel(Backend::ComputerInput::ComputerInputMessageManager& backendManager,
+                                       PelGuiIF& pelGui, const KeyConfigurationMap& keyMap,
+                                       bool useKeyUpModifiers, const std::vector<PresetInfo>& presetList)
+    : SkinPanel(pelGui, false, 0, true)
+    , backend(&backendManager)
+    , mainPanel(*this)
+    , settingsPanel(*this)
+    , keys(keyMap)
+    , useKeyUpMod(useKeyUpModifiers)
+    , guiMessages(pelGui.getGuiMessageManagerMaster(), *this)
+{
+    presets.assign(presetList.begin(), presetList.end());
+    updateHookControlKeys();
+}
+
+void ComputerInputPanel::createWnd(HINSTANCE instance, HWND parentWindow)
+{
+    SkinPanel::createWnd(instance, parentWindow);
+    if (getWindow() != nullptr)
+        SetWindowTextA(getWindow(), "Gui::ComputerInput::ComputerInputPanel");
+}
+
+void ComputerInputPanel::setupPanels()
+{
+    add(mainPanel);
+    add(settingsPanel);
+    settingsPanel.setupPanels();
+    mainPanel.show(true);
+}
+
+bool ComputerInputPanel::isShowing() const
+{
+    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ComputerInputPanel::resetFunctionIndex()
+{
+    settingsPanel.getMainSettingsPanel().setFunctionIndex(0);
+}
+
+void ComputerInputPanel::showSettingsPanel(bool show)
+{
+    settingsPanel.show(show);
+}
+
+void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
+{
+    // The backend would not write a file of that name: the list does not show one either.
+    if (!PresetFolder::isValidPresetName(name))
+        return;
+    std::vector<Key> selection;
+    if (selectedOnly)
+    {
+        ComputerKeyboardCtl& keyboard = getKeyboard();
+        for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT_SELECTION);
+             key.code.getValue() != KeyCode::NONE;
+             key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT_SELECTION))
+            selection.push_back(key);
+    }
+    backend->postSavePreset(name, selection);
+    presets.addOrUpdate(PresetInfo(name, selectedOnly));
+}
+
+void ComputerInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    // Two entries of one name, or a name the backend refuses, would leave the list unlike the folder.
+    if (!PresetFolder::isValidPresetName(newName) || presets.find(newName) >= 0 || presets.find(oldName) < 0)
+        return;
+    backend->postRenamePreset(oldName, newName);
+    presets[static_cast<size_t>(presets.find(oldName))].name = newName;
+    std::stable_sort(presets.begin(), presets.end(),
+                     [](const PresetInfo& a, const PresetInfo& b) { return a.name < b.name; });
+}
+
+void ComputerInputPanel::deletePreset(const std::string& name)
+{
+    backend->postDeletePreset(name);
+    presets.remove(name);
+}
+
+void ComputerInputPanel::refreshSettings()
+{
+    settingsPanel.getMainSettingsPanel().refresh();
+    settingsPanel.refreshFunctionPanels();
+}
+
+const ComputerInputPanel::KeyConfiguration& ComputerInputPanel::getCurrentConfiguration() const
+{
+    ComputerKeyboardCtl& keyboard = const_cast<ComputerInputPanel*>(this)->getKeyboard();
+    const Key first = keyboard.getFirstSelected(ComputerKeyboardCtl::EDIT_SELECTION);
+    if (first.code.getValue() == KeyCode::NONE)
+        return KeyConfiguration::empty();
+    const KeyConfiguration* configuration = keys.find(first);
+    return configuration != nullptr ? *configuration : KeyConfiguration::empty();
+}
+
+void ComputerInputPanel::postKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echo)
+{
+    backend->postKeyConfigurations(list, echo);
+}
+
+void ComputerInputPanel::copySettings()
+{
+    std::vector<Key> selected;
+    getKeyboard().getSelectedKeys(selected);
+    std::vector<KeyConfiguration> copied;
+    for (const Key& key : selected)
+    {
+        const KeyConfiguration* configuration = keys.find(key);
+        copied.push_back(configuration != nullptr ? *configuration : KeyConfiguration::empty());
+    }
+    clipboard.swap(copied);
+}
+
+void ComputerInputPanel::pasteSettings()
+{
+    std::vector<Key> selected;
+    getKeyboard().getSelectedKeys(selected);
+    if (clipboard.empty())
+        return;
+    std::vector<KeyConfiguration> pasted;
+    for (size_t i = 0; i < selected.size(); ++i)
+    {
+        KeyConfiguration configuration = clipboard[std::min(i, clipboard.size() - 1)];
+        configuration.key = selected[i];
+        pasted.push_back(std::move(configuration));
+    }
+    // The screen's map follows the backend's echo.
+    postKeyConfigurations(pasted, true);
+}
+
+void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfiguration>& list)
+{
+    BraskProxy& hook = gui->getBraskProxy();
+    for (const KeyConfiguration& configuration : list)
+    {
+        keys.getOrCreate(configuration.key) = configuration;
+        mainPanel.refreshAssignedMark(configuration.key);
+        mainPanel.updateModifierButtons();
+        const Key& key = configuration.key;
+        if (hook.setExcludeKey != nullptr)
+            hook.setExcludeKey(key.code.getValue(), key.shift, key.control, key.alt, key.win,
+                               !configuration.global);
+    }
+    refreshSettings();
+}
+
+void ComputerInputPanel::setKeyConfigurationMap(const KeyConfigurationMap& keyMap, bool useKeyUpModifiers)
+{
+    keys = keyMap;
+    useKeyUpMod = useKeyUpModifiers;
+    refreshSettings();
+    mainPanel.refreshAssignedMarks();
+    if (Button* upMod = mainPanel.getButton(IDC_CI_UP_MOD))
+        upMod->setCheckedState(useKeyUpMod);
+    mainPanel.updateModifierButtons();
+    updateHookExcludedKeys();
+}
+
+void ComputerInputPanel::refreshAfterPresetLoad()
+{
+    settingsPanel.getMainSettingsPanel().setFunctionIndex(0);
+    refreshSettings();
+}
+
+void ComputerInputPanel::handleProgramChanged()
+{
+    settingsPanel.getMainSettingsPanel().setFunctionIndex(0);
+    refreshSettings();
+}
+
+void ComputerInputPanel::updateHookExcludedKeys()
+{
+    BraskProxy& hook = gui->getBraskProxy();
+    if (hook.clearExclude != nullptr)
+        hook.clearExclude();
+    if (hook.setExcludeKey == nullptr)
+        return;
+    for (const auto& keyEntry : keys.getMap())
+    {
+        const KeyConfiguration& configuration = keyEntry.second;
+        const Key& key = configuration.key;
+        if (!configuration.global)
+            hook.setExcludeKey(key.code.getValue(), key.shift, key.control, key.alt, key.win, true);
+    }
+}
+
+void ComputerInputPanel::updateHookControlKeys()
+{
+    BraskProxy& hook = gui->getBraskProxy();
+    if (hook.clearControlKeys != nullptr)
+        hook.clearControlKeys();
+    for (const auto& keyEntry : keys.getMap())
+    {
+        const KeyConfiguration& configuration = keyEntry.second;
+        for (const auto& entry : configuration.getEntries())
+        {
+            if (entry.down && entry.down->getTypeName() == CHANGE_GLOBAL_KEYBOARD)
+                addHookControlKey(configuration.key, *entry.down, false);
+            if (entry.up && entry.up->getTypeName() == CHANGE_GLOBAL_KEYBOARD)
+                addHookControlKey(configuration.key, *entry.up, true);
+        }
+    }
+}
+
+void ComputerInputPanel::addHookControlKey(const Key& key,
+                                           const Backend::FunctionManagement::Function& function,
+                                           bool onKeyUp)
+{
+    const auto* change =
+        dynamic_cast<const Backend::FunctionManagement::Functions::ChangeGlobalKeyboard*>(&function);
+    BraskProxy& hook = gui->getBraskProxy();
+    if (change == nullptr || hook.addControlKey == nullptr)
+        return;
+    const int setting = change->getType().getMode();
+    const int mode = setting == OnOffToggle::TOGGLE ? -1 : setting == OnOffToggle::ON ? 1 : 0;
+    hook.addControlKey(key.code.getValue(), key.shift, key.control, key.alt, key.win, onKeyUp, mode);
+}
+}  // namespace ComputerInput
+}  // namespace Gui

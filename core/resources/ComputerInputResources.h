@@ -1,0 +1,40 @@
+#pragma once
+
+// Resource numbers of the computer-keyboard screen.
+#define IDD_COMPUTER_INPUT_MAIN 145
+#define IDD_COMPUTER_INPUT_SETTINGS 111
+#define IDR_COMPUTER_INPUT_FUNCTION_MENU 120
+
+// Main panel.
+#define IDC_CI_KEYBOARD 102
+#define IDC_CI_PRESET 1048
+#define IDC_CI_FUNCTION 1018
+#define IDC_CI_SHIFT 1026
+#define IDC_CI_CONTROL 1027
+#define IDC_CI_UP_MOD 1028
+#define IDC_CI_WIN 1029
+#define IDC_CI_ALT 1030
+
+// Key settings panel.
+#define IDC_CI_ENTRY_NUMBER 101
+#define IDC_CI_GLOBAL_KEY 1016
+#define IDC_CI_KEY_NAME 1040
+#define IDC_CI_PREVIOUS 1046
+#define IDC_CI_NEXT 1047
+
+// Function menu commands.
+#define ID_CI_COPY_SETTINGS 40001
+#define ID_CI_PASTE_SETTINGS 40002
+#define ID_CI_EDIT_PRESETS 40003
+#define ID_CI_SELECT_ALL 40004
+#define ID_CI_INVERT_SELECTION 40005
+
+// Help strings.
+#define IDS_CI_GLOBAL_KEY_HELP 114
+#define IDS_CI_FUNCTIONS_HELP 145
+#define IDS_CI_PRESETS_HELP 146
+#define IDS_CI_KEYBOARD_HELP 154
+#define IDS_CI_MODIFIER_HELP 155
+#define IDS_CI_PREVIOUS_HELP 159
+#define IDS_CI_NEXT_HELP 160
+#define IDS_CI_UP_MOD_HELP 5285
