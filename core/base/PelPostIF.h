@@ -4,6 +4,7 @@
 
 class Key;
 class OnOffToggle;
+class RelativeFixedValue;
 class SelectType;
 struct ScreenState;
 
@@ -35,6 +36,9 @@ class PelPostIF
     virtual void postChangeGlobalKeyboard(const OnOffToggle& value, bool notifyGui) = 0;
     virtual void postKeyDown(const Key& key, bool repeat) = 0;
     virtual void postKeyUp(const Key& key) = 0;
+    virtual void postChangeTempo(const RelativeFixedValue& tempo, bool notifyGui) = 0;
+    // -1 the internal clock, else the MIDI input whose clock drives the tempo.
+    virtual void postSetTempoSource(int source, bool notifyGui) = 0;
 
   protected:
     PelPostIF() = default;

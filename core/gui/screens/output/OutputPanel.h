@@ -2,36 +2,42 @@
 
 #include "gui/screens/PlaceholderGuiMessageManager.h"
 #include "gui/screens/ScreenPlaceholder.h"
+#include "gui/screens/layers/LayerPanel.h"
 #include "gui/shell/SkinPanel.h"
+
+namespace Backend
+{
+class PelPostIF;
+}
 
 namespace Gui
 {
 namespace Output
 {
-// The output screen: the music keyboard with the CC, layers and zones screens below it. Until those are
-// built each is a placeholder panel; the layers' and zones' GUI managers free what the core posts to them.
+// The output screen: the music keyboard with the CC, layers and zones screens below it. Until the others are
+// built each is a placeholder panel; the zones' GUI manager frees what the core posts to it.
 class OutputPanel final : public SkinPanel
 {
   public:
-    // Registers the layers' and zones' managers with the GUI's master.
-    explicit OutputPanel(PelGuiIF& pelGui);
+    // Registers the layers' and zones' managers with the GUI's master. Built on the backend thread, so the
+    // layers screen copies the core's layers and presets here.
+    OutputPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts);
 
     // Adds the sub-panels to this panel's window and shows the music keyboard.
     void setupPanels();
 
     ScreenPlaceholder& getCcPanel() { return ccPanel; }
-    ScreenPlaceholder& getLayerPanel() { return layerPanel; }
+    Layers::LayerPanel& getLayerPanel() { return layerPanel; }
     ScreenPlaceholder& getZonePanel() { return zonePanel; }
     const ScreenPlaceholder& getCcPanel() const { return ccPanel; }
-    const ScreenPlaceholder& getLayerPanel() const { return layerPanel; }
+    const Layers::LayerPanel& getLayerPanel() const { return layerPanel; }
     const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
 
   private:
     ScreenPlaceholder musicKeyboardPanel;
     ScreenPlaceholder ccPanel;
-    ScreenPlaceholder layerPanel;
+    Layers::LayerPanel layerPanel;
     ScreenPlaceholder zonePanel;
-    PlaceholderGuiMessageManager layerMessages;
     PlaceholderGuiMessageManager zoneMessages;
 };
 }  // namespace Output

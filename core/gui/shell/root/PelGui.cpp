@@ -92,7 +92,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
     , controlPanel(*this, "CONTROLS")
     , controlMessages(master, WM_APP + 1200, WM_APP + 1206)
-    , outputPanel(*this)
+    , outputPanel(*this, corePosts)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
 {
@@ -113,7 +113,10 @@ PelGui::~PelGui()
         CoUninitialize();
 }
 
-void PelGui::initialize() {}
+void PelGui::initialize()
+{
+    outputPanel.getLayerPanel().initialize();
+}
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
 {
@@ -319,7 +322,7 @@ void PelGui::setOutputButton(bool checked)
     systemPanel.setButton(System::SystemPanel::OUTPUT_BUTTON, checked);
 }
 
-void PelGui::showInOutput(ScreenPlaceholder& panel, bool show)
+void PelGui::showInOutput(Panel& panel, bool show)
 {
     if (show && !isOutputPanelShowing())
     {
@@ -329,12 +332,12 @@ void PelGui::showInOutput(ScreenPlaceholder& panel, bool show)
     panel.show(show);
 }
 
-void PelGui::toggleInOutput(ScreenPlaceholder& panel)
+void PelGui::toggleInOutput(Panel& panel)
 {
     if (!isOutputPanelShowing())
         showInOutput(panel, true);
     else
-        showInOutput(panel, !panel.isShowing());
+        showInOutput(panel, !isShown(panel));
 }
 
 Button& PelGui::getMiniButton(int id)
@@ -563,6 +566,7 @@ void PelGui::handleBankChanged(const Backend::Bank& bank)
 void PelGui::handleProgramChanged(const Backend::Program& program)
 {
     currentProgram = program;
+    outputPanel.getLayerPanel().getMainPanel().refreshTempo();
 }
 
 void PelGui::handleProgramNameChanged(const Backend::Program& program)
@@ -573,11 +577,13 @@ void PelGui::handleProgramNameChanged(const Backend::Program& program)
 void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::MidiInputPort>& ports)
 {
     midiInputPorts = ports;
+    outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
 }
 
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
 {
     midiOutputPorts = ports;
+    outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
@@ -622,16 +628,19 @@ void PelGui::addSequencePreset(const std::string& name, const std::string& seque
 {
     posts->postAddSequencePreset(name, sequenceText);
     sequencePresets.add(name);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::editSequencePreset(const std::string& oldName, const std::string& newName)
 {
     sequencePresets.renamePreset(oldName, newName);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::deleteSequencePreset(const std::string& name)
 {
     sequencePresets.deletePreset(name);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::setFocus()
