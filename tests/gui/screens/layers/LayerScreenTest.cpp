@@ -393,9 +393,9 @@ TEST_F(LayerScreenTest, AWholeListFromTheCorePostsNothingBack)
     EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_TRANSPOSE), "+7");
     EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_ZONE), "4");
     // Had the texts set by the screen been taken for typing, the core would hold them now.
-    const std::vector<Layer> core = coreLayers();
-    EXPECT_EQ(core[0].transpose, RelativeFixedValue(true, 0));
-    EXPECT_EQ(core[0].zone, -1);
+    const std::vector<Layer> stored = coreLayers();
+    EXPECT_EQ(stored[0].transpose, RelativeFixedValue(true, 0));
+    EXPECT_EQ(stored[0].zone, -1);
 }
 
 TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
