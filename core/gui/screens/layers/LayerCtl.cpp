@@ -145,8 +145,10 @@ bool LayerCtl::keyRect(int note, RECT& rect) const
 {
     if (keyRects)
         return keyRects(note, getWindow(), rect);
-    rect.left = note * WIDTH / 128;
-    rect.right = (note + 1) * WIDTH / 128;
+    // Right of the boxes, so that a strip of the whole range leaves its box free.
+    const int left = BOX_WIDTH + 1;
+    rect.left = left + note * (WIDTH - left) / 128;
+    rect.right = left + (note + 1) * (WIDTH - left) / 128;
     rect.top = 0;
     rect.bottom = 1;
     return true;
@@ -171,7 +173,7 @@ RECT LayerCtl::getStripRect(int row) const
 
 RECT LayerCtl::getBoxRect(int row)
 {
-    return RECT{0, ROW_HEIGHT * row + 2, 15, ROW_HEIGHT * row + 13};
+    return RECT{0, ROW_HEIGHT * row + 2, BOX_WIDTH, ROW_HEIGHT * row + 13};
 }
 
 RECT LayerCtl::rowRect(int row) const

@@ -52,6 +52,7 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
     static constexpr int CONTROL_ID = 105;
     static constexpr int WIDTH = 554;
     static constexpr int ROW_HEIGHT = 16;
+    static constexpr int BOX_WIDTH = 15;
     static constexpr int HELP_ID = 192;
 
     LayerCtl(PelGuiIF& pelGui, Listener& soloListener, Button& soloModeButton);
