@@ -6,6 +6,7 @@
 
 class Key;
 class OnOffToggle;
+class RelativeFixedValue;
 class SelectType;
 struct ScreenState;
 
@@ -70,6 +71,9 @@ class PelPostIF
                                           HWND caller) = 0;
     // Whether the backend thread runs, so that a busy dialog never waits for an answer that cannot come.
     virtual bool isBackendRunning() const = 0;
+    virtual void postChangeTempo(const RelativeFixedValue& tempo, bool notifyGui) = 0;
+    // -1 the internal clock, else the MIDI input whose clock drives the tempo.
+    virtual void postSetTempoSource(int source, bool notifyGui) = 0;
 
   protected:
     PelPostIF() = default;

@@ -3,10 +3,12 @@
 #include "backend/programs/Bank.h"
 #include "backend/engine/MidiInputPort.h"
 #include "backend/engine/MidiOutputPort.h"
+#include "backend/layers/LayerManager.h"
 #include "backend/programs/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
 #include "base/Key.h"
+#include "base/MessageManagerMaster.h"
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
@@ -18,6 +20,7 @@
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -224,10 +227,11 @@ class FakePel : public Backend::PelIF
     }
     void showControl(bool show) override { log.record("showControl", show); }
     void toggleControl() override { log.record("toggleControl"); }
-    Backend::Layers::LayerManager& getLayerManager() override { Fakes::unavailable("getLayerManager"); }
+    // A real layer manager whose thread messages go nowhere: the GUI's layers screen is built from it.
+    Backend::Layers::LayerManager& getLayerManager() override { return layersOnEndedThread(); }
     Backend::Layers::LayerMessageManager& getLayerMessageManager() override
     {
-        Fakes::unavailable("getLayerMessageManager");
+        return layersOnEndedThread().getMessageManager();
     }
     Backend::Zones::ZoneManager& getZoneManager() override { Fakes::unavailable("getZoneManager"); }
     Backend::Zones::ZoneMessageManager& getZoneMessageManager() override
@@ -242,9 +246,16 @@ class FakePel : public Backend::PelIF
     Backend::Program& getCurrentProgram() override { return currentProgram; }
     void playTimeSlice(int fromTick, int toTick) override { log.record("playTimeSlice", fromTick, toTick); }
     Backend::RegistrySettings& getRegistrySettings() override { return registrySettings; }
+    // A master whose thread has already ended, so posts to it are refused and their payloads freed.
     MessageManagerMaster& getMessageManagerMaster() override
     {
-        Fakes::unavailable("getMessageManagerMaster");
+        if (!endedMasterReady)
+        {
+            endedMaster.start();
+            endedMaster.stop();
+            endedMasterReady = true;
+        }
+        return endedMaster;
     }
     int getTempo() override { return currentProgram.tempo; }
     int getTempoSource() override { return currentProgram.tempoSource; }
@@ -350,4 +361,14 @@ class FakePel : public Backend::PelIF
 
   private:
     std::mutex messageMutex;
+    MessageManagerMaster endedMaster;
+    bool endedMasterReady = false;
+    std::unique_ptr<Backend::Layers::LayerManager> layerManager;
+
+    Backend::Layers::LayerManager& layersOnEndedThread()
+    {
+        if (!layerManager)
+            layerManager = std::make_unique<Backend::Layers::LayerManager>(*this);
+        return *layerManager;
+    }
 };

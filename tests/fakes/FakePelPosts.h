@@ -7,6 +7,7 @@
 #include "base/PelPostIF.h"
 #include "base/Rect.h"
 #include "base/SelectType.h"
+#include "base/RelativeFixedValue.h"
 #include "fakes/CallLog.h"
 
 #include <string>
@@ -45,6 +46,14 @@ class FakePelPosts final : public Backend::PelPostIF
         log.record("postChangeDefaultMidiOutput", which);
     }
     void postSetScreenState(const ScreenState& state) override { log.record("postSetScreenState", state); }
+    void postChangeTempo(const RelativeFixedValue& tempo, bool notifyGui) override
+    {
+        log.record("postChangeTempo", tempo.getValue(), tempo.isRelative(), notifyGui);
+    }
+    void postSetTempoSource(int source, bool notifyGui) override
+    {
+        log.record("postSetTempoSource", source, notifyGui);
+    }
     void postChangeMidiThru(const OnOffToggle& value, bool notifyGui) override
     {
         log.record("postChangeMidiThru", value, notifyGui);

@@ -42,6 +42,8 @@
 #include "functions/factory/FunctionFactory.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/ComputerInputResources.h"
+#include "gui/screens/layers/LayerPanel.h"
+#include "LayersResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -269,6 +271,8 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 
 // The system panel with a bank, an output and its switches, and the help panel's hover help and about text.
 TEST(GuiRootGallery, TheSystemAndHelpPanels)
+// The layers screen on a fake core: empty, with four layers and both selections, in its modes, and its menus.
+TEST(LayersGallery, TheLayersScreenInItsStates)
 {
     FakePel core;
     FakePelPosts posts;
@@ -298,6 +302,7 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 900);
+    GuiTest::HostWindow host(900, 700);
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
     gui.initialize();
@@ -537,6 +542,73 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     RECT bounds = {};
     GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
     mainPanel.showFunctionMenu(bounds.right, bounds.top);
+    gui.showLayer(true);
+    TestSupport::pumpMessages();
+    Gui::Layers::LayerPanel& screen = gui.getOutputPanel().getLayerPanel();
+    shoot("layers-empty", screen.getWindow());
+
+    std::vector<Backend::Layers::Layer> layers(4);
+    const int ranges[4][2] = {{0, 127}, {36, 59}, {60, 84}, {48, 72}};
+    for (int i = 0; i < 4; ++i)
+    {
+        layers[static_cast<size_t>(i)].id = i;
+        layers[static_cast<size_t>(i)].minNote = Note(static_cast<unsigned char>(ranges[i][0]));
+        layers[static_cast<size_t>(i)].maxNote = Note(static_cast<unsigned char>(ranges[i][1]));
+        layers[static_cast<size_t>(i)].channel = static_cast<char>(i);
+    }
+    layers[1].mute = true;
+    layers[2].selected = true;
+    layers[3].transpose = RelativeFixedValue(true, 12);
+    screen.setLayerList(Backend::Layers::LayerList(layers));
+    Gui::Layers::LayerCtl& strips = screen.getMainPanel().getStrips();
+    strips.setSelected(1, true, Gui::Layers::LayerCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanel();
+    TestSupport::pumpMessages();
+    shoot("layers-four-selected", screen.getWindow());
+
+    strips.setShowInfo(true);
+    shoot("layers-info", screen.getWindow());
+    strips.setShowInfo(false);
+
+    strips.setSelected(3, true, Gui::Layers::LayerCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanel();
+    shoot("layers-mixed-values", screen.getWindow());
+
+    screen.setSolo(0, true);
+    shoot("layers-solo-mode", screen.getWindow());
+
+    strips.setOthersSelected(-1, false, Gui::Layers::LayerCtl::EDIT);
+    strips.setSelected(2, true, Gui::Layers::LayerCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanel();
+    screen.getSettingsPanel().getList(IDC_LAYER_ARPEGGIO).setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    SetDlgItemTextA(screen.getSettingsPanel().getWindow(), IDC_LAYER_SEQUENCE_EDITOR, "0,4,7,V-20|12");
+    Button& edit = screen.getSettingsPanel().getButton(IDC_LAYER_EDIT);
+    SendMessageA(edit.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(edit.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    TestSupport::pumpMessages();
+    shoot("layers-sequence-editor", screen.getWindow());
+
+    const struct
+    {
+        const char* name;
+        int menu;
+    } menus[] = {{"layers-menu-122", IDR_LAYER_FUNCTION_MENU},
+                 {"layers-menu-125", IDR_LAYER_FUNCTION_INFO_MENU},
+                 {"layers-menu-128", IDR_SEQUENCE_FUNCTION_MENU}};
+    for (const auto& entry : menus)
+    {
+        PopupMenu menu(gui.getGdiManager(), entry.menu);
+        const std::string name = entry.name;
+        const GuiTest::DuringModalLoop capture([&name] {
+            const HWND open = GuiTest::findMenuWindow();
+            if (open == nullptr)
+                return;
+            shoot(name, open, 0, true);
+            GuiTest::closeOpenMenu();
+        });
+        menu.show(screen.getMainPanel().getWindow(), 100, 100);
+    }
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "base/WindowPost.h"
 
 #include <memory>
+#include <vector>
 
 using WindowsLib::takeWindowPayload;
 
@@ -23,6 +24,9 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
+    case MSG_UPDATE_LAYERS:
+        takeWindowPayload<std::vector<Layer>>(lParam);
+        break;
     case MSG_SET_LAYER_LIST:
         takeWindowPayload<LayerList>(lParam);
         break;

@@ -20,6 +20,10 @@ class LayerList;
 namespace LayerGuiMessages
 {
 const UINT BLOCK_START = WM_APP + 1950;
+const UINT BLOCK_LAST = WM_APP + 1961;
+
+// lParam: vector of Layer, each put at the place of its id. Nothing posts it yet.
+const UINT MSG_UPDATE_LAYERS = WM_APP + 1951;
 
 // lParam: LayerList.
 const UINT MSG_SET_LAYER_LIST = WM_APP + 1952;

@@ -1,7 +1,9 @@
 #include "gui/screens/output/OutputPanel.h"
 
+#include "backend/layers/LayerManager.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
+#include "base/PelIF.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 
 namespace Gui
@@ -13,11 +15,16 @@ OutputPanel::OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui)
     , ccPanel(corePosts, pelGui)
     , musicKeyboardPanel(corePosts, pelGui, *this)
     , layerPanel(pelGui, "LAYERS")
+OutputPanel::OutputPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts)
+    : SkinPanel(pelGui, false, 0, false)
+    , musicKeyboardPanel(pelGui, "OUTPUT: music keyboard")
+    , ccPanel(pelGui, "CC")
+    , layerPanel(pelGui.getPelIF().getLayerManager().getMessageManager(), pelGui, corePosts,
+                 pelGui.getPelIF().getLayerManager().getLayerList(), pelGui.getPelIF().getLayerManager().getPresetList())
     , zonePanel(pelGui, "ZONES")
-    , layerMessages(pelGui.getGuiMessageManagerMaster(), WM_APP + 1950, WM_APP + 1961)
     , zoneMessages(pelGui.getGuiMessageManagerMaster(), WM_APP + 2200, WM_APP + 2204)
 {
-    pelGui.getGuiMessageManagerMaster().addMessageManager(&layerMessages);
+    pelGui.getGuiMessageManagerMaster().addMessageManager(&layerPanel.getMessageManager());
     pelGui.getGuiMessageManagerMaster().addMessageManager(&zoneMessages);
 }
 
@@ -32,6 +39,9 @@ void OutputPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 void OutputPanel::setupPanels()
 {
     traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::setupPanels", "IN");
+    add(musicKeyboardPanel);
+    add(layerPanel);
+    layerPanel.setupPanels();
     add(ccPanel);
     add(musicKeyboardPanel);
     add(zonePanel);

@@ -4,6 +4,7 @@
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/output/CcPanel.h"
 #include "gui/screens/output/MusicKeyboardPanel.h"
+#include "gui/screens/layers/LayerPanel.h"
 #include "gui/shell/SkinPanel.h"
 
 namespace Backend
@@ -23,6 +24,14 @@ class OutputPanel final : public SkinPanel
   public:
     // Registers the layers' and zones' managers with the GUI's master.
     OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui);
+// The output screen: the music keyboard with the CC, layers and zones screens below it. Until the others are
+// built each is a placeholder panel; the zones' GUI manager frees what the core posts to it.
+class OutputPanel final : public SkinPanel
+{
+  public:
+    // Registers the layers' and zones' managers with the GUI's master. Built on the backend thread, so the
+    // layers screen copies the core's layers and presets here.
+    OutputPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts);
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     // Adds the sub-panels to this panel's window and shows the music keyboard.
@@ -47,8 +56,18 @@ class OutputPanel final : public SkinPanel
     CcPanel ccPanel;
     MusicKeyboardPanel musicKeyboardPanel;
     ScreenPlaceholder layerPanel;
+    ScreenPlaceholder& getCcPanel() { return ccPanel; }
+    Layers::LayerPanel& getLayerPanel() { return layerPanel; }
+    ScreenPlaceholder& getZonePanel() { return zonePanel; }
+    const ScreenPlaceholder& getCcPanel() const { return ccPanel; }
+    const Layers::LayerPanel& getLayerPanel() const { return layerPanel; }
+    const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
+
+  private:
+    ScreenPlaceholder musicKeyboardPanel;
+    ScreenPlaceholder ccPanel;
+    Layers::LayerPanel layerPanel;
     ScreenPlaceholder zonePanel;
-    PlaceholderGuiMessageManager layerMessages;
     PlaceholderGuiMessageManager zoneMessages;
 };
 }  // namespace Output

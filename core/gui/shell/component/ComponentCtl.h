@@ -6,6 +6,8 @@ namespace Component
 {
 // The selections of a screen's picture control. Kind EDIT is what the settings panel edits, kind DATA what
 // functions and translations address as "selected".
+// The picture control of a screen: two selections of its elements, kind 1 the data selection (what
+// functions address), any other kind the edit selection (what the settings panel edits).
 template <class Id> class ComponentCtl
 {
   public:
@@ -37,6 +39,10 @@ template <class Id> class ComponentCtl
     ComponentCtl() = default;
     ComponentCtl(const ComponentCtl&) = default;
     ComponentCtl& operator=(const ComponentCtl&) = default;
+    virtual bool isAnySelected(int kind) = 0;
+    virtual Id getNextSelected(bool restart, int kind) = 0;
+
+  protected:
     ~ComponentCtl() = default;
 };
 }  // namespace Component

@@ -11,6 +11,7 @@ namespace Component
 // A screen as its main panel and picture control see it: the settings panel, the data selection's way to
 // the backend and the screen's copy of the model.
 // A screen as its main panel, settings panels and picture control reach it.
+// The container of a screen as its main panel sees it.
 template <class Id, class Config> class ComponentPanel
 {
   public:
@@ -29,6 +30,11 @@ template <class Id, class Config> class ComponentPanel
     ComponentPanel() = default;
     ComponentPanel(const ComponentPanel&) = default;
     ComponentPanel& operator=(const ComponentPanel&) = default;
+    // The backend marks exactly these elements selected.
+    virtual void postSelection(const std::vector<Id>& ids) = 0;
+    virtual Backend::Component::ElementCollection<Id, Config>& getConfiguration() = 0;
+
+  protected:
     ~ComponentPanel() = default;
 };
 }  // namespace Component

@@ -20,6 +20,7 @@ class PresetGuiOwner
 // load-preset settings dialogs list it.
 // The side of a screen that keeps presets: the "Presets" dialog and the preset menu work through it.
 // The side of a screen that keeps presets, as the preset dialog and the load-preset menus reach it.
+// A screen whose presets the presets dialog and the load-preset dialogs list and change.
 class PresetGuiOwner
 {
   public:

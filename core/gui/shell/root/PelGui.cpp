@@ -107,6 +107,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
                    pelCore.getControlManager().getPresetFolder().getList())
     , outputPanel(*this)
+    , outputPanel(*this, corePosts)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
 {
@@ -132,6 +133,7 @@ void PelGui::initialize()
     systemPanel.fillOutputList();
     controlPanel.getSettingsPanel().initialize();
     computerInputPanel.updateHookExcludedKeys();
+    outputPanel.getLayerPanel().initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -342,6 +344,7 @@ bool PelGui::isHelpPanelShowing() const
 }
 
 bool PelGui::isOutputPanelShowing() const
+void PelGui::showInOutput(Panel& panel, bool show)
 {
     return isShown(outputPanel);
 }
@@ -349,6 +352,12 @@ bool PelGui::isOutputPanelShowing() const
 void PelGui::setOutputButton(bool checked)
 {
     systemPanel.setButton(System::SystemPanel::OUTPUT_BUTTON, checked);
+void PelGui::toggleInOutput(Panel& panel)
+{
+    if (!isOutputPanelShowing())
+        showInOutput(panel, true);
+    else
+        showInOutput(panel, !isShown(panel));
 }
 
 Button& PelGui::getMiniButton(int id)
@@ -656,6 +665,7 @@ void PelGui::handleProgramChanged(const Backend::Program& program)
     currentProgram = program;
     systemPanel.showCurrentProgram();
     computerInputPanel.handleProgramChanged();
+    outputPanel.getLayerPanel().getMainPanel().refreshTempo();
 }
 
 void PelGui::handleProgramNameChanged(const Backend::Program& program)
@@ -667,6 +677,7 @@ void PelGui::handleProgramNameChanged(const Backend::Program& program)
 void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::MidiInputPort>& ports)
 {
     midiInputPorts = ports;
+    outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
 }
 
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
@@ -676,6 +687,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
+    outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)
@@ -757,16 +769,19 @@ void PelGui::addSequencePreset(const std::string& name, const std::string& seque
 {
     posts->postAddSequencePreset(name, sequenceText);
     sequencePresets.add(name);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::editSequencePreset(const std::string& oldName, const std::string& newName)
 {
     sequencePresets.renamePreset(oldName, newName);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::deleteSequencePreset(const std::string& name)
 {
     sequencePresets.deletePreset(name);
+    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
 }
 
 void PelGui::setFocus()

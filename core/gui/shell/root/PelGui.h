@@ -82,7 +82,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return &controlPanel; }
     Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return &computerInputPanel; }
     Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
-    Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return &outputPanel.getLayerPanel(); }
     Output::OutputPanel& getOutputPanel() override { return outputPanel; }
     HWND getWindowHandle() override { return guiWindow; }
     Backend::RegistrySettings& getRegistrySettings() override { return registrySettings; }
@@ -242,8 +242,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void showPanel(Panel& panel, bool show);
     void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
     // The CC, layers and zones screens live in the output screen, which shows with them.
-    void showInOutput(ScreenPlaceholder& panel, bool show);
-    void toggleInOutput(ScreenPlaceholder& panel);
+    void showInOutput(Panel& panel, bool show);
+    void toggleInOutput(Panel& panel);
     bool anyScreenShowing() const;
     // Whether a key other than Shift and Control (left, right or either) is down, as this thread last saw.
     static bool isOtherThanShiftOrControlDown();

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "backend/layers/LayerList.h"
+#include "base/PresetList.h"
+#include "gui/screens/layers/LayerGuiMessageManager.h"
+#include "gui/screens/layers/MainPanel.h"
+#include "gui/screens/layers/SettingsPanel.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/component/ComponentPanel.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+
+#include <vector>
+
+class SelectType;
+
+namespace Backend
+{
+class PelPostIF;
+namespace Layers
+{
+class LayerMessageManager;
+}
+}  // namespace Backend
+
+namespace Gui
+{
+namespace Output
+{
+class OutputPanel;
+}
+
+namespace Layers
+{
+// The layers screen inside the output screen: its own copy of the program's layers and of the layer
+// presets, the strips with their buttons (main panel) and the settings of the edit-selected layers.
+// Edits change the copy first and are then posted to the backend; UI thread only.
+class LayerPanel final : public SkinPanel,
+                         public Preset::PresetGuiOwner,
+                         public Component::ComponentPanel<Backend::Layers::LayerId, Backend::Layers::Layer>
+{
+  public:
+    LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,
+               Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers, const std::vector<PresetInfo>& initialPresets);
+
+    void setupPanels();
+    // The GUI root's initialize: the settings panel's fixed lists.
+    void initialize();
+    LayerGuiMessageManager& getMessageManager() { return messageManager; }
+    MainPanel& getMainPanel() { return mainPanel; }
+    SettingsPanel& getSettingsPanel() { return settingsPanel; }
+    bool isShowing() const;
+
+    void savePreset(const std::string& name, bool selectedOnly) override;
+    void renamePreset(const std::string& oldName, const std::string& newName) override;
+    void deletePreset(const std::string& name) override;
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+
+    void resetFunctionIndex() override {}
+    void showSettingsPanel(bool show) override;
+    void refreshSettingsPanel() override;
+    void postSelection(const std::vector<int>& ids) override;
+    Backend::Component::ElementCollection<Backend::Layers::LayerId, Backend::Layers::Layer>&
+    getConfiguration() override
+    {
+        return layers;
+    }
+
+    Backend::Layers::LayerList& getLayers() { return layers; }
+    Backend::Layers::LayerMessageManager& getBackendManager() { return *manager; }
+    // The core's requests of the GUI (tempo and its source).
+    Backend::PelPostIF& getCorePosts() { return *posts; }
+    PelGuiIF& getGui() { return *gui; }
+    // Null when the edit selection's next index is none or outside the list.
+    Backend::Layers::Layer* getSelectedLayer(bool restart);
+    // Null outside the list.
+    Backend::Layers::Layer* getLayerAt(int index) { return isValid(index) ? &layerAt(index) : nullptr; }
+    void postUpdateLayers(const std::vector<Backend::Layers::Layer>& changed, bool echo);
+    void toggleMute(int index);
+    void toggleSolo(int index);
+    void clearSolo();
+    // -1 keeps that bound.
+    void setNoteRange(int minNote, int maxNote);
+    int getDataCurrent() const { return dataCurrent; }
+    void setDataCurrent(int index) { dataCurrent = index; }
+
+    // The music keyboard's note-range mode and key marks. The output screen's keyboard takes these over
+    // once it is built; until then only the hilights are cleared.
+    void setNoteRangeMode(bool on);
+    void clearKeyMarks();
+    void markKeyRange(int low, int high);
+    bool isNoteRangeMode() const { return noteRangeMode; }
+
+    // The backend's messages.
+    void updateLayers(const std::vector<Backend::Layers::Layer>& updates);
+    void setLayerList(const Backend::Layers::LayerList& list);
+    void dataSelectLayer(int index, bool selected);
+    void editSelectLayer(const SelectType& which);
+    void setTranspose(int index, const RelativeFixedValue& value);
+    void setVelocity(int index, const RelativeFixedValue& value);
+    void setMute(int index, bool on);
+    void setMono(int index, bool on);
+    void setSolo(int index, bool on);
+    void setNoteToggle(int index, int mode);
+
+  private:
+    bool isValid(int index) const { return index >= 0 && index < layers.size(); }
+    Backend::Layers::Layer& layerAt(int index) { return layers.getLayers()[static_cast<size_t>(index)]; }
+    // After a change of the whole list: tempo, strips and settings shown again.
+    void refreshAll();
+    void refreshTexts();
+    void showScreen();
+
+    Output::OutputPanel* outputPanel;
+    Backend::Layers::LayerMessageManager* manager;
+    Backend::PelPostIF* posts;
+    MainPanel mainPanel;
+    SettingsPanel settingsPanel;
+    Backend::Layers::LayerList layers;
+    PresetList presets;
+    LayerGuiMessageManager messageManager;
+    int dataCurrent = -1;
+    bool noteRangeMode = false;
+};
+}  // namespace Layers
+}  // namespace Gui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "backend/layers/Layer.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/ComboButton.h"
+#include "gui/shell/PopupMenu.h"
+#include "gui/shell/SkinPanel.h"
+
+#include <vector>
+
+class Note;
+
+namespace Gui
+{
+namespace Layers
+{
+class LayerPanel;
+
+// The lower part of the layers screen: the settings of the first edit-selected layer, every field that
+// differs among the edit-selected layers marked mixed; each edit goes into all of them at once.
+class SettingsPanel final : public SkinPanel, public Button::Listener
+{
+  public:
+    static constexpr int EDITOR_HEIGHT = 26;
+    static constexpr int MIN_TICKS = 20;
+    static constexpr int MAX_TICKS = 30720;
+    static constexpr int DEFAULT_TICKS = 480;
+
+    SettingsPanel(PelGuiIF& pelGui, LayerPanel& layerPanel);
+
+    void createWnd(HINSTANCE instance, HWND parentWindow) override;
+    void initialize();
+    void updateMidiOutputList();
+    void updateSequencePresetList();
+    void refresh();
+    void updateLayerLabel();
+    void updateArpeggioControls();
+    void markMixedValues();
+    // The music keyboard in note-range mode: the note's name goes into the field, whose change applies it.
+    void setMinNote(const Note& note);
+    void setMaxNote(const Note& note);
+    void buttonChanged(int id, bool checked) override;
+
+    ComboBox& getList(int id);
+    Button& getButton(int id);
+    ComboButton& getToggleButton() { return toggleButton; }
+
+  protected:
+    INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    // Every edit-selected layer of the screen's list, in list order.
+    std::vector<Backend::Layers::Layer*> selectedLayers();
+    void applyField(int id);
+    void noteRangeChanged(int id);
+    void setBeat(int ticks);
+    void setLength(int ticks);
+    void arpeggioChanged();
+    void sequenceChanged();
+    void showSequenceMenu(int x, int y);
+    void finishEdit(const std::vector<Backend::Layers::Layer>& changed);
+    void setFieldText(int id, const std::string& text);
+    void showEditor(bool show);
+    int baseHeight() const { return baseRect.bottom - baseRect.top; }
+
+    LayerPanel* owner;
+    ComboBox outputList;
+    ComboBox channelList;
+    PopupMenu sequenceMenu;
+    ComboButton toggleButton;
+    ComboBox keyList;
+    ComboBox arpeggioList;
+    ComboBox sequenceList;
+    RECT baseRect = {};
+    Button monoButton;
+    Button noteStackButton;
+    Button editButton;
+    Button sequenceFunctionButton;
+    Button useNoteButton;
+    Button useVelocityButton;
+};
+}  // namespace Layers
+}  // namespace Gui

@@ -1,0 +1,420 @@
+#include "GuiTestSupport.h"
+#include "LayersResources.h"
+#include "backend/layers/LayerGuiMessages.h"
+#include "backend/arpeggios/Arpeggio.h"
+#include "backend/layers/LayerManager.h"
+#include "backend/layers/Fraction.h"
+#include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
+#include "gui/screens/layers/LayerPanel.h"
+#include "gui/screens/output/OutputPanel.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/WindowProperties.h"
+#include "gui/shell/WindowText.h"
+#include "support/GdiObjectCount.h"
+#include "support/RunningCoreFixture.h"
+#include "support/WaitUntil.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Backend::Layers::Layer;
+using Gui::Layers::LayerCtl;
+using Gui::Layers::LayerPanel;
+
+// The real core with its GUI in a visible host window: the layers screen talks to the core's layer manager,
+// whose answers come back as the GUI window's messages.
+class LayerScreenTest : public RunningCoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        RunningCoreFixture::SetUp();
+        start();
+        host = std::make_unique<GuiTest::HostWindow>(900, 700);
+        gui.reset(messages().sendCreatePelGui(false));
+        ASSERT_NE(gui, nullptr);
+        gui->initialize();
+        gui->create(host->get());
+        gui->showLayer(true);
+        TestSupport::pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        if (gui)
+            gui->destroy();
+        gui.reset();
+        host.reset();
+        TestSupport::pumpMessages();
+        RunningCoreFixture::TearDown();
+    }
+
+    LayerPanel& screen() { return gui->getOutputPanel().getLayerPanel(); }
+    LayerCtl& strips() { return screen().getMainPanel().getStrips(); }
+    HWND settings() { return screen().getSettingsPanel().getWindow(); }
+
+    // The core's list after every earlier post was handled.
+    std::vector<Layer> coreLayers()
+    {
+        barrier();
+        return pel->getLayerManager().getLayerList().getLayers();
+    }
+
+    // Gives the core count default layers and waits until the screen shows its echo.
+    void useLayers(int count)
+    {
+        std::vector<Layer> layers(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            layers[static_cast<size_t>(i)].id = i;
+        screen().getBackendManager().postSetLayers(layers);
+        screen().getBackendManager().postUpdateLayers({}, true);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().size() == count; }));
+        ASSERT_EQ(strips().getStripCount(), count);
+    }
+
+    void click(UINT message, int row, bool box = false)
+    {
+        const int x = box ? 5 : LayerCtl::WIDTH / 2;
+        SendMessageA(strips().getWindow(), message, 0, MAKELPARAM(x, LayerCtl::ROW_HEIGHT * row + 7));
+    }
+
+    static void setModifiers(bool ctrl, bool shift)
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
+
+    static void press(Button& button)
+    {
+        SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        SendMessageA(button.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        TestSupport::pumpMessages();
+    }
+
+    void type(int id, const std::string& text)
+    {
+        SetDlgItemTextA(settings(), id, text.c_str());
+        TestSupport::pumpMessages();
+    }
+
+    std::vector<int> selection(int kind)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < strips().getStripCount(); ++row)
+        {
+            if (strips().isSelected(row, kind))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::unique_ptr<GuiTest::HostWindow> host;
+    std::unique_ptr<Gui::PelGuiIF> gui;
+};
+
+std::vector<int> selectedIds(const std::vector<Layer>& layers)
+{
+    std::vector<int> ids;
+    for (const Layer& layer : layers)
+    {
+        if (layer.selected)
+            ids.push_back(layer.id);
+    }
+    return ids;
+}
+
+TEST_F(LayerScreenTest, TheClickRuleSelectsLayersAndTheCoreFollowsTheDataSelection)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> before;
+        int current;
+        int clicked;
+        bool ctrl;
+        bool shift;
+        std::vector<int> after;
+        int currentAfter;
+    };
+    const Case cases[] = {
+        {"plain click selects alone", {1, 3}, 1, 4, false, false, {4}, 4},
+        {"plain click on the only one clears it", {2}, 2, 2, false, false, {}, 2},
+        {"plain click on one of several keeps it alone", {1, 2, 3}, 1, 2, false, false, {2}, 2},
+        {"ctrl adds", {1}, 1, 3, true, false, {1, 3}, 3},
+        {"ctrl removes", {1, 3}, 3, 1, true, false, {3}, 3},
+        {"shift selects the range from the current item", {1}, 1, 4, false, true, {1, 2, 3, 4}, 4},
+        {"shift on a selected one keeps the current item", {0, 1, 4}, 4, 1, false, true, {1, 2, 3, 4}, 4},
+        {"shift without a current item selects alone", {}, -1, 2, false, true, {2}, 2},
+    };
+    useLayers(5);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        strips().setOthersSelected(-1, false, LayerCtl::DATA);
+        for (int row : c.before)
+            strips().setSelected(row, true, LayerCtl::DATA);
+        screen().setDataCurrent(c.current);
+        setModifiers(c.ctrl, c.shift);
+        click(WM_LBUTTONDOWN, c.clicked);
+        setModifiers(false, false);
+        EXPECT_EQ(selection(LayerCtl::DATA), c.after);
+        EXPECT_EQ(screen().getDataCurrent(), c.currentAfter);
+        EXPECT_EQ(selectedIds(coreLayers()), c.after);
+    }
+}
+
+TEST_F(LayerScreenTest, RightClicksMoveTheEditSelectionAndShowTheSettings)
+{
+    useLayers(5);
+    click(WM_RBUTTONDOWN, 1);
+    EXPECT_EQ(selection(LayerCtl::EDIT), std::vector<int>{1});
+    EXPECT_TRUE(IsWindowVisible(settings()));
+    setModifiers(false, true);
+    click(WM_RBUTTONDOWN, 4);
+    setModifiers(false, false);
+    EXPECT_EQ(selection(LayerCtl::EDIT), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_NUMBER), "-----");
+    click(WM_RBUTTONDOWN, 3);
+    click(WM_RBUTTONDOWN, 3);
+    EXPECT_TRUE(selection(LayerCtl::EDIT).empty());
+    EXPECT_FALSE(IsWindowVisible(settings()));
+    // The edit selection is the GUI's own: the core's layers stay unselected.
+    EXPECT_TRUE(selectedIds(coreLayers()).empty());
+}
+
+TEST_F(LayerScreenTest, PlusAndMinusChangeTheCoresListWithIdsAsPositions)
+{
+    useLayers(5);
+    Gui::Layers::MainPanel& main = screen().getMainPanel();
+    screen().getLayers().getLayers()[3].channel = 9;
+    click(WM_RBUTTONDOWN, 1);
+    setModifiers(true, false);
+    click(WM_RBUTTONDOWN, 3);
+    setModifiers(false, false);
+    press(main.getButton(IDC_LAYER_ADD));
+    std::vector<Layer> layers = coreLayers();
+    ASSERT_EQ(layers.size(), 6u);
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_EQ(layers[i].id, static_cast<int>(i));
+    EXPECT_EQ(layers[4].channel, 9);
+    EXPECT_EQ(selection(LayerCtl::EDIT), std::vector<int>{1});
+
+    setModifiers(true, false);
+    click(WM_RBUTTONDOWN, 4);
+    setModifiers(false, false);
+    press(main.getButton(IDC_LAYER_DELETE));
+    layers = coreLayers();
+    ASSERT_EQ(layers.size(), 4u);
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_EQ(layers[i].id, static_cast<int>(i));
+    EXPECT_EQ(selection(LayerCtl::EDIT), std::vector<int>{1});
+
+    click(WM_RBUTTONDOWN, 1);  // nothing edit-selected: "-" takes the last layer
+    for (int left = 3; left >= 0; --left)
+    {
+        press(main.getButton(IDC_LAYER_DELETE));
+        EXPECT_EQ(coreLayers().size(), static_cast<size_t>(left));
+    }
+    EXPECT_EQ(strips().getStripCount(), 0);
+    EXPECT_FALSE(IsWindowVisible(settings()));
+}
+
+TEST_F(LayerScreenTest, MuteSoloAndLeavingSoloModeReachTheCore)
+{
+    useLayers(3);
+    click(WM_LBUTTONDOWN, 1, true);
+    EXPECT_TRUE(coreLayers()[1].mute);
+    Button& solo = screen().getMainPanel().getButton(IDC_LAYER_SOLO);
+    press(solo);
+    ASSERT_TRUE(strips().isSoloMode());
+    click(WM_LBUTTONDOWN, 0, true);
+    click(WM_LBUTTONDOWN, 2, true);
+    std::vector<Layer> layers = coreLayers();
+    EXPECT_TRUE(layers[0].solo && layers[2].solo && !layers[1].solo);
+    EXPECT_TRUE(layers[1].mute);
+    press(solo);
+    EXPECT_FALSE(strips().isSoloMode());
+    layers = coreLayers();
+    EXPECT_FALSE(layers[0].solo || layers[2].solo);
+    EXPECT_TRUE(layers[1].mute);
+}
+
+TEST_F(LayerScreenTest, SettingsEditsWriteEveryEditSelectedLayer)
+{
+    useLayers(3);
+    click(WM_RBUTTONDOWN, 0);
+    setModifiers(true, false);
+    click(WM_RBUTTONDOWN, 2);
+    setModifiers(false, false);
+    screen().getSettingsPanel().getList(IDC_LAYER_CHANNEL).setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    type(IDC_LAYER_TRANSPOSE, "+12");
+    type(IDC_LAYER_ZONE, "200");
+    type(IDC_LAYER_MAX_VELOCITY, "200");
+    type(IDC_LAYER_COMPRESSION, "3/4");
+    std::vector<Layer> layers = coreLayers();
+    for (int id : {0, 2})
+    {
+        SCOPED_TRACE(id);
+        const Layer& layer = layers[static_cast<size_t>(id)];
+        EXPECT_EQ(layer.channel, 2);
+        EXPECT_EQ(layer.transpose, RelativeFixedValue(true, 12));
+        EXPECT_EQ(layer.zone, 127);
+        EXPECT_EQ(layer.maxVelocity, 127);
+        EXPECT_EQ(layer.compress, Fraction(3, 4));
+    }
+    EXPECT_EQ(layers[1].channel, 0);
+    EXPECT_EQ(layers[1].transpose, RelativeFixedValue(true, 0));
+
+    type(IDC_LAYER_ZONE, "");
+    type(IDC_LAYER_MIN_NOTE, "300");  // no note: nothing changes
+    type(IDC_LAYER_MAX_NOTE, "48");
+    layers = coreLayers();
+    EXPECT_EQ(layers[0].zone, -1);
+    EXPECT_EQ(layers[0].minNote.getNumber(), 0);
+    EXPECT_EQ(layers[0].maxNote.getNumber(), 48);
+    EXPECT_EQ(layers[1].maxNote.getNumber(), 127);
+}
+
+TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
+{
+    useLayers(2);
+    std::vector<Layer> layers = screen().getLayers().getLayers();
+    layers[1].channel = 1;
+    layers[1].transpose = RelativeFixedValue(true, 5);
+    screen().getBackendManager().postUpdateLayers(layers, true);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().getLayers()[1].channel == 1; }));
+    click(WM_RBUTTONDOWN, 0);
+    setModifiers(true, false);
+    click(WM_RBUTTONDOWN, 1);
+    setModifiers(false, false);
+    const HWND panel = settings();
+    EXPECT_TRUE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_CHANNEL), "GRAYTEXT"));
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_TRANSPOSE), "?");
+    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_ZONE), "GRAYTEXT"));
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_NUMBER), "-----");
+
+    type(IDC_LAYER_TRANSPOSE, "-3");
+    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_TRANSPOSE), "GRAYTEXT"));
+    layers = coreLayers();
+    EXPECT_EQ(layers[0].transpose, RelativeFixedValue(true, -3));
+    EXPECT_EQ(layers[1].transpose, RelativeFixedValue(true, -3));
+    EXPECT_EQ(layers[1].channel, 1);
+}
+
+TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
+{
+    useLayers(1);
+    click(WM_RBUTTONDOWN, 0);
+    Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
+    type(IDC_LAYER_BEAT_MARKER, "240");
+    ComboBox& arpeggios = panel.getList(IDC_LAYER_ARPEGGIO);
+    arpeggios.setSelectedIndex(2, true);  // Up
+    TestSupport::pumpMessages();
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
+    type(IDC_LAYER_SEQUENCE_EDITOR, "0,4,7");
+    std::vector<Layer> layers = coreLayers();
+    ASSERT_NE(layers[0].getArpeggio(), nullptr);
+    EXPECT_EQ(layers[0].getArpeggio()->getTypeName(), "UpArpeggio");
+    EXPECT_EQ(layers[0].getArpeggio()->getBeat(), 240);
+    EXPECT_EQ(layers[0].sequenceSetting.getSequence().getStepCount(), 3);
+    EXPECT_TRUE(layers[0].sequenceSetting.getPreset().empty());
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "--local--");
+
+    type(IDC_LAYER_SEQUENCE_EDITOR, "");
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "Off");
+    arpeggios.setSelectedIndex(0, true);  // Off
+    TestSupport::pumpMessages();
+    EXPECT_EQ(coreLayers()[0].getArpeggio(), nullptr);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
+
+    // One of the use flags stays on.
+    Button& useNote = panel.getButton(IDC_LAYER_USE_NOTE);
+    Button& useVelocity = panel.getButton(IDC_LAYER_USE_VELOCITY);
+    arpeggios.setSelectedIndex(1, true);
+    TestSupport::pumpMessages();
+    press(useNote);
+    press(useVelocity);
+    EXPECT_TRUE(useVelocity.isChecked());
+    layers = coreLayers();
+    EXPECT_FALSE(layers[0].sequenceSetting.getUseNote());
+    EXPECT_TRUE(layers[0].sequenceSetting.getUseVelocity());
+}
+
+TEST_F(LayerScreenTest, BackendMessagesOutsideTheListChangeNothing)
+{
+    useLayers(4);
+    namespace Messages = Backend::Layers::LayerGuiMessages;
+    const HWND window = gui->getWindowHandle();
+    Messages::postLayerTranspose(window, 7, RelativeFixedValue(true, 5));
+    Messages::postLayerVelocity(window, -1, RelativeFixedValue(true, 5));
+    Messages::postLayerMute(window, 4, true);
+    Messages::postLayerSolo(window, 9, true);
+    Messages::postEditSelectLayer(window, SelectType(SelectType::BY_INDEX, 8));
+    Messages::postLayerTranspose(window, 2, RelativeFixedValue(false, 60));
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return screen().getLayers().getLayers()[2].transpose == RelativeFixedValue(false, 60); }));
+    for (const Layer& layer : screen().getLayers().getLayers())
+        EXPECT_FALSE(layer.mute || layer.solo);
+    EXPECT_FALSE(strips().isSoloMode());
+    EXPECT_TRUE(selection(LayerCtl::EDIT).empty());
+
+    // "up" with nothing edit-selected selects the first layer, "down" from there does nothing.
+    Messages::postEditSelectLayer(window, SelectType(SelectType::UP));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !selection(LayerCtl::EDIT).empty(); }));
+    EXPECT_EQ(selection(LayerCtl::EDIT), std::vector<int>{0});
+    Messages::postEditSelectLayer(window, SelectType(SelectType::DOWN));
+    Messages::postEditSelectLayer(window, SelectType(SelectType::UP));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().isSelected(1, LayerCtl::EDIT); }));
+    EXPECT_EQ(selection(LayerCtl::EDIT), std::vector<int>{1});
+}
+
+TEST_F(LayerScreenTest, AWholeListFromTheCorePostsNothingBack)
+{
+    useLayers(2);
+    click(WM_RBUTTONDOWN, 0);
+    std::vector<Layer> layers = screen().getLayers().getLayers();
+    layers[0].transpose = RelativeFixedValue(true, 7);
+    layers[0].zone = 3;
+    // The core is told nothing, then its list reaches the screen as if a program had loaded.
+    Backend::Layers::LayerList shown(layers);
+    Gui::Layers::LayerGuiMessageManager::postLayerList(gui->getWindowHandle(), shown);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().getLayers()[0].zone == 3; }));
+    click(WM_RBUTTONDOWN, 0);
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_TRANSPOSE), "+7");
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_ZONE), "4");
+    // Had the texts set by the screen been taken for typing, the core would hold them now.
+    const std::vector<Layer> stored = coreLayers();
+    EXPECT_EQ(stored[0].transpose, RelativeFixedValue(true, 0));
+    EXPECT_EQ(stored[0].zone, -1);
+}
+
+TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
+{
+    useLayers(4);
+    click(WM_RBUTTONDOWN, 1);
+    for (int i = 0; i < 10; ++i)
+        screen().getMainPanel().rebuildStrips();
+    TestSupport::pumpMessages();
+    const int before = Support::countGdiObjects();
+    ASSERT_GT(before, 0);
+    for (int i = 0; i < 1000; ++i)
+    {
+        screen().getMainPanel().rebuildStrips();
+        strips().setSelected(i % 4, true, LayerCtl::EDIT);
+        screen().refreshSettingsPanel();
+        RedrawWindow(screen().getWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    TestSupport::pumpMessages();
+    EXPECT_EQ(Support::countGdiObjects(), before);
+}
+}  // namespace
