@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/display/DisplayLog.h"
 #include "base/MessageManagerMaster.h"
 #include "fakes/FakePel.h"
+#include "functions/controls/ControlManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "support/BackendBarrier.h"
@@ -10,15 +12,18 @@
 
 // A FakePel with the components the GUI's screens are built from, real and on a backend thread of their
 // own: what a screen posts reaches the real component, whose functions call this fake (and so its log) and
-// whose echoes reach the GUI window set with setGuiWindowHandle. Needs the functions library.
+// whose echoes reach the GUI window set with setGuiWindowHandle. The display log is real too (the display
+// panel is its listener); its thread starts on the first request for its queue. Needs the functions library.
 class GuiFakePel : public FakePel
 {
   public:
     GuiFakePel()
         : computerInput(this)
+        , controls(*this)
         , barrier(master)
     {
         master.addMessageManager(&computerInput.getMessageManager());
+        master.addMessageManager(&controls.getMessageManager());
         master.start();
     }
     ~GuiFakePel() override { master.stop(); }
@@ -31,13 +36,31 @@ class GuiFakePel : public FakePel
     {
         return computerInput.getMessageManager();
     }
+    Backend::Controls::ControlManager& getControlManager() override { return controls; }
+    Backend::Controls::ControlMessageManager& getControlMessageManager() override
+    {
+        return controls.getMessageManager();
+    }
+    Backend::Display::DisplayMessageManager& getDisplayMessageManager() override
+    {
+        if (!displayStarted)
+        {
+            displayLog.start();
+            displayStarted = true;
+        }
+        return displayLog.getMessageManager();
+    }
 
     // Every earlier post to the backend thread has been handled when this returns.
     void waitForBackendThread() { ASSERT_TRUE(barrier.pass()) << "the backend thread did not answer"; }
 
+    Backend::Display::DisplayLog displayLog{this};
+
   private:
-    // Before the component, which asks for it while it is built.
+    // Before the components, which ask for it while they are built.
     MessageManagerMaster master;
     Backend::ComputerInput::ComputerInputManager computerInput;
+    Backend::Controls::ControlManager controls;
     BackendBarrier barrier;
+    bool displayStarted = false;
 };

@@ -4,30 +4,29 @@
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "backend/sequences/SequencePresetManager.h"
-#include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "fakes/DisplayLogFakePel.h"
-#include "fakes/FakePelWithComponents.h"
-#include "fakes/GuiFakePel.h"
+#include "fakes/FakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
-#include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/GuiRootResources.h"
+#include "base/PelMidiMessage.h"
+#include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/busy/SaveToBankDialog.h"
 #include "gui/shell/preset/PresetDialog.h"
 #include "gui/shell/preset/PresetMenu.h"
 #include "gui/shell/preset/SequencePresetDialog.h"
-#include "gui/shell/root/PelGui.h"
 #include "resources/DialogsResources.h"
+#include "fakes/GuiFakePel.h"
 #include "functions/factory/FunctionFactory.h"
+#include "resources/ComputerInputResources.h"
 #include "functions/model/Function.h"
 #include "functions/model/LoadPresetSettingsType.h"
 #include "functions/model/MidiSettingsType.h"
@@ -37,11 +36,7 @@
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/shell/preset/PresetGuiOwner.h"
 #include "base/WindowPost.h"
-#include "gui/shell/root/PelGui.h"
 #include "resources/ControlsResources.h"
-#include "functions/factory/FunctionFactory.h"
-#include "gui/shell/root/PelGui.h"
-#include "resources/ComputerInputResources.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "LayersResources.h"
 
@@ -50,6 +45,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
 
 namespace
 {
@@ -233,8 +229,6 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 // The GUI root on a fake core: its screens as they stack, every screen shown, and the strip.
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
-    DisplayLogFakePel core;
-    FakePelWithComponents core;
     GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
@@ -269,240 +263,8 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     shoot("gui-root-strip", gui.getWindowHandle());
 }
 
-// The system panel with a bank, an output and its switches, and the help panel's hover help and about text.
-TEST(GuiRootGallery, TheSystemAndHelpPanels)
 // The layers screen on a fake core: empty, with four layers and both selections, in its modes, and its menus.
 TEST(LayersGallery, TheLayersScreenInItsStates)
-{
-    FakePel core;
-    FakePelPosts posts;
-    const Backend::SequenceManagement::SequencePresetManager sequences;
-    core.currentBank.names = {"Piano Split", "Bass And Pad", "Drums"};
-    core.currentProgram.name = "Bass And Pad";
-    core.currentProgram.index = 1;
-    Backend::MidiEngine::MidiOutputPort port;
-    port.index = 1;
-    port.name = "Microsoft GS Wavetable Synth";
-    port.enabled = true;
-    port.exists = true;
-    core.midiOutputPorts = {Backend::MidiEngine::MidiOutputPort(), port};
-    core.registrySettings.setDefaultMidiOutput(1);
-    core.registrySettings.setMidiThru(true);
-    core.registrySettings.setGlobalKeyboard(false);
-    core.screenState.help = true;
-    GuiTest::HostWindow host(900, 700);
-// The controls screen on a fake core: every widget type with edit and data marks, the grid lines, 16 rows,
-// the settings panel for one control, for mixed values, for an empty cell and for a pitch bend, and the
-// function menu.
-TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
-{
-    using Backend::Controls::Control;
-    using Backend::Controls::ControlType;
-    FakePelWithComponents core;
-    FakePelPosts posts;
-    const Backend::SequenceManagement::SequencePresetManager sequences;
-    GuiTest::HostWindow host(900, 900);
-    GuiTest::HostWindow host(900, 700);
-    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
-                    false);
-    gui.initialize();
-    gui.create(host.get());
-    TestSupport::pumpMessages();
-    shoot("system-panel", gui.getSystemPanel().getWindow());
-    gui.showDisplay(true);
-    gui.handleGlobalKeyboardChanged(true);
-    gui.handleMidiThruChanged(false);
-    TestSupport::pumpMessages();
-    shoot("system-panel-screens-and-keyboard-on", gui.getSystemPanel().getWindow());
-
-    Gui::Help::HelpPanel& help = gui.getHelpPanel();
-    shoot("help-panel-empty", help.getWindow());
-    SendMessageA(GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_T), WM_NCHITTEST, 0, 0);
-    shoot("help-panel-hover", help.getWindow());
-    SendMessageA(help.getAboutButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    shoot("help-panel-about", help.getWindow());
-
-    // The program renamed in place.
-    const HWND field = GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_PROGRAM_FIELD);
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
-    shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
-    gui.setFocus();
-    TestSupport::pumpMessages();
-// The time-interval control in note and tick units, invalid and disabled.
-TEST_F(GuiGallery, TheTimeIntervalControl)
-{
-    struct Silent final : TimeIntervalCtl::Listener
-    {
-        void intervalChanged(int) override {}
-        void intervalTypeChanged(const TimeIntervalType&) override {}
-    } listener;
-    const TimeIntervalCtl::Colours colours = {
-        &gdi->getBackroundBrush(),     &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
-        &gdi->getTextBrush(),          &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
-        &gdi->getTextBrush()};
-    TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
-    TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
-    left.create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
-    right.create(GetModuleHandleA(nullptr), host->get(), 20, 60, 301);
-    left.setInterval(720);
-    right.setIntervalType(TimeIntervalType(TimeIntervalType::TICKS));
-    right.setInterval(100);
-    shoot("time-interval-note", left.getWindow());
-    shoot("time-interval-ticks-knob-right", right.getWindow());
-    left.setInvalid(true);
-    shoot("time-interval-invalid", left.getWindow());
-    left.setInvalid(false);
-    Skinner::enableControl(left, host->get(), 0, false);
-    shoot("time-interval-disabled", left.getWindow());
-}
-
-// The output screen with sounding keys, a flashing cell and selected keys, and the display with its log.
-TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
-{
-    using Backend::MidiEngine::MidiMessage;
-    using Backend::MidiEngine::PelMidiMessage;
-    DisplayLogFakePel core;
-    FakePelPosts posts;
-    const Backend::SequenceManagement::SequencePresetManager sequences;
-    GuiTest::HostWindow host(900, 700);
-    core.screenState.display = true;
-    core.screenState.cc = true;
-    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
-                    false);
-    gui.create(host.get());
-    for (int note : {48, 52, 55, 61, 70})
-        gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, -1, -1,
-                                                  -1, -1));
-    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0, -1, -1, -1, -1));
-    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::PITCH_BEND, 0, 64, 0, -1, -1, -1, -1));
-    core.displayLog.getMessageManager().postAppendText("Status line of the display\r\n");
-    TestSupport::waitUntil([&] { return gui.getDisplayPanel().getShownCount() > 40; }, 3000,
-                           TestSupport::Handled::ALL);
-    shoot("output-screen-playing", gui.getOutputPanel().getWindow());
-    shoot("display-panel", gui.getDisplayPanel().getWindow());
-    gui.handleLargeDisplayFontChanged(true);
-    shoot("display-panel-large-font", gui.getDisplayPanel().getWindow());
-    gui.getMainMusicKeyboardCtl().clearHilight();
-    gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
-    gui.showCc(false);
-    shoot("output-screen-keyboard-selected-range", gui.getOutputPanel().getWindow());
-class GalleryPresets final : public Gui::Preset::PresetGuiOwner
-{
-  public:
-    void savePreset(const std::string&, bool) override {}
-    void renamePreset(const std::string&, const std::string&) override {}
-    void deletePreset(const std::string&) override {}
-    std::vector<PresetInfo>& getPresetList() override { return presets; }
-    std::vector<PresetInfo> presets{PresetInfo("Strings", false), PresetInfo("Bass Split", true),
-                                    PresetInfo("Drums", false)};
-};
-
-void command(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
-// Shoots the dialog of that caption when it opens, then closes it with the command.
-GuiTest::DuringDialog shootDialog(const std::string& title, const std::string& name, int closeCommand)
-{
-    return GuiTest::DuringDialog(title, [name, closeCommand](HWND dialog) {
-        shoot(name, dialog, 0);
-        command(dialog, closeCommand);
-    });
-}
-
-// The save, busy, preset and setup dialogs on a fake core.
-TEST(DialogGallery, EveryDialog)
-{
-    FakePel core;
-    core.currentBank.path = "C:\\users\\me\\Banks\\Live Set.bnk";
-    core.currentBank.names = {"Grand Piano", "Warm Pad", "Bass Split", "Drum Kit"};
-    core.currentProgram.index = 1;
-    core.currentProgram.name = "Warm Pad";
-    core.registrySettings.setDefaultBank("C:\\users\\me\\Banks\\Live Set.bnk");
-    core.registrySettings.setRetroRecordEnabled(true);
-    core.midiInputPorts.resize(2);
-    core.midiInputPorts[0].name = "USB Keyboard";
-    core.midiInputPorts[0].enabled = true;
-    core.midiInputPorts[0].exists = true;
-    core.midiInputPorts[1].name = "MIDI Yoke 1";
-    core.midiOutputPorts.resize(2);
-    core.midiOutputPorts[0].name = "Pelkora";
-    core.midiOutputPorts[0].enabled = true;
-    core.midiOutputPorts[0].exists = true;
-    core.midiOutputPorts[1].name = "Synth Module";
-    core.midiOutputPorts[1].exists = true;
-    FakePelPosts posts;
-    const Backend::SequenceManagement::SequencePresetManager sequences;
-    GuiTest::HostWindow host(900, 700);
-    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
-                    false);
-    gui.create(host.get());
-    TestSupport::pumpMessages();
-
-    {
-        auto bankSize = shootDialog("Change Bank Size", "dialog-bank-size", IDCANCEL);
-        GuiTest::DuringDialog save("Save", [](HWND dialog) {
-            shoot("dialog-save", dialog, 0);
-            command(dialog, IDC_SAVE_BANK_SIZE);
-            command(dialog, IDCANCEL);
-        });
-        gui.showSaveDialog();
-    }
-    {
-        posts.answerBusyDialogs = false;
-        GuiTest::DuringDialog busy("", [](HWND dialog) {
-            shoot("dialog-busy", dialog, 0);
-            PostMessageA(dialog, Gui::Save::SaveToBankDialog::COMPLETION, 0, 0);
-        });
-        Gui::Save::SaveToBankDialog(posts, "C:\\x.bnk").runDialog(gui.getWindowHandle());
-        posts.answerBusyDialogs = true;
-    }
-    GalleryPresets presets;
-    {
-        auto add = shootDialog("Add Preset", "dialog-add-preset", IDCANCEL);
-        auto edit = shootDialog("Edit Preset Name", "dialog-edit-preset-name", IDCANCEL);
-        GuiTest::DuringDialog list("Presets", [](HWND dialog) {
-            shoot("dialog-presets", dialog, 0);
-            command(dialog, IDC_PRESET_ADD);
-            command(dialog, IDOK);
-            command(dialog, IDCANCEL);
-        });
-        Gui::Preset::PresetDialog(presets).run(gui.getWindowHandle());
-    }
-    {
-        auto sequence = shootDialog("Sequence Preset Dialog", "dialog-sequence-presets", IDCANCEL);
-        Gui::Preset::SequencePresetDialog(gui, "0 4 7").run(gui.getWindowHandle());
-    }
-    {
-        GuiTest::DuringModalLoop open([] {
-            shoot("popup-preset-menu", GuiTest::findMenuWindow(), 0, true);
-            GuiTest::closeOpenMenu();
-        });
-        Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
-    }
-    {
-        GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
-            const char* const names[] = {"setup-general", "setup-retrospective-record", "setup-display",
-                                         "setup-midi-inputs", "setup-midi-outputs"};
-            for (int page = 0; page < 5; ++page)
-            {
-                PropSheet_SetCurSel(sheet, nullptr, page);
-                shoot(names[page], sheet, 0);
-            }
-            PropSheet_PressButton(sheet, PSBTN_CANCEL);
-        });
-        gui.showSetupDialog();
-    }
-// The computer-keyboard screen: nothing selected, one key, three keys with mixed Global Key settings, SHIFT
-// on, and its function menu.
-TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
 {
     GuiFakePel core;
     FakePelPosts posts;
@@ -510,38 +272,8 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     GuiTest::HostWindow host(900, 700);
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
+    gui.initialize();
     gui.create(host.get());
-    gui.showComputerInput(true);
-    TestSupport::pumpMessages();
-    Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
-    Gui::ComputerInput::MainPanel& mainPanel = screen.getMainPanel();
-    shoot("computer-input-nothing-selected", screen.getWindow());
-
-    std::vector<Backend::ComputerInput::KeyConfiguration> keys;
-    for (int code : {'A', 'S', 'J', 'K'})
-    {
-        keys.emplace_back(Key(KeyCode(code)), code != 'S');
-        keys.back().setDownFunction(
-            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
-    }
-    screen.postKeyConfigurations(keys, true);
-    core.waitForBackendThread();
-    TestSupport::pumpMessages();
-    mainPanel.selectByRightClick(Key(KeyCode('A')), false, false);
-    shoot("computer-input-one-key", screen.getWindow());
-    mainPanel.selectByRightClick(Key(KeyCode('S')), true, false);
-    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
-    shoot("computer-input-three-keys-mixed", screen.getWindow());
-    mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
-    shoot("computer-input-shift-on", screen.getWindow());
-
-    GuiTest::DuringModalLoop open([] {
-        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
-        GuiTest::closeOpenMenu();
-    });
-    RECT bounds = {};
-    GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
-    mainPanel.showFunctionMenu(bounds.right, bounds.top);
     gui.showLayer(true);
     TestSupport::pumpMessages();
     Gui::Layers::LayerPanel& screen = gui.getOutputPanel().getLayerPanel();
@@ -610,23 +342,22 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
     }
 }
-}  // namespace
 
-namespace
+// The controls screen on a fake core: every widget type with edit and data marks, the grid lines, 16 rows,
+// the settings panel for one control, for mixed values, for an empty cell and for a pitch bend, and the
+// function menu.
+TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
 {
-struct IgnoringSettingsListener final : Gui::FunctionSettingsWindow::FunctionSettingsWindow::Listener
-{
-    void functionSettingsChanged() override {}
-};
-
-struct GalleryPresets final : Gui::Preset::PresetGuiOwner
-{
-    void savePreset(const std::string&, bool) override {}
-    void renamePreset(const std::string&, const std::string&) override {}
-    void deletePreset(const std::string&) override {}
-    std::vector<PresetInfo>& getPresetList() override { return presets; }
-    std::vector<PresetInfo> presets{{"Mono Bass", false}, {"Split at C4", false}};
-};
+    using Backend::Controls::Control;
+    using Backend::Controls::ControlType;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
     gui.showSystemPanel(false);
     gui.showControl(true);
     Gui::Controls::ControlPanel& screen = gui.getControlPanel();
@@ -702,7 +433,19 @@ struct GalleryPresets final : Gui::Preset::PresetGuiOwner
     screen.getMainPanel().updateHeight();
     shoot("controls-grid-16-rows", screen.getMainPanel().getWindow());
 }
-}  // namespace
+struct IgnoringSettingsListener final : Gui::FunctionSettingsWindow::FunctionSettingsWindow::Listener
+{
+    void functionSettingsChanged() override {}
+};
+
+struct GalleryPresets final : Gui::Preset::PresetGuiOwner
+{
+    void savePreset(const std::string&, bool) override {}
+    void renamePreset(const std::string&, const std::string&) override {}
+    void deletePreset(const std::string&) override {}
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::vector<PresetInfo> presets{{"Mono Bass", false}, {"Split at C4", false}};
+};
 
 // The function settings editor: every dialog, with the layouts that follow the first function's kind and
 // the marks of mixed values.
@@ -758,3 +501,270 @@ TEST_F(GuiGallery, FunctionSettingsDialogs)
     shootBatch("settings-load-preset", {preset});
     DestroyWindow(window.getWindow());
 }
+
+// The computer-keyboard screen: nothing selected, one key, three keys with mixed Global Key settings, SHIFT
+// on, and its function menu.
+TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
+{
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    gui.showComputerInput(true);
+    TestSupport::pumpMessages();
+    Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
+    Gui::ComputerInput::MainPanel& mainPanel = screen.getMainPanel();
+    shoot("computer-input-nothing-selected", screen.getWindow());
+
+    std::vector<Backend::ComputerInput::KeyConfiguration> keys;
+    for (int code : {'A', 'S', 'J', 'K'})
+    {
+        keys.emplace_back(Key(KeyCode(code)), code != 'S');
+        keys.back().setDownFunction(
+            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
+    }
+    screen.postKeyConfigurations(keys, true);
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    mainPanel.selectByRightClick(Key(KeyCode('A')), false, false);
+    shoot("computer-input-one-key", screen.getWindow());
+    mainPanel.selectByRightClick(Key(KeyCode('S')), true, false);
+    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
+    shoot("computer-input-three-keys-mixed", screen.getWindow());
+    mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
+    shoot("computer-input-shift-on", screen.getWindow());
+
+    GuiTest::DuringModalLoop open([] {
+        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
+        GuiTest::closeOpenMenu();
+    });
+    RECT bounds = {};
+    GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
+    mainPanel.showFunctionMenu(bounds.right, bounds.top);
+}
+
+class DialogGalleryPresets final : public Gui::Preset::PresetGuiOwner
+{
+  public:
+    void savePreset(const std::string&, bool) override {}
+    void renamePreset(const std::string&, const std::string&) override {}
+    void deletePreset(const std::string&) override {}
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::vector<PresetInfo> presets{PresetInfo("Strings", false), PresetInfo("Bass Split", true),
+                                    PresetInfo("Drums", false)};
+};
+
+void command(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+// Shoots the dialog of that caption when it opens, then closes it with the command.
+GuiTest::DuringDialog shootDialog(const std::string& title, const std::string& name, int closeCommand)
+{
+    return GuiTest::DuringDialog(title, [name, closeCommand](HWND dialog) {
+        shoot(name, dialog, 0);
+        command(dialog, closeCommand);
+    });
+}
+
+// The save, busy, preset and setup dialogs on a fake core.
+TEST(DialogGallery, EveryDialog)
+{
+    FakePel core;
+    core.currentBank.path = "C:\\users\\me\\Banks\\Live Set.bnk";
+    core.currentBank.names = {"Grand Piano", "Warm Pad", "Bass Split", "Drum Kit"};
+    core.currentProgram.index = 1;
+    core.currentProgram.name = "Warm Pad";
+    core.registrySettings.setDefaultBank("C:\\users\\me\\Banks\\Live Set.bnk");
+    core.registrySettings.setRetroRecordEnabled(true);
+    core.midiInputPorts.resize(2);
+    core.midiInputPorts[0].name = "USB Keyboard";
+    core.midiInputPorts[0].enabled = true;
+    core.midiInputPorts[0].exists = true;
+    core.midiInputPorts[1].name = "MIDI Yoke 1";
+    core.midiOutputPorts.resize(2);
+    core.midiOutputPorts[0].name = "Pelkora";
+    core.midiOutputPorts[0].enabled = true;
+    core.midiOutputPorts[0].exists = true;
+    core.midiOutputPorts[1].name = "Synth Module";
+    core.midiOutputPorts[1].exists = true;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    TestSupport::pumpMessages();
+
+    {
+        auto bankSize = shootDialog("Change Bank Size", "dialog-bank-size", IDCANCEL);
+        GuiTest::DuringDialog save("Save", [](HWND dialog) {
+            shoot("dialog-save", dialog, 0);
+            command(dialog, IDC_SAVE_BANK_SIZE);
+            command(dialog, IDCANCEL);
+        });
+        gui.showSaveDialog();
+    }
+    {
+        posts.answerBusyDialogs = false;
+        GuiTest::DuringDialog busy("", [](HWND dialog) {
+            shoot("dialog-busy", dialog, 0);
+            PostMessageA(dialog, Gui::Save::SaveToBankDialog::COMPLETION, 0, 0);
+        });
+        Gui::Save::SaveToBankDialog(posts, "C:\\x.bnk").runDialog(gui.getWindowHandle());
+        posts.answerBusyDialogs = true;
+    }
+    DialogGalleryPresets presets;
+    {
+        auto add = shootDialog("Add Preset", "dialog-add-preset", IDCANCEL);
+        auto edit = shootDialog("Edit Preset Name", "dialog-edit-preset-name", IDCANCEL);
+        GuiTest::DuringDialog list("Presets", [](HWND dialog) {
+            shoot("dialog-presets", dialog, 0);
+            command(dialog, IDC_PRESET_ADD);
+            command(dialog, IDOK);
+            command(dialog, IDCANCEL);
+        });
+        Gui::Preset::PresetDialog(presets).run(gui.getWindowHandle());
+    }
+    {
+        auto sequence = shootDialog("Sequence Preset Dialog", "dialog-sequence-presets", IDCANCEL);
+        Gui::Preset::SequencePresetDialog(gui, "0 4 7").run(gui.getWindowHandle());
+    }
+    {
+        GuiTest::DuringModalLoop open([] {
+            shoot("popup-preset-menu", GuiTest::findMenuWindow(), 0, true);
+            GuiTest::closeOpenMenu();
+        });
+        Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
+    }
+    {
+        GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
+            const char* const names[] = {"setup-general", "setup-retrospective-record", "setup-display",
+                                         "setup-midi-inputs", "setup-midi-outputs"};
+            for (int page = 0; page < 5; ++page)
+            {
+                PropSheet_SetCurSel(sheet, nullptr, page);
+                shoot(names[page], sheet, 0);
+            }
+            PropSheet_PressButton(sheet, PSBTN_CANCEL);
+        });
+        gui.showSetupDialog();
+    }
+}
+// The time-interval control in note and tick units, invalid and disabled.
+TEST_F(GuiGallery, TheTimeIntervalControl)
+{
+    struct Silent final : TimeIntervalCtl::Listener
+    {
+        void intervalChanged(int) override {}
+        void intervalTypeChanged(const TimeIntervalType&) override {}
+    } listener;
+    const TimeIntervalCtl::Colours colours = {
+        &gdi->getBackroundBrush(),     &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getTextBrush(),          &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getTextBrush()};
+    TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
+    TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
+    left.create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
+    right.create(GetModuleHandleA(nullptr), host->get(), 20, 60, 301);
+    left.setInterval(720);
+    right.setIntervalType(TimeIntervalType(TimeIntervalType::TICKS));
+    right.setInterval(100);
+    shoot("time-interval-note", left.getWindow());
+    shoot("time-interval-ticks-knob-right", right.getWindow());
+    left.setInvalid(true);
+    shoot("time-interval-invalid", left.getWindow());
+    left.setInvalid(false);
+    Skinner::enableControl(left, host->get(), 0, false);
+    shoot("time-interval-disabled", left.getWindow());
+}
+
+// The output screen with sounding keys, a flashing cell and selected keys, and the display with its log.
+TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
+{
+    using Backend::MidiEngine::MidiMessage;
+    using Backend::MidiEngine::PelMidiMessage;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    core.screenState.display = true;
+    core.screenState.cc = true;
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    for (int note : {48, 52, 55, 61, 70})
+        gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, -1, -1,
+                                                  -1, -1));
+    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0, -1, -1, -1, -1));
+    gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::PITCH_BEND, 0, 64, 0, -1, -1, -1, -1));
+    core.displayLog.getMessageManager().postAppendText("Status line of the display\r\n");
+    TestSupport::waitUntil([&] { return gui.getDisplayPanel().getShownCount() > 40; }, 3000,
+                           TestSupport::Handled::ALL);
+    shoot("output-screen-playing", gui.getOutputPanel().getWindow());
+    shoot("display-panel", gui.getDisplayPanel().getWindow());
+    gui.handleLargeDisplayFontChanged(true);
+    shoot("display-panel-large-font", gui.getDisplayPanel().getWindow());
+    gui.getMainMusicKeyboardCtl().clearHilight();
+    gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
+    gui.showCc(false);
+    shoot("output-screen-keyboard-selected-range", gui.getOutputPanel().getWindow());
+}
+
+// The system panel with a bank, an output and its switches, and the help panel's hover help and about text.
+TEST(GuiRootGallery, TheSystemAndHelpPanels)
+{
+    FakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    core.currentBank.names = {"Piano Split", "Bass And Pad", "Drums"};
+    core.currentProgram.name = "Bass And Pad";
+    core.currentProgram.index = 1;
+    Backend::MidiEngine::MidiOutputPort port;
+    port.index = 1;
+    port.name = "Microsoft GS Wavetable Synth";
+    port.enabled = true;
+    port.exists = true;
+    core.midiOutputPorts = {Backend::MidiEngine::MidiOutputPort(), port};
+    core.registrySettings.setDefaultMidiOutput(1);
+    core.registrySettings.setMidiThru(true);
+    core.registrySettings.setGlobalKeyboard(false);
+    core.screenState.help = true;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    TestSupport::pumpMessages();
+    shoot("system-panel", gui.getSystemPanel().getWindow());
+    gui.showDisplay(true);
+    gui.handleGlobalKeyboardChanged(true);
+    gui.handleMidiThruChanged(false);
+    TestSupport::pumpMessages();
+    shoot("system-panel-screens-and-keyboard-on", gui.getSystemPanel().getWindow());
+
+    Gui::Help::HelpPanel& help = gui.getHelpPanel();
+    shoot("help-panel-empty", help.getWindow());
+    SendMessageA(GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_T), WM_NCHITTEST, 0, 0);
+    shoot("help-panel-hover", help.getWindow());
+    SendMessageA(help.getAboutButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    shoot("help-panel-about", help.getWindow());
+
+    // The program renamed in place.
+    const HWND field = GetDlgItem(gui.getSystemPanel().getWindow(), IDC_SYSTEM_PROGRAM_FIELD);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
+    gui.setFocus();
+    TestSupport::pumpMessages();
+}
+}  // namespace

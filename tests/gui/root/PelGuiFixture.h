@@ -2,8 +2,6 @@
 
 #include "GuiTestSupport.h"
 #include "backend/sequences/SequencePresetManager.h"
-#include "fakes/DisplayLogFakePel.h"
-#include "fakes/FakePelWithComponents.h"
 #include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/root/PelGui.h"
@@ -38,8 +36,6 @@ class PelGuiFixture : public ::testing::Test
     }
     static bool isVisible(HWND hwnd) { return (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-    DisplayLogFakePel core;
-    FakePelWithComponents core;
     GuiFakePel core;
     FakePelPosts posts;
     Backend::SequenceManagement::SequencePresetManager sequences;

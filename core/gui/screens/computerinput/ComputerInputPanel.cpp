@@ -74,9 +74,9 @@ void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
     if (selectedOnly)
     {
         ComputerKeyboardCtl& keyboard = getKeyboard();
-        for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT_SELECTION);
+        for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT);
              key.code.getValue() != KeyCode::NONE;
-             key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT_SELECTION))
+             key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT))
             selection.push_back(key);
     }
     backend->postSavePreset(name, selection);
@@ -109,7 +109,7 @@ void ComputerInputPanel::refreshSettings()
 const ComputerInputPanel::KeyConfiguration& ComputerInputPanel::getCurrentConfiguration() const
 {
     ComputerKeyboardCtl& keyboard = const_cast<ComputerInputPanel*>(this)->getKeyboard();
-    const Key first = keyboard.getFirstSelected(ComputerKeyboardCtl::EDIT_SELECTION);
+    const Key first = keyboard.getFirstSelected(ComputerKeyboardCtl::EDIT);
     if (first.code.getValue() == KeyCode::NONE)
         return KeyConfiguration::empty();
     const KeyConfiguration* configuration = keys.find(first);

@@ -65,7 +65,7 @@ class ComputerInputPanel final
     void savePreset(const std::string& name, bool selectedOnly) override;
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
-    const std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
 
     void refreshSettings();
     // The first selected key's configuration; the empty one when no key is selected or it has none.

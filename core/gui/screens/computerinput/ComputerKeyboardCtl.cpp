@@ -241,7 +241,7 @@ Key ComputerKeyboardCtl::withCurrentModifiers(int code) const
 
 bool ComputerKeyboardCtl::isSelected(const Key& key, int kind) const
 {
-    if (kind == DATA_SELECTION)
+    if (kind == DATA)
         return false;
     const KeyState* state = findKeyState(key);
     return state != nullptr && state->selected;
@@ -249,7 +249,7 @@ bool ComputerKeyboardCtl::isSelected(const Key& key, int kind) const
 
 void ComputerKeyboardCtl::setSelected(const Key& key, bool selected, int kind)
 {
-    if (kind == DATA_SELECTION || key.code.getValue() == KeyCode::NONE)
+    if (kind == DATA || key.code.getValue() == KeyCode::NONE)
         return;
     KeyState& state = getKeyState(key);
     state.selected = selected;
@@ -258,7 +258,7 @@ void ComputerKeyboardCtl::setSelected(const Key& key, bool selected, int kind)
 
 void ComputerKeyboardCtl::setOthersSelected(const Key& except, bool selected, int kind)
 {
-    if (kind == DATA_SELECTION)
+    if (kind == DATA)
         return;
     for (const LayoutEntry& entry : KEY_LAYOUT)
     {
@@ -273,7 +273,7 @@ void ComputerKeyboardCtl::setOthersSelected(const Key& except, bool selected, in
 
 bool ComputerKeyboardCtl::selectRange(const Key& from, const Key& to, int kind)
 {
-    if (kind == DATA_SELECTION)
+    if (kind == DATA)
         return false;
     int first = positionOf(from.code.getValue());
     int last = positionOf(to.code.getValue());
@@ -284,13 +284,13 @@ bool ComputerKeyboardCtl::selectRange(const Key& from, const Key& to, int kind)
     for (int position = first; position <= last; ++position)
     {
         const Key key = withCurrentModifiers(KEY_LAYOUT[static_cast<size_t>(position)].code);
-        if (!isSelected(key, EDIT_SELECTION) && key.isUsable())
-            setSelected(key, true, EDIT_SELECTION);
+        if (!isSelected(key, EDIT) && key.isUsable())
+            setSelected(key, true, EDIT);
     }
     return true;
 }
 
-bool ComputerKeyboardCtl::isAnySelected(int) const
+bool ComputerKeyboardCtl::isAnySelected(int)
 {
     for (const auto& entry : keyStates)
     {
@@ -310,7 +310,7 @@ int ComputerKeyboardCtl::countSelected() const
 
 Key ComputerKeyboardCtl::getNextSelected(bool restart, int kind)
 {
-    if (kind == DATA_SELECTION)
+    if (kind == DATA)
         return NO_KEY;
     if (restart)
         cursor = Cursor::START;
@@ -389,7 +389,7 @@ void ComputerKeyboardCtl::getSelectedKeys(std::vector<Key>& keys) const
     for (const LayoutEntry& entry : KEY_LAYOUT)
     {
         const Key key = withCurrentModifiers(entry.code);
-        if (isSelected(key, EDIT_SELECTION) && key.isUsable())
+        if (isSelected(key, EDIT) && key.isUsable())
             keys.push_back(key);
     }
 }
@@ -428,8 +428,8 @@ void ComputerKeyboardCtl::getModifierAvailability(const Modifiers& modifiers, bo
                                                   bool& alt, bool& win)
 {
     shift = control = alt = win = true;
-    for (Key key = getNextSelected(true, EDIT_SELECTION); key.code.getValue() != KeyCode::NONE;
-         key = getNextSelected(false, EDIT_SELECTION))
+    for (Key key = getNextSelected(true, EDIT); key.code.getValue() != KeyCode::NONE;
+         key = getNextSelected(false, EDIT))
     {
         const int code = key.code.getValue();
         const Key flipShift(KeyCode(code), !modifiers.shift, modifiers.control, modifiers.alt, modifiers.win);

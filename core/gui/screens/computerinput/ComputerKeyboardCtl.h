@@ -89,7 +89,7 @@ class ComputerKeyboardCtl final : public Component::ComponentCtl<Key>, public Wi
     void setOthersSelected(const Key& except, bool selected, int kind) override;
     bool selectRange(const Key& from, const Key& to, int kind) override;
     Key getFirstSelected(int kind) override { return getNextSelected(true, kind); }
-    bool isAnySelected(int kind) const override;
+    bool isAnySelected(int kind) override;
     Key getNextSelected(bool restart, int kind) override;
 
     // Created as {key, not selected, not pressed, unassigned} when missing.

@@ -78,23 +78,23 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     updateModifierButtons();
 }
 
-bool MainPanel::isMultipleSelected(int kind) const
+bool MainPanel::isMultipleSelected(int kind)
 {
-    if (kind == ComputerKeyboardCtl::DATA_SELECTION)
+    if (kind == ComputerKeyboardCtl::DATA)
         return true;
     return keyboard.countSelected() >= 2;
 }
 
-Key MainPanel::getCurrent(int kind) const
+Key MainPanel::getCurrent(int kind)
 {
-    if (kind == ComputerKeyboardCtl::DATA_SELECTION)
+    if (kind == ComputerKeyboardCtl::DATA)
         return Key(KeyCode(KeyCode::NONE));
     return current;
 }
 
 void MainPanel::setCurrent(const Key& key, int kind)
 {
-    if (kind != ComputerKeyboardCtl::DATA_SELECTION)
+    if (kind != ComputerKeyboardCtl::DATA)
         current = key;
 }
 
@@ -255,7 +255,7 @@ void MainPanel::handleFunctionCommand(int command)
         // The presets dialog opens here with the screen's list and the screen as its owner.
         break;
     case ID_CI_SELECT_ALL:
-        keyboard.setOthersSelected(Key(KeyCode(KeyCode::NONE)), true, ComputerKeyboardCtl::EDIT_SELECTION);
+        keyboard.setOthersSelected(Key(KeyCode(KeyCode::NONE)), true, ComputerKeyboardCtl::EDIT);
         updateSettingsPanelVisibility();
         break;
     case ID_CI_INVERT_SELECTION:
@@ -275,7 +275,7 @@ void MainPanel::handleFunctionCommand(int command)
 
 void MainPanel::updateSettingsPanelVisibility()
 {
-    if (keyboard.getFirstSelected(ComputerKeyboardCtl::EDIT_SELECTION).code.getValue() == KeyCode::NONE)
+    if (keyboard.getFirstSelected(ComputerKeyboardCtl::EDIT).code.getValue() == KeyCode::NONE)
     {
         screen.showSettingsPanel(false);
         return;
@@ -291,7 +291,7 @@ void MainPanel::handleKeyRightClicked(const Key& key)
 
 void MainPanel::selectByRightClick(const Key& key, bool controlHeld, bool shiftHeld)
 {
-    const int kind = ComputerKeyboardCtl::EDIT_SELECTION;
+    const int kind = ComputerKeyboardCtl::EDIT;
     if (key.code.getValue() == KeyCode::NONE)
         return;
     screen.resetFunctionIndex();

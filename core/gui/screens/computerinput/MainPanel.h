@@ -30,9 +30,9 @@ class MainPanel final : public SkinPanel,
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
 
-    bool isMultipleSelected(int kind) const override;
+    bool isMultipleSelected(int kind) override;
     void handleSelectionChanged() override { updateModifierButtons(); }
-    Key getCurrent(int kind) const override;
+    Key getCurrent(int kind) override;
     void setCurrent(const Key& key, int kind) override;
 
     void buttonChanged(int id, bool checked) override;

@@ -84,7 +84,7 @@ void MainSettingsPanel::refresh()
     refreshName();
     refreshGlobalKeyMark();
     refreshStepButtons();
-    if (screen.getKeyboard().isAnySelected(ComputerKeyboardCtl::EDIT_SELECTION))
+    if (screen.getKeyboard().isAnySelected(ComputerKeyboardCtl::EDIT))
         globalKeyButton.setCheckedState(screen.getCurrentConfiguration().global);
 }
 
@@ -121,9 +121,9 @@ void MainSettingsPanel::setGlobalKey(bool on)
     BraskProxy& hook = gui->getBraskProxy();
     std::vector<KeyConfiguration> changed;
     ComputerKeyboardCtl& keyboard = screen.getKeyboard();
-    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT_SELECTION);
+    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT);
          key.code.getValue() != KeyCode::NONE;
-         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT_SELECTION))
+         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT))
     {
         KeyConfiguration& configuration = screen.getKeys().getOrCreate(key);
         configuration.global = on;
@@ -139,8 +139,8 @@ void MainSettingsPanel::refreshName()
     if (getWindow() == nullptr)
         return;
     std::string name;
-    const Key first = screen.getKeyboard().getFirstSelected(ComputerKeyboardCtl::EDIT_SELECTION);
-    if (screen.getMainPanel().isMultipleSelected(ComputerKeyboardCtl::EDIT_SELECTION))
+    const Key first = screen.getKeyboard().getFirstSelected(ComputerKeyboardCtl::EDIT);
+    if (screen.getMainPanel().isMultipleSelected(ComputerKeyboardCtl::EDIT))
         name = "-----";
     else if (first.code.getValue() != KeyCode::NONE)
         name = first.code.getName();
@@ -153,9 +153,9 @@ void MainSettingsPanel::refreshGlobalKeyMark()
     bool seen = false;
     bool firstGlobal = true;
     ComputerKeyboardCtl& keyboard = screen.getKeyboard();
-    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT_SELECTION);
+    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT);
          key.code.getValue() != KeyCode::NONE;
-         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT_SELECTION))
+         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT))
     {
         const bool global = configurationOf(screen, key).global;
         if (!seen)
@@ -173,9 +173,9 @@ void MainSettingsPanel::refreshStepButtons()
     bool nextEnabled = true;
     bool previousSelected = false;
     bool nextSelected = false;
-    if (!screen.getMainPanel().isMultipleSelected(ComputerKeyboardCtl::EDIT_SELECTION))
+    if (!screen.getMainPanel().isMultipleSelected(ComputerKeyboardCtl::EDIT))
     {
-        const Key first = screen.getKeyboard().getFirstSelected(ComputerKeyboardCtl::EDIT_SELECTION);
+        const Key first = screen.getKeyboard().getFirstSelected(ComputerKeyboardCtl::EDIT);
         const KeyConfiguration& configuration = configurationOf(screen, first);
         previousEnabled = functionIndex > 0;
         nextEnabled = entryAssigned(configuration, functionIndex);

@@ -35,9 +35,9 @@ bool SettingsPanel::hasSelectedFunction() const
     // Until the function panels answer: the shown entry of any selected key holds a function.
     const int index = mainSettings.getFunctionIndex();
     ComputerKeyboardCtl& keyboard = screen.getKeyboard();
-    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT_SELECTION);
+    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT);
          key.code.getValue() != KeyCode::NONE;
-         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT_SELECTION))
+         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT))
     {
         const Backend::ComputerInput::KeyConfiguration* configuration = screen.getKeys().find(key);
         if (configuration != nullptr && index < static_cast<int>(configuration->getEntries().size()) &&

@@ -33,7 +33,7 @@ namespace Controls
 // copy in place and go to the backend; the grid follows when the backend's update comes back.
 class ControlPanel final : public SkinPanel,
                            public Preset::PresetGuiOwner,
-                           public Component::ComponentPanel<Cell, Backend::Controls::ControlMap>
+                           public Component::ComponentPanel<Cell, Backend::Controls::Control>
 {
   public:
     using Control = Backend::Controls::Control;

@@ -110,12 +110,12 @@ void MainPanel::valueChanged(const Cell& cell, int value)
     panel->setControlValue(cell, value);
 }
 
-bool MainPanel::isMultipleSelected(int kind) const
+bool MainPanel::isMultipleSelected(int kind)
 {
     return grid.countSelected(kind) >= 2;
 }
 
-Cell MainPanel::getCurrent(int kind) const
+Cell MainPanel::getCurrent(int kind)
 {
     return kind == DATA ? currentData : currentEdit;
 }
@@ -189,7 +189,7 @@ void MainPanel::handleCellClick(const Cell& cell, int kind)
         handleDataSelectionChanged();
         return;
     }
-    panel->showSettingsPanel(grid.isAnySelected());
+    panel->showSettingsPanel(grid.isAnySelected(EDIT));
     panel->refreshSettingsPanel();
     handleSelectionChanged();
 }
@@ -211,7 +211,7 @@ void MainPanel::handleDataSelectionChanged()
 
 void MainPanel::handleEditSelectionChanged()
 {
-    if (!grid.isAnySelected())
+    if (!grid.isAnySelected(EDIT))
     {
         panel->showSettingsPanel(false);
         return;

@@ -33,8 +33,8 @@ class MainPanel final : public SkinPanel,
 
     void valueChanged(const Cell& cell, int value) override;
 
-    bool isMultipleSelected(int kind) const override;
-    Cell getCurrent(int kind) const override;
+    bool isMultipleSelected(int kind) override;
+    Cell getCurrent(int kind) override;
     void setCurrent(const Cell& cell, int kind) override;
 
     void buttonChanged(int id, bool checked) override;

@@ -6,7 +6,7 @@
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentMainPanel.h"
+#include "gui/shell/component/MainPanel.h"
 
 namespace Gui
 {

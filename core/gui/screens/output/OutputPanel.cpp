@@ -1,9 +1,9 @@
 #include "gui/screens/output/OutputPanel.h"
 
 #include "backend/layers/LayerManager.h"
+#include "base/PelIF.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
-#include "base/PelIF.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 
 namespace Gui
@@ -14,11 +14,6 @@ OutputPanel::OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui)
     : SkinPanel(pelGui, false, 0, true)
     , ccPanel(corePosts, pelGui)
     , musicKeyboardPanel(corePosts, pelGui, *this)
-    , layerPanel(pelGui, "LAYERS")
-OutputPanel::OutputPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts)
-    : SkinPanel(pelGui, false, 0, false)
-    , musicKeyboardPanel(pelGui, "OUTPUT: music keyboard")
-    , ccPanel(pelGui, "CC")
     , layerPanel(pelGui.getPelIF().getLayerManager().getMessageManager(), pelGui, corePosts,
                  pelGui.getPelIF().getLayerManager().getLayerList(), pelGui.getPelIF().getLayerManager().getPresetList())
     , zonePanel(pelGui, "ZONES")
@@ -39,13 +34,11 @@ void OutputPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 void OutputPanel::setupPanels()
 {
     traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::setupPanels", "IN");
-    add(musicKeyboardPanel);
-    add(layerPanel);
-    layerPanel.setupPanels();
     add(ccPanel);
     add(musicKeyboardPanel);
     add(zonePanel);
     add(layerPanel);
+    layerPanel.setupPanels();
     musicKeyboardPanel.show(true);
     traceCall(__FILE__, __LINE__, "Gui::Output::OutputPanel::setupPanels", "OUT");
 }

@@ -17,21 +17,13 @@ namespace Gui
 namespace Output
 {
 // The output screen: the controller grid and the music keyboard with the zones and layers screens below.
-// Until the zones and layers screens are built each is a placeholder panel whose GUI manager frees what the
-// core posts to it.
-class OutputPanel final : public SkinPanel
-{
-  public:
-    // Registers the layers' and zones' managers with the GUI's master.
-    OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui);
-// The output screen: the music keyboard with the CC, layers and zones screens below it. Until the others are
-// built each is a placeholder panel; the zones' GUI manager frees what the core posts to it.
+// Until the zones screen is built it is a placeholder panel whose GUI manager frees what the core posts to it.
 class OutputPanel final : public SkinPanel
 {
   public:
     // Registers the layers' and zones' managers with the GUI's master. Built on the backend thread, so the
     // layers screen copies the core's layers and presets here.
-    OutputPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts);
+    OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui);
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     // Adds the sub-panels to this panel's window and shows the music keyboard.
@@ -45,9 +37,9 @@ class OutputPanel final : public SkinPanel
 
     CcPanel& getCcPanel() { return ccPanel; }
     MusicKeyboardPanel& getMusicKeyboardPanel() { return musicKeyboardPanel; }
-    ScreenPlaceholder& getLayerPanel() { return layerPanel; }
+    Layers::LayerPanel& getLayerPanel() { return layerPanel; }
     ScreenPlaceholder& getZonePanel() { return zonePanel; }
-    const ScreenPlaceholder& getLayerPanel() const { return layerPanel; }
+    const Layers::LayerPanel& getLayerPanel() const { return layerPanel; }
     const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
 
   private:
@@ -55,17 +47,6 @@ class OutputPanel final : public SkinPanel
 
     CcPanel ccPanel;
     MusicKeyboardPanel musicKeyboardPanel;
-    ScreenPlaceholder layerPanel;
-    ScreenPlaceholder& getCcPanel() { return ccPanel; }
-    Layers::LayerPanel& getLayerPanel() { return layerPanel; }
-    ScreenPlaceholder& getZonePanel() { return zonePanel; }
-    const ScreenPlaceholder& getCcPanel() const { return ccPanel; }
-    const Layers::LayerPanel& getLayerPanel() const { return layerPanel; }
-    const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
-
-  private:
-    ScreenPlaceholder musicKeyboardPanel;
-    ScreenPlaceholder ccPanel;
     Layers::LayerPanel layerPanel;
     ScreenPlaceholder zonePanel;
     PlaceholderGuiMessageManager zoneMessages;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/shell/component/ComponentCtl.h"
-#include "gui/shell/component/ComponentMainPanel.h"
+#include "gui/shell/component/MainPanel.h"
 
 namespace Gui
 {

@@ -8,18 +8,11 @@ namespace Preset
 {
 namespace
 {
-const int ITEMS_PER_COLUMN = 30;
 const int NAMES_PER_COLUMN = 30;
 }
 
 std::string showPresetMenu(GdiManager& gdi, const std::vector<PresetInfo>& presets, HWND owner, int x, int y)
 {
-    PopupMenu menu(gdi);
-    menu.setItemsPerColumn(ITEMS_PER_COLUMN);
-    for (size_t i = 0; i < presets.size(); ++i)
-        menu.addItem(presets[i].name, static_cast<unsigned>(i + 1));
-    const int chosen = menu.show(owner, x, y);
-    if (chosen < 1 || static_cast<size_t>(chosen) > presets.size())
     if (presets.empty())
         return std::string();
     PopupMenu menu(gdi);

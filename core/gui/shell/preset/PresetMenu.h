@@ -12,8 +12,6 @@ namespace Gui
 {
 namespace Preset
 {
-// The popup list of a screen's presets, 30 to a column, at (x, y); the chosen name, or an empty string
-// when the menu was dismissed.
 // A popup of the preset names (30 per column) at a screen position; the chosen name, or an empty text when
 // the menu is dismissed.
 std::string showPresetMenu(GdiManager& gdi, const std::vector<PresetInfo>& presets, HWND owner, int x, int y);

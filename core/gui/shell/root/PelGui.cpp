@@ -101,13 +101,9 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
                          pelCore.getComputerInputManager().getPresetFolder().getList())
     , midiInputPanel(*this, "MIDI INPUT")
     , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
-    , controlPanel(*this, "CONTROLS")
-    , controlMessages(master, WM_APP + 1200, WM_APP + 1206)
-    , outputPanel(corePosts, *this)
     , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
                    pelCore.getControlManager().getPresetFolder().getList())
-    , outputPanel(*this)
-    , outputPanel(*this, corePosts)
+    , outputPanel(corePosts, *this)
     , screenState(pelCore.getScreenState())
     , vstPlugin(vst)
 {
@@ -344,7 +340,6 @@ bool PelGui::isHelpPanelShowing() const
 }
 
 bool PelGui::isOutputPanelShowing() const
-void PelGui::showInOutput(Panel& panel, bool show)
 {
     return isShown(outputPanel);
 }
@@ -352,12 +347,6 @@ void PelGui::showInOutput(Panel& panel, bool show)
 void PelGui::setOutputButton(bool checked)
 {
     systemPanel.setButton(System::SystemPanel::OUTPUT_BUTTON, checked);
-void PelGui::toggleInOutput(Panel& panel)
-{
-    if (!isOutputPanelShowing())
-        showInOutput(panel, true);
-    else
-        showInOutput(panel, !isShown(panel));
 }
 
 Button& PelGui::getMiniButton(int id)

@@ -78,10 +78,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     std::vector<Backend::MidiEngine::MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
     Skinner& getSkinner() override { return skinner; }
-    Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return nullptr; }
-    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return &controlPanel; }
     Preset::PresetGuiOwner* getComputerInputPanelAsPresetGuiOwner() override { return &computerInputPanel; }
-    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getControlPanelAsPresetGuiOwner() override { return &controlPanel; }
     Preset::PresetGuiOwner* getLayerPanelAsPresetGuiOwner() override { return &outputPanel.getLayerPanel(); }
     Output::OutputPanel& getOutputPanel() override { return outputPanel; }
     HWND getWindowHandle() override { return guiWindow; }
@@ -159,11 +157,9 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleControl() override { showControl(!isControlPanelShowing()); }
     bool isControlPanelShowing() const override { return controlPanel.isShowing(); }
+    Controls::ControlPanel& getControlPanel() { return controlPanel; }
     void showZone(bool show) override { outputPanel.showZone(show); }
     void toggleZone() override { outputPanel.showZone(!isOutputPanelShowing() || !isZonePanelShowing()); }
-    Controls::ControlPanel& getControlPanel() { return controlPanel; }
-    void showZone(bool show) override { showInOutput(outputPanel.getZonePanel(), show); }
-    void toggleZone() override { toggleInOutput(outputPanel.getZonePanel()); }
     bool isZonePanelShowing() const override { return outputPanel.getZonePanel().isShowing(); }
     void moveWindow(const RelativeFixedValue& x, const RelativeFixedValue& y) override;
     void displayMidiOutputEvent(const Backend::MidiEngine::PelMidiMessage& message) override;
@@ -172,8 +168,6 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     GuiMessageManagerMaster& getGuiMessageManagerMaster() override { return master; }
     MusicKeyboardCtl& getMainMusicKeyboardCtl() override;
     void clearMusicKeyboardHilight() override { getMainMusicKeyboardCtl().clearHilight(); }
-    void clearComputerKeyboardHilight() override {}
-    void clearMusicKeyboardHilight() override {}
     void clearComputerKeyboardHilight() override;
     std::string getMidiOutputName(char port) override;
     void handleResetPel() override;
@@ -241,9 +235,6 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
     void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
-    // The CC, layers and zones screens live in the output screen, which shows with them.
-    void showInOutput(Panel& panel, bool show);
-    void toggleInOutput(Panel& panel);
     bool anyScreenShowing() const;
     // Whether a key other than Shift and Control (left, right or either) is down, as this thread last saw.
     static bool isOtherThanShiftOrControlDown();

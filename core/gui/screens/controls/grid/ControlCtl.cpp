@@ -298,9 +298,9 @@ bool ControlCtl::selectRange(const Cell& first, const Cell& last, int kind)
     return true;
 }
 
-bool ControlCtl::isAnySelected() const
+bool ControlCtl::isAnySelected(int kind)
 {
-    return countSelected(EDIT) > 0;
+    return countSelected(kind) > 0;
 }
 
 int ControlCtl::countSelected(int kind) const

@@ -81,7 +81,7 @@ class ControlCtl final : public Component::ComponentCtl<Cell>, public WindowsLib
     void setOthersSelected(const Cell& except, bool selected, int kind) override;
     bool selectRange(const Cell& first, const Cell& last, int kind) override;
     Cell getFirstSelected(int kind) override { return getNextSelected(true, kind); }
-    bool isAnySelected() const override;
+    bool isAnySelected(int kind) override;
     // In row order over all 16 rows; (-1, -1) after the last, and the next call starts again.
     Cell getNextSelected(bool restart, int kind) override;
     // How many cells carry the kind's mark.
