@@ -4,7 +4,9 @@
 #include "base/UniqueHandle.h"
 
 #include <fstream>
+#include <ostream>
 #include <shlobj.h>
+#include <vector>
 
 namespace WindowsLib
 {
@@ -14,6 +16,24 @@ bool isSeparator(char c)
 {
     return c == '\\' || c == '/';
 }
+
+// A file buffer that writes only when full and when closed. The writers end their lines with std::endl; a
+// system call for each line made writing a large bank take minutes.
+class BlockFileBuffer final : public std::filebuf
+{
+  public:
+    BlockFileBuffer()
+        : block(64 * 1024)
+    {
+        setbuf(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+
+  protected:
+    int sync() override { return 0; }
+
+  private:
+    std::vector<char> block;
+};
 
 bool isDotEntry(const char* name)
 {
@@ -127,14 +147,16 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
         return false;
     }
     {
-        std::ofstream out(scratch, std::ios::out | std::ios::trunc);
-        if (!out)
+        BlockFileBuffer file;
+        if (file.open(scratch, std::ios::out | std::ios::trunc) == nullptr)
         {
             return false;
         }
+        std::ostream out(&file);
         write(out);
-        out.close();
-        if (out.fail())
+        // Closing writes the last block: it fails when that write does.
+        const bool closed = file.close() != nullptr;
+        if (!closed || out.fail())
         {
             DeleteFileA(scratch.c_str());
             return false;

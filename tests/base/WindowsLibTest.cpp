@@ -295,6 +295,30 @@ TEST(WindowsLibTest, ReplaceThroughScratchRenamesTheCheckedFileIntoPlace)
     EXPECT_FALSE(ScratchFolder::isFile(temporary));
 }
 
+// Writers end each line with std::endl: the scratch file still gets whole blocks, not a write for each line, and
+// the lines arrive with the platform's line ends.
+TEST(WindowsLibTest, ReplaceThroughScratchWritesInBlocks)
+{
+    ScratchFolder scratch;
+    const std::string temporary = scratch / "_tmpbank.tmp";
+    std::string onDiskAfterTwoLines = "not looked at";
+    EXPECT_TRUE(WindowsLib::replaceFileThroughScratch(temporary, scratch / "bank.bnk", [&](std::ostream& out) {
+        out << "<Bank>" << std::endl << "<Program/>" << std::endl;
+        onDiskAfterTwoLines = ScratchFolder::readFile(temporary);
+        for (int i = 0; i < 20000; ++i)
+            out << "<Program name=\"" << i << "\"/>" << std::endl;
+        out << "</Bank>" << std::endl;
+    }));
+    EXPECT_EQ(onDiskAfterTwoLines, "");
+    std::string expected = "<Bank>\r\n<Program/>\r\n";
+    for (int i = 0; i < 20000; ++i)
+        expected += "<Program name=\"" + std::to_string(i) + "\"/>\r\n";
+    expected += "</Bank>\r\n";
+    const std::string written = ScratchFolder::readFile(scratch / "bank.bnk");
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
 // The data folder and a bank chosen by the user can lie on different drives, where no rename reaches.
 TEST(WindowsLibTest, ReplaceThroughScratchFromAnotherDriveRenamesBesideTheTarget)
 {

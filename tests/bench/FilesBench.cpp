@@ -17,6 +17,7 @@
 #include "fakes/CountingMidiPlayer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,10 +176,26 @@ void report(const char* what, size_t size, double time, const std::string& detai
     std::printf("%-34s %5.1f MB %8.3f s %8.3f s/MB  %s\n", what, mb, time, time / mb, detail.c_str());
     std::fflush(stdout);
 }
+
+// Which parts run: every part at every size, or one part ("bank", "zones", "sequence", "version2") and
+// optionally one size in MB (for a profiler).
+struct Selection
+{
+    std::string part;
+    size_t onlySize = 0;
+
+    bool runs(const char* name) const { return part.empty() || part == name; }
+    bool runs(size_t mb) const { return onlySize == 0 || onlySize == mb; }
+};
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    Selection selection;
+    if (argc > 1)
+        selection.part = argv[1];
+    if (argc > 2)
+        selection.onlySize = static_cast<size_t>(std::strtoul(argv[2], nullptr, 10));
     RegistryRedirect registry;
     if (!registry.isActive() || FAILED(CoInitialize(nullptr)))
     {
@@ -200,6 +217,8 @@ int main()
 
         for (size_t mb : SIZES_MB)
         {
+            if (!selection.runs("bank") || !selection.runs(mb))
+                continue;
             int count = 0;
             const std::string file = data + "\\Banks\\bench " + std::to_string(mb) + ".bnk";
             const std::string text = bankOfPrograms(programs, mb * MB, count);
@@ -221,6 +240,8 @@ int main()
 
         for (size_t mb : SIZES_MB)
         {
+            if (!selection.runs("zones") || !selection.runs(mb))
+                continue;
             const std::string file = data + "\\Banks\\zones " + std::to_string(mb) + ".bnk";
             const std::string text = bankOfZones(mb * MB);
             ScratchFolder::writeFile(file, text);
@@ -233,6 +254,8 @@ int main()
 
         for (size_t mb : SIZES_MB)
         {
+            if (!selection.runs("sequence") || !selection.runs(mb))
+                continue;
             const std::string preset = "bench " + std::to_string(mb);
             const std::string text = sequenceFile(mb * MB);
             ScratchFolder::writeFile(data + "\\Sequences\\" + preset + ".seq", text);
@@ -252,6 +275,8 @@ int main()
 
         for (size_t mb : SIZES_MB)
         {
+            if (!selection.runs("version2") || !selection.runs(mb))
+                continue;
             const std::string oldFile = scratch / ("v2 " + std::to_string(mb) + ".bnk");
             const std::string newFile = data + "\\Banks\\imported " + std::to_string(mb) + ".bnk";
             const std::string text = version2Bank(mb * MB);

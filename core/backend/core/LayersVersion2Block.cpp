@@ -8,9 +8,19 @@
 
 namespace Backend
 {
+LayersVersion2Block::LayersVersion2Block()
+    : sequencePresets(std::make_shared<SequencePresetSteps>())
+{
+}
+
+std::unique_ptr<Version2Block> LayersVersion2Block::clone() const
+{
+    return std::make_unique<LayersVersion2Block>(*this);
+}
+
 std::string LayersVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues& program)
 {
-    return layers.importV2(in, firstLine, program.tempo, program.tempoSource);
+    return layers.importV2(in, firstLine, program.tempo, program.tempoSource, *sequencePresets);
 }
 
 void LayersVersion2Block::writeSection(std::ostream& out, int indent) const

@@ -2,6 +2,9 @@
 
 #include "backend/layers/LayerList.h"
 #include "backend/programs/Version2Block.h"
+#include "backend/sequences/SequencePresetSteps.h"
+
+#include <memory>
 
 namespace Backend
 {
@@ -10,10 +13,15 @@ namespace Backend
 class LayersVersion2Block final : public Version2Block
 {
   public:
+    LayersVersion2Block();
+
+    std::unique_ptr<Version2Block> clone() const override;
     std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override;
     void writeSection(std::ostream& out, int indent) const override;
 
   private:
+    // Shared by the clones: each sequence preset is read once per import, however many layers name it.
+    std::shared_ptr<SequencePresetSteps> sequencePresets;
     Layers::LayerList layers;
 };
 }  // namespace Backend

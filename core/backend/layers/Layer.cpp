@@ -217,7 +217,7 @@ std::string Layer::getSummary(Gui::PelGuiIF& gui) const
     return text;
 }
 
-Layer Layer::importV2(const std::string& line, int layerId)
+Layer Layer::importV2(const std::string& line, int layerId, SequencePresetSteps& presets)
 {
     V2Tokens tokens(line);
     tokens.skipWord();
@@ -261,7 +261,7 @@ Layer Layer::importV2(const std::string& line, int layerId)
     bool drum = false;
     bool doubleTiming = false;
     layer.sequenceSetting =
-        SequenceSetting::fromV2PresetIndex(sequenceNumber, sequenceKind, drum, doubleTiming);
+        SequenceSetting::fromV2PresetIndex(sequenceNumber, sequenceKind, drum, doubleTiming, presets);
 
     // A drum layer fixed at 60 plays its sequence untransposed.
     if (drum && !layer.transpose.isRelative() && layer.transpose.getValue() == 60)

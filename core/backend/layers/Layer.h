@@ -51,8 +51,9 @@ class Layer
     std::string getSummary(Gui::PelGuiIF& gui) const;
 
     // A layer line of a version-2 file: whitespace-separated tokens, each clamped into its range; reading
-    // stops at the first token that is no number, and what follows keeps its start value.
-    static Layer importV2(const std::string& line, int layerId);
+    // stops at the first token that is no number, and what follows keeps its start value. The steps of a
+    // sequence preset come from presets.
+    static Layer importV2(const std::string& line, int layerId, SequencePresetSteps& presets);
 
     // Any velocity range other than 0..127.
     bool hasVelocityRange() const { return minVelocity != 0 || maxVelocity != 127; }

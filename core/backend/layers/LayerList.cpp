@@ -81,7 +81,8 @@ void LayerList::setSelected(const std::vector<int>& ids)
     }
 }
 
-std::string LayerList::importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource)
+std::string LayerList::importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource,
+                                SequencePresetSteps& presets)
 {
     std::istringstream headerTokens(header);
     std::string word;
@@ -119,7 +120,7 @@ std::string LayerList::importV2(std::istream& in, const std::string& header, int
         {
             return line;
         }
-        layers.push_back(Layer::importV2(line, size()));
+        layers.push_back(Layer::importV2(line, size(), presets));
         if (!std::getline(in, line))
         {
             return std::string();

@@ -40,8 +40,9 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
     // The layer block of a version-2 program: the header line ("L", then the tempo, or minus the tempo
     // source) sets tempo and tempoSource, and every following line that begins with "l" appends a layer.
     // Returns the first line after the block, empty at the end of the input. tempo and tempoSource stay
-    // as they are when the header holds no number.
-    std::string importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource);
+    // as they are when the header holds no number. The steps of sequence presets come from presets.
+    std::string importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource,
+                         SequencePresetSteps& presets);
 
     void addLayer(const Layer& layer) { layers.push_back(layer); }
     void clear() { layers.clear(); }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace Backend
 {
 // One component's data in one version-2 conversion: the lines of its block (chosen by the block's first
-// character) read into a temporary copy of the component, written out as its section or preset root.
+// character) read into a temporary copy of the component, written out as its section or preset root. An
+// import makes one empty block of each kind and gives every program a clone of it, so that what a block reads
+// when it is made (a default preset, the presets it names) is read once per import, not once per program.
 class Version2Block
 {
   public:
@@ -18,6 +21,9 @@ class Version2Block
     };
 
     virtual ~Version2Block() = default;
+
+    // A copy of this block as it was made; what the block has read from preset files stays shared.
+    virtual std::unique_ptr<Version2Block> clone() const = 0;
 
     // Reads the block that firstLine begins; answers the first line after it, empty at the end of the input.
     virtual std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) = 0;

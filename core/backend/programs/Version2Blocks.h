@@ -26,7 +26,7 @@ class Version2Blocks
         std::string presetKind;
         // Where a preset of this kind goes; null takes no presets.
         const PresetFolder* presets;
-        // A new, empty block for one conversion.
+        // A new, empty block for one import, cloned for each of its programs.
         Maker make;
     };
 

@@ -25,15 +25,16 @@ const char* const BANK_SCRATCH = "_tmpbank.tmp";
 const char* const PROGRAM_SCRATCH = "_tmpprogram.tmp";
 const size_t ZONE_COUNT = 10;
 
-// The temporary components of one conversion: an empty block of every registered kind.
+// The temporary components of one conversion: a clone of the import's empty block of every registered kind.
 class Conversion
 {
   public:
-    explicit Conversion(const Version2Blocks& blockKinds)
+    Conversion(const Version2Blocks& blockKinds,
+               const std::vector<std::unique_ptr<Version2Block>>& emptyBlocks)
         : kinds(blockKinds.getKinds())
     {
-        for (const Version2Blocks::Kind& kind : kinds)
-            blocks.push_back(kind.make());
+        for (const std::unique_ptr<Version2Block>& block : emptyBlocks)
+            blocks.push_back(block->clone());
     }
 
     bool isBlockStart(const std::string& line) const { return find(line) != nullptr; }
@@ -98,6 +99,8 @@ Version2Importer::Version2Importer(std::string folder, const Version2Blocks& blo
     : dataFolder(std::move(folder))
     , blocks(&blockKinds)
 {
+    for (const Version2Blocks::Kind& kind : blocks->getKinds())
+        emptyBlocks.push_back(kind.make());
 }
 
 bool Version2Importer::importV2Bank(const std::string& oldFile, const std::string& newFile) const
@@ -153,7 +156,7 @@ bool Version2Importer::importV2Preset(const std::string& oldFile, const std::str
         std::getline(in, line);  // the version-2 preset's own header
         line = nextNonBlank(in);
         // The block is read by its own first character; the file's name chose the root that is written.
-        Conversion preset(*blocks);
+        Conversion preset(*blocks, emptyBlocks);
         if (preset.isBlockStart(line))
         {
             preset.readBlock(in, line);
@@ -192,7 +195,7 @@ std::string Version2Importer::importV2Program(std::istream& in, std::ostream& ou
         transpositions.pop_back();
     }
 
-    Conversion program(*blocks);
+    Conversion program(*blocks, emptyBlocks);
     std::string line;
     for (;;)
     {

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Backend
 {
@@ -25,7 +27,8 @@ class Version2Importer
     static const UINT MSG_PROGRAM_IMPORTED = WM_APP + 124;
     static const UINT MSG_PRESET_IMPORTED = WM_APP + 125;
 
-    // The kinds outlive the importer.
+    // The kinds outlive the importer. One importer is one import: it makes an empty block of every kind here
+    // and clones them for each program it converts.
     Version2Importer(std::string dataFolder, const Version2Blocks& blockKinds);
 
     // Each answers true when the converted file was written.
@@ -50,5 +53,7 @@ class Version2Importer
 
     std::string dataFolder;
     const Version2Blocks* blocks;
+    // One of each kind, in the order of the kinds.
+    std::vector<std::unique_ptr<Version2Block>> emptyBlocks;
 };
 }  // namespace Backend

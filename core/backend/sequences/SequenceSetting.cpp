@@ -1,8 +1,7 @@
 #include "backend/sequences/SequenceSetting.h"
 
-#include "backend/sequences/SequencePresetManager.h"
+#include "backend/sequences/SequencePresetSteps.h"
 #include "base/CppLib.h"
-#include "base/PresetFolder.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
@@ -150,16 +149,17 @@ SequenceSetting::SequenceSetting(const std::string& presetName)
     loadPreset();
 }
 
+SequenceSetting::SequenceSetting(const std::string& presetName, SequencePresetSteps& presets)
+    : preset(presetName)
+    , sequence(presets.get(presetName))
+    , useLength(true)
+{
+}
+
 // A preset that is missing, unreadable or names no plain file leaves the sequence without steps.
 void SequenceSetting::loadPreset()
 {
-    if (!Backend::SequenceManagement::SequencePresetManager::isValidPresetName(preset))
-        return;
-    PresetFolder::readPresetFile(Backend::SequenceManagement::SequencePresetManager::getPath(preset),
-                                 [this](const XmlElement& root) {
-                                     if (root.begin() != root.end())
-                                         sequence = Sequence(root);
-                                 });
+    sequence = SequencePresetSteps::read(preset);
 }
 
 std::string SequenceSetting::v2PresetName(int number)
@@ -176,10 +176,11 @@ std::string SequenceSetting::v2PresetName(int number)
     return index < 0 ? std::string() : std::string(V2_PRESET_NAMES[index]);
 }
 
-SequenceSetting SequenceSetting::fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming)
+SequenceSetting SequenceSetting::fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming,
+                                                   SequencePresetSteps& presets)
 {
     const std::string name = v2PresetName(number);
-    SequenceSetting setting = name.empty() ? SequenceSetting() : SequenceSetting(name);
+    SequenceSetting setting = name.empty() ? SequenceSetting() : SequenceSetting(name, presets);
     drum = number >= V2_FIRST_DRUMS && number <= V2_DRUMS_HALF_SPEED;
     doubleTiming = number == V2_DRUMS_HALF_SPEED;
     setting.useNote = mode != 1;

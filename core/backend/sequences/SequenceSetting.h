@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+class SequencePresetSteps;
 class XmlElement;
 
 // The step sequence of a layer: the preset it came from (empty for a layer's own sequence), the loaded
@@ -22,8 +23,9 @@ class SequenceSetting
 
     // Built-in sequence numbers 0..111 of version 2, mapped to presets by name. mode 1 applies
     // velocities only, 2 notes and velocities, any other notes only. drum is set for the drum
-    // sequences, doubleTiming for the one that ran at half speed.
-    static SequenceSetting fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming);
+    // sequences, doubleTiming for the one that ran at half speed. The preset's steps come from presets.
+    static SequenceSetting fromV2PresetIndex(int number, int mode, bool& drum, bool& doubleTiming,
+                                             SequencePresetSteps& presets);
     // The preset name of a version-2 number, empty when it has none.
     static std::string v2PresetName(int number);
 
@@ -46,6 +48,9 @@ class SequenceSetting
     void writeXml(std::ostream& out, int indent) const;
 
   private:
+    // The preset's steps as presets hold them, without reading its file again.
+    SequenceSetting(const std::string& presetName, SequencePresetSteps& presets);
+
     void loadPreset();
 
     std::string preset;

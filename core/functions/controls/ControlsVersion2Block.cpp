@@ -3,6 +3,7 @@
 #include "base/XmlWriter.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,11 @@ namespace Backend
 {
 namespace Controls
 {
+std::unique_ptr<Version2Block> ControlsVersion2Block::clone() const
+{
+    return std::make_unique<ControlsVersion2Block>(*this);
+}
+
 std::string ControlsVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues&)
 {
     return controls.importV2(in, firstLine);

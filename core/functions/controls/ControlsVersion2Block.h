@@ -11,6 +11,7 @@ namespace Controls
 class ControlsVersion2Block final : public Version2Block
 {
   public:
+    std::unique_ptr<Version2Block> clone() const override;
     std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override;
     void writeSection(std::ostream& out, int indent) const override;
 

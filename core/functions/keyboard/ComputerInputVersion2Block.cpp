@@ -4,6 +4,7 @@
 #include "functions/keyboard/ComputerInputManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -16,6 +17,11 @@ ComputerInputVersion2Block::ComputerInputVersion2Block(PelIF* core, const Comput
 {
     bool unused = false;
     computerInput.readPresetFile(ComputerInputManager::DEFAULT_PRESET, keys, unused);
+}
+
+std::unique_ptr<Version2Block> ComputerInputVersion2Block::clone() const
+{
+    return std::make_unique<ComputerInputVersion2Block>(*this);
 }
 
 std::string ComputerInputVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues&)

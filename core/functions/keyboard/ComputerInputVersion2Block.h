@@ -19,6 +19,7 @@ class ComputerInputVersion2Block final : public Version2Block
     // Reads the default preset's keys through the component, which stays unchanged.
     ComputerInputVersion2Block(PelIF* core, const ComputerInputManager& computerInput);
 
+    std::unique_ptr<Version2Block> clone() const override;
     std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override;
     void writeSection(std::ostream& out, int indent) const override;
 

@@ -3,6 +3,7 @@
 #include "base/XmlWriter.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,11 @@ namespace Backend
 {
 namespace MidiInput
 {
+std::unique_ptr<Version2Block> MidiInputVersion2Block::clone() const
+{
+    return std::make_unique<MidiInputVersion2Block>(*this);
+}
+
 std::string MidiInputVersion2Block::read(std::istream& in, const std::string& firstLine, ProgramValues&)
 {
     return rules.importV2(in, firstLine);

@@ -12,6 +12,7 @@ namespace MidiInput
 class MidiInputVersion2Block final : public Version2Block
 {
   public:
+    std::unique_ptr<Version2Block> clone() const override;
     std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override;
     void writeSection(std::ostream& out, int indent) const override;
 

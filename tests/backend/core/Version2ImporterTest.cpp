@@ -199,6 +199,7 @@ TEST_F(Version2ImporterTest, MidiInputBlocksBecomeRulesUpToALastBlockWithoutLine
 class ExtraBlock final : public Backend::Version2Block
 {
   public:
+    std::unique_ptr<Version2Block> clone() const override { return std::make_unique<ExtraBlock>(*this); }
     std::string read(std::istream& in, const std::string& firstLine, ProgramValues& program) override
     {
         lines.push_back(firstLine);
@@ -243,6 +244,53 @@ TEST_F(Version2ImporterTest, AddingABlockIsOneRegistration)
     const XmlDocument preset(extraPresets.getPresetPath("One"), true);
     EXPECT_EQ(preset.getRootElement().getTagName(), "Extra");
     EXPECT_EQ(preset.getRootElement().getAttribute("lines"), "2");
+}
+
+// An import reads the default keys and each sequence preset once and starts every program from the empty
+// blocks: nothing of one program reaches the next.
+TEST_F(Version2ImporterTest, EveryProgramOfABankStartsFromTheEmptyBlocks)
+{
+    const std::string keyPresets = pel->getComputerInputManager().getPresetFolderPath();
+    WindowsLib::createFolders(keyPresets);
+    ScratchFolder::writeFile(
+        keyPresets + "\\000 - Default.pst",
+        "<ComputerInput><Key id=\"Z\"><Function><Down><ShowZone/></Down></Function></Key></ComputerInput>");
+    const std::string sequences = dataFolder() + "\\Sequences";
+    WindowsLib::createFolders(sequences);
+    ScratchFolder::writeFile(sequences + "\\001 - Oct 1 Up.seq", "<Sequence>0,12</Sequence>");
+    ScratchFolder::writeFile(scratch / "old.bnk",
+                             "P 1 One\nK 65 0 1\nk 1 2 3\nL 90\nl 0 127 -1 -1 1 0 0 0 0 0 -1 0 s 0\n"
+                             "P 2 Two\nL 100\nl 0 127 -1 -1 2 0 0 0 0 0 -1 0 s 0\n"
+                             "P 3 Three\n");
+    const std::string converted = scratch / "new.bnk";
+    ASSERT_TRUE(importer().importV2Bank(scratch / "old.bnk", converted));
+
+    std::vector<std::string> programs;
+    const XmlDocument bank(converted, true);
+    for (XmlElement program = bank.getRootElement().begin(); program != bank.getRootElement().end();
+         program.next())
+    {
+        const XmlElement keys = child(program, "ComputerInput");
+        std::vector<std::string> ids = children(keys, "id");
+        std::sort(ids.begin(), ids.end());
+        std::string summary = program.getAttribute("name") + " keys:" + keys.getAttribute("preset");
+        for (const std::string& id : ids)
+            summary += " " + id;
+        summary += " layers:";
+        const XmlElement layers = child(program, "Layers");
+        for (XmlElement layer = layers.begin(); layer != layers.end(); layer.next())
+            summary += " " + layer.getAttribute("channel") + "/" +
+                       child(layer, "SequenceSetting").getAttribute("preset");
+        programs.push_back(summary);
+    }
+    EXPECT_EQ(programs, (std::vector<std::string>{"One keys: Key:A Key:Z layers: 1/001 - Oct 1 Up",
+                                                  "Two keys:000 - Default layers: 2/001 - Oct 1 Up",
+                                                  "Three keys:000 - Default layers:"}));
+
+    // The next import reads the presets as they are then: a preset without steps is not written.
+    ScratchFolder::writeFile(sequences + "\\001 - Oct 1 Up.seq", "<Sequence></Sequence>");
+    ASSERT_TRUE(importer().importV2Bank(scratch / "old.bnk", converted));
+    EXPECT_EQ(ScratchFolder::readFile(converted).find("<SequenceSetting"), std::string::npos);
 }
 
 TEST_F(Version2ImporterTest, ThePresetKindIsTheFileNamesFirstWord)

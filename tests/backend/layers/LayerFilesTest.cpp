@@ -3,6 +3,7 @@
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerList.h"
+#include "backend/sequences/SequencePresetSteps.h"
 #include "base/WindowsLibFiles.h"
 
 #include <cstdlib>
@@ -199,10 +200,11 @@ TEST_F(LayerFilesTest, VersionTwoLayerLines)
          "#4 notes 0-127 zone -1 out -1 ch 0 T rel 0 K 255 V rel 0 mute0 mono0 tog0"},
     };
     onBackend([&] {
+        SequencePresetSteps presets;
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.name);
-            const Layer layer = Layer::importV2(c.line, 4);
+            const Layer layer = Layer::importV2(c.line, 4, presets);
             EXPECT_EQ(c.expected, imported(layer));
             EXPECT_FALSE(layer.selected);
             EXPECT_FALSE(layer.solo);
@@ -248,6 +250,7 @@ TEST_F(LayerFilesTest, VersionTwoLayerBlock)
         {"nothing after the header", "L 140", "", 140, -1, {}, ""},
     };
     onBackend([&] {
+        SequencePresetSteps presets;
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.name);
@@ -255,7 +258,7 @@ TEST_F(LayerFilesTest, VersionTwoLayerBlock)
             std::istringstream in(c.lines);
             int tempo = 100;
             int tempoSource = 2;
-            EXPECT_EQ(c.returned, list.importV2(in, c.header, tempo, tempoSource));
+            EXPECT_EQ(c.returned, list.importV2(in, c.header, tempo, tempoSource, presets));
             EXPECT_EQ(c.tempo, tempo);
             EXPECT_EQ(c.tempoSource, tempoSource);
             std::vector<int> channels;
@@ -279,7 +282,8 @@ TEST_F(LayerFilesTest, ImportedLayersAppendAndWriteAsAPreset)
         list.getLayers()[0].id = 0;
         std::istringstream in("l 0 127 -1 -1 9 60 1 0 0 0 -1 1 s 36 a 6 3 k 0 0 0\n"
                               "l 48 72 2 1 3 -12 0 1 20 0 7 0 s -1 a 0 0 k -1 1 1\n");
-        returned = list.importV2(in, "L -1", tempo, tempoSource);
+        SequencePresetSteps presets;
+        returned = list.importV2(in, "L -1", tempo, tempoSource, presets);
         manager.setLayers(list, false);
         manager.savePreset("imported", {});
     });

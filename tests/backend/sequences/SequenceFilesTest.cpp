@@ -1,4 +1,5 @@
 #include "backend/sequences/SequencePresetManager.h"
+#include "backend/sequences/SequencePresetSteps.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
@@ -212,6 +213,26 @@ TEST_F(SequenceFilesTest, PresetFilesThatGiveNoSteps)
         EXPECT_EQ(SequenceSetting(c.name).getSequence().toString(), c.expected);
     }
     EXPECT_TRUE(SequenceSetting("missing").isEmpty());
+}
+
+// An import asks for the same presets thousands of times: each file is read once, until cleared.
+TEST_F(SequenceFilesTest, PresetStepsAreReadOncePerPreset)
+{
+    managerWith({"kept.seq"});
+    ScratchFolder::writeFile(scratch / "AppData\\Quenby Software\\Pelkora 3\\escaped.seq", SEQUENCE_FILE);
+    SequencePresetSteps presets;
+    EXPECT_EQ(presets.get("kept").toString(), "60|64,67");
+    EXPECT_FALSE(presets.get("missing").hasSteps());
+    EXPECT_FALSE(presets.get("..\\escaped").hasSteps());
+
+    ScratchFolder::writeFile(sequenceFolder() + "\\kept.seq", "<Sequence>1,2,3</Sequence>");
+    ScratchFolder::writeFile(sequenceFolder() + "\\missing.seq", SEQUENCE_FILE);
+    EXPECT_EQ(presets.get("kept").toString(), "60|64,67");
+    EXPECT_FALSE(presets.get("missing").hasSteps());
+
+    presets.clear();
+    EXPECT_EQ(presets.get("kept").toString(), "1,2,3");
+    EXPECT_EQ(presets.get("missing").toString(), "60|64,67");
 }
 
 TEST_F(SequenceFilesTest, RenamesOnlyFromAListedToAnUnlistedName)

@@ -1,6 +1,7 @@
 #include "backend/sequences/Sequence.h"
 
 #include "backend/ArpeggioHarness.h"
+#include "backend/sequences/SequencePresetSteps.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
@@ -337,13 +338,14 @@ TEST_F(SequenceSettingTest, MapsVersion2NumbersToPresetNames)
         {112, 0, "", false, false, "Nvl"},
         {-1, 0, "", false, false, "Nvl"},
     };
+    SequencePresetSteps presets;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.number);
         bool drum = !c.drum;
         bool doubleTiming = false;
         const SequenceSetting setting =
-            SequenceSetting::fromV2PresetIndex(c.number, c.mode, drum, doubleTiming);
+            SequenceSetting::fromV2PresetIndex(c.number, c.mode, drum, doubleTiming, presets);
         EXPECT_EQ(setting.getPreset(), c.name);
         EXPECT_EQ(SequenceSetting::v2PresetName(c.number), c.name);
         EXPECT_EQ(drum, c.drum);
