@@ -150,6 +150,24 @@ TEST_F(ComputerInputScreenTest, TheEchoOfStoredConfigurationsMarksKeysAndExclude
               hookCalls());
 }
 
+TEST_F(ComputerInputScreenTest, WithoutTheHookLibraryTheScreenStillFollowsTheBackend)
+{
+    BraskProxy& hook = gui->getBraskProxy();
+    hook.setExcludeKey = nullptr;
+    hook.clearExclude = nullptr;
+    hook.clearControlKeys = nullptr;
+    hook.addControlKey = nullptr;
+    screen().postKeyConfigurations({configuration(key(A), {"ChangeGlobalKeyboard"}, false)}, true);
+    settle();
+    rightClick(A);
+    SendMessageA(settings().getGlobalKeyButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    settle();
+    ASSERT_NE(nullptr, screen().getKeys().find(key(A)));
+    EXPECT_TRUE(screen().getKeys().find(key(A))->global);
+    EXPECT_FALSE(keyboard().getKeyState(key(A)).unassigned);
+    EXPECT_TRUE(hookCalls().empty());
+}
+
 TEST_F(ComputerInputScreenTest, GlobalKeyGoesToEverySelectedKeyAndToTheHookAtOnce)
 {
     screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn"}, false)}, true);
