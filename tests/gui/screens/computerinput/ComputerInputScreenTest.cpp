@@ -150,6 +150,24 @@ TEST_F(ComputerInputScreenTest, TheEchoOfStoredConfigurationsMarksKeysAndExclude
               hookCalls());
 }
 
+TEST_F(ComputerInputScreenTest, WithoutTheHookLibraryTheScreenStillFollowsTheBackend)
+{
+    BraskProxy& hook = gui->getBraskProxy();
+    hook.setExcludeKey = nullptr;
+    hook.clearExclude = nullptr;
+    hook.clearControlKeys = nullptr;
+    hook.addControlKey = nullptr;
+    screen().postKeyConfigurations({configuration(key(A), {"ChangeGlobalKeyboard"}, false)}, true);
+    settle();
+    rightClick(A);
+    SendMessageA(settings().getGlobalKeyButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    settle();
+    ASSERT_NE(nullptr, screen().getKeys().find(key(A)));
+    EXPECT_TRUE(screen().getKeys().find(key(A))->global);
+    EXPECT_FALSE(keyboard().getKeyState(key(A)).unassigned);
+    EXPECT_TRUE(hookCalls().empty());
+}
+
 TEST_F(ComputerInputScreenTest, GlobalKeyGoesToEverySelectedKeyAndToTheHookAtOnce)
 {
     screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn"}, false)}, true);
@@ -337,6 +355,36 @@ TEST_F(ComputerInputScreenTest, PaintingAndSelectingLeaveNoGdiObjectBehind)
     for (int i = 0; i < 40; ++i)
         cycle();
     EXPECT_EQ(before, Support::countGdiObjects());
+}
+
+TEST_F(ComputerInputScreenTest, EveryControlCommandAndHelpTextItUsesExists)
+{
+    for (int id : {IDC_CI_PRESET, IDC_CI_FUNCTION, IDC_CI_SHIFT, IDC_CI_CONTROL, IDC_CI_ALT, IDC_CI_WIN,
+                   IDC_CI_UP_MOD})
+    {
+        SCOPED_TRACE(id);
+        ASSERT_NE(nullptr, mainPanel().getButton(id));
+        EXPECT_EQ(GetDlgItem(mainPanel().getWindow(), id), mainPanel().getButton(id)->getWindow());
+    }
+    EXPECT_EQ(GetDlgItem(mainPanel().getWindow(), ComputerKeyboardCtl::CONTROL_ID), keyboard().getWindow());
+    for (int id : {IDC_CI_KEY_NAME, IDC_CI_ENTRY_NUMBER, IDC_CI_PREVIOUS, IDC_CI_NEXT, IDC_CI_GLOBAL_KEY})
+        EXPECT_NE(nullptr, GetDlgItem(settings().getWindow(), id)) << id;
+    const HMENU menu = mainPanel().getFunctionMenu().getMenu();
+    const UINT commands[] = {ID_CI_EDIT_PRESETS, ID_CI_SELECT_ALL, ID_CI_INVERT_SELECTION,
+                             ID_CI_COPY_SETTINGS, ID_CI_PASTE_SETTINGS};
+    ASSERT_EQ(5, GetMenuItemCount(menu));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(commands[i], GetMenuItemID(menu, i));
+    for (int id : {IDS_CI_GLOBAL_KEY_HELP, IDS_CI_FUNCTIONS_HELP, IDS_CI_PRESETS_HELP, IDS_CI_KEYBOARD_HELP,
+                   IDS_CI_MODIFIER_HELP, IDS_CI_PREVIOUS_HELP, IDS_CI_NEXT_HELP, IDS_CI_UP_MOD_HELP})
+    {
+        char text[16] = {};
+        EXPECT_GT(LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text),
+                  0)
+            << id;
+    }
+    EXPECT_EQ(0u, keyboard().getHelpText(50, 90).find("Represents a computer keyboard button."));
+    EXPECT_NE(std::string::npos, keyboard().getHelpText(50, 90).find("\r\n\r\nButton: A"));
 }
 
 TEST(ComputerKeyboardCtlTest, LayoutCaptionsAndHitTests)
