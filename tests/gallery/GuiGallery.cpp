@@ -240,6 +240,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     TestSupport::pumpMessages();
     shoot("gui-root-strip", gui.getWindowHandle());
 }
+
 // The controls screen on a fake core: every widget type with edit and data marks, the grid lines, 16 rows,
 // the settings panel for one control, for mixed values, for an empty cell and for a pitch bend, and the
 // function menu.
