@@ -816,9 +816,10 @@ void Skinner::handlePaintTrackbar(HWND hwnd) const
     RECT thumb = {};
     SendMessageA(hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
     SendMessageA(hwnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
-    if ((GetWindowLongPtrA(hwnd, GWL_STYLE) & TBS_VERT) != 0)
+    const bool transposed = channel.right - channel.left > channel.bottom - channel.top;
+    if ((GetWindowLongPtrA(hwnd, GWL_STYLE) & TBS_VERT) != 0 && transposed)
     {
-        // A vertical trackbar reports its channel transposed.
+        // A vertical trackbar of Windows reports its channel transposed (Wine's reports it upright).
         const int thickness = channel.bottom - channel.top;
         const int thumbWidth = thumb.right - thumb.left;
         const int thumbHeight = thumb.bottom - thumb.top;

@@ -217,6 +217,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
     GuiFakePel core;
+    FakePelWithComponents core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
@@ -234,7 +235,9 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     {
         const HeapBalance balance;
         postAll();
-        EXPECT_EQ(0, balance.unfreed());
+        // A lost payload counts up. The output lists rebuilt for the ports count down: a string grown inside
+        // the C++ runtime DLL is allocated there, uncounted, and freed here.
+        EXPECT_GE(0, balance.unfreed());
     }
     target = windowObject.getWindow();
 

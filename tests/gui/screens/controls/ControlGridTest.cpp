@@ -151,6 +151,21 @@ TEST_F(ControlGridTest, AVerticalFaderCoversTheCellsBelowItAndClicksThereFollowT
     EXPECT_EQ(2, grid().findWidget(Cell(9, 0))->getRowSpan());
 }
 
+TEST_F(ControlGridTest, AVerticalFaderPaintsItsChannelDownItsLength)
+{
+    addRows(3);
+    Control fader = makeControl(0, 2, ControlType::VFADER, 3);
+    fader.value = 0;
+    echo({fader});
+    const HWND trackbar = grid().findWidget(Cell(2, 0))->getWindow();
+    RECT client = {};
+    GetClientRect(trackbar, &client);
+    ASSERT_GT(client.bottom, 60);
+    // Min lies at the bottom: the thumb is there, the channel runs up the middle above it.
+    const COLORREF channel = GdiManager::DARK_DARK_GREEN;
+    EXPECT_EQ(channel, GuiTest::pixel(trackbar, client.right / 2, client.bottom / 3, channel));
+}
+
 TEST_F(ControlGridTest, RightClicksMakeTheEditSelectionAndShowTheSettings)
 {
     addRows(3);

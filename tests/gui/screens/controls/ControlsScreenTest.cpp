@@ -218,8 +218,8 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     {
         CopyFileA(file.c_str(), (checkFolder() + "\\selected-preset.xml").c_str(), FALSE);
         ScratchFolder::writeFile(checkFolder() + "\\selected-preset.xml.expect",
-                                 "concat(count(//Control[@cell='0,0']), count(//Control[@cell='2,0']), "
-                                 "count(//Control), ' ', /*/@merge)\n11 2 true");
+                                 "concat(count(//Control[@cell='0,0']), ' ', count(//Control[@cell='2,0']), ' ', "
+                                 "count(//Control), ' ', /*/@merge)\n1 1 2 true");
     }
 
     leftClick(0, 4);
