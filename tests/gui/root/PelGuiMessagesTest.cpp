@@ -217,7 +217,6 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
     GuiFakePel core;
-    FakePelWithComponents core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
