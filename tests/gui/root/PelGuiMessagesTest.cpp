@@ -13,6 +13,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -215,7 +216,9 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
         EXPECT_EQ(c.expected, calls.back());
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
-    FakePel core;
+    DisplayLogFakePel core;
+    // The log only frees its copies of the output events: its own text is no payload of the GUI's.
+    core.displayLog.setOutputEvents(false);
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
@@ -230,9 +233,12 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     };
     target = rootWindow.getWindow();
     postAll();
+    core.waitUntilLogHandledPosts();
     {
         const HeapBalance balance;
         postAll();
+        // The display log frees its copies of the output events on its own thread.
+        core.waitUntilLogHandledPosts();
         EXPECT_EQ(0, balance.unfreed());
     }
     target = windowObject.getWindow();
