@@ -13,6 +13,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -217,6 +218,9 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
     GuiFakePel core;
+    DisplayLogFakePel core;
+    // The log only frees its copies of the output events: its own text is no payload of the GUI's.
+    core.displayLog.setOutputEvents(false);
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
@@ -231,12 +235,16 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     };
     target = rootWindow.getWindow();
     postAll();
+    core.waitUntilLogHandledPosts();
     {
         const HeapBalance balance;
         postAll();
         // A lost payload counts up. The output lists rebuilt for the ports count down: a string grown inside
         // the C++ runtime DLL is allocated there, uncounted, and freed here.
         EXPECT_GE(0, balance.unfreed());
+        // The display log frees its copies of the output events on its own thread.
+        core.waitUntilLogHandledPosts();
+        EXPECT_EQ(0, balance.unfreed());
     }
     target = windowObject.getWindow();
 

@@ -175,7 +175,7 @@ TEST_F(PelGuiFixture, DestroyingPostsTheScreensThenThePositionThenTheHandleRemov
     EXPECT_EQ((std::vector<std::string>{"postSetScreenState(000000001001)",
                                         "postSetLastWindowPosition(" +
                                             Fakes::argText(WindowsLib::Rect(frame)) + ")",
-                                        "postRemoveGuiWindowHandle()"}),
+                                        "postRemoveGuiWindowHandle()", "postSetDisplayHeight(200)"}),
               posts.log.getCalls());
     EXPECT_EQ("setGuiWindowHandle(" + Fakes::argText(HWND(nullptr)) + ")", core.log.last());
     EXPECT_EQ(frame.left, gui->getRegistrySettings().getLastWindowPosition().left);
@@ -188,8 +188,8 @@ TEST_F(PelGuiFixture, DeletingTheGuiWithItsWindowStillThereDestroysTheWindowWith
     posts.log.clear();
     gui.reset();
     EXPECT_FALSE(IsWindow(created));
-    EXPECT_EQ(3u, posts.log.getCalls().size());
-    EXPECT_EQ("postRemoveGuiWindowHandle()", posts.log.last());
+    EXPECT_EQ(4u, posts.log.getCalls().size());
+    EXPECT_EQ("postSetDisplayHeight(200)", posts.log.last());
 }
 
 TEST_F(PelGuiFixture, TheMiniButtonsAskTheCoreAndTheSwitchesFollowItsAnswers)

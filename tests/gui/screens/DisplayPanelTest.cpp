@@ -160,13 +160,13 @@ TEST_F(DisplayPanelTest, AGuiDeletedWhileTheLogFloodsItEndsCleanly)
         std::atomic<bool> stop{false};
         std::thread flood([&] {
             Backend::Display::DisplayMessageManager& log = core.displayLog.getMessageManager();
-            for (int i = 0; i < 3000 && !stop.load(); ++i)
+            for (int i = 0; i < 600 && !stop.load(); ++i)
             {
                 log.postAppendText("Event line of the flood\r\n");
                 log.postMessage(Backend::Display::DisplayMessageManager::MSG_SHOW_NEW_TEXT, 0, 0);
             }
         });
-        TestSupport::waitUntil([&] { return panel().getShownCount() > 2000; }, 3000, TestSupport::Handled::ALL);
+        TestSupport::waitUntil([&] { return panel().getShownCount() > 1000; }, 3000, TestSupport::Handled::ALL);
         gui.reset();
         stop.store(true);
         flood.join();

@@ -216,6 +216,14 @@ TEST_F(OutputScreenTest, APlayedControllerFlashesItsCellForAbout140MsAndNotesFla
 TEST_F(OutputScreenTest, TheCcZAndLButtonsShowAndHideThePanelsBelowAndFollowTheRootsCalls)
 {
     Gui::Output::MusicKeyboardPanel& keys = gui->getOutputPanel().getMusicKeyboardPanel();
+    // The CC panel holds the whole grid, whatever its template's dialog units come to.
+    RECT gridBounds = {};
+    RECT ccClient = {};
+    GetWindowRect(grid().getWindow(), &gridBounds);
+    MapWindowPoints(nullptr, gui->getOutputPanel().getCcPanel().getWindow(),
+                    reinterpret_cast<POINT*>(&gridBounds), 2);
+    GetClientRect(gui->getOutputPanel().getCcPanel().getWindow(), &ccClient);
+    EXPECT_LE(gridBounds.bottom, ccClient.bottom);
     RECT shown = {};
     GetWindowRect(keys.getWindow(), &shown);
     EXPECT_TRUE(keys.getCcButton().isChecked());
