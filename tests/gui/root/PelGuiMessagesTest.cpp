@@ -13,7 +13,6 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
-#include "fakes/DisplayLogFakePel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -218,7 +217,6 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
     GuiFakePel core;
-    DisplayLogFakePel core;
     // The log only frees its copies of the output events: its own text is no payload of the GUI's.
     core.displayLog.setOutputEvents(false);
     FakePelPosts posts;
