@@ -8,7 +8,7 @@
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "fakes/FakePel.h"
+#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
@@ -207,7 +207,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 // The GUI root on a fake core: its screens as they stack, every screen shown, and the strip.
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
-    FakePel core;
+    FakeGuiPel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -244,7 +244,7 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 // The layers screen on a fake core: empty, with four layers and both selections, in its modes, and its menus.
 TEST(LayersGallery, TheLayersScreenInItsStates)
 {
-    FakePel core;
+    FakeGuiPel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);

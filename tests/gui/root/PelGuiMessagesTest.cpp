@@ -13,6 +13,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -215,7 +216,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
         EXPECT_EQ(c.expected, calls.back());
     }
     // Again into a GUI root without windows, counting the heap once its copies have their size.
-    FakePel core;
+    FakeGuiPel core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
