@@ -3,12 +3,10 @@
 #include "backend/programs/Bank.h"
 #include "backend/engine/MidiInputPort.h"
 #include "backend/engine/MidiOutputPort.h"
-#include "backend/layers/LayerManager.h"
 #include "backend/programs/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
 #include "base/Key.h"
-#include "base/MessageManagerMaster.h"
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
@@ -20,7 +18,6 @@
 #include "base/SelectType.h"
 #include "fakes/CallLog.h"
 
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -227,11 +224,10 @@ class FakePel : public Backend::PelIF
     }
     void showControl(bool show) override { log.record("showControl", show); }
     void toggleControl() override { log.record("toggleControl"); }
-    // A real layer manager whose thread messages go nowhere: the GUI's layers screen is built from it.
-    Backend::Layers::LayerManager& getLayerManager() override { return layersOnEndedThread(); }
+    Backend::Layers::LayerManager& getLayerManager() override { Fakes::unavailable("getLayerManager"); }
     Backend::Layers::LayerMessageManager& getLayerMessageManager() override
     {
-        return layersOnEndedThread().getMessageManager();
+        Fakes::unavailable("getLayerMessageManager");
     }
     Backend::Zones::ZoneManager& getZoneManager() override { Fakes::unavailable("getZoneManager"); }
     Backend::Zones::ZoneMessageManager& getZoneMessageManager() override
@@ -246,16 +242,9 @@ class FakePel : public Backend::PelIF
     Backend::Program& getCurrentProgram() override { return currentProgram; }
     void playTimeSlice(int fromTick, int toTick) override { log.record("playTimeSlice", fromTick, toTick); }
     Backend::RegistrySettings& getRegistrySettings() override { return registrySettings; }
-    // A master whose thread has already ended, so posts to it are refused and their payloads freed.
     MessageManagerMaster& getMessageManagerMaster() override
     {
-        if (!endedMasterReady)
-        {
-            endedMaster.start();
-            endedMaster.stop();
-            endedMasterReady = true;
-        }
-        return endedMaster;
+        Fakes::unavailable("getMessageManagerMaster");
     }
     int getTempo() override { return currentProgram.tempo; }
     int getTempoSource() override { return currentProgram.tempoSource; }
@@ -361,14 +350,4 @@ class FakePel : public Backend::PelIF
 
   private:
     std::mutex messageMutex;
-    MessageManagerMaster endedMaster;
-    bool endedMasterReady = false;
-    std::unique_ptr<Backend::Layers::LayerManager> layerManager;
-
-    Backend::Layers::LayerManager& layersOnEndedThread()
-    {
-        if (!layerManager)
-            layerManager = std::make_unique<Backend::Layers::LayerManager>(*this);
-        return *layerManager;
-    }
 };

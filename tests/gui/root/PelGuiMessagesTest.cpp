@@ -13,6 +13,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -219,6 +220,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     GuiFakePel core;
     // The log only frees its copies of the output events: its own text is no payload of the GUI's.
     core.displayLog.setOutputEvents(false);
+    FakeGuiPel core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
@@ -268,6 +270,9 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     layers.addLayer(Layers::Layer());
     Zones::ZoneMap zones;
     zones[3].transpose = 2;
+    // The layers screen keeps a copy of the list: it has its size before counting.
+    Layers::LayerGuiMessages::postLayerList(window(), layers);
+    TestSupport::pumpMessages();
     const HeapBalance balance;
     Layers::LayerGuiMessages::postLayerList(window(), layers);
     Zones::ZoneGuiMessages::postZoneMap(window(), zones);

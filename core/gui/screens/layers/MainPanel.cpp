@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Gui
 {
@@ -228,21 +229,28 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 void MainPanel::updateTempoSourceList()
 {
+    std::vector<std::string> texts{"Internal"};
+    for (const auto& port : gui->getMidiInputPorts())
+    {
+        std::string text = port.getName();
+        if (!port.enabled)
+            text += " (Not Enabled)";
+        if (!port.exists)
+            text += " (Not Found)";
+        if (port.openFailed != 0)
+            text += " (Couldn't Open)";
+        texts.push_back(text);
+    }
+    // Ports reported again unchanged leave the list as it is.
+    const auto& items = tempoSourceList.getItems();
+    if (items.size() == texts.size() &&
+        std::equal(items.begin(), items.end(), texts.begin(),
+                   [](const ComboBox::Item& item, const std::string& text) { return item.text == text; }))
+        return;
     const int previous = tempoSourceList.getSelectedInt();
     tempoSourceList.clear();
-    tempoSourceList.addItem(-1, "Internal");
-    const auto& ports = gui->getMidiInputPorts();
-    for (size_t i = 0; i < ports.size(); ++i)
-    {
-        std::string text = ports[i].getName();
-        if (!ports[i].enabled)
-            text += " (Not Enabled)";
-        if (!ports[i].exists)
-            text += " (Not Found)";
-        if (ports[i].openFailed != 0)
-            text += " (Couldn't Open)";
-        tempoSourceList.addItem(static_cast<int>(i), text);
-    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        tempoSourceList.addItem(static_cast<int>(i) - 1, texts[i]);
     if (previous >= 0)
         tempoSourceList.setSelectedInt(previous);
 }

@@ -17,6 +17,8 @@
 #include "resources/LayersResources.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Gui
 {
@@ -201,12 +203,19 @@ void SettingsPanel::initialize()
 
 void SettingsPanel::updateMidiOutputList()
 {
+    std::vector<std::string> texts{"Default"};
+    for (const auto& port : gui->getMidiOutputPorts())
+        texts.push_back(port.getDisplayName());
+    // Ports reported again unchanged leave the list as it is.
+    const auto& items = outputList.getItems();
+    if (items.size() == texts.size() &&
+        std::equal(items.begin(), items.end(), texts.begin(),
+                   [](const ComboBox::Item& item, const std::string& text) { return item.text == text; }))
+        return;
     const int previous = outputList.getSelectedIndex() >= 0 ? outputList.getSelectedInt() : -2;
     outputList.clear();
-    outputList.addItem(-1, "Default");
-    const auto& ports = gui->getMidiOutputPorts();
-    for (size_t i = 0; i < ports.size(); ++i)
-        outputList.addItem(static_cast<int>(i), ports[i].getDisplayName());
+    for (size_t i = 0; i < texts.size(); ++i)
+        outputList.addItem(static_cast<int>(i) - 1, texts[i]);
     if (previous >= -1)
         outputList.setSelectedInt(previous);
 }

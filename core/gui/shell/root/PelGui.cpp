@@ -665,18 +665,24 @@ void PelGui::handleProgramNameChanged(const Backend::Program& program)
 
 void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::MidiInputPort>& ports)
 {
+    // The screens' port lists follow only a real change.
+    const bool changed = ports != midiInputPorts;
     midiInputPorts = ports;
-    outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
+    if (changed)
+        outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
 }
 
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
 {
+    const bool changed = ports != midiOutputPorts;
     midiOutputPorts = ports;
     systemPanel.fillOutputList();
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
     outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
+    if (changed)
+        outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)

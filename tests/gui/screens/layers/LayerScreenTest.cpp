@@ -2,9 +2,13 @@
 #include "LayersResources.h"
 #include "backend/layers/LayerGuiMessages.h"
 #include "backend/arpeggios/Arpeggio.h"
+#include "backend/core/PelMessageManager.h"
+#include "backend/engine/MidiOutputPort.h"
+#include "base/PelMidiMessage.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/layers/Fraction.h"
 #include "base/RelativeFixedValue.h"
+#include "base/PresetList.h"
 #include "base/SelectType.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"
@@ -16,6 +20,7 @@
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +289,45 @@ TEST_F(LayerScreenTest, SettingsEditsWriteEveryEditSelectedLayer)
     EXPECT_EQ(layers[1].maxNote.getNumber(), 127);
 }
 
+TEST_F(LayerScreenTest, ChannelAndTranspositionEditsChangeWhatIsPlayed)
+{
+    using Backend::MidiEngine::MidiMessage;
+    using Backend::MidiEngine::PelMidiMessage;
+    Backend::MidiEngine::MidiOutputPort synth;
+    synth.index = 0;
+    synth.name = "Synth";
+    synth.enabled = true;
+    synth.exists = true;
+    messages().sendSetMidiOutputPorts({synth});
+    messages().postChangeDefaultMidiOutput(SelectType(SelectType::BY_INDEX, 0));
+    useLayers(1);
+    click(WM_RBUTTONDOWN, 0);
+    screen().getSettingsPanel().getList(IDC_LAYER_CHANNEL).setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    type(IDC_LAYER_TRANSPOSE, "+12");
+    barrier();
+
+    PelMidiMessage played(MidiMessage::NOTE_ON, 60, 100, 0, PelMidiMessage::DEFAULT_OUTPUT,
+                          PelMidiMessage::DEFAULT_ZONE, PelMidiMessage::DEFAULT_INPUT, -1);
+    played.setDefaultChannel(true);
+    messages().postPlayMidi(played);
+    int tick = 1000;
+    std::vector<PelMidiMessage> notes;
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        core->playTimeSlice(tick, tick + 1);
+        ++tick;
+        for (const FakeMidiPlayer::Played& each : player.takePlayed())
+        {
+            if (each.message.getMidiMessage().getMessageType() == MidiMessage::NOTE_ON)
+                notes.push_back(each.message);
+        }
+        return !notes.empty();
+    }));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].getMidiMessage().getD1(), 72);
+    EXPECT_EQ(notes[0].getMidiMessage().getChannel(), 2);
+}
+
 TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
 {
     useLayers(2);
@@ -396,6 +440,46 @@ TEST_F(LayerScreenTest, AWholeListFromTheCorePostsNothingBack)
     const std::vector<Layer> stored = coreLayers();
     EXPECT_EQ(stored[0].transpose, RelativeFixedValue(true, 0));
     EXPECT_EQ(stored[0].zone, -1);
+}
+
+TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClashAreRefused)
+{
+    useLayers(3);
+    Gui::Preset::PresetGuiOwner& owner = screen();
+    owner.savePreset("Whole", false);
+    owner.savePreset("Nothing selected", true);
+    click(WM_RBUTTONDOWN, 2);
+    owner.savePreset("Third", true);
+    barrier();
+    const PresetList& stored = pel->getLayerManager().getPresetList();
+    struct Case
+    {
+        const char* name;
+        bool merge;
+    };
+    for (const Case& c : {Case{"Whole", false}, Case{"Nothing selected", false}, Case{"Third", true}})
+    {
+        SCOPED_TRACE(c.name);
+        const int place = stored.find(c.name);
+        ASSERT_GE(place, 0);
+        EXPECT_EQ(stored[static_cast<size_t>(place)].merge, c.merge);
+        const std::vector<PresetInfo>& shown = owner.getPresetList();
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const PresetInfo& p) { return p.name == c.name; });
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(it->merge, c.merge);
+    }
+    owner.renamePreset("Third", "WHOLE");
+    owner.renamePreset("Third", "bad:name");
+    owner.renamePreset("Third", "Last");
+    barrier();
+    EXPECT_LT(stored.find("WHOLE"), 0);
+    EXPECT_GE(stored.find("Whole"), 0);
+    EXPECT_GE(stored.find("Last"), 0);
+    EXPECT_LT(stored.find("Third"), 0);
+    owner.deletePreset("Last");
+    barrier();
+    EXPECT_LT(stored.find("Last"), 0);
+    EXPECT_EQ(owner.getPresetList().size(), 2u);
 }
 
 TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
