@@ -2,6 +2,8 @@
 
 #include "backend/display/DisplayLog.h"
 #include "base/MessageManagerMaster.h"
+#include "base/UniqueHandle.h"
+#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePel.h"
 #include "functions/controls/ControlManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
@@ -41,6 +43,12 @@ class GuiFakePel : public FakePel
     {
         return controls.getMessageManager();
     }
+    // The layers' posts go nowhere (see FakeGuiPel): the screen is tested against what it posts.
+    Backend::Layers::LayerManager& getLayerManager() override { return layers.getLayerManager(); }
+    Backend::Layers::LayerMessageManager& getLayerMessageManager() override
+    {
+        return layers.getLayerMessageManager();
+    }
     Backend::Display::DisplayMessageManager& getDisplayMessageManager() override
     {
         if (!displayStarted)
@@ -49,6 +57,15 @@ class GuiFakePel : public FakePel
             displayStarted = true;
         }
         return displayLog.getMessageManager();
+    }
+
+    // Returns once the log's thread has handled every earlier post (it then has no listener).
+    void waitUntilLogHandledPosts()
+    {
+        const WindowsLib::UniqueKernelHandle handled(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        if (getDisplayMessageManager().postMessage(Backend::Display::DisplayMessageManager::MSG_SET_LISTENER,
+                                                   reinterpret_cast<WPARAM>(handled.get()), 0))
+            WaitForSingleObject(handled.get(), 10000);
     }
 
     // Every earlier post to the backend thread has been handled when this returns.
@@ -62,5 +79,6 @@ class GuiFakePel : public FakePel
     Backend::ComputerInput::ComputerInputManager computerInput;
     Backend::Controls::ControlManager controls;
     BackendBarrier barrier;
+    FakeGuiPel layers;
     bool displayStarted = false;
 };

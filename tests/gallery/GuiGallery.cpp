@@ -8,7 +8,6 @@
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
@@ -230,7 +229,6 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 {
     GuiFakePel core;
-    FakeGuiPel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);
@@ -268,7 +266,6 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
 TEST(LayersGallery, TheLayersScreenInItsStates)
 {
     GuiFakePel core;
-    FakeGuiPel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     GuiTest::HostWindow host(900, 700);

@@ -3,7 +3,6 @@
 #include "GuiTestSupport.h"
 #include "backend/sequences/SequencePresetManager.h"
 #include "fakes/GuiFakePel.h"
-#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/shell/root/PelGui.h"
 
@@ -38,7 +37,6 @@ class PelGuiFixture : public ::testing::Test
     static bool isVisible(HWND hwnd) { return (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
     GuiFakePel core;
-    FakeGuiPel core;
     FakePelPosts posts;
     Backend::SequenceManagement::SequencePresetManager sequences;
     std::unique_ptr<GuiTest::HostWindow> host;

@@ -13,7 +13,6 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
-#include "fakes/FakeGuiPel.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -220,7 +219,6 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     GuiFakePel core;
     // The log only frees its copies of the output events: its own text is no payload of the GUI's.
     core.displayLog.setOutputEvents(false);
-    FakeGuiPel core;
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);

@@ -680,7 +680,6 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
-    outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
     if (changed)
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }
