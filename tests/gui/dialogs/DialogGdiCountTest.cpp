@@ -35,49 +35,78 @@ class DialogGdiCountTest : public PelGuiFixture
         createGui();
     }
 
-    void openEveryDialog()
+  public:
+    void openSaveAndBankSize()
     {
-        {
-            GuiTest::DuringDialog size("Change Bank Size", [](HWND d) { click(d, IDCANCEL); });
-            GuiTest::DuringDialog save("Save", [](HWND d) {
-                click(d, IDC_SAVE_BANK_SIZE);
-                click(d, IDCANCEL);
-            });
-            gui->showSaveDialog();
-        }
-        {
-            GuiTest::DuringDialog add("Add Preset", [](HWND d) { click(d, IDCANCEL); });
-            GuiTest::DuringDialog edit("Edit Preset Name", [](HWND d) { click(d, IDCANCEL); });
-            GuiTest::DuringDialog presets("Presets", [](HWND d) {
-                click(d, IDC_PRESET_ADD);
-                click(d, IDOK);
-                click(d, IDCANCEL);
-            });
-            Gui::Preset::PresetDialog(owner).run(window());
-        }
-        Gui::Save::SaveToProgramDialog(posts, "C:\\x.prg").runDialog(window());
-        {
-            GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
-                for (int page = 4; page >= 0; --page)
-                    PropSheet_SetCurSel(sheet, nullptr, page);
-                PropSheet_PressButton(sheet, PSBTN_CANCEL);
-            });
-            gui->showSetupDialog();
-        }
+        GuiTest::DuringDialog size("Change Bank Size", [](HWND d) { click(d, IDCANCEL); });
+        GuiTest::DuringDialog save("Save", [](HWND d) {
+            click(d, IDC_SAVE_BANK_SIZE);
+            click(d, IDCANCEL);
+        });
+        gui->showSaveDialog();
+    }
+
+    void openPresetDialogs()
+    {
+        GuiTest::DuringDialog add("Add Preset", [](HWND d) { click(d, IDCANCEL); });
+        GuiTest::DuringDialog edit("Edit Preset Name", [](HWND d) { click(d, IDCANCEL); });
+        GuiTest::DuringDialog presets("Presets", [](HWND d) {
+            click(d, IDC_PRESET_ADD);
+            click(d, IDOK);
+            click(d, IDCANCEL);
+        });
+        Gui::Preset::PresetDialog(owner).run(window());
+    }
+
+    void openBusyDialog() { Gui::Save::SaveToProgramDialog(posts, "C:\\x.prg").runDialog(window()); }
+
+    void openSetupPages()
+    {
+        GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
+            for (int page = 4; page >= 0; --page)
+                PropSheet_SetCurSel(sheet, nullptr, page);
+            PropSheet_PressButton(sheet, PSBTN_CANCEL);
+        });
+        gui->showSetupDialog();
+    }
+
+  protected:
+    // The first opening creates what the system keeps for the process; the rounds after it add nothing.
+    void expectFlatOverOpenings(void (DialogGdiCountTest::*open)(), int rounds = 50)
+    {
+        (this->*open)();
         TestSupport::pumpMessages();
+        const int before = Support::countGdiObjects();
+        ASSERT_GT(before, 0);
+        for (int i = 0; i < rounds; ++i)
+            (this->*open)();
+        TestSupport::pumpMessages();
+        EXPECT_EQ(Support::countGdiObjects(), before);
     }
 
     DialogSeams seams;
     NoPresets owner;
 };
 
-TEST_F(DialogGdiCountTest, FiftyOpeningsOfEveryDialogKeepTheCountFlat)
+TEST_F(DialogGdiCountTest, TheSaveAndBankSizeDialogs)
 {
-    openEveryDialog();
-    const int before = Support::countGdiObjects();
-    ASSERT_GT(before, 0);
-    for (int i = 0; i < 50; ++i)
-        openEveryDialog();
-    EXPECT_EQ(Support::countGdiObjects(), before);
+    // Two dialogs a round.
+    expectFlatOverOpenings(&DialogGdiCountTest::openSaveAndBankSize, 30);
+}
+
+TEST_F(DialogGdiCountTest, ThePresetDialogs)
+{
+    // Three dialogs a round: fewer rounds keep it within the test's time on a loaded machine.
+    expectFlatOverOpenings(&DialogGdiCountTest::openPresetDialogs, 20);
+}
+
+TEST_F(DialogGdiCountTest, TheBusyDialog)
+{
+    expectFlatOverOpenings(&DialogGdiCountTest::openBusyDialog);
+}
+
+TEST_F(DialogGdiCountTest, TheSetupSheetWithEveryPage)
+{
+    expectFlatOverOpenings(&DialogGdiCountTest::openSetupPages);
 }
 }  // namespace

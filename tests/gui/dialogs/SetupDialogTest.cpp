@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,14 +230,17 @@ TEST_F(SetupDialogTest, BufferSizeAndMouseSensitivityOutsideTheirRangesAreRefuse
         SCOPED_TRACE(c.name);
         DialogSeams::boxes().clear();
         bool stayed = false;
+        // Fires only when the sheet is still open after OK.
+        std::unique_ptr<GuiTest::DuringDialog> stillOpen;
         withSetup([&](HWND sheet) {
             SetDlgItemTextA(goTo(sheet, c.page), c.control, c.typed);
+            stillOpen = std::make_unique<GuiTest::DuringDialog>("Pelkora Setup", [&](HWND open) {
+                stayed = true;
+                PropSheet_PressButton(open, PSBTN_CANCEL);
+            });
             PropSheet_PressButton(sheet, PSBTN_OK);
-            TestSupport::pumpMessages();
-            stayed = IsWindow(sheet) && IsWindowVisible(sheet);
-            if (stayed)
-                PropSheet_PressButton(sheet, PSBTN_CANCEL);
         });
+        stillOpen.reset();
         EXPECT_EQ(stayed, !c.accepted);
         EXPECT_EQ(DialogSeams::boxes(), c.boxes);
         const std::vector<std::string> calls = posts.log.getCalls();
