@@ -5,6 +5,7 @@
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/WindowProperties.h"
+#include "gui/shell/preset/PresetDialog.h"
 #include "resources/ComputerInputResources.h"
 
 namespace Gui
@@ -252,7 +253,7 @@ void MainPanel::handleFunctionCommand(int command)
     switch (command)
     {
     case ID_CI_EDIT_PRESETS:
-        // The presets dialog opens here with the screen's list and the screen as its owner.
+        Preset::PresetDialog(screen).run(getWindow());
         break;
     case ID_CI_SELECT_ALL:
         keyboard.setOthersSelected(Key(KeyCode(KeyCode::NONE)), true, ComputerKeyboardCtl::EDIT);

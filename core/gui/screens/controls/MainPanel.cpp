@@ -9,6 +9,7 @@
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
+#include "gui/shell/preset/PresetDialog.h"
 #include "gui/shell/preset/PresetMenu.h"
 #include "resources/ControlsResources.h"
 
@@ -291,7 +292,7 @@ void MainPanel::handleMenuCommand(int command)
     switch (command)
     {
     case ID_CONTROLS_EDIT_PRESETS:
-        // The "Presets" dialog is not built yet.
+        Preset::PresetDialog(*panel).run(getWindow());
         break;
     case ID_CONTROLS_SELECT_ALL_DATA:
         grid.setOthersSelected(Cell(), true, DATA);

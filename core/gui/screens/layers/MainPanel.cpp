@@ -14,6 +14,7 @@
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
 #include "gui/shell/component/SelectionClick.h"
+#include "gui/shell/preset/PresetDialog.h"
 #include "resources/LayersResources.h"
 
 #include <algorithm>
@@ -447,7 +448,7 @@ void MainPanel::runFunction(int command)
         copyLayerNumberToChannel();
         break;
     case IDM_LAYER_EDIT_PRESETS:
-        // The presets dialog opens here with the screen as its owner once the shell provides it.
+        Preset::PresetDialog(*owner).run(getWindow());
         break;
     case IDM_LAYER_SELECT_ALL:
         strips.setOthersSelected(-1, true, LayerCtl::DATA);
