@@ -573,7 +573,7 @@ GuiTest::DuringDialog shootDialog(const std::string& title, const std::string& n
 // The save, busy, preset and setup dialogs on a fake core.
 TEST(DialogGallery, EveryDialog)
 {
-    FakePel core;
+    GuiFakePel core;
     core.currentBank.path = "C:\\users\\me\\Banks\\Live Set.bnk";
     core.currentBank.names = {"Grand Piano", "Warm Pad", "Bass Split", "Drum Kit"};
     core.currentProgram.index = 1;
@@ -717,7 +717,7 @@ TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
 // The system panel with a bank, an output and its switches, and the help panel's hover help and about text.
 TEST(GuiRootGallery, TheSystemAndHelpPanels)
 {
-    FakePel core;
+    GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
     core.currentBank.names = {"Piano Split", "Bass And Pad", "Drums"};

@@ -1,6 +1,6 @@
 // "Edit Presets..." of each screen with presets opens the presets dialog on that screen's own list.
 
-#include "PelGuiFixture.h"
+#include "root/PelGuiFixture.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/ControlsResources.h"
 #include "resources/DialogsResources.h"
