@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PelPostIF.h"
 #include "gui/shell/busy/ModalDialog.h"
 
 #include <string>
@@ -10,24 +9,21 @@ namespace Gui
 namespace Save
 {
 // Changes the number of programs of the current bank. The backend thread answers.
-class ChangeBankSizeDialog final : public ModalDialog
+class ChangeBankSizeDialog final : public BackendDialog
 {
   public:
     static constexpr UINT COMPLETION = WM_APP + 115;
 
     ChangeBankSizeDialog(Backend::PelPostIF& backend, int programCount)
-        : ModalDialog(COMPLETION, "Changing Bank Size...")
-        , posts(backend)
+        : BackendDialog(backend, COMPLETION, "Changing Bank Size...")
         , count(programCount)
     {
     }
 
   protected:
     void run(HWND dialog) override { posts.postChangeBankSize(count, dialog); }
-    bool workerRunning() const override { return posts.isBackendRunning(); }
 
   private:
-    Backend::PelPostIF& posts;
     int count;
 };
 }  // namespace Save

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PelPostIF.h"
 #include "gui/shell/busy/ModalDialog.h"
 
 #include <string>
@@ -8,14 +7,13 @@
 namespace Gui
 {
 // Converts a version-2 preset into a preset of its component, under the given name. The backend thread answers.
-class ImportVersion2PresetDialog final : public ModalDialog
+class ImportVersion2PresetDialog final : public BackendDialog
 {
   public:
     static constexpr UINT COMPLETION = WM_APP + 125;
 
     ImportVersion2PresetDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& name)
-        : ModalDialog(COMPLETION, "Importing Preset...")
-        , posts(backend)
+        : BackendDialog(backend, COMPLETION, "Importing Preset...")
         , file(version2File)
         , presetName(name)
     {
@@ -23,10 +21,8 @@ class ImportVersion2PresetDialog final : public ModalDialog
 
   protected:
     void run(HWND dialog) override { posts.postImportVersion2Preset(file, presetName, dialog); }
-    bool workerRunning() const override { return posts.isBackendRunning(); }
 
   private:
-    Backend::PelPostIF& posts;
     std::string file;
     std::string presetName;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PelPostIF.h"
 #include "gui/shell/busy/ModalDialog.h"
 
 #include <string>
@@ -8,14 +7,13 @@
 namespace Gui
 {
 // Converts a version-2 program into a new program file. The backend thread answers.
-class ImportVersion2ProgramDialog final : public ModalDialog
+class ImportVersion2ProgramDialog final : public BackendDialog
 {
   public:
     static constexpr UINT COMPLETION = WM_APP + 124;
 
     ImportVersion2ProgramDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& newFileName)
-        : ModalDialog(COMPLETION, "Importing Program...")
-        , posts(backend)
+        : BackendDialog(backend, COMPLETION, "Importing Program...")
         , file(version2File)
         , newFile(newFileName)
     {
@@ -23,10 +21,8 @@ class ImportVersion2ProgramDialog final : public ModalDialog
 
   protected:
     void run(HWND dialog) override { posts.postImportVersion2Program(file, newFile, dialog); }
-    bool workerRunning() const override { return posts.isBackendRunning(); }
 
   private:
-    Backend::PelPostIF& posts;
     std::string file;
     std::string newFile;
 };

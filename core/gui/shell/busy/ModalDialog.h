@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/PelPostIF.h"
 #include "base/WindowBase.h"
 
 #include <string>
@@ -42,5 +43,21 @@ class ModalDialog : public WindowsLib::WindowBase
 
     UINT completionMessage;
     std::string text;
+};
+
+// A dialog whose work runs on the backend thread: it ends by itself once that thread no longer runs.
+class BackendDialog : public ModalDialog
+{
+  public:
+    BackendDialog(Backend::PelPostIF& backend, UINT completion, const std::string& shownText)
+        : ModalDialog(completion, shownText)
+        , posts(backend)
+    {
+    }
+
+  protected:
+    bool workerRunning() const override { return posts.isBackendRunning(); }
+
+    Backend::PelPostIF& posts;
 };
 }  // namespace Gui

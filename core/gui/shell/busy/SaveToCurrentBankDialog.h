@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/PelPostIF.h"
 #include "gui/shell/busy/ModalDialog.h"
 
 #include <string>
@@ -10,24 +9,21 @@ namespace Gui
 namespace Save
 {
 // Saves the current program into a slot of the current bank. The backend thread answers.
-class SaveToCurrentBankDialog final : public ModalDialog
+class SaveToCurrentBankDialog final : public BackendDialog
 {
   public:
     static constexpr UINT COMPLETION = WM_APP + 114;
 
     SaveToCurrentBankDialog(Backend::PelPostIF& backend, int programIndex)
-        : ModalDialog(COMPLETION, "Saving...")
-        , posts(backend)
+        : BackendDialog(backend, COMPLETION, "Saving...")
         , index(programIndex)
     {
     }
 
   protected:
     void run(HWND dialog) override { posts.postSaveToCurrentBank(index, dialog); }
-    bool workerRunning() const override { return posts.isBackendRunning(); }
 
   private:
-    Backend::PelPostIF& posts;
     int index;
 };
 }  // namespace Save
