@@ -38,9 +38,9 @@ pel_ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# pel_probe32 <32-bit build folder>: succeeds when Wine runs the 32-bit test programs here; otherwise says why.
+# pel_can_run32: succeeds when this machine may run 32-bit Windows programs under Wine; otherwise says why.
 # Debian's 32-bit Wine (wine32:i386) is needed, and a machine that can execute 32-bit programs at all.
-pel_probe32() {
+pel_can_run32() {
     if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
         echo "Debian's 32-bit Wine (wine32:i386) is not installed"
         return 1
@@ -49,6 +49,11 @@ pel_probe32() {
         echo "this machine cannot execute 32-bit programs (/lib/ld-linux.so.2 does not run)"
         return 1
     fi
+}
+
+# pel_probe32 <32-bit build folder>: succeeds when Wine runs the 32-bit test programs here; otherwise says why.
+pel_probe32() {
+    pel_can_run32 || return 1
     if ! timeout 300 "$1/wine-run.sh" "$1/bin/base_tests.exe" --gtest_list_tests >/dev/null 2>&1; then
         echo "Wine could not start the 32-bit base_tests.exe"
         return 1

@@ -9,14 +9,20 @@ pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
 run32=""
 skipped32=""
 if [ -z "${PEL_SKIP32:-}" ]; then
-    # The core's own tests and the keyboard hook's: the host and the driver are 64-bit.
-    pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32 base_tests backend_tests pel_tests hook_tests
-    if why=$(pel_probe32 "$PEL_BUILD32"); then
-        run32=1
+    # The core's own tests and the keyboard hook's: the host and the driver are 64-bit. Where they cannot run,
+    # only the 32-bit core and hook library are built (the test programs take as long again to compile).
+    if why=$(pel_can_run32); then
+        pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32 base_tests backend_tests pel_tests hook_tests
+        if why=$(pel_probe32 "$PEL_BUILD32"); then
+            run32=1
+        else
+            skipped32="32-bit core tests: built, NOT run: $why"
+        fi
     else
-        skipped32="32-bit core tests: built, NOT run: $why"
-        echo "$skipped32"
+        pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32
+        skipped32="32-bit core and hook library built; their tests NOT built or run: $why"
     fi
+    [ -z "$skipped32" ] || echo "$skipped32"
 fi
 
 # Window tests need a display: use a private Xvfb when there is none.

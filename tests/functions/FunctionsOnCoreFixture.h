@@ -51,6 +51,22 @@ class FunctionsOnCoreFixture : public PelFilesFixture
         return played;
     }
 
+    // What a number of slices play once the backend thread is idle: for what must not play, without waiting
+    // out the time.
+    std::vector<FakeMidiPlayer::Played> playSlices(int count)
+    {
+        barrier();
+        std::vector<FakeMidiPlayer::Played> played;
+        for (int i = 0; i < count; ++i)
+        {
+            core->playTimeSlice(tick, tick + 1);
+            ++tick;
+            for (const FakeMidiPlayer::Played& one : player.takePlayed())
+                played.push_back(one);
+        }
+        return played;
+    }
+
     FunctionTest::GuiPostRecorder sink;
     int32_t tick = 1000;
 };

@@ -228,7 +228,7 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     EXPECT_EQ(99, controls.getControlMap().find(Cell(1, 0))->value);
     EXPECT_EQ(0, controls.getControlMap().find(Cell(2, 0))->value);
     // Nothing was sent again.
-    EXPECT_TRUE(playUntil(1).empty());
+    EXPECT_TRUE(playSlices(100).empty());
 
     // A control moved on the screen plays once; its twin follows on screen only.
     core->getControlMessageManager().postSetControlValue(Cell(0, 0), 20);

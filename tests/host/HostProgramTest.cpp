@@ -725,9 +725,15 @@ class KeyLogHelper
         return pumpUntil([&] { return GetForegroundWindow() == window; });
     }
 
-    // Types the key with the helper in front; true when the helper got it, false when it did not within
-    // the time (a key taken from it).
+    // Types the key with the helper in front; true when the helper got it.
     bool typeReachesHelper(WORD key)
+    {
+        return typeUntil(key, [] { return false; });
+    }
+
+    // Types the key with the helper in front and waits until the helper got it or the other outcome came;
+    // true when the helper got it. A loaded machine can be slow with either, so neither is read from a timeout.
+    template <class Condition> bool typeUntil(WORD key, Condition otherOutcome, DWORD timeout = START_TIMEOUT_MS)
     {
         keysUp.clear();
         if (!bringToFront())
@@ -741,7 +747,7 @@ class KeyLogHelper
             inputs[i].ki.dwFlags = i == 0 ? 0 : KEYEVENTF_KEYUP;
         }
         SendInput(2, inputs, sizeof(INPUT));
-        return pumpUntil([&] { return !keysUp.empty(); }, 2000);
+        return pumpUntil([&] { return !keysUp.empty() || otherOutcome(); }, timeout) && !keysUp.empty();
     }
 
   private:
@@ -775,11 +781,10 @@ TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHo
     // K asks the core, whose answer switches the library on; from then on F1 typed into the helper runs the
     // program's key function instead.
     clickButton(GetDlgItem(system, K_BUTTON_ID));
-    bool taken = false;
-    for (int attempt = 0; attempt < 20 && !taken; ++attempt)
-        taken = !helper.typeReachesHelper(VK_F1);
-    EXPECT_TRUE(taken);
-    EXPECT_TRUE(program.waitFor([&] { return (IsWindowVisible(help) != FALSE) != helpShown; }));
+    const auto helpToggled = [&] { return (IsWindowVisible(help) != FALSE) != helpShown; };
+    for (int attempt = 0; attempt < 20 && !helpToggled(); ++attempt)
+        helper.typeUntil(VK_F1, helpToggled);
+    EXPECT_TRUE(helpToggled());
 
     // Keys the program has no use for as global keys still reach the helper: the modifier alone.
     EXPECT_TRUE(helper.typeReachesHelper(VK_SHIFT));
