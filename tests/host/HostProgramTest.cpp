@@ -612,16 +612,17 @@ std::string windowText(HWND window)
     return text;
 }
 
-// A bank of three programs A, B and C whose F1 toggles the help panel, written beside the tests and made the
-// default bank.
-std::string writeTestBank()
+// A bank of three programs A, B and C whose F1 toggles the help panel (a global key), written beside the tests
+// and made the default bank; the extra keys go into each program's keyboard.
+std::string writeTestBank(const std::string& extraKeys = "")
 {
     std::string programs;
     for (const char* name : {"A", "B", "C"})
         programs += std::string("<Program name=\"") + name +
                     "\" tempo=\"120\" tempoSource=\"-1\">\n<ComputerInput merge=\"false\" useKeyUpMod=\"false\">\n"
                     "<Key id=\"F1\" global=\"true\"><Function keepSending=\"false\"><Down><ShowHelp "
-                    "type=\"toggle\"/></Down></Function></Key>\n</ComputerInput>\n</Program>\n";
+                    "type=\"toggle\"/></Down></Function></Key>\n" +
+                    extraKeys + "</ComputerInput>\n</Program>\n";
     const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<Bank>\n" + programs + "</Bank>\n";
     const std::string path = programFolder() + "\\System Panel Test.bnk";
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -760,7 +761,6 @@ class KeyLogHelper
 TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHookLibrary)
 {
     writeDword("GlobalKeyboard", 0);
-    // F1 toggles the help panel (a global key).
     ASSERT_FALSE(writeTestBank().empty());
     ProgramProcess program;
     const HWND frame = program.waitForFrame();
@@ -796,5 +796,51 @@ TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHo
     EXPECT_EQ(1u, readDword("GlobalKeyboard", 99));
     // The program gone, its hook went with it.
     EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
+}
+
+TEST_F(HostProgramTest, ControlKeysTypedInAnotherProgramSwitchTheGlobalKeyboard)
+{
+    writeDword("GlobalKeyboard", 0);
+    // F2 switches the global keyboard on when pressed, F3 toggles it when released.
+    ASSERT_FALSE(writeTestBank("<Key id=\"F2\"><Function keepSending=\"false\"><Down><ChangeGlobalKeyboard "
+                               "type=\"on\"/></Down></Function></Key>\n"
+                               "<Key id=\"F3\"><Function keepSending=\"false\"><Up><ChangeGlobalKeyboard "
+                               "type=\"toggle\"/></Up></Function></Key>\n")
+                     .empty());
+    ProgramProcess program;
+    const HWND frame = program.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(program.waitForMessageLoop(frame));
+    const HWND help = findPanel(frame, HELP_PANEL_TITLE);
+    ASSERT_NE(nullptr, help);
+    const bool helpShown = IsWindowVisible(help) != FALSE;
+    const auto helpToggled = [&] { return (IsWindowVisible(help) != FALSE) != helpShown; };
+
+    KeyLogHelper helper;
+    ASSERT_NE(nullptr, helper.get());
+    // Off, F1 stays with the helper.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
+    EXPECT_FALSE(helpToggled());
+
+    // A control key is left to the program in front, and switches the library; F1 then runs the program's key.
+    // The switch moves the desktop's focus a moment later, which can take a key typed meanwhile: typed again.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F2));
+    for (int attempt = 0; attempt < 10 && !helpToggled(); ++attempt)
+        helper.typeUntil(VK_F1, helpToggled, 5000);
+    EXPECT_TRUE(helpToggled());
+
+    // F3 on its release switches it off again: F1 reaches the helper and the panel stays as it is.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F3));
+    bool reached = false;
+    for (int attempt = 0; attempt < 10 && !reached; ++attempt)
+        reached = helper.typeUntil(VK_F1, [] { return false; }, 5000);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(helpToggled());
+
+    // Once more on: the GUI heard of each switch, and the core saves the last one at exit.
+    EXPECT_TRUE(helper.typeReachesHelper(VK_F3));
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, program.waitForExit());
+    EXPECT_EQ(1u, readDword("GlobalKeyboard", 99));
 }
 }  // namespace
