@@ -153,6 +153,7 @@ void ComputerInputPanel::pasteSettings()
 
 void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfiguration>& list)
 {
+    settingsPanel.clearFunctionBatches();
     BraskProxy& hook = gui->getBraskProxy();
     for (const KeyConfiguration& configuration : list)
     {
@@ -169,6 +170,7 @@ void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfigurat
 
 void ComputerInputPanel::setKeyConfigurationMap(const KeyConfigurationMap& keyMap, bool useKeyUpModifiers)
 {
+    settingsPanel.clearFunctionBatches();
     keys = keyMap;
     useKeyUpMod = useKeyUpModifiers;
     refreshSettings();
