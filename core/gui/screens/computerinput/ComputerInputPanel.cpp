@@ -118,6 +118,15 @@ const ComputerInputPanel::KeyConfiguration& ComputerInputPanel::getCurrentConfig
 
 void ComputerInputPanel::postKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echo)
 {
+    if (list.empty())
+        return;
+    for (const KeyConfiguration& configuration : list)
+    {
+        if (echo)
+            ++pendingEchoes[configuration.key].awaited;
+        else if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
+            found->second.stale = found->second.awaited;
+    }
     backend->postKeyConfigurations(list, echo);
 }
 
@@ -157,7 +166,18 @@ void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfigurat
     BraskProxy& hook = gui->getBraskProxy();
     for (const KeyConfiguration& configuration : list)
     {
-        keys.getOrCreate(configuration.key) = configuration;
+        bool stale = false;
+        if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
+        {
+            --found->second.awaited;
+            stale = found->second.stale > 0;
+            if (stale)
+                --found->second.stale;
+            if (found->second.awaited <= 0)
+                pendingEchoes.erase(found);
+        }
+        if (!stale)
+            keys.getOrCreate(configuration.key) = configuration;
         mainPanel.refreshAssignedMark(configuration.key);
         mainPanel.updateModifierButtons();
         const Key& key = configuration.key;
