@@ -23,6 +23,7 @@
 #include "gui/shell/root/PelGui.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/FunctionSettingsResources.h"
+#include "support/GdiObjectCount.h"
 #include "support/RunningCoreFixture.h"
 
 #include <memory>
@@ -347,6 +348,29 @@ TEST_F(KeyFunctionPanelsTest, APresetLoadRebuildsTheHookListsAndShowsTheFirstEnt
     EXPECT_EQ("MidiNoteOn", down().getFunctionList().getSelectedKey());
     EXPECT_NE(nullptr, shownDialog(down()));
     Backend::PelUtils::setLocalAppDataPath("");
+}
+
+TEST_F(KeyFunctionPanelsTest, SwitchingKindsAndDialogsLeavesNoGdiObjectBehind)
+{
+    rightClick(A);
+    const auto cycle = [this] {
+        for (const char* kind : {"MidiNoteOn", "ChangeTempo", "ShowLayer", "SelectControl", "NoFunction"})
+        {
+            chooseKind(down(), kind);
+            chooseKind(up(), kind);
+            settle();
+        }
+        RedrawWindow(screen().getWindow(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        TestSupport::pumpMessages();
+    };
+    // Whatever the first paint of each dialog makes once (and keeps) is made before counting.
+    cycle();
+    cycle();
+    const int before = Support::countGdiObjects();
+    for (int i = 0; i < 10; ++i)
+        cycle();
+    EXPECT_EQ(before, Support::countGdiObjects());
 }
 
 // The real core with its GUI in a visible host window and a recording MIDI player, driven by window
