@@ -7,6 +7,7 @@
 #include "backend/core/PelMessageManager.h"
 #include "backend/engine/MidiOutputPort.h"
 #include "backend/layers/LayerManager.h"
+#include "backend/programs/Program.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
 #include "base/PelUtils.h"
@@ -20,6 +21,7 @@
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
+#include "gui/shell/WindowText.h"
 #include "gui/shell/root/PelGui.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/FunctionSettingsResources.h"
@@ -348,6 +350,46 @@ TEST_F(KeyFunctionPanelsTest, APresetLoadRebuildsTheHookListsAndShowsTheFirstEnt
     EXPECT_EQ("MidiNoteOn", down().getFunctionList().getSelectedKey());
     EXPECT_NE(nullptr, shownDialog(down()));
     Backend::PelUtils::setLocalAppDataPath("");
+}
+
+TEST_F(KeyFunctionPanelsTest, TheGuiRootsCallsReachThePanels)
+{
+    // The placeholders became the list and REPEAT, each with its help.
+    EXPECT_EQ("DownFunctionPanel", WindowText::getWindowTextAsString(down().getWindow()));
+    EXPECT_EQ("UpFunctionPanel", WindowText::getWindowTextAsString(up().getWindow()));
+    EXPECT_EQ(GetDlgItem(down().getWindow(), IDC_FS_REPEAT), repeat().getWindow());
+    EXPECT_EQ(IDS_HELP_REPEAT, WindowProperties::getInt(repeat().getWindow(), "HELP"));
+    EXPECT_EQ(nullptr, GetDlgItem(up().getWindow(), IDC_FS_REPEAT));
+    for (FunctionPanel* panel : {&down(), &up()})
+    {
+        EXPECT_EQ(GetDlgItem(panel->getWindow(), IDC_FS_FUNCTION_LIST), panel->getFunctionList().getWindow());
+        ASSERT_FALSE(panel->getFunctionList().getItems().empty());
+        EXPECT_EQ("NoFunction", panel->getFunctionList().getItems()[0].key);
+    }
+
+    screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn", "MidiNoteOn"})}, true);
+    settle();
+    rightClick(A);
+    // New output ports reach the MIDI dialogs of both settings windows.
+    std::vector<Backend::MidiEngine::MidiOutputPort> ports(1);
+    ports[0].name = "Synth Module";
+    ports[0].exists = true;
+    ports[0].enabled = true;
+    core.midiOutputPorts = ports;
+    gui->handleMidiOutputPortsChanged(ports);
+    const HWND out = GetDlgItem(shownDialog(down()), IDC_FS_OUT);
+    const auto* outList = static_cast<ComboBox*>(GetPropA(out, ComboBox::WINDOW_PROPERTY));
+    ASSERT_NE(nullptr, outList);
+    ASSERT_EQ(2u, outList->getItems().size());
+    EXPECT_EQ("Synth Module", outList->getItems()[1].text);
+
+    // A program change shows the first entry again.
+    settings().setFunctionIndex(1);
+    screen().refreshSettingsPanel();
+    gui->handleProgramChanged(Backend::Program());
+    EXPECT_EQ(0, settings().getFunctionIndex());
+    EXPECT_EQ("MidiNoteOn", down().getFunctionList().getSelectedKey());
+    EXPECT_NE(nullptr, shownDialog(down()));
 }
 
 TEST_F(KeyFunctionPanelsTest, SwitchingKindsAndDialogsLeavesNoGdiObjectBehind)
