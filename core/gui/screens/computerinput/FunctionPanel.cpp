@@ -79,9 +79,16 @@ void FunctionPanel::handleFunctionChanged()
     if (kind.empty())
         return;
     FunctionSettingsWindow::FunctionEntryEditor::Configurations configurations;
+    const int index = getFunctionIndex();
     for (const Key& key : getSelectedKeys())
-        configurations.push_back(&screen.getKeys().getOrCreate(key));
-    const auto changed = editor.changeKind(configurations, getFunctionIndex(), kind, &gui->getPelIF());
+    {
+        // A key left out (the entry is past its list) gets no configuration either.
+        KeyConfiguration* configuration = screen.getKeys().find(key);
+        if (configuration == nullptr && index == 0)
+            configuration = &screen.getKeys().getOrCreate(key);
+        configurations.push_back(configuration);
+    }
+    const auto changed = editor.changeKind(configurations, index, kind, &gui->getPelIF());
     std::vector<KeyConfiguration> posted;
     for (Backend::ButtonConfiguration* configuration : changed)
         posted.push_back(static_cast<const KeyConfiguration&>(*configuration));

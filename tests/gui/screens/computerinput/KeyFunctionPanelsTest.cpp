@@ -216,8 +216,9 @@ TEST_F(KeyFunctionPanelsTest, AKindChosenForSeveralKeysReplacesAppendsOrLeavesAK
     // F already had the kind: it was not posted, so only A and S came back.
     EXPECT_EQ((std::vector<std::string>{"exclude A false", "exclude S false", "clearControlKeys"}),
               hookCalls());
-    // D has no entry 1, so the kinds still differ.
+    // D has no entry 1, so the kinds still differ; the screen made no configuration for it either.
     EXPECT_TRUE(listMarked(down()));
+    EXPECT_EQ(nullptr, screen().getKeys().find(key(D)));
 }
 
 TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedKey)
