@@ -501,8 +501,8 @@ TEST_F(GuiGallery, FunctionSettingsDialogs)
     DestroyWindow(window.getWindow());
 }
 
-// The computer-keyboard screen: nothing selected, one key, three keys with mixed Global Key settings, SHIFT
-// on, and its function menu.
+// The computer-keyboard screen: nothing selected, one key with its function panels, three keys with mixed
+// values (velocity "?", grey GLOBAL KEY and REPEAT), keys of different kinds, SHIFT on, and its function menu.
 TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
 {
     GuiFakePel core;
@@ -512,6 +512,7 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
     gui.create(host.get());
+    gui.initialize();
     gui.showComputerInput(true);
     TestSupport::pumpMessages();
     Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
@@ -524,16 +525,32 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
         keys.emplace_back(Key(KeyCode(code)), code != 'S');
         keys.back().setDownFunction(
             Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
+        keys.back().setUpFunction(
+            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOff", &core), 0);
+        dynamic_cast<Backend::FunctionManagement::MidiSettingsType&>(*keys.back().getEntries()[0].down)
+            .setD2(static_cast<char>(code == 'S' ? 64 : 100));
+        keys.back().getEntries()[0].keepSending = code == 'A';
     }
     screen.postKeyConfigurations(keys, true);
     core.waitForBackendThread();
     TestSupport::pumpMessages();
+    const auto settle = [] {
+        TestSupport::pumpMessages();
+        // The panels fit their settings windows on a posted notice.
+        TestSupport::pumpMessages();
+    };
     mainPanel.selectByRightClick(Key(KeyCode('A')), false, false);
+    settle();
     shoot("computer-input-one-key", screen.getWindow());
     mainPanel.selectByRightClick(Key(KeyCode('S')), true, false);
-    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
+    mainPanel.selectByRightClick(Key(KeyCode('J')), true, false);
+    settle();
     shoot("computer-input-three-keys-mixed", screen.getWindow());
+    mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
+    settle();
+    shoot("computer-input-mixed-kinds", screen.getWindow());
     mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
+    settle();
     shoot("computer-input-shift-on", screen.getWindow());
 
     GuiTest::DuringModalLoop open([] {

@@ -118,6 +118,15 @@ const ComputerInputPanel::KeyConfiguration& ComputerInputPanel::getCurrentConfig
 
 void ComputerInputPanel::postKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echo)
 {
+    if (list.empty())
+        return;
+    for (const KeyConfiguration& configuration : list)
+    {
+        if (echo)
+            ++pendingEchoes[configuration.key].awaited;
+        else if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
+            found->second.stale = found->second.awaited;
+    }
     backend->postKeyConfigurations(list, echo);
 }
 
@@ -153,10 +162,22 @@ void ComputerInputPanel::pasteSettings()
 
 void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfiguration>& list)
 {
+    settingsPanel.clearFunctionBatches();
     BraskProxy& hook = gui->getBraskProxy();
     for (const KeyConfiguration& configuration : list)
     {
-        keys.getOrCreate(configuration.key) = configuration;
+        bool stale = false;
+        if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
+        {
+            --found->second.awaited;
+            stale = found->second.stale > 0;
+            if (stale)
+                --found->second.stale;
+            if (found->second.awaited <= 0)
+                pendingEchoes.erase(found);
+        }
+        if (!stale)
+            keys.getOrCreate(configuration.key) = configuration;
         mainPanel.refreshAssignedMark(configuration.key);
         mainPanel.updateModifierButtons();
         const Key& key = configuration.key;
@@ -169,6 +190,7 @@ void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfigurat
 
 void ComputerInputPanel::setKeyConfigurationMap(const KeyConfigurationMap& keyMap, bool useKeyUpModifiers)
 {
+    settingsPanel.clearFunctionBatches();
     keys = keyMap;
     useKeyUpMod = useKeyUpModifiers;
     refreshSettings();

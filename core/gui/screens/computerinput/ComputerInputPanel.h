@@ -13,6 +13,7 @@
 #include "gui/shell/preset/PresetGuiOwner.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Backend
@@ -112,6 +113,15 @@ class ComputerInputPanel final
     PresetList presets;
     ComputerInputGuiMessageManager guiMessages;
     std::vector<KeyConfiguration> clipboard;
+
+    // Per key, the echoes asked for and not yet come, and how many of them were overtaken by a later edit
+    // posted without echo: those echoes carry older settings than the screen's (and the backend's) own.
+    struct PendingEchoes
+    {
+        int awaited = 0;
+        int stale = 0;
+    };
+    std::unordered_map<Key, PendingEchoes> pendingEchoes;
 };
 }  // namespace ComputerInput
 }  // namespace Gui

@@ -8,43 +8,49 @@ namespace ComputerInput
 {
 SettingsPanel::SettingsPanel(ComputerInputPanel& owner)
     : SkinPanel(owner.getGui(), false, 0, false)
-    , screen(owner)
     , mainSettings(owner)
+    , downFunction(owner)
+    , upFunction(owner)
 {
 }
 
 void SettingsPanel::setupPanels()
 {
     add(mainSettings);
+    add(downFunction);
+    add(upFunction);
     mainSettings.show(true);
-    // The down and up function panels join here, below the key's line.
+    downFunction.show(true);
+    upFunction.show(true);
 }
 
 void SettingsPanel::refreshFunctionPanels()
 {
-    // The down and up function panels refresh here, in that order.
+    downFunction.refresh();
+    upFunction.refresh();
 }
 
 void SettingsPanel::updateMidiOutputList()
 {
-    // The down and up function panels' settings windows rebuild their output lists here.
+    downFunction.updateMidiOutputList();
+    upFunction.updateMidiOutputList();
+}
+
+void SettingsPanel::initializeLists()
+{
+    downFunction.initializeLists();
+    upFunction.initializeLists();
+}
+
+void SettingsPanel::clearFunctionBatches()
+{
+    downFunction.clearBatch();
+    upFunction.clearBatch();
 }
 
 bool SettingsPanel::hasSelectedFunction() const
 {
-    // Until the function panels answer: the shown entry of any selected key holds a function.
-    const int index = mainSettings.getFunctionIndex();
-    ComputerKeyboardCtl& keyboard = screen.getKeyboard();
-    for (Key key = keyboard.getNextSelected(true, ComputerKeyboardCtl::EDIT);
-         key.code.getValue() != KeyCode::NONE;
-         key = keyboard.getNextSelected(false, ComputerKeyboardCtl::EDIT))
-    {
-        const Backend::ComputerInput::KeyConfiguration* configuration = screen.getKeys().find(key);
-        if (configuration != nullptr && index < static_cast<int>(configuration->getEntries().size()) &&
-            configuration->getEntries()[static_cast<size_t>(index)].isAssigned())
-            return true;
-    }
-    return false;
+    return downFunction.hasSelectedFunction() || upFunction.hasSelectedFunction();
 }
 }  // namespace ComputerInput
 }  // namespace Gui

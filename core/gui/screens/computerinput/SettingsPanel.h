@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/screens/computerinput/DownFunctionPanel.h"
 #include "gui/screens/computerinput/MainSettingsPanel.h"
+#include "gui/screens/computerinput/UpFunctionPanel.h"
 #include "gui/shell/SkinPanel.h"
 
 namespace Gui
@@ -24,12 +26,19 @@ class SettingsPanel final : public SkinPanel
     // Whether the down or the up side of the shown entry holds a function kind, so that ">" may step on.
     bool hasSelectedFunction() const;
     void updateMidiOutputList();
+    // The function panels' fixed lists; once, after the windows exist.
+    void initializeLists();
+    // Before the screen replaces configurations: no settings dialog keeps a function of theirs.
+    void clearFunctionBatches();
 
     MainSettingsPanel& getMainSettingsPanel() { return mainSettings; }
+    DownFunctionPanel& getDownFunctionPanel() { return downFunction; }
+    UpFunctionPanel& getUpFunctionPanel() { return upFunction; }
 
   private:
-    ComputerInputPanel& screen;
     MainSettingsPanel mainSettings;
+    DownFunctionPanel downFunction;
+    UpFunctionPanel upFunction;
 };
 }  // namespace ComputerInput
 }  // namespace Gui

@@ -119,9 +119,12 @@ void FunctionSettingsWindow::create(HINSTANCE instance, HWND parent, int width)
 
 void FunctionSettingsWindow::clearBatch()
 {
-    previousDialog = currentDialog;
+    // A second call before showCurrentDialog keeps the dialog still shown as the one to hide.
     if (currentDialog != nullptr)
+    {
+        previousDialog = currentDialog;
         currentDialog->clearBatch();
+    }
     currentDialog = nullptr;
 }
 

@@ -129,6 +129,7 @@ void PelGui::initialize()
     systemPanel.fillOutputList();
     controlPanel.getSettingsPanel().initialize();
     computerInputPanel.updateHookExcludedKeys();
+    computerInputPanel.getSettingsPanel().initializeLists();
     outputPanel.getLayerPanel().initialize();
 }
 

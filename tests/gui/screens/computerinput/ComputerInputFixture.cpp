@@ -44,6 +44,7 @@ void ComputerInputFixture::SetUp()
 {
     PelGuiFixture::SetUp();
     createGui();
+    gui->initialize();
     BraskProxy& hook = gui->getBraskProxy();
     hook.setExcludeKey = &recordExclude;
     hook.clearExclude = &recordClearExclude;

@@ -115,6 +115,13 @@ TEST_F(FunctionSettingsWindowTest, TheFirstFunctionChoosesAndOnlyItsDialogsKinds
     edit({noteOn, make("ChangeProgram")});
     EXPECT_EQ(visibleDialog(), nullptr);
     EXPECT_EQ(windowHeight(), 0);
+
+    // A batch cleared twice (its functions were about to go) still hides the dialog that showed them.
+    edit({noteOn});
+    ASSERT_NE(visibleDialog(), nullptr);
+    window->clearBatch();
+    window->editFunctions({nullptr});
+    EXPECT_EQ(visibleDialog(), nullptr);
 }
 
 TEST_F(FunctionSettingsWindowTest, TheParentHearsOfAHeightChangeOnly)

@@ -1,0 +1,35 @@
+#include "gui/screens/computerinput/UpFunctionPanel.h"
+
+#include "gui/screens/computerinput/ComputerInputPanel.h"
+#include "gui/shell/Skinner.h"
+#include "resources/FunctionSettingsResources.h"
+
+namespace Gui
+{
+namespace ComputerInput
+{
+UpFunctionPanel::UpFunctionPanel(ComputerInputPanel& owner)
+    : FunctionPanel(owner, IDD_UP_FUNCTION_PANEL, Side::UP)
+{
+}
+
+void UpFunctionPanel::createWnd(HINSTANCE instance, HWND parentWindow)
+{
+    FunctionPanel::createWnd(instance, parentWindow);
+    if (getWindow() != nullptr)
+        SetWindowTextA(getWindow(), "UpFunctionPanel");
+}
+
+void UpFunctionPanel::refresh()
+{
+    if (screen.getKeyboard().getFirstSelected(ComputerKeyboardCtl::EDIT).code.getValue() == KeyCode::NONE)
+    {
+        clearBatch();
+        return;
+    }
+    FunctionPanel::refresh();
+    if (getWindow() != nullptr)
+        Skinner::indicateInvalidValue(getWindow(), IDC_FS_FUNCTION_LIST, functionsDiffer());
+}
+}  // namespace ComputerInput
+}  // namespace Gui
