@@ -1,19 +1,22 @@
 #include "GuiTestSupport.h"
 #include "LayersResources.h"
-#include "backend/layers/LayerGuiMessages.h"
 #include "backend/arpeggios/Arpeggio.h"
+#include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/core/PelMessageManager.h"
 #include "backend/engine/MidiOutputPort.h"
-#include "base/PelMidiMessage.h"
-#include "backend/layers/LayerManager.h"
 #include "backend/layers/Fraction.h"
-#include "base/RelativeFixedValue.h"
+#include "backend/layers/LayerGuiMessages.h"
+#include "backend/layers/LayerManager.h"
+#include "base/PelMidiMessage.h"
 #include "base/PresetList.h"
+#include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
+#include "gui/shell/MusicKeyboardCtl.h"
+#include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
 #include "support/GdiObjectCount.h"
@@ -108,6 +111,81 @@ class LayerScreenTest : public RunningCoreFixture
     {
         SetDlgItemTextA(settings(), id, text.c_str());
         TestSupport::pumpMessages();
+    }
+
+    // Types ticks into a time-interval control's value box in PPQ mode and ends the edit with Enter.
+    static void typeTicks(TimeIntervalCtl& control, int ticks)
+    {
+        const HWND window = control.getWindow();
+        const auto centre = [](const RECT& r) {
+            return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        };
+        if (control.getType().getType() != TimeIntervalType::TICKS)
+            SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, centre(control.unitRect()));
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, centre(control.valueRect()));
+        const HWND editor = control.getEditor();
+        ASSERT_NE(editor, nullptr);
+        SetWindowTextA(editor, std::to_string(ticks).c_str());
+        SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return control.getEditor() == nullptr; }, 2000,
+                                           TestSupport::Handled::ALL));
+    }
+
+    // A press and release of a mouse button on the lower part of a key, where no other key lies.
+    void clickKey(int note, bool left)
+    {
+        MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+        const RECT key = keyboard.keyBounds(note);
+        const LPARAM point = MAKELPARAM((key.left + key.right) / 2, key.bottom - 3);
+        SendMessageA(keyboard.getWindow(), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
+                     left ? MK_LBUTTON : MK_RBUTTON, point);
+        SendMessageA(keyboard.getWindow(), left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, point);
+        TestSupport::pumpMessages();
+    }
+
+    void useSynth()
+    {
+        Backend::MidiEngine::MidiOutputPort synth;
+        synth.index = 0;
+        synth.name = "Synth";
+        synth.enabled = true;
+        synth.exists = true;
+        messages().sendSetMidiOutputPorts({synth});
+        messages().postChangeDefaultMidiOutput(SelectType(SelectType::BY_INDEX, 0));
+    }
+
+    void postNote(int note, bool on)
+    {
+        using Backend::MidiEngine::MidiMessage;
+        using Backend::MidiEngine::PelMidiMessage;
+        PelMidiMessage played(on ? MidiMessage::NOTE_ON : MidiMessage::NOTE_OFF, static_cast<char>(note), 100,
+                              0, PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE,
+                              PelMidiMessage::DEFAULT_INPUT, -1);
+        played.setDefaultChannel(true);
+        messages().postPlayMidi(played);
+    }
+
+    // Plays time slices of ten ticks from tick until count note-ons were sent, then for extra ticks more
+    // (or for limit ticks); the note-ons sent, with the engine's ticks.
+    std::vector<FakeMidiPlayer::Played> playNoteOns(int& tick, size_t count, int extra, int limit = 200000)
+    {
+        player.engine = &pel->getMidiEngine();
+        std::vector<FakeMidiPlayer::Played> notes;
+        int end = tick + limit;
+        for (; tick < end; tick += 10)
+        {
+            if (notes.size() >= count)
+                end = std::min(end, tick + extra);
+            core->playTimeSlice(tick, tick + 10);
+            for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            {
+                if (each.message.getMidiMessage().getMessageType() ==
+                        Backend::MidiEngine::MidiMessage::NOTE_ON &&
+                    each.message.getMidiMessage().getD2() != 0)
+                    notes.push_back(each);
+            }
+        }
+        return notes;
     }
 
     std::vector<int> selection(int kind)
@@ -334,6 +412,8 @@ TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
     std::vector<Layer> layers = screen().getLayers().getLayers();
     layers[1].channel = 1;
     layers[1].transpose = RelativeFixedValue(true, 5);
+    layers[1].setArpeggio(Backend::ArpeggioManagement::createArpeggioByType("UpArpeggio"));
+    layers[1].getArpeggio()->setBeat(240);
     screen().getBackendManager().postUpdateLayers(layers, true);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().getLayers()[1].channel == 1; }));
     click(WM_RBUTTONDOWN, 0);
@@ -345,6 +425,17 @@ TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
     EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_TRANSPOSE), "?");
     EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_ZONE), "GRAYTEXT"));
     EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_NUMBER), "-----");
+    TimeIntervalCtl& beat = screen().getSettingsPanel().getBeatControl();
+    EXPECT_TRUE(beat.isInvalid());
+    EXPECT_EQ(beat.valueText(), "?");
+
+    click(WM_RBUTTONDOWN, 1);
+    ASSERT_EQ(selection(LayerCtl::EDIT), (std::vector<int>{1}));
+    EXPECT_FALSE(beat.isInvalid());
+    EXPECT_EQ(beat.getValue(), 240);
+    setModifiers(true, false);
+    click(WM_RBUTTONDOWN, 0);
+    setModifiers(false, false);
 
     type(IDC_LAYER_TRANSPOSE, "-3");
     EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_TRANSPOSE), "GRAYTEXT"));
@@ -360,16 +451,21 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     click(WM_RBUTTONDOWN, 0);
     Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
-    type(IDC_LAYER_BEAT_MARKER, "240");
+    EXPECT_FALSE(IsWindowEnabled(panel.getBeatControl().getWindow()));
+    EXPECT_EQ(panel.getBeatControl().getValue(), 480);
     ComboBox& arpeggios = panel.getList(IDC_LAYER_ARPEGGIO);
     arpeggios.setSelectedIndex(2, true);  // Up
     TestSupport::pumpMessages();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
+    ASSERT_TRUE(IsWindowEnabled(panel.getBeatControl().getWindow()));
+    typeTicks(panel.getBeatControl(), 240);
+    typeTicks(panel.getLengthControl(), 100000);  // beyond the range: the longest length
     type(IDC_LAYER_SEQUENCE_EDITOR, "0,4,7");
     std::vector<Layer> layers = coreLayers();
     ASSERT_NE(layers[0].getArpeggio(), nullptr);
     EXPECT_EQ(layers[0].getArpeggio()->getTypeName(), "UpArpeggio");
     EXPECT_EQ(layers[0].getArpeggio()->getBeat(), 240);
+    EXPECT_EQ(layers[0].getArpeggio()->getLength(), 30720);
     EXPECT_EQ(layers[0].sequenceSetting.getSequence().getStepCount(), 3);
     EXPECT_TRUE(layers[0].sequenceSetting.getPreset().empty());
     EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "--local--");
@@ -380,6 +476,7 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     TestSupport::pumpMessages();
     EXPECT_EQ(coreLayers()[0].getArpeggio(), nullptr);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
+    EXPECT_FALSE(IsWindowEnabled(panel.getBeatControl().getWindow()));
 
     // One of the use flags stays on.
     Button& useNote = panel.getButton(IDC_LAYER_USE_NOTE);
@@ -392,6 +489,98 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     layers = coreLayers();
     EXPECT_FALSE(layers[0].sequenceSetting.getUseNote());
     EXPECT_TRUE(layers[0].sequenceSetting.getUseVelocity());
+}
+
+TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatWithTheOffsets)
+{
+    useSynth();
+    useLayers(1);
+    click(WM_RBUTTONDOWN, 0);
+    Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
+    panel.getList(IDC_LAYER_ARPEGGIO).setSelectedIndex(2, true);  // Up
+    TestSupport::pumpMessages();
+    typeTicks(panel.getBeatControl(), 240);
+    type(IDC_LAYER_SEQUENCE_EDITOR, "0,4,7");
+    barrier();
+    postNote(60, true);
+    barrier();
+    int tick = 1000;
+    const std::vector<FakeMidiPlayer::Played> notes = playNoteOns(tick, 6, 0);
+    ASSERT_GE(notes.size(), 6u);
+    const int offsets[] = {0, 4, 7};
+    for (size_t i = 0; i < 6; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notes[i].message.getMidiMessage().getD1(), 60 + offsets[i % 3]);
+        if (i > 0)
+        {
+            EXPECT_EQ(notes[i].tick - notes[i - 1].tick, 240);
+        }
+    }
+}
+
+TEST_F(LayerScreenTest, ARangeChosenOnTheKeyboardSilencesNotesOutsideIt)
+{
+    useSynth();
+    useLayers(2);
+    MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+    const auto keyLeft = [&](int note) {
+        RECT key = keyboard.keyBounds(note);
+        MapWindowPoints(keyboard.getWindow(), strips().getWindow(), reinterpret_cast<POINT*>(&key), 2);
+        return key.left;
+    };
+    EXPECT_EQ(strips().getStripRect(0).left, keyLeft(0));
+
+    click(WM_MBUTTONDOWN, 0);
+    EXPECT_TRUE(screen().isNoteRangeMode());
+    EXPECT_TRUE(keyboard.getKey(0).selected && keyboard.getKey(127).selected);
+    clickKey(48, true);
+    clickKey(72, false);
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MIN_NOTE), "C3");
+    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MAX_NOTE), "C5");
+    EXPECT_FALSE(keyboard.getKey(47).selected || keyboard.getKey(73).selected);
+    EXPECT_TRUE(keyboard.getKey(48).selected && keyboard.getKey(72).selected);
+    EXPECT_EQ(keyboard.getKey(48).hilightCount, 0);
+    EXPECT_EQ(strips().getStripRect(0).left, keyLeft(48));
+    std::vector<Layer> layers = coreLayers();
+    EXPECT_EQ(layers[0].minNote.getNumber(), 48);
+    EXPECT_EQ(layers[0].maxNote.getNumber(), 72);
+    EXPECT_EQ(layers[1].minNote.getNumber(), 0);
+    EXPECT_EQ(layers[1].maxNote.getNumber(), 127);
+
+    click(WM_LBUTTONDOWN, 1, true);  // the second layer muted: only the first one sounds
+    int tick = 1000;
+    EXPECT_TRUE(playNoteOns(tick, 1, 0, 2000).empty()) << "a click in note-range mode played a note";
+    for (int note : {40, 60, 80})
+        postNote(note, true);
+    barrier();
+    std::vector<int> played;
+    for (const FakeMidiPlayer::Played& each : playNoteOns(tick, 1, 500))
+        played.push_back(each.message.getMidiMessage().getD1());
+    EXPECT_EQ(played, std::vector<int>{60});
+
+    // A right click on a strip ends the mode and clears the marks.
+    click(WM_RBUTTONDOWN, 1);
+    EXPECT_FALSE(screen().isNoteRangeMode());
+    EXPECT_FALSE(keyboard.getKey(60).selected);
+}
+
+TEST_F(LayerScreenTest, TheSequenceMenuOpensTheSequencePresetsDialog)
+{
+    useLayers(1);
+    click(WM_RBUTTONDOWN, 0);
+    Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
+    panel.getList(IDC_LAYER_ARPEGGIO).setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    int listed = -1;
+    GuiTest::DuringDialog dialog("Sequence Preset Dialog", [&](HWND window) {
+        const HWND list = FindWindowExA(window, nullptr, "ListBox", nullptr);
+        listed = list != nullptr ? static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)) : -2;
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    });
+    GuiTest::DuringModalLoop choose([] { GuiTest::chooseOpenMenuItem(0); });
+    press(panel.getButton(IDC_LAYER_SEQUENCE_F));
+    EXPECT_EQ(listed, static_cast<int>(gui->getSequencePresetList().size()));
 }
 
 TEST_F(LayerScreenTest, BackendMessagesOutsideTheListChangeNothing)
