@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "LayersResources.h"
+#include "resources/DialogsResources.h"
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/core/PelMessageManager.h"
@@ -10,6 +11,7 @@
 #include "base/PelMidiMessage.h"
 #include "base/PresetList.h"
 #include "base/RelativeFixedValue.h"
+#include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"
@@ -24,6 +26,7 @@
 #include "support/WaitUntil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +205,22 @@ class LayerScreenTest : public RunningCoreFixture
     std::unique_ptr<GuiTest::HostWindow> host;
     std::unique_ptr<Gui::PelGuiIF> gui;
 };
+
+// Hands a copy of a file the core wrote to the xmllint check, when the check asked for files.
+void offerToXmllint(const std::string& file, const std::string& name, const std::string& xpath,
+                    const std::string& value)
+{
+    if (const char* folder = std::getenv("PEL_LAYERS_SCREEN_XML_CHECK_DIR"))
+    {
+        ScratchFolder::writeFile(std::string(folder) + "\\" + name, ScratchFolder::readFile(file));
+        ScratchFolder::writeFile(std::string(folder) + "\\" + name + ".expect", xpath + "\n" + value);
+    }
+}
+
+void command(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
 
 std::vector<int> selectedIds(const std::vector<Layer>& layers)
 {
@@ -669,6 +688,70 @@ TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClas
     barrier();
     EXPECT_LT(stored.find("Last"), 0);
     EXPECT_EQ(owner.getPresetList().size(), 2u);
+}
+
+TEST_F(LayerScreenTest, PresetsFromThePresetsDialogAndABankHoldTheScreensLayers)
+{
+    ScratchFolder::writeFile(scratch / "live.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n"
+                                                   "<Program name=\"B\">\n</Program>\n</Bank>\n");
+    messages().postLoadBank(scratch / "live.bnk");
+    barrier();
+    useLayers(3);
+    click(WM_RBUTTONDOWN, 1);
+    screen().getSettingsPanel().getList(IDC_LAYER_CHANNEL).setSelectedIndex(4, true);
+    TestSupport::pumpMessages();
+
+    // Added in the Presets dialog: every layer, then the edit-selected one only.
+    for (const auto& preset : {std::make_pair("All", false), std::make_pair("Second", true)})
+    {
+        GuiTest::DuringDialog add("Add Preset", [&](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_PRESET_NAME, preset.first);
+            CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, preset.second ? BST_CHECKED : BST_UNCHECKED);
+            command(dialog, IDOK);
+        });
+        GuiTest::DuringDialog presets("Presets", [](HWND dialog) {
+            command(dialog, IDC_PRESET_ADD);
+            command(dialog, IDCANCEL);
+        });
+        screen().getMainPanel().runFunction(IDM_LAYER_EDIT_PRESETS);
+    }
+    barrier();
+    const std::string folder = dataFolder() + "\\Layer Presets\\";
+    ASSERT_TRUE(ScratchFolder::isFile(folder + "All.pst"));
+    ASSERT_TRUE(ScratchFolder::isFile(folder + "Second.pst"));
+    offerToXmllint(folder + "All.pst", "layers-screen-all.xml",
+                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer[2]/@channel)", "3 false 4");
+    offerToXmllint(folder + "Second.pst", "layers-screen-selected.xml",
+                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer/@channel)", "1 true 4");
+
+    // Emptied with "-", then "All" chosen from the P menu.
+    click(WM_RBUTTONDOWN, 1);
+    Gui::Layers::MainPanel& main = screen().getMainPanel();
+    for (int i = 0; i < 3; ++i)
+        press(main.getButton(IDC_LAYER_DELETE));
+    ASSERT_TRUE(coreLayers().empty());
+    {
+        GuiTest::DuringModalLoop choose([] { GuiTest::chooseOpenMenuItem(0); });
+        press(main.getButton(IDC_LAYER_P));
+    }
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().size() == 3; }));
+    EXPECT_EQ(strips().getStripCount(), 3);
+    EXPECT_EQ(screen().getLayers().getLayers()[1].channel, 4);
+
+    // Saved into the bank's first program, which then loads the same layers again.
+    messages().postSaveToCurrentBank(0, nullptr);
+    barrier();
+    offerToXmllint(scratch / "live.bnk", "layers-screen-bank.xml",
+                   "concat(count(/Bank/Program[1]//Layer), ' ', (/Bank/Program[1]//Layer)[2]/@channel)", "3 4");
+    press(main.getButton(IDC_LAYER_DELETE));
+    messages().postChangeProgram(SelectType(SelectType::BY_INDEX, 1));
+    messages().postChangeProgram(SelectType(SelectType::BY_INDEX, 0));
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return screen().getLayers().size() == 3 && gui->getCurrentProgram().index == 0; }));
+    EXPECT_EQ(strips().getStripCount(), 3);
+    EXPECT_EQ(screen().getLayers().getLayers()[1].channel, 4);
 }
 
 TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
