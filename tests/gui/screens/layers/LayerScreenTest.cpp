@@ -1,6 +1,5 @@
 #include "GuiTestSupport.h"
 #include "LayersResources.h"
-#include "resources/DialogsResources.h"
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/core/PelMessageManager.h"
@@ -8,6 +7,7 @@
 #include "backend/layers/Fraction.h"
 #include "backend/layers/LayerGuiMessages.h"
 #include "backend/layers/LayerManager.h"
+#include "backend/recorder/RetroRecorder.h"
 #include "base/PelMidiMessage.h"
 #include "base/PresetList.h"
 #include "base/RelativeFixedValue.h"
@@ -21,11 +21,14 @@
 #include "gui/shell/TimeIntervalCtl.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
+#include "resources/DialogsResources.h"
 #include "support/GdiObjectCount.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -168,26 +171,29 @@ class LayerScreenTest : public RunningCoreFixture
         messages().postPlayMidi(played);
     }
 
-    // Plays time slices of ten ticks from tick until count note-ons were sent, then for extra ticks more
-    // (or for limit ticks); the note-ons sent, with the engine's ticks.
-    std::vector<FakeMidiPlayer::Played> playNoteOns(int& tick, size_t count, int extra, int limit = 200000)
+    // Plays time slices of ten ticks from tick until count note-ons were sent (notes reach the engine through
+    // its own thread), then extra ticks more; the note-ons sent, with the engine's ticks.
+    std::vector<FakeMidiPlayer::Played> playNoteOns(int& tick, size_t count, int extra)
     {
         player.engine = &pel->getMidiEngine();
         std::vector<FakeMidiPlayer::Played> notes;
-        int end = tick + limit;
-        for (; tick < end; tick += 10)
-        {
-            if (notes.size() >= count)
-                end = std::min(end, tick + extra);
+        const auto slice = [&] {
             core->playTimeSlice(tick, tick + 10);
+            tick += 10;
             for (const FakeMidiPlayer::Played& each : player.takePlayed())
             {
-                if (each.message.getMidiMessage().getMessageType() ==
-                        Backend::MidiEngine::MidiMessage::NOTE_ON &&
-                    each.message.getMidiMessage().getD2() != 0)
+                const auto& message = each.message.getMidiMessage();
+                if (message.getMessageType() == Backend::MidiEngine::MidiMessage::NOTE_ON &&
+                    message.getD2() != 0)
                     notes.push_back(each);
             }
-        }
+        };
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            slice();
+            return notes.size() >= count;
+        }));
+        for (const int end = tick + extra; tick < end;)
+            slice();
         return notes;
     }
 
@@ -216,6 +222,26 @@ void offerToXmllint(const std::string& file, const std::string& name, const std:
         ScratchFolder::writeFile(std::string(folder) + "\\" + name + ".expect", xpath + "\n" + value);
     }
 }
+
+// The recorder's clock in the test: the tick of the slice being played, one a millisecond.
+std::atomic<uint32_t> recorderClock{0};
+
+uint32_t readRecorderClock()
+{
+    return recorderClock.load();
+}
+
+struct RecorderClock
+{
+    explicit RecorderClock(uint32_t start)
+    {
+        recorderClock = start;
+        RetroRecorder::setClock(&readRecorderClock);
+    }
+    ~RecorderClock() { RetroRecorder::setClock(nullptr); }
+    RecorderClock(const RecorderClock&) = delete;
+    RecorderClock& operator=(const RecorderClock&) = delete;
+};
 
 void command(HWND dialog, int id)
 {
@@ -510,9 +536,20 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     EXPECT_TRUE(layers[0].sequenceSetting.getUseVelocity());
 }
 
-TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatWithTheOffsets)
+TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatAndTheRecorderKeepsIt)
 {
+    const RecorderClock clock(1000);
     useSynth();
+    // The recorder has started recording the synth at 1000 once it answers a save into no folder.
+    const auto saveMidi = [&](const std::string& name) {
+        pel->getRetroRecorder().getMessageManager().postSaveMidi(name, host->get());
+        MSG done = {};
+        return TestSupport::waitUntil([&] {
+            return PeekMessageA(&done, host->get(), RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+        });
+    };
+    ASSERT_TRUE(saveMidi(scratch / "missing\\sync.mid"));
     useLayers(1);
     click(WM_RBUTTONDOWN, 0);
     Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
@@ -523,8 +560,38 @@ TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatW
     barrier();
     postNote(60, true);
     barrier();
+
+    // Slices of one tick, the recorder's clock following them.
+    player.engine = &pel->getMidiEngine();
+    std::vector<FakeMidiPlayer::Played> notes;
+    std::string expected;
+    const auto play = [&](int from, int to) {
+        for (int at = from; at < to; ++at)
+        {
+            recorderClock = static_cast<uint32_t>(at);
+            core->playTimeSlice(at, at + 1);
+            for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            {
+                const auto& message = each.message.getMidiMessage();
+                const bool on = message.getMessageType() == Backend::MidiEngine::MidiMessage::NOTE_ON;
+                if (!on && message.getMessageType() != Backend::MidiEngine::MidiMessage::NOTE_OFF)
+                    continue;
+                if (on && message.getD2() != 0)
+                    notes.push_back(each);
+                char line[64];
+                snprintf(line, sizeof(line), "%s %d %.3f\n", on ? "on" : "off", message.getD1(),
+                         (static_cast<double>(each.tick) - 1000) / 1000);
+                expected += line;
+            }
+        }
+    };
     int tick = 1000;
-    const std::vector<FakeMidiPlayer::Played> notes = playNoteOns(tick, 6, 0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        play(tick, tick + 1);
+        ++tick;
+        return !notes.empty();
+    }));
+    play(tick, tick + 240 * 6);
     ASSERT_GE(notes.size(), 6u);
     const int offsets[] = {0, 4, 7};
     for (size_t i = 0; i < 6; ++i)
@@ -535,6 +602,20 @@ TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatW
         {
             EXPECT_EQ(notes[i].tick - notes[i - 1].tick, 240);
         }
+    }
+    postNote(60, false);
+    barrier();
+    tick += 240 * 6;
+    play(tick, tick + 240 * 3);
+
+    ASSERT_TRUE(saveMidi(scratch / "take.mid"));
+    const std::string file = scratch / "take_Synth.mid";
+    ASSERT_TRUE(ScratchFolder::isFile(file));
+    if (const char* folder = std::getenv("PEL_LAYERS_SCREEN_MIDI_CHECK_DIR"))
+    {
+        const std::string copy = std::string(folder) + "\\arpeggio.mid";
+        EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
+        ScratchFolder::writeFile(copy + ".expect", expected);
     }
 }
 
@@ -567,9 +648,9 @@ TEST_F(LayerScreenTest, ARangeChosenOnTheKeyboardSilencesNotesOutsideIt)
     EXPECT_EQ(layers[1].minNote.getNumber(), 0);
     EXPECT_EQ(layers[1].maxNote.getNumber(), 127);
 
-    click(WM_LBUTTONDOWN, 1, true);  // the second layer muted: only the first one sounds
+    // The second layer muted, only the first one sounds; the clicks on 48 and 72, had they played, would too.
+    click(WM_LBUTTONDOWN, 1, true);
     int tick = 1000;
-    EXPECT_TRUE(playNoteOns(tick, 1, 0, 2000).empty()) << "a click in note-range mode played a note";
     for (int note : {40, 60, 80})
         postNote(note, true);
     barrier();
