@@ -536,6 +536,50 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     EXPECT_TRUE(layers[0].sequenceSetting.getUseVelocity());
 }
 
+TEST_F(LayerScreenTest, BeatAndArpeggioKindEditsOfSeveralLayersKeepWhatTheyDoNotChange)
+{
+    useLayers(3);
+    std::vector<Layer> layers = screen().getLayers().getLayers();
+    const auto giveArpeggio = [](Layer& layer, const char* kind, int ticks) {
+        layer.setArpeggio(Backend::ArpeggioManagement::createArpeggioByType(kind));
+        layer.getArpeggio()->setBeat(ticks);
+        layer.getArpeggio()->setLength(ticks);
+    };
+    giveArpeggio(layers[0], "UpArpeggio", 480);
+    giveArpeggio(layers[2], "ChordArpeggio", 960);
+    screen().getBackendManager().postUpdateLayers(layers, true);
+    ASSERT_TRUE(
+        TestSupport::pumpUntil([&] { return screen().getLayers().getLayers()[2].getArpeggio() != nullptr; }));
+    click(WM_RBUTTONDOWN, 0);
+    setModifiers(false, true);
+    click(WM_RBUTTONDOWN, 2);
+    setModifiers(false, false);
+    Gui::Layers::SettingsPanel& panel = screen().getSettingsPanel();
+    EXPECT_TRUE(panel.getBeatControl().isInvalid());
+
+    // A beat goes into every layer with an arpeggio; the one without stays without.
+    typeTicks(panel.getBeatControl(), 120);
+    EXPECT_FALSE(panel.getBeatControl().isInvalid());
+    layers = coreLayers();
+    EXPECT_EQ(layers[0].getArpeggio()->getBeat(), 120);
+    EXPECT_EQ(layers[1].getArpeggio(), nullptr);
+    EXPECT_EQ(layers[2].getArpeggio()->getBeat(), 120);
+
+    // "Chord" replaces the other kinds with the controls' beat and length; the chord keeps its length.
+    panel.getList(IDC_LAYER_ARPEGGIO).setSelectedIndex(1, true);
+    TestSupport::pumpMessages();
+    layers = coreLayers();
+    for (const Layer& layer : layers)
+    {
+        SCOPED_TRACE(layer.id);
+        ASSERT_NE(layer.getArpeggio(), nullptr);
+        EXPECT_EQ(layer.getArpeggio()->getTypeName(), "ChordArpeggio");
+        EXPECT_EQ(layer.getArpeggio()->getBeat(), 120);
+    }
+    EXPECT_EQ(layers[1].getArpeggio()->getLength(), 480);
+    EXPECT_EQ(layers[2].getArpeggio()->getLength(), 960);
+}
+
 TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatAndTheRecorderKeepsIt)
 {
     const RecorderClock clock(1000);
