@@ -3,6 +3,7 @@
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "backend/engine/MidiInputPort.h"
 #include "backend/engine/MidiOutputPort.h"
 #include "backend/layers/Fraction.h"
 #include "backend/layers/LayerGuiMessages.h"
@@ -725,6 +726,46 @@ TEST_F(LayerScreenTest, TheSequenceMenuOpensTheSequencePresetsDialog)
     GuiTest::DuringModalLoop choose([] { GuiTest::chooseOpenMenuItem(0); });
     press(panel.getButton(IDC_LAYER_SEQUENCE_F));
     EXPECT_EQ(listed, static_cast<int>(gui->getSequencePresetList().size()));
+}
+
+TEST_F(LayerScreenTest, TheTempoAndItsSourceReachTheCoreAndATempoOutOfRangeIsNotTaken)
+{
+    Backend::MidiEngine::MidiInputPort keys;
+    keys.index = 0;
+    keys.name = "Keys";
+    keys.enabled = true;
+    keys.exists = true;
+    messages().sendSetMidiInputPorts({keys});
+    Gui::Layers::MainPanel& main = screen().getMainPanel();
+    ComboBox& sources = main.getTempoSourceList();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return sources.getItems().size() == 2; }));
+    const HWND panel = main.getWindow();
+    const HWND tempo = GetDlgItem(panel, IDC_LAYER_TEMPO);
+
+    SetWindowTextA(tempo, "90");
+    TestSupport::pumpMessages();
+    barrier();
+    EXPECT_EQ(pel->getCurrentProgram().tempo, 90);
+    SetWindowTextA(tempo, "300");
+    TestSupport::pumpMessages();
+    barrier();
+    EXPECT_EQ(pel->getCurrentProgram().tempo, 90);
+    EXPECT_EQ(gui->getCurrentProgram().tempo, 90);
+    EXPECT_TRUE(WindowProperties::hasFlag(tempo, "GRAYTEXT"));
+
+    // A MIDI input as the source: the core's answer greys the field out; "Internal" brings it back.
+    sources.setSelectedIndex(1, true);
+    TestSupport::pumpMessages();
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return IsWindowEnabled(tempo) == FALSE; }));
+    EXPECT_EQ(pel->getCurrentProgram().tempoSource, 0);
+    EXPECT_EQ(WindowText::getWindowTextAsString(tempo), "-");
+    sources.setSelectedIndex(0, true);
+    TestSupport::pumpMessages();
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return IsWindowEnabled(tempo) != FALSE; }));
+    EXPECT_EQ(pel->getCurrentProgram().tempoSource, -1);
+    EXPECT_EQ(WindowText::getWindowTextAsString(tempo), "90");
 }
 
 TEST_F(LayerScreenTest, BackendMessagesOutsideTheListChangeNothing)
