@@ -768,6 +768,38 @@ TEST_F(LayerScreenTest, TheTempoAndItsSourceReachTheCoreAndATempoOutOfRangeIsNot
     EXPECT_EQ(WindowText::getWindowTextAsString(tempo), "90");
 }
 
+TEST_F(LayerScreenTest, TheOutputListKeepsItsChoiceOverPortChangesUntilThePortGoes)
+{
+    const auto ports = [](std::vector<const char*> names) {
+        std::vector<Backend::MidiEngine::MidiOutputPort> result;
+        for (const char* name : names)
+        {
+            Backend::MidiEngine::MidiOutputPort port;
+            port.index = static_cast<char>(result.size());
+            port.name = name;
+            port.enabled = true;
+            port.exists = true;
+            result.push_back(port);
+        }
+        return result;
+    };
+    messages().sendSetMidiOutputPorts(ports({"A", "B"}));
+    useLayers(1);
+    click(WM_RBUTTONDOWN, 0);
+    ComboBox& outputs = screen().getSettingsPanel().getList(IDC_LAYER_OUTPUT);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return outputs.getItems().size() == 3; }));
+    outputs.setSelectedIndex(2, true);  // "B"
+    TestSupport::pumpMessages();
+    EXPECT_EQ(coreLayers()[0].output, 1);
+
+    messages().sendSetMidiOutputPorts(ports({"A", "B", "C"}));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return outputs.getItems().size() == 4; }));
+    EXPECT_EQ(outputs.getSelectedIndex(), 2);
+    messages().sendSetMidiOutputPorts(ports({"A"}));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return outputs.getItems().size() == 2; }));
+    EXPECT_EQ(outputs.getSelectedIndex(), -1);
+}
+
 TEST_F(LayerScreenTest, BackendMessagesOutsideTheListChangeNothing)
 {
     useLayers(4);
