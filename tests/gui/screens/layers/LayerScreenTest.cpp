@@ -518,9 +518,19 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
 
     type(IDC_LAYER_SEQUENCE_EDITOR, "");
     EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "Off");
-    arpeggios.setSelectedIndex(0, true);  // Off
+    const auto height = [&] {
+        RECT bounds = {};
+        GetWindowRect(settings(), &bounds);
+        return bounds.bottom - bounds.top;
+    };
+    const int baseHeight = height();
+    press(panel.getButton(IDC_LAYER_EDIT));
+    EXPECT_EQ(height(), baseHeight + Gui::Layers::SettingsPanel::EDITOR_HEIGHT);
+    arpeggios.setSelectedIndex(0, true);  // Off: the editor row goes too
     TestSupport::pumpMessages();
     EXPECT_EQ(coreLayers()[0].getArpeggio(), nullptr);
+    EXPECT_FALSE(panel.getButton(IDC_LAYER_EDIT).isChecked());
+    EXPECT_EQ(height(), baseHeight);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
     EXPECT_FALSE(IsWindowEnabled(panel.getBeatControl().getWindow()));
 
