@@ -114,6 +114,9 @@ void LayerPanel::deletePreset(const std::string& name)
 
 void LayerPanel::showSettingsPanel(bool show)
 {
+    // Without an edit-selected layer the keyboard's clicks would set no range and play nothing.
+    if (!show)
+        endNoteRangeMode();
     settingsPanel.show(show);
 }
 
@@ -227,6 +230,14 @@ void LayerPanel::setNoteRangeMode(bool on)
 bool LayerPanel::isNoteRangeMode() const
 {
     return outputPanel->getMusicKeyboardPanel().noteRangeMode;
+}
+
+void LayerPanel::endNoteRangeMode()
+{
+    if (!isNoteRangeMode())
+        return;
+    setNoteRangeMode(false);
+    clearKeyMarks();
 }
 
 void LayerPanel::clearKeyMarks()

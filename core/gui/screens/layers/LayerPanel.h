@@ -87,6 +87,8 @@ class LayerPanel final : public SkinPanel,
     // note range; its selection marks show the range being set.
     void setNoteRangeMode(bool on);
     bool isNoteRangeMode() const;
+    // Switches the mode off and clears the marks, when it is on.
+    void endNoteRangeMode();
     void clearKeyMarks();
     void markKeyRange(int low, int high);
 

@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -718,6 +719,45 @@ TEST_F(LayerScreenTest, ARangeChosenOnTheKeyboardSilencesNotesOutsideIt)
     click(WM_RBUTTONDOWN, 1);
     EXPECT_FALSE(screen().isNoteRangeMode());
     EXPECT_FALSE(keyboard.getKey(60).selected);
+}
+
+TEST_F(LayerScreenTest, TheNoteRangeModeEndsWhenNoLayerIsLeftToTakeTheRange)
+{
+    useSynth();
+    useLayers(2);
+    int tick = 1000;
+    MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"a whole list from the core",
+         [&] {
+             Gui::Layers::LayerGuiMessageManager::postLayerList(gui->getWindowHandle(),
+                                                                Backend::Layers::LayerList(coreLayers()));
+             ASSERT_TRUE(TestSupport::pumpUntil([&] { return !strips().isAnySelected(LayerCtl::EDIT); }));
+         }},
+        {"the screen hidden", [&] { gui->showLayer(false); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        gui->showLayer(true);
+        click(WM_MBUTTONDOWN, 1);
+        ASSERT_TRUE(screen().isNoteRangeMode());
+        c.end();
+        EXPECT_FALSE(screen().isNoteRangeMode());
+        EXPECT_FALSE(keyboard.getKey(64).selected);
+        // The keyboard plays again instead of setting a range.
+        clickKey(64, true);
+        const std::vector<FakeMidiPlayer::Played> played = playNoteOns(tick, 1, 0);
+        ASSERT_FALSE(played.empty());
+        for (const FakeMidiPlayer::Played& each : played)
+            EXPECT_EQ(each.message.getMidiMessage().getD1(), 64);
+        EXPECT_EQ(coreLayers()[1].minNote.getNumber(), 0);
+    }
 }
 
 TEST_F(LayerScreenTest, TheSequenceMenuOpensTheSequencePresetsDialog)
