@@ -781,9 +781,11 @@ TEST_F(HostProgramTest, TheKButtonTurnsTheGlobalKeyboardOnThroughTheCoreAndTheHo
     // K asks the core, whose answer switches the library on; from then on F1 typed into the helper runs the
     // program's key function instead.
     clickButton(GetDlgItem(system, K_BUTTON_ID));
+    // The switch moves the desktop's focus a moment later, which can take a key typed meanwhile away from
+    // the helper: such an attempt is typed again.
     const auto helpToggled = [&] { return (IsWindowVisible(help) != FALSE) != helpShown; };
-    for (int attempt = 0; attempt < 20 && !helpToggled(); ++attempt)
-        helper.typeUntil(VK_F1, helpToggled);
+    for (int attempt = 0; attempt < 10 && !helpToggled(); ++attempt)
+        helper.typeUntil(VK_F1, helpToggled, 5000);
     EXPECT_TRUE(helpToggled());
 
     // Keys the program has no use for as global keys still reach the helper: the modifier alone.
