@@ -320,6 +320,11 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
     TestSupport::pumpMessages();
     shoot("layers-sequence-editor", screen.getWindow());
 
+    // A middle click on a strip: the keys of its range marked on the keyboard, whose clicks now set it.
+    screen.getMainPanel().selectForRange(3);
+    TestSupport::pumpMessages();
+    shoot("layers-note-range", gui.getOutputPanel().getWindow());
+
     const struct
     {
         const char* name;

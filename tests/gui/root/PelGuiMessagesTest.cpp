@@ -11,6 +11,7 @@
 #include "base/FrameMessages.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
 #include "fakes/FakePelGui.h"
@@ -275,6 +276,10 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     TestSupport::pumpMessages();
     const HeapBalance balance;
     Layers::LayerGuiMessages::postLayerList(window(), layers);
+    // Indexes outside the screen's one layer change nothing, yet their payloads go.
+    Layers::LayerGuiMessages::postLayerTranspose(window(), 7, RelativeFixedValue(true, 5));
+    Layers::LayerGuiMessages::postLayerVelocity(window(), -1, RelativeFixedValue(false, 90));
+    Layers::LayerGuiMessages::postEditSelectLayer(window(), SelectType(SelectType::BY_INDEX, 8));
     Zones::ZoneGuiMessages::postZoneMap(window(), zones);
     Zones::ZoneGuiMessages::postDataSelectZone(window(), 3, true);
     TestSupport::pumpMessages();

@@ -143,8 +143,8 @@ const LayerCtl::Strip* LayerCtl::getStrip(int index) const
 
 bool LayerCtl::keyRect(int note, RECT& rect) const
 {
-    if (keyRects)
-        return keyRects(note, getWindow(), rect);
+    if (keyRects && keyRects(note, getWindow(), rect))
+        return true;
     // Right of the boxes, so that a strip of the whole range leaves its box free.
     const int left = BOX_WIDTH + 1;
     rect.left = left + note * (WIDTH - left) / 128;

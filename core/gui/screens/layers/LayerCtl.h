@@ -59,7 +59,7 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
 
     void create(HINSTANCE instance, HWND parent);
     HWND getWindow() const { return WindowBase::getWindow(); }
-    // Until the music keyboard places the strips, keys are spread evenly over the control's width.
+    // Where the source has no key (no keyboard window yet), keys are spread evenly over the control's width.
     void setKeyRectSource(KeyRectSource source) { keyRects = std::move(source); }
 
     // Inserted before index, appended for index < 0; both selection flags clear.

@@ -5,6 +5,8 @@
 #include "base/PresetFolder.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
+#include "gui/screens/output/OutputPanel.h"
+#include "gui/shell/MusicKeyboardCtl.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 
 #include <algorithm>
@@ -44,6 +46,18 @@ LayerPanel::LayerPanel(Backend::Layers::LayerMessageManager& backendManager, Pel
 void LayerPanel::setupPanels()
 {
     traceCall("src\\Gui\\Layers\\LayerPanel", __LINE__, __func__, "IN");
+    // The strips line up with the keys of their note ranges.
+    MusicKeyboardCtl* keyboard = &gui->getMainMusicKeyboardCtl();
+    mainPanel.getStrips().setKeyRectSource([keyboard](int note, HWND control, RECT& rect) {
+        const HWND keys = keyboard->getWindow();
+        if (keys == nullptr || control == nullptr)
+            return false;
+        rect = keyboard->keyBounds(note);
+        if (IsRectEmpty(&rect))
+            return false;
+        MapWindowPoints(keys, control, reinterpret_cast<POINT*>(&rect), 2);
+        return true;
+    });
     add(mainPanel);
     add(settingsPanel);
     mainPanel.show(true);
@@ -100,6 +114,9 @@ void LayerPanel::deletePreset(const std::string& name)
 
 void LayerPanel::showSettingsPanel(bool show)
 {
+    // Without an edit-selected layer the keyboard's clicks would set no range and play nothing.
+    if (!show)
+        endNoteRangeMode();
     settingsPanel.show(show);
 }
 
@@ -207,17 +224,30 @@ void LayerPanel::setNoteRange(int minNote, int maxNote)
 
 void LayerPanel::setNoteRangeMode(bool on)
 {
-    noteRangeMode = on;
+    outputPanel->getMusicKeyboardPanel().noteRangeMode = on;
+}
+
+bool LayerPanel::isNoteRangeMode() const
+{
+    return outputPanel->getMusicKeyboardPanel().noteRangeMode;
+}
+
+void LayerPanel::endNoteRangeMode()
+{
+    if (!isNoteRangeMode())
+        return;
+    setNoteRangeMode(false);
+    clearKeyMarks();
 }
 
 void LayerPanel::clearKeyMarks()
 {
-    gui->clearMusicKeyboardHilight();
+    gui->getMainMusicKeyboardCtl().setRangeSelected(0, MusicKeyboardCtl::KEY_COUNT - 1, false);
 }
 
-void LayerPanel::markKeyRange(int, int)
+void LayerPanel::markKeyRange(int low, int high)
 {
-    // The output screen's music keyboard marks the range here once it is built.
+    gui->getMainMusicKeyboardCtl().setRangeSelected(low, high, true);
 }
 
 void LayerPanel::refreshAll()

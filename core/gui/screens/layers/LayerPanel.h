@@ -83,12 +83,14 @@ class LayerPanel final : public SkinPanel,
     int getDataCurrent() const { return dataCurrent; }
     void setDataCurrent(int index) { dataCurrent = index; }
 
-    // The music keyboard's note-range mode and key marks. The output screen's keyboard takes these over
-    // once it is built; until then only the hilights are cleared.
+    // The output screen's music keyboard: while in note-range mode its clicks set the edit-selected layers'
+    // note range; its selection marks show the range being set.
     void setNoteRangeMode(bool on);
+    bool isNoteRangeMode() const;
+    // Switches the mode off and clears the marks, when it is on.
+    void endNoteRangeMode();
     void clearKeyMarks();
     void markKeyRange(int low, int high);
-    bool isNoteRangeMode() const { return noteRangeMode; }
 
     // The backend's messages.
     void updateLayers(const std::vector<Backend::Layers::Layer>& updates);
@@ -119,7 +121,6 @@ class LayerPanel final : public SkinPanel,
     PresetList presets;
     LayerGuiMessageManager messageManager;
     int dataCurrent = -1;
-    bool noteRangeMode = false;
 };
 }  // namespace Layers
 }  // namespace Gui

@@ -14,6 +14,7 @@
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
+#include "gui/shell/preset/SequencePresetDialog.h"
 #include "resources/LayersResources.h"
 
 #include <algorithm>
@@ -39,25 +40,19 @@ struct Help
 };
 
 const Help HELP_TEXTS[] = {
-    {IDC_LAYER_ZONE, 198},        {IDC_LAYER_MIN_NOTE, 5263},      {IDC_LAYER_MAX_NOTE, 5263},
-    {IDC_LAYER_MIN_VELOCITY, 5264}, {IDC_LAYER_MAX_VELOCITY, 5264}, {IDC_LAYER_TOGGLE, 112},
-    {IDC_LAYER_MONO, 113},        {IDC_LAYER_NOTE_STACK, 115},     {IDC_LAYER_OUTPUT, 193},
-    {IDC_LAYER_CHANNEL, 194},     {IDC_LAYER_TRANSPOSE, 196},      {IDC_LAYER_KEY, 195},
-    {IDC_LAYER_VELOCITY, 197},    {IDC_LAYER_COMPRESSION, 5265},   {IDC_LAYER_ARPEGGIO, 202},
-    {IDC_LAYER_BEAT_MARKER, 5289}, {IDC_LAYER_LENGTH_MARKER, 5290}, {IDC_LAYER_SEQUENCE, 5291},
-    {IDC_LAYER_EDIT, 5292},       {IDC_LAYER_SEQUENCE_F, 5293},    {IDC_LAYER_USE_NOTE, 5294},
+    {IDC_LAYER_ZONE, 198},          {IDC_LAYER_MIN_NOTE, 5263},       {IDC_LAYER_MAX_NOTE, 5263},
+    {IDC_LAYER_MIN_VELOCITY, 5264}, {IDC_LAYER_MAX_VELOCITY, 5264},   {IDC_LAYER_TOGGLE, 112},
+    {IDC_LAYER_MONO, 113},          {IDC_LAYER_NOTE_STACK, 115},      {IDC_LAYER_OUTPUT, 193},
+    {IDC_LAYER_CHANNEL, 194},       {IDC_LAYER_TRANSPOSE, 196},       {IDC_LAYER_KEY, 195},
+    {IDC_LAYER_VELOCITY, 197},      {IDC_LAYER_COMPRESSION, 5265},    {IDC_LAYER_ARPEGGIO, 202},
+    {IDC_LAYER_BEAT, 5289},         {IDC_LAYER_LENGTH, 5290},         {IDC_LAYER_SEQUENCE, 5291},
+    {IDC_LAYER_EDIT, 5292},         {IDC_LAYER_SEQUENCE_F, 5293},     {IDC_LAYER_USE_NOTE, 5294},
     {IDC_LAYER_USE_VELOCITY, 5295}, {IDC_LAYER_SEQUENCE_EDITOR, 5296}};
 
 std::string fieldText(HWND dialog, int id)
 {
     std::string text = WindowText::getDlgItemTextAsString(dialog, id);
     return CppLib::trim(text);
-}
-
-int fieldNumber(HWND dialog, int id)
-{
-    int number = 0;
-    return CppLib::stringToInt(fieldText(dialog, id), number) ? number : 0;
 }
 
 // A typed note: a number is a note number (above 127 none), otherwise a note name; empty is none.
@@ -109,6 +104,8 @@ bool sameSteps(const Sequence& a, const Sequence& b)
 SettingsPanel::SettingsPanel(PelGuiIF& pelGui, LayerPanel& layerPanel)
     : SkinPanel(pelGui, false, IDD_LAYER_SETTINGS_PANEL, false)
     , owner(&layerPanel)
+    , beatListener(*this)
+    , lengthListener(*this)
     , outputList(pelGui.getGdiManager())
     , channelList(pelGui.getGdiManager())
     , sequenceMenu(pelGui.getGdiManager(), IDR_SEQUENCE_FUNCTION_MENU)
@@ -116,6 +113,10 @@ SettingsPanel::SettingsPanel(PelGuiIF& pelGui, LayerPanel& layerPanel)
     , keyList(pelGui.getGdiManager())
     , arpeggioList(pelGui.getGdiManager())
     , sequenceList(pelGui.getGdiManager())
+    , beatControl(pelGui, pelGui.getSkinner(), beatListener, MIN_TICKS, MAX_TICKS,
+                  intervalColours(pelGui.getGdiManager()), true)
+    , lengthControl(pelGui, pelGui.getSkinner(), lengthListener, MIN_TICKS, MAX_TICKS,
+                    intervalColours(pelGui.getGdiManager()), true)
     , monoButton(this, &pelGui, true, false)
     , noteStackButton(this, &pelGui, true, false)
     , editButton(this, &pelGui, true, false)
@@ -123,6 +124,26 @@ SettingsPanel::SettingsPanel(PelGuiIF& pelGui, LayerPanel& layerPanel)
     , useNoteButton(this, &pelGui, true, false)
     , useVelocityButton(this, &pelGui, true, false)
 {
+}
+
+TimeIntervalCtl::Colours SettingsPanel::intervalColours(const GdiManager& gdi)
+{
+    const WindowsLib::Brush* background = &gdi.getBackroundBrush();
+    const WindowsLib::Brush* border = &gdi.getControlBorderBrush();
+    const WindowsLib::Brush* unselected = &gdi.getUnselectedButtonBrush();
+    // In the control's order: background, value box fill, frame and text, unit box fill, frame and text.
+    return TimeIntervalCtl::Colours{background, background, border,    &gdi.getTextBrush(),
+                                    unselected, border,     background};
+}
+
+void SettingsPanel::createIntervalControl(TimeIntervalCtl& control, int markerId, int id)
+{
+    const HWND dialog = getWindow();
+    RECT marker = {};
+    GetWindowRect(GetDlgItem(dialog, markerId), &marker);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&marker), 2);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE));
+    control.create(instance, dialog, marker.left, marker.top, id);
 }
 
 void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
@@ -154,6 +175,8 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     const GdiManager& gdi = gui->getGdiManager();
     SetPropA(sequenceFunctionButton.getWindow(), "COLOR",
              const_cast<WindowsLib::Brush*>(&gdi.getUnselectedButtonBrush()));
+    createIntervalControl(beatControl, IDC_LAYER_BEAT_MARKER, IDC_LAYER_BEAT);
+    createIntervalControl(lengthControl, IDC_LAYER_LENGTH_MARKER, IDC_LAYER_LENGTH);
     sequenceList.attach(GetDlgItem(dialog, IDC_LAYER_SEQUENCE), 30);
 
     for (const Help& entry : HELP_TEXTS)
@@ -175,8 +198,6 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     Skinner::setMinMax(dialog, IDC_LAYER_ZONE, 0, 127);
     Skinner::setMinMax(dialog, IDC_LAYER_MIN_VELOCITY, 0, 127);
     Skinner::setMinMax(dialog, IDC_LAYER_MAX_VELOCITY, 0, 127);
-    Skinner::setMinMax(dialog, IDC_LAYER_BEAT_MARKER, MIN_TICKS, MAX_TICKS);
-    Skinner::setMinMax(dialog, IDC_LAYER_LENGTH_MARKER, MIN_TICKS, MAX_TICKS);
     GetWindowRect(dialog, &baseRect);
     traceCall(TRACE_SOURCE, __LINE__, __func__, "OUT");
 }
@@ -305,8 +326,8 @@ void SettingsPanel::refresh()
     setFieldText(IDC_LAYER_VELOCITY, layer->velocity.toString());
     setFieldText(IDC_LAYER_COMPRESSION, layer->compress.toString());
     arpeggioList.setSelectedKey(arpeggioKind(*layer));
-    setFieldText(IDC_LAYER_BEAT_MARKER, std::to_string(ticksOf(beatOf(*layer))));
-    setFieldText(IDC_LAYER_LENGTH_MARKER, std::to_string(ticksOf(lengthOf(*layer))));
+    beatControl.setInterval(ticksOf(beatOf(*layer)));
+    lengthControl.setInterval(ticksOf(lengthOf(*layer)));
     monoButton.setCheckedState(layer->mono);
     const int toggle = layer->toggle.getMode();
     if (toggle >= 0 && toggle <= 2 && toggle != toggleButton.index)
@@ -338,8 +359,8 @@ void SettingsPanel::updateArpeggioControls()
     if (dialog == nullptr)
         return;
     const bool enabled = arpeggioList.getSelectedKey() != OFF;
-    Skinner::enableControl(dialog, IDC_LAYER_BEAT_MARKER, IDC_LAYER_BEAT_LABEL, enabled);
-    Skinner::enableControl(dialog, IDC_LAYER_LENGTH_MARKER, IDC_LAYER_LENGTH_LABEL, enabled);
+    Skinner::enableControl(beatControl, dialog, IDC_LAYER_BEAT_LABEL, enabled);
+    Skinner::enableControl(lengthControl, dialog, IDC_LAYER_LENGTH_LABEL, enabled);
     Skinner::enableControl(dialog, IDC_LAYER_SEQUENCE, IDC_LAYER_SEQUENCE_LABEL, enabled);
     for (Button* button : {&editButton, &sequenceFunctionButton, &useNoteButton, &useVelocityButton})
         EnableWindow(button->getWindow(), enabled ? TRUE : FALSE);
@@ -421,8 +442,8 @@ void SettingsPanel::markMixedValues()
     Skinner::indicateInvalidValue(dialog, IDC_LAYER_SEQUENCE_EDITOR, steps);
     Skinner::setGrayText(dialog, IDC_LAYER_USE_NOTE, useFlags, true);
     Skinner::setGrayText(dialog, IDC_LAYER_USE_VELOCITY, useFlags, true);
-    Skinner::indicateInvalidValue(dialog, IDC_LAYER_BEAT_MARKER, beat);
-    Skinner::indicateInvalidValue(dialog, IDC_LAYER_LENGTH_MARKER, length);
+    beatControl.setInvalid(beat);
+    lengthControl.setInvalid(length);
 }
 
 void SettingsPanel::setMinNote(const Note& note)
@@ -470,17 +491,6 @@ INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         case IDC_LAYER_VELOCITY:
         case IDC_LAYER_COMPRESSION:
             applyField(id);
-            break;
-        case IDC_LAYER_BEAT_MARKER:
-        case IDC_LAYER_LENGTH_MARKER:
-            if (!WindowText::checkAndClearMySet(hwnd, id))
-            {
-                const int ticks = ticksOf(fieldNumber(hwnd, id));
-                if (id == IDC_LAYER_BEAT_MARKER)
-                    setBeat(ticks);
-                else
-                    setLength(ticks);
-            }
             break;
         default:
             break;
@@ -642,7 +652,7 @@ void SettingsPanel::noteRangeChanged(int id)
 
 void SettingsPanel::setBeat(int ticks)
 {
-    Skinner::indicateInvalidValue(getWindow(), IDC_LAYER_BEAT_MARKER, false);
+    beatControl.setInvalid(false);
     std::vector<Layer> changed;
     for (Layer* layer : selectedLayers())
     {
@@ -655,7 +665,7 @@ void SettingsPanel::setBeat(int ticks)
 
 void SettingsPanel::setLength(int ticks)
 {
-    Skinner::indicateInvalidValue(getWindow(), IDC_LAYER_LENGTH_MARKER, false);
+    lengthControl.setInvalid(false);
     std::vector<Layer> changed;
     for (Layer* layer : selectedLayers())
     {
@@ -671,8 +681,8 @@ void SettingsPanel::arpeggioChanged()
     const HWND dialog = getWindow();
     Skinner::setGrayText(dialog, IDC_LAYER_ARPEGGIO, false, true);
     const std::string kind = arpeggioList.getSelectedKey();
-    const int beat = ticksOf(fieldNumber(dialog, IDC_LAYER_BEAT_MARKER));
-    const int length = ticksOf(fieldNumber(dialog, IDC_LAYER_LENGTH_MARKER));
+    const int beat = beatControl.getValue();
+    const int length = lengthControl.getValue();
     std::vector<Layer> changed;
     for (Layer* layer : selectedLayers())
     {
@@ -713,8 +723,16 @@ void SettingsPanel::sequenceChanged()
 
 void SettingsPanel::showSequenceMenu(int x, int y)
 {
-    // "Edit Sequences..." opens the shell's sequence presets dialog here once the shell provides it.
-    sequenceMenu.show(getWindow(), x, y);
+    if (sequenceMenu.show(getWindow(), x, y) == IDM_LAYER_EDIT_SEQUENCES)
+        editSequences();
+}
+
+void SettingsPanel::editSequences()
+{
+    // The dialog changes the presets through the GUI root, which then refills the sequence list.
+    Preset::SequencePresetDialog(*gui,
+                                 WindowText::getDlgItemTextAsString(getWindow(), IDC_LAYER_SEQUENCE_EDITOR))
+        .run(getWindow());
 }
 }  // namespace Layers
 }  // namespace Gui

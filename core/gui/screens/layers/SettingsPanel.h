@@ -6,9 +6,11 @@
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
+#include "gui/shell/TimeIntervalCtl.h"
 
 #include <vector>
 
+class GdiManager;
 class Note;
 
 namespace Gui
@@ -41,15 +43,49 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     void setMinNote(const Note& note);
     void setMaxNote(const Note& note);
     void buttonChanged(int id, bool checked) override;
+    // The sequence menu's "Edit Sequences...": the modal sequence presets dialog.
+    void editSequences();
 
     ComboBox& getList(int id);
     Button& getButton(int id);
     ComboButton& getToggleButton() { return toggleButton; }
+    TimeIntervalCtl& getBeatControl() { return beatControl; }
+    TimeIntervalCtl& getLengthControl() { return lengthControl; }
 
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    class BeatTimeIntervalCtlListener final : public TimeIntervalCtl::Listener
+    {
+      public:
+        explicit BeatTimeIntervalCtlListener(SettingsPanel& panel)
+            : owner(&panel)
+        {
+        }
+        void intervalChanged(int ticks) override { owner->setBeat(ticks); }
+        void intervalTypeChanged(const TimeIntervalType&) override {}
+
+      private:
+        SettingsPanel* owner;
+    };
+
+    class LengthTimeIntervalCtlListener final : public TimeIntervalCtl::Listener
+    {
+      public:
+        explicit LengthTimeIntervalCtlListener(SettingsPanel& panel)
+            : owner(&panel)
+        {
+        }
+        void intervalChanged(int ticks) override { owner->setLength(ticks); }
+        void intervalTypeChanged(const TimeIntervalType&) override {}
+
+      private:
+        SettingsPanel* owner;
+    };
+
+    static TimeIntervalCtl::Colours intervalColours(const GdiManager& gdi);
+    void createIntervalControl(TimeIntervalCtl& control, int markerId, int id);
     // Every edit-selected layer of the screen's list, in list order.
     std::vector<Backend::Layers::Layer*> selectedLayers();
     void applyField(int id);
@@ -65,6 +101,8 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     int baseHeight() const { return baseRect.bottom - baseRect.top; }
 
     LayerPanel* owner;
+    BeatTimeIntervalCtlListener beatListener;
+    LengthTimeIntervalCtlListener lengthListener;
     ComboBox outputList;
     ComboBox channelList;
     PopupMenu sequenceMenu;
@@ -73,6 +111,8 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     ComboBox arpeggioList;
     ComboBox sequenceList;
     RECT baseRect = {};
+    TimeIntervalCtl beatControl;
+    TimeIntervalCtl lengthControl;
     Button monoButton;
     Button noteStackButton;
     Button editButton;

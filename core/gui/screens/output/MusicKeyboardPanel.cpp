@@ -98,10 +98,20 @@ INT_PTR MusicKeyboardPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     if (!keyboardMessage)
         return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
     const int note = static_cast<signed char>(LOWORD(wParam) & 0xFF);
-    // In note-range mode the layers screen takes the note as its range's lower (left) or upper (right) end;
-    // until that screen is built such clicks play nothing.
-    if (!noteRangeMode && left)
-        playNote(note, noteOn);
+    if (!noteRangeMode)
+    {
+        if (left)
+            playNote(note, noteOn);
+    }
+    else if (noteOn && note >= 0 && note < MusicKeyboardCtl::KEY_COUNT)
+    {
+        // The layers screen takes the note as its range's lower (left) or upper (right) end.
+        Layers::SettingsPanel& settings = owner->getLayerPanel().getSettingsPanel();
+        if (left)
+            settings.setMinNote(Note(static_cast<unsigned char>(note)));
+        else
+            settings.setMaxNote(Note(static_cast<unsigned char>(note)));
+    }
     SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
     return TRUE;
 }

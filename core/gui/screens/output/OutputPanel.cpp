@@ -59,6 +59,8 @@ void OutputPanel::showCc(bool show)
 
 void OutputPanel::showLayer(bool show)
 {
+    if (!show)
+        layerPanel.endNoteRangeMode();
     showInside(layerPanel, musicKeyboardPanel.getLayerButton(), show);
 }
 
