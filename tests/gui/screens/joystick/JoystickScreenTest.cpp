@@ -295,4 +295,63 @@ TEST_F(JoystickScreenTest, RightClicksFollowTheSelectionRules)
     rightClickButton(34);
     EXPECT_EQ("POV Left", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
 }
+std::string checkFolder()
+{
+    const char* folder = std::getenv("PEL_JOYSTICK_SCREEN_XML_CHECK_DIR");
+    return folder ? folder : "";
+}
+
+TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWhenLoaded)
+{
+    rightClickButton(0);
+    ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
+    ASSERT_TRUE(afterEcho([&] { return !picture().getButton(0).unassigned; }));
+    rightClickAxis(0);
+    ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(1)));
+    ASSERT_TRUE(afterEcho([&] { return !picture().getAxis(0).unassigned; }));
+    rightClickButton(0);
+    withKeysDown({VK_CONTROL}, [&] { rightClickButton(2); });
+    screen().savePreset("Two Buttons", true);
+    barrier();
+    ASSERT_EQ(1u, screen().getPresetList().size());
+    EXPECT_TRUE(screen().getPresetList()[0].merge);
+    const std::string file = dataFolder() + "\\Joystick Presets\\Two Buttons.pst";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
+    if (!checkFolder().empty())
+    {
+        CopyFileA(file.c_str(), (checkFolder() + "\\selected-preset.xml").c_str(), FALSE);
+        ScratchFolder::writeFile(checkFolder() + "\\selected-preset.xml.expect",
+                                 "concat(count(//Button[@button='0']), ' ', count(//Button[@button='2']), ' ', "
+                                 "count(//Button), ' ', count(//Axis), ' ', /*/@merge)\n1 1 2 0 true");
+    }
+
+    // Loaded over a changed X axis and button 1: the merge takes button 1 back and keeps X as it is.
+    rightClickButton(0);
+    ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return backendButton(0, 0)->getDownFunctionName(0) == "ShowHelp"; }));
+    pel->getJoystickMessageManager().getMaster().postLParamPayload(
+        JoystickMessageManager::MSG_LOAD_PRESET, std::make_unique<std::string>("Two Buttons"));
+    ASSERT_TRUE(afterEcho([&] {
+        return screen().getButtons().find(JoyButtonElementId{0, 0})->getDownFunctionName(0) == "MidiNoteOn";
+    }));
+    EXPECT_EQ("MidiNoteOn", downPanel().getFunctionList().getSelectedKey());
+    EXPECT_FALSE(picture().getAxis(0).unassigned);
+
+    // A renamed preset takes its place in the sorted list; a deleted one leaves it.
+    screen().savePreset("M", false);
+    screen().renamePreset("Two Buttons", "A Pair");
+    screen().renamePreset("M", "A Pair");
+    barrier();
+    ASSERT_EQ(2u, screen().getPresetList().size());
+    EXPECT_EQ("A Pair", screen().getPresetList()[0].name);
+    EXPECT_TRUE(screen().getPresetList()[0].merge);
+    EXPECT_EQ("M", screen().getPresetList()[1].name);
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA((dataFolder() + "\\Joystick Presets\\A Pair.pst").c_str()));
+    screen().deletePreset("M");
+    barrier();
+    ASSERT_EQ(1u, screen().getPresetList().size());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dataFolder() + "\\Joystick Presets\\M.pst").c_str()));
+    EXPECT_EQ(&screen(), gui->getJoystickInputPanelAsPresetGuiOwner());
+}
 }  // namespace
