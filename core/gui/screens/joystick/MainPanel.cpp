@@ -24,6 +24,7 @@ using Backend::Joystick::JoystickMessageManager;
 namespace
 {
 const int JOYSTICKS_PER_COLUMN = 30;
+const int PICTURE_MARGIN = 4;
 
 void setHelp(HWND window, int helpId)
 {
@@ -73,6 +74,16 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     GetWindowRect(GetDlgItem(dialog, IDC_JOY_MARKER), &marker);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&marker), 2);
     picture.create(dialog, marker.left, marker.top);
+    // Dialog units follow the font: where the template comes out shorter than the picture, the panel grows.
+    RECT client = {};
+    GetClientRect(dialog, &client);
+    const int needed = marker.top + JoystickCtl::HEIGHT + PICTURE_MARGIN;
+    if (client.bottom < needed)
+    {
+        RECT bounds = {};
+        GetWindowRect(dialog, &bounds);
+        modifyHeight(bounds.bottom - bounds.top + needed - client.bottom);
+    }
     joystickList.attach(GetDlgItem(dialog, IDC_JOY_LIST), JOYSTICKS_PER_COLUMN);
     joystickList.setSelectedInt(0);
     setHelp(GetDlgItem(dialog, IDC_JOY_LIST), IDS_JOY_LIST_HELP);
