@@ -4,6 +4,7 @@
 #include "JoystickScreenFixture.h"
 
 #include "gui/shell/WindowProperties.h"
+#include "support/GdiObjectCount.h"
 
 #include <memory>
 #include <vector>
@@ -241,5 +242,46 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
     ASSERT_TRUE(afterEcho([&] { return picture().getButton(2).unassigned && picture().getButton(4).unassigned; }));
     EXPECT_EQ(1u, backendButton(0, 2)->getEntries().size());
     EXPECT_EQ("NoFunction", backendButton(0, 4)->getDownFunctionName(0));
+}
+TEST_F(JoystickSettingsTest, APortChangeRefillsTheOutListsAndRefreshesLeaveNoGdiObjectBehind)
+{
+    rightClickButton(0);
+    ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
+    ASSERT_TRUE(afterEcho([&] { return !picture().getButton(0).unassigned; }));
+    rightClickAxis(0);
+    ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(1)));
+    ASSERT_TRUE(afterEcho([&] { return !picture().getAxis(0).unassigned; }));
+    ASSERT_TRUE(choose(axisDialog().getOutList(), 1));
+
+    std::vector<Backend::MidiEngine::MidiOutputPort> ports(3);
+    for (size_t index = 0; index < ports.size(); ++index)
+    {
+        ports[index].index = static_cast<int>(index);
+        ports[index].name = "Port " + std::to_string(index);
+        ports[index].enabled = true;
+        ports[index].exists = true;
+    }
+    gui->handleMidiOutputPortsChanged(ports);
+    ASSERT_EQ(4u, axisDialog().getOutList().getItems().size());
+    EXPECT_EQ("Port 2", axisDialog().getOutList().getItems()[3].text);
+    // The choice made before stays.
+    EXPECT_EQ(0, axisDialog().getOutList().getSelectedInt());
+    rightClickButton(0);
+    ComboBox* out = settingsList(downPanel(), IDC_FS_OUT);
+    ASSERT_NE(nullptr, out);
+    EXPECT_EQ(4u, out->getItems().size());
+
+    const auto refreshBoth = [&] {
+        rightClickAxis(0);
+        screen().refreshAll(false);
+        rightClickButton(0);
+        screen().refreshAll(true);
+    };
+    refreshBoth();
+    const int before = Support::countGdiObjects();
+    ASSERT_GT(before, 0);
+    for (int i = 0; i < 50; ++i)
+        refreshBoth();
+    EXPECT_EQ(before, Support::countGdiObjects());
 }
 }  // namespace
