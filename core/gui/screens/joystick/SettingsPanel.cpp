@@ -7,6 +7,7 @@
 #include "gui/shell/WindowProperties.h"
 #include "resources/JoystickResources.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Gui
@@ -22,13 +23,6 @@ const int CHILD_Y = 28;
 bool isVisible(HWND window)
 {
     return window != nullptr && (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-int heightOf(HWND window)
-{
-    RECT bounds = {};
-    GetWindowRect(window, &bounds);
-    return bounds.bottom - bounds.top;
 }
 
 template <class List, class Check> bool entryHolds(const List& list, int index, Check&& check)
@@ -158,13 +152,29 @@ void SettingsPanel::updateArrows()
 
 void SettingsPanel::adaptHeight()
 {
-    if (getWindow() == nullptr)
+    const HWND dialog = getWindow();
+    if (dialog == nullptr)
         return;
-    int total = baseRect.bottom - baseRect.top;
+    HWND shown = nullptr;
     if (isVisible(axisDialog.getWindow()))
-        total += heightOf(axisDialog.getWindow());
+        shown = axisDialog.getWindow();
     else if (isVisible(buttonWindow.getWindow()))
-        total += heightOf(buttonWindow.getWindow());
+        shown = buttonWindow.getWindow();
+    int total = baseRect.bottom - baseRect.top;
+    if (shown != nullptr)
+    {
+        // The part below the name row starts under the row, which may come out taller than the template's
+        // own height: the panel reaches down to the part's bottom edge at least.
+        RECT part = {};
+        GetWindowRect(shown, &part);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&part), 2);
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        RECT outer = {};
+        GetWindowRect(dialog, &outer);
+        const int frame = outer.bottom - outer.top - client.bottom;
+        total = std::max(total + part.bottom - part.top, part.bottom + frame);
+    }
     modifyHeight(total);
 }
 
