@@ -187,6 +187,7 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
     rightClickButton(6);
     EXPECT_FALSE(IsWindowEnabled(joystickSettings().getNextButton().getWindow()));
     EXPECT_EQ("NoFunction", downPanel().getFunctionList().getSelectedKey());
+    EXPECT_EQ(IDS_JOY_NO_FUNCTION_HELP, WindowProperties::getInt(downPanel().getFunctionList().getWindow(), "HELP"));
     EXPECT_FALSE(downPanel().getRepeatButton().isChecked());
     EXPECT_FALSE(IsWindowVisible(upPanel().getRepeatButton().getWindow()));
     EXPECT_TRUE(IsWindowVisible(downPanel().getRepeatButton().getWindow()));
