@@ -65,6 +65,12 @@ void ButtonSettingsWindow::updateMidiOutputList()
     upPanel.getSettingsWindow().midiSettingsDialog.updateMidiOutputList();
 }
 
+void ButtonSettingsWindow::clearBatches()
+{
+    downPanel.getSettingsWindow().clearBatch();
+    upPanel.getSettingsWindow().clearBatch();
+}
+
 bool ButtonSettingsWindow::hasSelectedFunction() const
 {
     return downPanel.getFunctionList().getSelectedIndex() >= 0 || upPanel.getFunctionList().getSelectedIndex() >= 0;

@@ -25,6 +25,8 @@ class ButtonSettingsWindow final : public SkinWindow
     // The down panel, then the up panel.
     void refresh();
     void updateMidiOutputList();
+    // The settings dialogs let go of the functions shown: the configurations are about to be replaced.
+    void clearBatches();
     // Either Function list has a choice.
     bool hasSelectedFunction() const;
     // The window takes the height of the panels again.

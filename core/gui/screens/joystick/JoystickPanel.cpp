@@ -99,6 +99,7 @@ void JoystickPanel::deletePreset(const std::string& name)
 
 void JoystickPanel::updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list)
 {
+    settingsPanel.getButtonWindow().clearBatches();
     for (const JoystickButtonConfiguration& configuration : list)
     {
         if (!isKnown(configuration.id))
@@ -125,6 +126,7 @@ void JoystickPanel::setButtonConfigurationMap(const JoystickButtonConfigurationM
 {
     if (&map != &buttons)
     {
+        settingsPanel.getButtonWindow().clearBatches();
         buttons.clear();
         for (const auto& entry : map.getMap())
         {
