@@ -5,6 +5,8 @@
 #include "JoystickScreenFixture.h"
 
 #include "base/PresetFolder.h"
+#include "functions/model/Function.h"
+#include "functions/model/MidiSettingsType.h"
 #include "base/ScratchFolder.h"
 #include "gui/shell/GuiMessages.h"
 
@@ -295,6 +297,29 @@ TEST_F(JoystickScreenTest, RightClicksFollowTheSelectionRules)
     rightClickButton(34);
     EXPECT_EQ("POV Left", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
 }
+TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedTheShownOnes)
+{
+    rightClickButton(5);
+    ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
+    ASSERT_TRUE(afterEcho([&] { return !picture().getButton(5).unassigned; }));
+    // The backend's whole map replaces every function the MIDI dialog shows.
+    auto map = std::make_unique<Backend::Joystick::JoystickButtonConfigurationMap>(screen().getButtons());
+    PostMessageA(gui->getWindowHandle(), Gui::Joystick::JoystickGuiMessageManager::MSG_SET_BUTTON_CONFIGURATION_MAP,
+                 0, reinterpret_cast<LPARAM>(map.release()));
+    TestSupport::pumpMessages();
+    ComboBox* channel = settingsList(downPanel(), IDC_FS_CHAN);
+    ASSERT_NE(nullptr, channel);
+    ASSERT_TRUE(choose(*channel, 4));
+    const auto* shown = dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(
+        screen().getButtons().find(JoyButtonElementId{0, 5})->getEntries()[0].down.get());
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(3, shown->getChannel());
+    const auto* stored = dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(
+        backendButton(0, 5)->getEntries()[0].down.get());
+    ASSERT_NE(nullptr, stored);
+    EXPECT_EQ(3, stored->getChannel());
+}
+
 std::string checkFolder()
 {
     const char* folder = std::getenv("PEL_JOYSTICK_SCREEN_XML_CHECK_DIR");
