@@ -4,8 +4,10 @@
 #include "base/MessageManagerMaster.h"
 #include "base/UniqueHandle.h"
 #include "fakes/FakeGuiPel.h"
+#include "fakes/FakeJoystickReader.h"
 #include "fakes/FakePel.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/joystick/JoystickManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "support/BackendBarrier.h"
@@ -22,10 +24,12 @@ class GuiFakePel : public FakePel
     GuiFakePel()
         : computerInput(this)
         , controls(*this)
+        , joystick(this, joystickReader)
         , barrier(master)
     {
         master.addMessageManager(&computerInput.getMessageManager());
         master.addMessageManager(&controls.getMessageManager());
+        master.addMessageManager(&joystick.getMessageManager());
         master.start();
     }
     ~GuiFakePel() override { master.stop(); }
@@ -42,6 +46,11 @@ class GuiFakePel : public FakePel
     Backend::Controls::ControlMessageManager& getControlMessageManager() override
     {
         return controls.getMessageManager();
+    }
+    Backend::Joystick::JoystickManager& getJoystickManager() override { return joystick; }
+    Backend::Joystick::JoystickMessageManager& getJoystickMessageManager() override
+    {
+        return joystick.getMessageManager();
     }
     // The layers' posts go nowhere (see FakeGuiPel): the screen is tested against what it posts.
     Backend::Layers::LayerManager& getLayerManager() override { return layers.getLayerManager(); }
@@ -78,6 +87,9 @@ class GuiFakePel : public FakePel
     MessageManagerMaster master;
     Backend::ComputerInput::ComputerInputManager computerInput;
     Backend::Controls::ControlManager controls;
+    // Two centred joysticks that nobody moves: only the screen plays them.
+    FakeJoystickReader joystickReader;
+    Backend::Joystick::JoystickManager joystick;
     BackendBarrier barrier;
     FakeGuiPel layers;
     bool displayStarted = false;

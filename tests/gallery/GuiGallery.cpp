@@ -38,6 +38,7 @@
 #include "resources/ControlsResources.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "LayersResources.h"
+#include "resources/JoystickResources.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -564,6 +565,92 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     });
     RECT bounds = {};
     GetWindowRect(mainPanel.getButton(IDC_CI_FUNCTION)->getWindow(), &bounds);
+    mainPanel.showFunctionMenu(bounds.right, bounds.top);
+}
+
+// The joystick screen: the picture with assigned, selected and pressed elements and boxes at several
+// positions for each joystick, the axis dialog (one axis, mixed values, a pitch-bend range), the button
+// function panels (a MIDI dialog, mixed kinds, grey REPEAT) and the function menu.
+TEST(JoystickGallery, TheJoystickScreenAndItsStates)
+{
+    using Backend::Joystick::AxisConfiguration;
+    using Backend::Joystick::AxisFunction;
+    using Backend::Joystick::JoyElementId;
+    using Backend::Joystick::JoystickButtonConfiguration;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    gui.showJoystick(true);
+    TestSupport::pumpMessages();
+    Gui::Joystick::JoystickPanel& screen = gui.getJoystickPanel();
+    Gui::Joystick::MainPanel& mainPanel = screen.getMainPanel();
+    shoot("joystick-nothing-assigned", screen.getWindow());
+
+    const auto axis = [](int joystick, int index, int controller, int max) {
+        AxisConfiguration configuration;
+        configuration.id = JoyAxisElementId{static_cast<char>(joystick), index};
+        AxisFunction function;
+        function.midiEvent.setMessageType(controller < 0 ? Backend::MidiEngine::MidiMessage::PITCH_BEND
+                                                         : Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE);
+        function.midiEvent.setD1(static_cast<char>(controller < 0 ? 0 : controller));
+        function.max = max;
+        configuration.functions.push_back(function);
+        return configuration;
+    };
+    screen.postAxisConfigurations({axis(0, 0, 1, 127), axis(0, 1, 2, 100), axis(0, 2, -1, 16383),
+                                   axis(0, 3, 10, 127), axis(1, 0, 3, 127), axis(1, 5, 4, 127)},
+                                  true);
+    std::vector<JoystickButtonConfiguration> buttons;
+    for (const auto& made : {std::pair<int, int>{0, 0}, {0, 1}, {0, 4}, {0, 32}, {1, 7}})
+    {
+        buttons.emplace_back(JoyButtonElementId{static_cast<char>(made.first), made.second});
+        buttons.back().setDownFunction(
+            Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
+    }
+    buttons[2].getEntries()[0].keepSending = true;
+    screen.postButtonConfigurations(buttons, true);
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    screen.showAxisValue(JoyAxisElementId{0, 0}, 100, 0, 127);
+    screen.showAxisValue(JoyAxisElementId{0, 1}, 30, 0, 100);
+    screen.showAxisValue(JoyAxisElementId{0, 2}, 8192, 0, 16383);
+    screen.showAxisValue(JoyAxisElementId{0, 3}, 127, 0, 127);
+    screen.showButtonState(JoyButtonElementId{0, 1}, true);
+    screen.showButtonState(JoyButtonElementId{0, 9}, true);
+    screen.showButtonState(JoyButtonElementId{0, 33}, true);
+
+    mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 0), false, false);
+    shoot("joystick-one-axis", screen.getWindow());
+    mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 1), true, false);
+    shoot("joystick-axes-mixed", screen.getWindow());
+    mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 2), false, false);
+    shoot("joystick-pitch-bend-axis", screen.getWindow());
+    mainPanel.selectByRightClick(JoyElementId::ofButton(0, 0), false, false);
+    shoot("joystick-button-midi", screen.getWindow());
+    mainPanel.selectByRightClick(JoyElementId::ofButton(0, 2), true, false);
+    shoot("joystick-buttons-mixed-kinds", screen.getWindow());
+    mainPanel.selectByRightClick(JoyElementId::ofButton(0, 1), false, false);
+    mainPanel.selectByRightClick(JoyElementId::ofButton(0, 4), true, false);
+    shoot("joystick-buttons-grey-repeat", screen.getWindow());
+
+    mainPanel.getJoystickList().setSelectedIndex(1, true);
+    TestSupport::pumpMessages();
+    screen.showAxisValue(JoyAxisElementId{1, 0}, 64, 0, 127);
+    screen.showAxisValue(JoyAxisElementId{1, 5}, 90, 0, 127);
+    mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 5), false, false);
+    shoot("joystick-second-joystick", screen.getWindow());
+
+    GuiTest::DuringModalLoop open([] {
+        shoot("joystick-function-menu", GuiTest::findMenuWindow(), 0, false);
+        GuiTest::closeOpenMenu();
+    });
+    RECT bounds = {};
+    GetWindowRect(mainPanel.getButton(IDC_JOY_FUNCTION)->getWindow(), &bounds);
     mainPanel.showFunctionMenu(bounds.right, bounds.top);
 }
 

@@ -15,6 +15,7 @@
 #include "gui/shell/EditBoxDialog.h"
 #include "gui/shell/FileDialog.h"
 #include "functions/controls/ControlManager.h"
+#include "functions/joystick/JoystickManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
@@ -93,8 +94,9 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , displayPanel(*this, corePosts, pelCore.getDisplayMessageManager())
     , oscPanel(*this, "OSCILLATORS")
     , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
-    , joystickPanel(*this, "JOYSTICK INPUT")
-    , joystickMessages(master, WM_APP + 2450, WM_APP + 2460)
+    , joystickPanel(pelCore.getJoystickMessageManager(), *this, pelCore.getJoystickManager().getDisabled(),
+                    pelCore.getJoystickManager().getButtons(), pelCore.getJoystickManager().getAxes(),
+                    pelCore.getJoystickManager().getPresetFolder().getList())
     , computerInputPanel(pelCore.getComputerInputMessageManager(), *this,
                          pelCore.getComputerInputManager().getKeys(),
                          pelCore.getComputerInputManager().getUseKeyUpMod(),
@@ -109,7 +111,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
 {
     master.addMessageManager(&pelGuiMessages);
     master.addMessageManager(&oscMessages);
-    master.addMessageManager(&joystickMessages);
+    master.addMessageManager(&joystickPanel.getGuiMessageManager());
     master.addMessageManager(&computerInputPanel.getGuiMessageManager());
     master.addMessageManager(&midiInputMessages);
     master.addMessageManager(&controlPanel.getMessageManager());
@@ -131,6 +133,9 @@ void PelGui::initialize()
     computerInputPanel.updateHookExcludedKeys();
     computerInputPanel.getSettingsPanel().initializeLists();
     outputPanel.getLayerPanel().initialize();
+    joystickPanel.getMainPanel().initialize();
+    joystickPanel.getSettingsPanel().getAxisDialog().initialize();
+    joystickPanel.getSettingsPanel().getButtonWindow().initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -237,6 +242,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(displayPanel);
     rootPanel.add(oscPanel);
     rootPanel.add(joystickPanel);
+    joystickPanel.setupPanels();
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
     computerInputPanel.setupPanels();
@@ -655,6 +661,7 @@ void PelGui::handleProgramChanged(const Backend::Program& program)
     currentProgram = program;
     systemPanel.showCurrentProgram();
     computerInputPanel.handleProgramChanged();
+    joystickPanel.refreshAll(true);
     outputPanel.getLayerPanel().getMainPanel().refreshTempo();
 }
 
@@ -681,6 +688,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
+    joystickPanel.updateMidiOutputList();
     if (changed)
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }

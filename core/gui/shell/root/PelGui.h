@@ -15,6 +15,7 @@
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/display/DisplayPanel.h"
+#include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
@@ -122,7 +123,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void showOsc(bool show) override { showScreen(oscPanel, System::SystemPanel::OSC_BUTTON, show); }
     void toggleOsc() override { showOsc(!isOscPanelShowing()); }
     bool isOscPanelShowing() const override { return oscPanel.isShowing(); }
-    Preset::PresetGuiOwner* getJoystickInputPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getJoystickInputPanelAsPresetGuiOwner() override { return &joystickPanel; }
     void showJoystick(bool show) override
     {
         showScreen(joystickPanel, System::SystemPanel::JOYSTICK_BUTTON, show);
@@ -210,6 +211,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
     Display::DisplayPanel& getDisplayPanel() { return displayPanel; }
     ComputerInput::ComputerInputPanel& getComputerInputPanel() { return computerInputPanel; }
+    Joystick::JoystickPanel& getJoystickPanel() { return joystickPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -278,8 +280,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Display::DisplayPanel displayPanel;
     ScreenPlaceholder oscPanel;
     PlaceholderGuiMessageManager oscMessages;
-    ScreenPlaceholder joystickPanel;
-    PlaceholderGuiMessageManager joystickMessages;
+    Joystick::JoystickPanel joystickPanel;
     ComputerInput::ComputerInputPanel computerInputPanel;
     ScreenPlaceholder midiInputPanel;
     PlaceholderGuiMessageManager midiInputMessages;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "functions/buttons/ButtonConfiguration.h"
+#include "functions/factory/FunctionEnumerator.h"
+#include "gui/screens/functionsettings/FunctionSettingsWindow.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/SkinPanel.h"
+
+#include <string>
+
+namespace Gui
+{
+namespace Joystick
+{
+class JoystickPanel;
+
+// The down or the up function of the shown entry of every selected joystick button: the Function list of
+// every kind, REPEAT (down panel only) and the function settings window that edits the chosen functions.
+class FunctionPanel final : public SkinPanel,
+                            public FunctionSettingsWindow::FunctionSettingsWindow::Listener,
+                            public Backend::FunctionManagement::FunctionEnumerator,
+                            public Button::Listener
+{
+  public:
+    FunctionPanel(JoystickPanel& owner, bool downSide);
+    ~FunctionPanel() override = default;
+
+    // The settings window's fixed lists and the Function list; before any window exists.
+    void initialize();
+    void createWnd(HINSTANCE instance, HWND parentWindow) override;
+    void addFunctionType(const Backend::FunctionManagement::FunctionTypeInfo& info) override;
+
+    void refresh();
+    bool hasMixedKinds();
+    void markMixedValues();
+    void handleFunctionChange();
+    void setKeepSending(bool on);
+    void functionSettingsChanged() override;
+    void adaptHeight();
+    void buttonChanged(int id, bool checked) override;
+
+    bool isDown() const { return which; }
+    ComboBox& getFunctionList() { return functionList; }
+    const ComboBox& getFunctionList() const { return functionList; }
+    Button& getRepeatButton() { return repeatButton; }
+    FunctionSettingsWindow::FunctionSettingsWindow& getSettingsWindow() { return settingsWindow; }
+
+  protected:
+    INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    // This side's kind in entry index of a configuration, "NoFunction" when it has none.
+    std::string kindOf(const Backend::ButtonConfiguration& configuration, int index) const;
+
+    JoystickPanel* screen;
+    FunctionSettingsWindow::FunctionSettingsWindow settingsWindow;
+    bool which;
+    ComboBox functionList;
+    Button repeatButton;
+    RECT baseRect = {};
+};
+}  // namespace Joystick
+}  // namespace Gui

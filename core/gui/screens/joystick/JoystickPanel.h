@@ -1,0 +1,109 @@
+#pragma once
+
+#include "base/PresetList.h"
+#include "functions/joystick/AxisConfiguration.h"
+#include "functions/joystick/AxisConfigurationMap.h"
+#include "functions/joystick/JoyElementId.h"
+#include "functions/joystick/JoystickButtonConfiguration.h"
+#include "functions/joystick/JoystickButtonConfigurationMap.h"
+#include "gui/screens/joystick/JoystickGuiMessageManager.h"
+#include "gui/screens/joystick/MainPanel.h"
+#include "gui/screens/joystick/SettingsPanel.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Backend
+{
+namespace Joystick
+{
+class JoystickMessageManager;
+}
+}  // namespace Backend
+
+namespace Gui
+{
+namespace Joystick
+{
+// The joystick screen: the main panel with the picture of the joystick shown, the settings panel of the
+// selected axes or buttons, the screen's copies of the backend's disabled joysticks and configurations, and
+// the joystick presets. Edits go to the backend thread; its echoes come back through the screen's GUI
+// message manager. Built on the backend thread with the GUI root; everything else runs on the UI thread.
+class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
+{
+  public:
+    using AxisConfiguration = Backend::Joystick::AxisConfiguration;
+    using AxisConfigurationMap = Backend::Joystick::AxisConfigurationMap;
+    using JoystickButtonConfiguration = Backend::Joystick::JoystickButtonConfiguration;
+    using JoystickButtonConfigurationMap = Backend::Joystick::JoystickButtonConfigurationMap;
+
+    JoystickPanel(Backend::Joystick::JoystickMessageManager& backendManager, PelGuiIF& pelGui,
+                  const std::set<int>& disabledInputs, const JoystickButtonConfigurationMap& buttonMap,
+                  const AxisConfigurationMap& axisMap, const std::vector<PresetInfo>& presetList);
+    ~JoystickPanel() override = default;
+
+    void createWnd(HINSTANCE instance, HWND parentWindow) override;
+    // Once this panel is a child of the GUI root: the main panel and the settings panel join it.
+    void setupPanels();
+    bool isShowing() const;
+
+    void savePreset(const std::string& name, bool selectedOnly) override;
+    void renamePreset(const std::string& oldName, const std::string& newName) override;
+    void deletePreset(const std::string& name) override;
+    std::vector<PresetInfo>& getPresetList() override { return presets; }
+
+    // The backend's answers.
+    void updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list);
+    void updateAxisConfigurations(const std::vector<AxisConfiguration>& list);
+    void setButtonConfigurationMap(const JoystickButtonConfigurationMap& map);
+    void setAxisConfigurationMap(const AxisConfigurationMap& map);
+    void setDisabledInputs(const std::set<int>& inputs);
+    void showButtonState(const JoyButtonElementId& id, bool down);
+    void showAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum);
+    // Every panel shown again; resetEntry goes back to the first entry (after a preset load or a new program).
+    void refreshAll(bool resetEntry);
+    // The settings side only: the settings panel, the axis dialog and both function panels.
+    void refreshSettings();
+    // The output lists of the axis dialog and the function panels' MIDI dialogs, after the ports changed.
+    void updateMidiOutputList();
+
+    void setJoystickInput(bool on);
+    void postAxisConfigurations(const std::vector<AxisConfiguration>& list, bool echo);
+    void postButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list, bool echo);
+    void postToBackend(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The joystick the screen shows, 0 or 1.
+    int getJoystickShown() const { return mainPanel.getJoystickShown(); }
+    // The selected elements of the picture with the joystick shown, axes or buttons as it enumerates them.
+    std::vector<Backend::Joystick::JoyElementId> getSelection();
+    // The first selected element with the joystick shown; names nothing when nothing is selected.
+    Backend::Joystick::JoyElementId getFirstSelected();
+    // The configurations of the selected axes (buttons) that the screen's map holds, in picture order.
+    std::vector<AxisConfiguration*> getSelectedAxes();
+    std::vector<JoystickButtonConfiguration*> getSelectedButtons();
+
+    Backend::Joystick::JoystickMessageManager& getBackendManager() { return *backend; }
+    PelGuiIF& getGui() { return *gui; }
+    MainPanel& getMainPanel() { return mainPanel; }
+    SettingsPanel& getSettingsPanel() { return settingsPanel; }
+    JoystickCtl& getPicture() { return mainPanel.getPicture(); }
+    const std::set<int>& getDisabledInputs() const { return disabled; }
+    JoystickButtonConfigurationMap& getButtons() { return buttons; }
+    AxisConfigurationMap& getAxes() { return axes; }
+    JoystickGuiMessageManager& getGuiMessageManager() { return guiMessages; }
+
+  private:
+    Backend::Joystick::JoystickMessageManager* backend;
+    MainPanel mainPanel;
+    SettingsPanel settingsPanel;
+    std::set<int> disabled;
+    JoystickButtonConfigurationMap buttons;
+    AxisConfigurationMap axes;
+    PresetList presets;
+    JoystickGuiMessageManager guiMessages;
+};
+}  // namespace Joystick
+}  // namespace Gui

@@ -1,0 +1,69 @@
+#pragma once
+
+// Resource numbers of the joystick screen.
+#define IDD_JOYSTICK_MAIN 160
+#define IDD_JOYSTICK_SETTINGS 220
+#define IDD_JOYSTICK_FUNCTION 221
+#define IDD_JOYSTICK_AXIS 222
+#define IDR_JOYSTICK_FUNCTION_MENU 126
+
+// Main panel.
+#define IDC_JOY_PICTURE 104
+#define IDC_JOY_MARKER 1019
+#define IDC_JOY_LIST 1020
+#define IDC_JOY_PRESET 1048
+#define IDC_JOY_FUNCTION 1018
+#define IDC_JOY_INPUT 1028
+
+// Settings panel.
+#define IDC_JOY_ENTRY_NUMBER 101
+#define IDC_JOY_ELEMENT_NAME 1066
+#define IDC_JOY_PREVIOUS 1046
+#define IDC_JOY_NEXT 1047
+
+// Button function panel.
+#define IDC_JOY_FUNCTION_LABEL 1078
+#define IDC_JOY_FUNCTION_LIST 1018
+#define IDC_JOY_REPEAT 1068
+
+// Axis settings dialog.
+#define IDC_JOY_MIN_LABEL 1065
+#define IDC_JOY_MIN 1008
+#define IDC_JOY_MAX_LABEL 1066
+#define IDC_JOY_MAX 1009
+#define IDC_JOY_OFFSET_LABEL 1067
+#define IDC_JOY_OFFSET 1069
+#define IDC_JOY_EVENT_LABEL 1063
+#define IDC_JOY_EVENT 1010
+#define IDC_JOY_ZONE_LABEL 1041
+#define IDC_JOY_ZONE 1015
+#define IDC_JOY_OUT_LABEL 1064
+#define IDC_JOY_OUT 102
+#define IDC_JOY_CHANNEL_LABEL 1043
+#define IDC_JOY_CHANNEL 1050
+
+// Function menu commands.
+#define ID_JOY_EDIT_PRESETS 40036
+
+// Help strings. Functions, Presets, "<", ">" and "No function." share the texts of the other screens.
+#define IDS_JOY_FUNCTIONS_HELP 145
+#define IDS_JOY_PRESETS_HELP 146
+#define IDS_JOY_PREVIOUS_HELP 159
+#define IDS_JOY_NEXT_HELP 160
+#define IDS_JOY_NO_FUNCTION_HELP 5345
+#define IDS_JOY_LIST_HELP 5223
+#define IDS_JOY_INPUT_HELP 5224
+#define IDS_JOY_AXIS_HELP 5225
+#define IDS_JOY_BUTTON_HELP 5226
+#define IDS_JOY_XY_GRID_HELP 5227
+#define IDS_JOY_Z_GRID_HELP 5228
+#define IDS_JOY_ZONE_HELP 5229
+#define IDS_JOY_MIN_HELP 5230
+#define IDS_JOY_MAX_HELP 5231
+#define IDS_JOY_EVENT_HELP 5232
+#define IDS_JOY_OUT_HELP 5233
+#define IDS_JOY_CHANNEL_HELP 5234
+#define IDS_JOY_OFFSET_HELP 5235
+#define IDS_JOY_UV_GRID_HELP 5283
+#define IDS_JOY_R_GRID_HELP 5284
+#define IDS_JOY_REPEAT_HELP 5286
