@@ -1,6 +1,7 @@
 #include "gui/shell/root/PelGui.h"
 
 #include "backend/display/DisplayMessageManager.h"
+#include "backend/oscillators/OscManager.h"
 #include "base/FrameMessages.h"
 #include "base/GuiMessageBlock.h"
 #include "base/KeyMapping.h"
@@ -91,8 +92,8 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , pelGuiMessages(master, *this)
     , helpPanel(*this)
     , displayPanel(*this, corePosts, pelCore.getDisplayMessageManager())
-    , oscPanel(*this, "OSCILLATORS")
-    , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
+    , oscPanel(pelCore.getOscMessageManager(), *this, pelCore.getOscManager().getOscList(),
+               pelCore.getOscManager().getPresetFolder().getList())
     , joystickPanel(*this, "JOYSTICK INPUT")
     , joystickMessages(master, WM_APP + 2450, WM_APP + 2460)
     , computerInputPanel(pelCore.getComputerInputMessageManager(), *this,
@@ -108,7 +109,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , vstPlugin(vst)
 {
     master.addMessageManager(&pelGuiMessages);
-    master.addMessageManager(&oscMessages);
+    master.addMessageManager(&oscPanel.getMessageManager());
     master.addMessageManager(&joystickMessages);
     master.addMessageManager(&computerInputPanel.getGuiMessageManager());
     master.addMessageManager(&midiInputMessages);
@@ -130,6 +131,7 @@ void PelGui::initialize()
     controlPanel.getSettingsPanel().initialize();
     computerInputPanel.updateHookExcludedKeys();
     outputPanel.getLayerPanel().initialize();
+    oscPanel.initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -235,6 +237,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(helpPanel);
     rootPanel.add(displayPanel);
     rootPanel.add(oscPanel);
+    oscPanel.setupPanels();
     rootPanel.add(joystickPanel);
     rootPanel.add(midiInputPanel);
     rootPanel.add(computerInputPanel);
@@ -681,7 +684,10 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
     if (changed)
+    {
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
+        oscPanel.getSettingsPanel().updateMidiOutputList();
+    }
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)

@@ -16,6 +16,7 @@
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/display/DisplayPanel.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
+#include "gui/screens/oscillators/OscPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -118,7 +119,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleDisplay() override { showDisplay(!isDisplayPanelShowing()); }
     bool isDisplayPanelShowing() const override { return displayPanel.isShowing(); }
-    Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override { return &oscPanel; }
     void showOsc(bool show) override { showScreen(oscPanel, System::SystemPanel::OSC_BUTTON, show); }
     void toggleOsc() override { showOsc(!isOscPanelShowing()); }
     bool isOscPanelShowing() const override { return oscPanel.isShowing(); }
@@ -158,6 +159,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void toggleControl() override { showControl(!isControlPanelShowing()); }
     bool isControlPanelShowing() const override { return controlPanel.isShowing(); }
     Controls::ControlPanel& getControlPanel() { return controlPanel; }
+    Oscillators::OscPanel& getOscPanel() { return oscPanel; }
     void showZone(bool show) override { outputPanel.showZone(show); }
     void toggleZone() override { outputPanel.showZone(!isOutputPanelShowing() || !isZonePanelShowing()); }
     bool isZonePanelShowing() const override { return outputPanel.getZonePanel().isShowing(); }
@@ -276,8 +278,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PelGuiMessageManager pelGuiMessages;
     Help::HelpPanel helpPanel;
     Display::DisplayPanel displayPanel;
-    ScreenPlaceholder oscPanel;
-    PlaceholderGuiMessageManager oscMessages;
+    Oscillators::OscPanel oscPanel;
     ScreenPlaceholder joystickPanel;
     PlaceholderGuiMessageManager joystickMessages;
     ComputerInput::ComputerInputPanel computerInputPanel;
