@@ -72,8 +72,13 @@ void ZoneCtl::resize()
 
 void ZoneCtl::rowsRebuilt()
 {
-    if (dragging && findZone(dragZone) < 0)
+    if (!dragging)
+        return;
+    const int row = findZone(dragZone);
+    if (row < 0)
         endDrag();
+    else
+        rows[static_cast<size_t>(row)].transpose = dragTranspose;
 }
 
 Backend::Zones::ZoneId ZoneCtl::getSelectedZone() const
@@ -223,6 +228,7 @@ void ZoneCtl::buttonDown(POINT point, bool right)
         SetCapture(getWindow());
         dragging = true;
         dragZone = rows[static_cast<size_t>(row)].id;
+        dragTranspose = rows[static_cast<size_t>(row)].transpose;
         reference = point;
         rightDrag = right;
     }
@@ -259,7 +265,7 @@ void ZoneCtl::drag(POINT point)
     const int step = rightDrag ? 1 : 12;
     const int threshold = rightDrag ? 3 : 40;
     const int dx = reference.x - point.x;
-    const int current = rows[static_cast<size_t>(row)].transpose;
+    const int current = dragTranspose;
     int transpose = current;
     if (dx > threshold)
         transpose = std::max(-MAX_TRANSPOSE, current - step);
@@ -268,8 +274,10 @@ void ZoneCtl::drag(POINT point)
     else
         return;
     reference = point;
-    if (transpose != current)
-        setTranspose(row, transpose);
+    if (transpose == current)
+        return;
+    dragTranspose = transpose;
+    setTranspose(row, transpose);
 }
 
 void ZoneCtl::endDrag()

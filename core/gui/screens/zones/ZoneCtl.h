@@ -55,7 +55,8 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     void clearRows() { rows.clear(); }
     void addRow(const Row& row) { rows.push_back(row); }
     void resize();
-    // A drag whose zone is gone ends; otherwise it goes on with the zone's new row.
+    // A drag whose zone is gone ends; otherwise it goes on with the zone's new row, which shows the drag's
+    // transposition.
     void rowsRebuilt();
     Backend::Zones::ZoneId getSelectedZone() const;
     // -1 stands for the data-selected zone.
@@ -94,6 +95,8 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     std::vector<Row> rows;
     bool dragging = false;
     Backend::Zones::ZoneId dragZone = Backend::Zones::Zone::NO_ZONE;
+    // The drag's own count: answers to its earlier steps may rebuild the rows with older values.
+    int dragTranspose = 0;
     POINT reference = {};
     bool rightDrag = false;
     int dataCursor = -1;
