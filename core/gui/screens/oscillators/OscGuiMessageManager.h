@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/oscillators/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "gui/shell/root/GuiMessageManager.h"
 
@@ -14,8 +15,9 @@ class OscPanel;
 class OscGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT FIRST = WM_APP + 2700;
-    static constexpr UINT LAST = WM_APP + 2708;
+    // The numbers taken; those without a message are ignored.
+    static constexpr UINT FIRST = Backend::Oscillators::OscGuiMessages::BLOCK_START;
+    static constexpr UINT LAST = FIRST + 8;
 
     OscGuiMessageManager(GuiMessageManagerMaster& owner, OscPanel& oscPanel);
 

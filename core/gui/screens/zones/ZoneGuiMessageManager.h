@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/zones/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "gui/shell/root/GuiMessageManager.h"
 
@@ -14,8 +15,9 @@ class ZonePanel;
 class ZoneGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT FIRST = WM_APP + 2200;
-    static constexpr UINT LAST = WM_APP + 2204;
+    // The numbers taken; those without a message are ignored.
+    static constexpr UINT FIRST = Backend::Zones::ZoneGuiMessages::BLOCK_START;
+    static constexpr UINT LAST = FIRST + 4;
 
     ZoneGuiMessageManager(GuiMessageManagerMaster& owner, ZonePanel& zonePanel);
 

@@ -7,6 +7,8 @@
 #include "backend/oscillators/OscGuiMessages.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
+#include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
@@ -233,6 +235,26 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     EXPECT_EQ(after.front(), 0);
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->value == 0; }));
     EXPECT_FALSE(coreOscillators()[0].playing);
+
+    // The recorder kept what the port played: its export holds the sweep, which midicsv reads in the build.
+    const HWND notify = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    core->getRetroRecorderMessageManager().postSaveMidi(scratch / "sweep.mid", notify);
+    MSG msg;
+    const bool saved = TestSupport::waitUntil([&] {
+        return PeekMessageA(&msg, notify, RetroRecorder::MSG_SAVE_MIDI_DONE, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                            PM_REMOVE) != FALSE;
+    });
+    DestroyWindow(notify);
+    ASSERT_TRUE(saved);
+    const std::string file = scratch / "sweep_Synth.mid";
+    ASSERT_TRUE(ScratchFolder::isFile(file));
+    const char* checkFolder = std::getenv("PEL_OSC_MIDI_CHECK_DIR");
+    if (checkFolder != nullptr && *checkFolder != '\0')
+    {
+        const std::string copy = std::string(checkFolder) + "\\sweep.mid";
+        EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
+        ScratchFolder::writeFile(copy + ".expect", "74 10 20 0\n");
+    }
 }
 
 TEST_F(OscScreenTest, ClicksOnTheStripsHitTheirBoxesOnly)
@@ -604,5 +626,60 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     barrier();
     ASSERT_EQ(screen().getPresetList().size(), 1u);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dataFolder() + "\\Oscillator Presets\\Alpha.pst").c_str()));
+}
+}  // namespace
+
+namespace
+{
+TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
+{
+    struct Pointer
+    {
+        const char* name;
+        int value;
+        MidiMessage message;
+        POINT end;
+    };
+    const Pointer pointers[] = {
+        {"pitch bend centre points up", 8192, MidiMessage(MidiMessage::PITCH_BEND, 0, 0, 0), {0, -10}},
+        {"controller 127 points down right", 127, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 1, 0, 0), {3, 8}},
+        {"controller 0 points down left", 0, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 1, 0, 0), {-3, 8}},
+        {"song position end", 16383, MidiMessage(MidiMessage::SONG_POSITION, 0, 0, 0), {3, 8}},
+    };
+    for (const Pointer& p : pointers)
+    {
+        SCOPED_TRACE(p.name);
+        const POINT end = OscCtl::pointerOffset(p.value, p.message);
+        EXPECT_EQ(end.x, p.end.x);
+        EXPECT_EQ(end.y, p.end.y);
+    }
+
+    OscCtl& control = strips();
+    for (int i = 0; i < 3; ++i)
+        control.addOsc(-1, 480, TimeIntervalType(), MidiMessage());
+    EXPECT_TRUE(control.selectRange(5, 1, OscCtl::EDIT));
+    EXPECT_EQ(selection(OscCtl::EDIT), (std::vector<int>{1, 2}));
+    control.setOthersSelected(-2, false, OscCtl::EDIT);
+    EXPECT_EQ(selection(OscCtl::EDIT), std::vector<int>{0});
+    RECT client = {};
+    GetClientRect(control.getWindow(), &client);
+    EXPECT_EQ(client.bottom, OscCtl::ROW_HEIGHT * 3 - 1);
+
+    control.addOsc(0, 960, TimeIntervalType(TimeIntervalType::TICKS), MidiMessage());
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(control.getOsc(i)->index, i);
+        RECT speed = {};
+        GetWindowRect(control.getOsc(i)->speedCtl->getWindow(), &speed);
+        MapWindowPoints(nullptr, control.getWindow(), reinterpret_cast<POINT*>(&speed), 2);
+        EXPECT_EQ(speed.top, OscCtl::ROW_HEIGHT * i + 5);
+        EXPECT_EQ(speed.left, 80);
+    }
+    EXPECT_EQ(control.getOsc(0)->speedCtl->getValue(), 960);
+    EXPECT_EQ(selection(OscCtl::EDIT), std::vector<int>{1});
+    control.clear();
+    GetClientRect(control.getWindow(), &client);
+    EXPECT_EQ(client.bottom, 0);
 }
 }  // namespace
