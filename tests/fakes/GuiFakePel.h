@@ -58,6 +58,14 @@ class GuiFakePel : public FakePel
     {
         return layers.getLayerMessageManager();
     }
+    // So do the oscillators' and zones'.
+    Backend::Oscillators::OscManager& getOscManager() override { return layers.getOscManager(); }
+    Backend::Oscillators::OscMessageManager& getOscMessageManager() override
+    {
+        return layers.getOscMessageManager();
+    }
+    Backend::Zones::ZoneManager& getZoneManager() override { return layers.getZoneManager(); }
+    Backend::Zones::ZoneMessageManager& getZoneMessageManager() override { return layers.getZoneMessageManager(); }
     Backend::Display::DisplayMessageManager& getDisplayMessageManager() override
     {
         if (!displayStarted)

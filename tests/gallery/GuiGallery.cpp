@@ -39,6 +39,9 @@
 #include "gui/screens/layers/LayerPanel.h"
 #include "LayersResources.h"
 #include "resources/JoystickResources.h"
+#include "OscZonesResources.h"
+#include "gui/screens/oscillators/OscPanel.h"
+#include "gui/screens/zones/ZonePanel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -346,6 +349,90 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
         });
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
     }
+}
+
+// The oscillator and zones screens on a fake core: no oscillators, three strips (playing, data- and
+// edit-selected), mixed settings, a pitch-bend range, the function menu; three zones, one selected, one an
+// octave down.
+TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
+{
+    using Backend::MidiEngine::MidiMessage;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    gui.showOsc(true);
+    TestSupport::pumpMessages();
+    Gui::Oscillators::OscPanel& screen = gui.getOscPanel();
+    shoot("oscillators-empty", screen.getWindow());
+
+    std::vector<Backend::Oscillators::Oscillator> oscillators(3);
+    for (int i = 0; i < 3; ++i)
+    {
+        Backend::Oscillators::Oscillator& oscillator = oscillators[static_cast<size_t>(i)];
+        oscillator.id = i;
+        oscillator.midiMessage = MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(74 + i), 0, 0);
+        oscillator.speed = 240 * (i + 1);
+    }
+    oscillators[0].playing = true;
+    oscillators[1].selected = true;
+    oscillators[2].type = OscillatorType(OscillatorType::PULSE);
+    oscillators[2].min = 10;
+    screen.setOscList(Backend::Oscillators::OscList(oscillators));
+    screen.setOscValue(0, 96);
+    screen.setOscValue(1, 127);
+    Gui::Oscillators::OscCtl& strips = screen.getMainPanel().getStrips();
+    strips.setSelected(2, true, Gui::Oscillators::OscCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanelVisibility();
+    TestSupport::pumpUntil([&] { return !strips.isValueTimerRunning(); });
+    shoot("oscillators-three-strips", screen.getWindow());
+
+    strips.setSelected(1, true, Gui::Oscillators::OscCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanelVisibility();
+    shoot("oscillators-mixed-settings", screen.getWindow());
+
+    strips.setSelected(2, false, Gui::Oscillators::OscCtl::EDIT);
+    screen.getMainPanel().updateSettingsPanelVisibility();
+    ComboBox& events = screen.getSettingsPanel().getList(IDC_OSC_EVENT);
+    events.setSelectedIndex(3, true);  // Pitch Bend
+    TestSupport::pumpMessages();
+    screen.setOscValue(1, 8192);
+    TestSupport::pumpUntil([&] { return !strips.isValueTimerRunning(); });
+    shoot("oscillators-pitch-bend", screen.getWindow());
+
+    {
+        PopupMenu menu(gui.getGdiManager(), IDR_OSC_FUNCTION_MENU);
+        const GuiTest::DuringModalLoop capture([] {
+            const HWND open = GuiTest::findMenuWindow();
+            if (open == nullptr)
+                return;
+            shoot("oscillators-menu-103", open, 0, true);
+            GuiTest::closeOpenMenu();
+        });
+        menu.show(screen.getMainPanel().getWindow(), 100, 100);
+    }
+
+    gui.showOsc(false);
+    gui.showZone(true);
+    TestSupport::pumpMessages();
+    Backend::Zones::ZoneMap zones;
+    const int ranges[3][2] = {{36, 47}, {60, 71}, {72, 95}};
+    for (int id = 0; id < 3; ++id)
+    {
+        Backend::Zones::Zone& zone = zones[static_cast<Backend::Zones::ZoneId>(id)];
+        zone.lowestNote = Note(static_cast<unsigned char>(ranges[id][0]));
+        zone.highestNote = Note(static_cast<unsigned char>(ranges[id][1]));
+    }
+    zones[1].selected = true;
+    zones[2].transpose = -12;
+    Gui::Zones::ZonePanel& zonePanel = gui.getOutputPanel().getZonePanel();
+    zonePanel.setZoneMap(zones);
+    TestSupport::pumpMessages();
+    shoot("zones-three", gui.getOutputPanel().getWindow());
 }
 
 // The controls screen on a fake core: every widget type with edit and data marks, the grid lines, 16 rows,

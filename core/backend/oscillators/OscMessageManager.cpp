@@ -134,6 +134,31 @@ void OscMessageManager::postSetSelectedOscillators(const std::vector<int>& ids)
     master->postPayload(MSG_SET_SELECTED_OSCILLATORS, std::make_unique<std::vector<int>>(ids));
 }
 
+void OscMessageManager::postUpdateOscillators(const std::vector<Oscillator>& changed, bool echo)
+{
+    master->postPayload(MSG_UPDATE_OSCILLATORS, std::make_unique<std::vector<Oscillator>>(changed), echo ? 1 : 0);
+}
+
+void OscMessageManager::postLoadPreset(const std::string& name)
+{
+    master->postLParamPayload(MSG_LOAD_PRESET, std::make_unique<std::string>(name));
+}
+
+void OscMessageManager::postChangePlaying(const SelectType& which, int onOffToggle)
+{
+    master->postMessage(MSG_CHANGE_PLAYING, packSelectType(which), onOffToggle);
+}
+
+void OscMessageManager::postChangeSpeed(int index, const RelativeFixedValue& value)
+{
+    master->postMessage(MSG_CHANGE_SPEED, static_cast<uint64_t>(index) & 0xFFFF, packRelativeFixedValue(value));
+}
+
+void OscMessageManager::postSetSpeedMode(int index, int mode)
+{
+    master->postMessage(MSG_SET_SPEED_MODE, static_cast<uint64_t>(index) & 0xFFFF, mode);
+}
+
 uint64_t OscMessageManager::packSelectType(const SelectType& which)
 {
     return (static_cast<uint64_t>(which.getKind()) & 0xFFFF) |

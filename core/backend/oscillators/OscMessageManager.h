@@ -61,6 +61,13 @@ class OscMessageManager final : public MessageManager
     void postDeletePreset(const std::string& name);
     void postSavePreset(const std::string& name, const std::vector<int>& ids);
     void postSetSelectedOscillators(const std::vector<int>& ids);
+    // The screen's requests: changed oscillators (each at the place of its id), a preset to load, start or
+    // stop, a speed in ticks and a speed mode of the oscillator at index.
+    void postUpdateOscillators(const std::vector<Oscillator>& changed, bool echo);
+    void postLoadPreset(const std::string& name);
+    void postChangePlaying(const SelectType& which, int onOffToggle);
+    void postChangeSpeed(int index, const RelativeFixedValue& value);
+    void postSetSpeedMode(int index, int mode);
 
     // The kind in bits 0-15, the index in bits 16-31.
     static uint64_t packSelectType(const SelectType& which);

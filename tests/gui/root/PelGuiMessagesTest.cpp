@@ -271,8 +271,9 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     layers.addLayer(Layers::Layer());
     Zones::ZoneMap zones;
     zones[3].transpose = 2;
-    // The layers screen keeps a copy of the list: it has its size before counting.
+    // The layers and zones screens keep a copy of the list and the map: they have their size before counting.
     Layers::LayerGuiMessages::postLayerList(window(), layers);
+    Zones::ZoneGuiMessages::postZoneMap(window(), zones);
     TestSupport::pumpMessages();
     const HeapBalance balance;
     Layers::LayerGuiMessages::postLayerList(window(), layers);

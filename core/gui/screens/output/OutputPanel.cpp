@@ -1,6 +1,7 @@
 #include "gui/screens/output/OutputPanel.h"
 
 #include "backend/layers/LayerManager.h"
+#include "backend/zones/ZoneManager.h"
 #include "base/PelIF.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
@@ -16,11 +17,10 @@ OutputPanel::OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui)
     , musicKeyboardPanel(corePosts, pelGui, *this)
     , layerPanel(pelGui.getPelIF().getLayerManager().getMessageManager(), pelGui, corePosts,
                  pelGui.getPelIF().getLayerManager().getLayerList(), pelGui.getPelIF().getLayerManager().getPresetList())
-    , zonePanel(pelGui, "ZONES")
-    , zoneMessages(pelGui.getGuiMessageManagerMaster(), WM_APP + 2200, WM_APP + 2204)
+    , zonePanel(pelGui.getPelIF().getZoneMessageManager(), pelGui, pelGui.getPelIF().getZoneManager().getZoneMap())
 {
     pelGui.getGuiMessageManagerMaster().addMessageManager(&layerPanel.getMessageManager());
-    pelGui.getGuiMessageManagerMaster().addMessageManager(&zoneMessages);
+    pelGui.getGuiMessageManagerMaster().addMessageManager(&zonePanel.getMessageManager());
 }
 
 void OutputPanel::createWnd(HINSTANCE instance, HWND parentWindow)
@@ -37,6 +37,7 @@ void OutputPanel::setupPanels()
     add(ccPanel);
     add(musicKeyboardPanel);
     add(zonePanel);
+    zonePanel.setupPanels();
     add(layerPanel);
     layerPanel.setupPanels();
     musicKeyboardPanel.show(true);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gui/screens/PlaceholderGuiMessageManager.h"
-#include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/output/CcPanel.h"
 #include "gui/screens/output/MusicKeyboardPanel.h"
 #include "gui/screens/layers/LayerPanel.h"
+#include "gui/screens/zones/ZonePanel.h"
 #include "gui/shell/SkinPanel.h"
 
 namespace Backend
@@ -17,7 +16,6 @@ namespace Gui
 namespace Output
 {
 // The output screen: the controller grid and the music keyboard with the zones and layers screens below.
-// Until the zones screen is built it is a placeholder panel whose GUI manager frees what the core posts to it.
 class OutputPanel final : public SkinPanel
 {
   public:
@@ -38,9 +36,9 @@ class OutputPanel final : public SkinPanel
     CcPanel& getCcPanel() { return ccPanel; }
     MusicKeyboardPanel& getMusicKeyboardPanel() { return musicKeyboardPanel; }
     Layers::LayerPanel& getLayerPanel() { return layerPanel; }
-    ScreenPlaceholder& getZonePanel() { return zonePanel; }
+    Zones::ZonePanel& getZonePanel() { return zonePanel; }
     const Layers::LayerPanel& getLayerPanel() const { return layerPanel; }
-    const ScreenPlaceholder& getZonePanel() const { return zonePanel; }
+    const Zones::ZonePanel& getZonePanel() const { return zonePanel; }
 
   private:
     void showInside(Panel& panel, Button& button, bool show);
@@ -48,8 +46,7 @@ class OutputPanel final : public SkinPanel
     CcPanel ccPanel;
     MusicKeyboardPanel musicKeyboardPanel;
     Layers::LayerPanel layerPanel;
-    ScreenPlaceholder zonePanel;
-    PlaceholderGuiMessageManager zoneMessages;
+    Zones::ZonePanel zonePanel;
 };
 }  // namespace Output
 }  // namespace Gui

@@ -1,6 +1,7 @@
 #include "gui/shell/root/PelGui.h"
 
 #include "backend/display/DisplayMessageManager.h"
+#include "backend/oscillators/OscManager.h"
 #include "base/FrameMessages.h"
 #include "base/GuiMessageBlock.h"
 #include "base/KeyMapping.h"
@@ -92,8 +93,8 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , pelGuiMessages(master, *this)
     , helpPanel(*this)
     , displayPanel(*this, corePosts, pelCore.getDisplayMessageManager())
-    , oscPanel(*this, "OSCILLATORS")
-    , oscMessages(master, WM_APP + 2700, WM_APP + 2708)
+    , oscPanel(pelCore.getOscMessageManager(), *this, pelCore.getOscManager().getOscList(),
+               pelCore.getOscManager().getPresetFolder().getList())
     , joystickPanel(pelCore.getJoystickMessageManager(), *this, pelCore.getJoystickManager().getDisabled(),
                     pelCore.getJoystickManager().getButtons(), pelCore.getJoystickManager().getAxes(),
                     pelCore.getJoystickManager().getPresetFolder().getList())
@@ -110,7 +111,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     , vstPlugin(vst)
 {
     master.addMessageManager(&pelGuiMessages);
-    master.addMessageManager(&oscMessages);
+    master.addMessageManager(&oscPanel.getMessageManager());
     master.addMessageManager(&joystickPanel.getGuiMessageManager());
     master.addMessageManager(&computerInputPanel.getGuiMessageManager());
     master.addMessageManager(&midiInputMessages);
@@ -136,6 +137,7 @@ void PelGui::initialize()
     joystickPanel.getMainPanel().initialize();
     joystickPanel.getSettingsPanel().getAxisDialog().initialize();
     joystickPanel.getSettingsPanel().getButtonWindow().initialize();
+    oscPanel.initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -241,6 +243,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(helpPanel);
     rootPanel.add(displayPanel);
     rootPanel.add(oscPanel);
+    oscPanel.setupPanels();
     rootPanel.add(joystickPanel);
     joystickPanel.setupPanels();
     rootPanel.add(midiInputPanel);
@@ -690,7 +693,10 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     computerInputPanel.updateMidiOutputList();
     joystickPanel.updateMidiOutputList();
     if (changed)
+    {
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
+        oscPanel.getSettingsPanel().updateMidiOutputList();
+    }
 }
 
 void PelGui::handleDefaultMidiOutputChanged(int port)

@@ -17,6 +17,7 @@
 #include "gui/screens/display/DisplayPanel.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
+#include "gui/screens/oscillators/OscPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -119,7 +120,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleDisplay() override { showDisplay(!isDisplayPanelShowing()); }
     bool isDisplayPanelShowing() const override { return displayPanel.isShowing(); }
-    Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override { return &oscPanel; }
     void showOsc(bool show) override { showScreen(oscPanel, System::SystemPanel::OSC_BUTTON, show); }
     void toggleOsc() override { showOsc(!isOscPanelShowing()); }
     bool isOscPanelShowing() const override { return oscPanel.isShowing(); }
@@ -159,6 +160,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void toggleControl() override { showControl(!isControlPanelShowing()); }
     bool isControlPanelShowing() const override { return controlPanel.isShowing(); }
     Controls::ControlPanel& getControlPanel() { return controlPanel; }
+    Oscillators::OscPanel& getOscPanel() { return oscPanel; }
     void showZone(bool show) override { outputPanel.showZone(show); }
     void toggleZone() override { outputPanel.showZone(!isOutputPanelShowing() || !isZonePanelShowing()); }
     bool isZonePanelShowing() const override { return outputPanel.getZonePanel().isShowing(); }
@@ -278,8 +280,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PelGuiMessageManager pelGuiMessages;
     Help::HelpPanel helpPanel;
     Display::DisplayPanel displayPanel;
-    ScreenPlaceholder oscPanel;
-    PlaceholderGuiMessageManager oscMessages;
+    Oscillators::OscPanel oscPanel;
     Joystick::JoystickPanel joystickPanel;
     ComputerInput::ComputerInputPanel computerInputPanel;
     ScreenPlaceholder midiInputPanel;

@@ -1,0 +1,184 @@
+#include "gui/screens/oscillators/OscPanel.h"
+
+#include "backend/oscillators/OscMessageManager.h"
+#include "base/PelGuiIF.h"
+#include "base/PresetFolder.h"
+#include "base/Trace.h"
+#include "gui/shell/root/GuiMessageManagerMaster.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Gui
+{
+namespace Oscillators
+{
+using Backend::Oscillators::Oscillator;
+
+namespace
+{
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+}  // namespace
+
+OscPanel::OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,
+                   const Backend::Oscillators::OscList& initialOscillators,
+                   const std::vector<PresetInfo>& initialPresets)
+    : SkinPanel(pelGui, false, 0, true)
+    , manager(&backendManager)
+    , mainPanel(pelGui, *this)
+    , settingsPanel(pelGui, *this)
+    , oscillators(initialOscillators)
+    , messageManager(pelGui.getGuiMessageManagerMaster(), *this)
+{
+    presets.assign(initialPresets.begin(), initialPresets.end());
+}
+
+void OscPanel::createWnd(HINSTANCE instance, HWND parentWindow)
+{
+    SkinPanel::createWnd(instance, parentWindow);
+    if (getWindow() != nullptr)
+        SetWindowTextA(getWindow(), "Gui::Oscillators::OscPanel");
+}
+
+void OscPanel::setupPanels()
+{
+    traceCall("src\\Gui\\Oscillators\\OscPanel", __LINE__, __func__, "IN");
+    add(mainPanel);
+    add(settingsPanel);
+    mainPanel.show(true);
+    traceCall("src\\Gui\\Oscillators\\OscPanel", __LINE__, __func__, "OUT");
+}
+
+void OscPanel::initialize()
+{
+    settingsPanel.initialize();
+}
+
+bool OscPanel::isShowing() const
+{
+    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void OscPanel::savePreset(const std::string& name, bool selectedOnly)
+{
+    std::vector<int> ids;
+    if (selectedOnly)
+    {
+        OscCtl& strips = mainPanel.getStrips();
+        for (int id = strips.getNextSelected(true, OscCtl::EDIT); id >= 0;
+             id = strips.getNextSelected(false, OscCtl::EDIT))
+            ids.push_back(id);
+    }
+    manager->postSavePreset(name, ids);
+    // An empty id list saves every oscillator, which the backend marks as a full preset.
+    presets.addOrUpdate(PresetInfo(name, !ids.empty()));
+}
+
+void OscPanel::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    // The preset files' names ignore case: taking another preset's name would fail on the disk.
+    const bool clash = std::any_of(presets.begin(), presets.end(), [&](const PresetInfo& info) {
+        return info.name != oldName && sameIgnoringCase(info.name, newName);
+    });
+    if (clash || !PresetFolder::isValidPresetName(newName))
+        return;
+    manager->postRenamePreset(oldName, newName);
+    const int index = presets.find(oldName);
+    if (index < 0)
+        return;
+    presets[static_cast<size_t>(index)].name = newName;
+    presets.sortByName();
+}
+
+void OscPanel::deletePreset(const std::string& name)
+{
+    manager->postDeletePreset(name);
+    presets.remove(name);
+}
+
+void OscPanel::showSettingsPanel(bool show)
+{
+    settingsPanel.show(show);
+}
+
+void OscPanel::refreshSettingsPanel()
+{
+    settingsPanel.refresh();
+}
+
+void OscPanel::postSelection(const std::vector<int>& ids)
+{
+    manager->postSetSelectedOscillators(ids);
+}
+
+Oscillator* OscPanel::getOscillator(int index)
+{
+    std::vector<Oscillator>& list = oscillators.getOscillators();
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<size_t>(index)] : nullptr;
+}
+
+void OscPanel::setOscList(const Backend::Oscillators::OscList& list)
+{
+    oscillators.getOscillators() = list.getOscillators();
+    mainPanel.refresh();
+}
+
+void OscPanel::setOscPlaying(int index, bool playing)
+{
+    Oscillator* oscillator = getOscillator(index);
+    if (oscillator == nullptr)
+        return;
+    oscillator->playing = playing;
+    mainPanel.getStrips().setPlaying(index, playing);
+}
+
+void OscPanel::setOscSpeed(int index, int ticks)
+{
+    Oscillator* oscillator = getOscillator(index);
+    if (oscillator == nullptr)
+        return;
+    oscillator->speed = ticks;
+    OscCtl::Osc* strip = mainPanel.getStrips().getOsc(index);
+    if (strip == nullptr || strip->speed == ticks)
+        return;
+    strip->speed = ticks;
+    strip->speedCtl->setInterval(std::clamp(ticks, OscCtl::MIN_SPEED, OscCtl::MAX_SPEED));
+}
+
+void OscPanel::setOscSpeedMode(int index, int mode)
+{
+    Oscillator* oscillator = getOscillator(index);
+    if (oscillator == nullptr)
+        return;
+    oscillator->speedMode = TimeIntervalType(mode);
+    OscCtl::Osc* strip = mainPanel.getStrips().getOsc(index);
+    if (strip == nullptr || strip->speedMode == TimeIntervalType(mode))
+        return;
+    strip->speedMode = TimeIntervalType(mode);
+    strip->speedCtl->setIntervalType(strip->speedMode);
+}
+
+void OscPanel::setOscValue(int index, int value)
+{
+    if (getOscillator(index) == nullptr)
+        return;
+    mainPanel.getStrips().setValue(index, value);
+}
+
+void OscPanel::dataSelectOsc(int index, bool selected)
+{
+    Oscillator* oscillator = getOscillator(index);
+    if (oscillator == nullptr)
+        return;
+    oscillator->selected = selected;
+    mainPanel.getStrips().setSelected(index, selected, OscCtl::DATA);
+    if (selected)
+        dataCurrent = index;
+}
+}  // namespace Oscillators
+}  // namespace Gui

@@ -1,0 +1,69 @@
+#include "gui/screens/zones/ZonePanel.h"
+
+#include "backend/zones/ZoneMessageManager.h"
+#include "base/PelGuiIF.h"
+#include "gui/shell/root/GuiMessageManagerMaster.h"
+
+namespace Gui
+{
+namespace Zones
+{
+using Backend::Zones::Zone;
+
+ZonePanel::ZonePanel(Backend::Zones::ZoneMessageManager& backendManager, PelGuiIF& pelGui,
+                     const Backend::Zones::ZoneMap& initialZones)
+    : SkinPanel(pelGui, false, 0, false)
+    , manager(&backendManager)
+    , zones(initialZones)
+    , messageManager(pelGui.getGuiMessageManagerMaster(), *this)
+    , mainPanel(pelGui, *this)
+{
+}
+
+void ZonePanel::setupPanels()
+{
+    add(mainPanel);
+    mainPanel.show(true);
+}
+
+bool ZonePanel::isShowing() const
+{
+    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ZonePanel::postSelection(const std::vector<Backend::Zones::ZoneId>& ids)
+{
+    manager->postSetSelectedZones(ids);
+}
+
+void ZonePanel::updateZone(const Zone& zone)
+{
+    Zone& stored = zones[zone.id];
+    stored = zone;
+    mainPanel.refresh();
+}
+
+void ZonePanel::setZoneMap(const Backend::Zones::ZoneMap& map)
+{
+    zones = map;
+    mainPanel.refresh();
+}
+
+void ZonePanel::dataSelectZone(Backend::Zones::ZoneId id, bool selected)
+{
+    Zone* zone = zones.find(id);
+    if (zone == nullptr)
+        return;
+    zone->selected = selected;
+    ZoneCtl& rows = mainPanel.getZones();
+    if (selected)
+    {
+        rows.setOthersSelected(id, false, ZoneCtl::DATA);
+        rows.setSelected(id, true, ZoneCtl::DATA);
+        currentZone = id;
+    }
+    else
+        rows.setSelected(id, false, ZoneCtl::DATA);
+}
+}  // namespace Zones
+}  // namespace Gui

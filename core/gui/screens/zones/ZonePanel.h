@@ -1,0 +1,65 @@
+#pragma once
+
+#include "backend/zones/ZoneMap.h"
+#include "gui/screens/zones/MainPanel.h"
+#include "gui/screens/zones/ZoneGuiMessageManager.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/component/ComponentPanel.h"
+
+#include <vector>
+
+namespace Backend
+{
+namespace Zones
+{
+class ZoneMessageManager;
+}
+}  // namespace Backend
+
+namespace Gui
+{
+namespace Zones
+{
+// The zones screen inside the output screen: its own copy of the program's zones, shown as rows under the
+// music keyboard; transpositions and the data selection go to the backend, whose answers rebuild the rows.
+class ZonePanel final : public SkinPanel,
+                        public Component::ComponentPanel<Backend::Zones::ZoneId, Backend::Zones::Zone>
+{
+  public:
+    ZonePanel(Backend::Zones::ZoneMessageManager& backendManager, PelGuiIF& pelGui,
+              const Backend::Zones::ZoneMap& initialZones);
+
+    // Adds the main panel to this panel's window.
+    void setupPanels();
+    bool isShowing() const;
+    ZoneGuiMessageManager& getMessageManager() { return messageManager; }
+    MainPanel& getMainPanel() { return mainPanel; }
+
+    void resetFunctionIndex() override {}
+    void showSettingsPanel(bool) override {}
+    void refreshSettingsPanel() override {}
+    void postSelection(const std::vector<Backend::Zones::ZoneId>& ids) override;
+    Backend::Component::ElementCollection<Backend::Zones::ZoneId, Backend::Zones::Zone>& getConfiguration() override
+    {
+        return zones;
+    }
+
+    Backend::Zones::ZoneMap& getZones() { return zones; }
+    Backend::Zones::ZoneMessageManager& getBackendManager() { return *manager; }
+    Backend::Zones::ZoneId getCurrentZone() const { return currentZone; }
+    void setCurrentZone(Backend::Zones::ZoneId id) { currentZone = id; }
+
+    // The backend's messages.
+    void updateZone(const Backend::Zones::Zone& zone);
+    void setZoneMap(const Backend::Zones::ZoneMap& map);
+    void dataSelectZone(Backend::Zones::ZoneId id, bool selected);
+
+  private:
+    Backend::Zones::ZoneMessageManager* manager;
+    Backend::Zones::ZoneMap zones;
+    ZoneGuiMessageManager messageManager;
+    Backend::Zones::ZoneId currentZone = Backend::Zones::Zone::NO_ZONE;
+    MainPanel mainPanel;
+};
+}  // namespace Zones
+}  // namespace Gui

@@ -1,0 +1,65 @@
+#pragma once
+
+// The oscillator and zones screens' dialogs, menu and control ids.
+#define IDD_OSC_MAIN_PANEL 223
+#define IDD_OSC_SETTINGS_PANEL 224
+#define IDD_ZONE_MAIN_PANEL 110
+#define IDR_OSC_FUNCTION_MENU 103
+
+// Oscillator main panel (dialog 223).
+#define IDC_OSC_F 1018
+#define IDC_OSC_ADD 1019
+#define IDC_OSC_DELETE 1020
+#define IDC_OSC_CTL_MARKER 1035
+#define IDC_OSC_P 1048
+#define IDC_OSC_CTL 112
+#define IDC_OSC_SPEED 113
+
+// Oscillator settings panel (dialog 224).
+#define IDC_OSC_OUTPUT 102
+#define IDC_OSC_TYPE 1006
+#define IDC_OSC_MIN 1008
+#define IDC_OSC_MAX 1009
+#define IDC_OSC_EVENT 1010
+#define IDC_OSC_ZONE 1015
+#define IDC_OSC_NUMBER 1025
+#define IDC_OSC_ZONE_LABEL 1041
+#define IDC_OSC_STOP_LABEL 1042
+#define IDC_OSC_CHANNEL_LABEL 1043
+#define IDC_OSC_DETAIL_LABEL 1044
+#define IDC_OSC_CHANNEL 1050
+#define IDC_OSC_EVENT_LABEL 1063
+#define IDC_OSC_OUTPUT_LABEL 1064
+#define IDC_OSC_MIN_LABEL 1065
+#define IDC_OSC_MAX_LABEL 1066
+#define IDC_OSC_STOP_VALUE 1070
+#define IDC_OSC_DETAIL 1071
+
+// Zone rows control.
+#define IDC_ZONE_CTL 120
+
+// Oscillator function menu (menu 103).
+#define IDM_OSC_EDIT_PRESETS 40029
+#define IDM_OSC_SELECT_ALL 40030
+#define IDM_OSC_INVERT 40031
+#define IDM_OSC_SELECT_ALL_EDIT 40034
+#define IDM_OSC_INVERT_EDIT 40035
+
+// Help texts.
+#define IDS_ZONE_CTL_HELP 187
+#define IDS_OSC_NUMBER_HELP 5243
+#define IDS_OSC_PLAY_HELP 5244
+#define IDS_OSC_SPEED_HELP 5245
+#define IDS_OSC_VALUE_HELP 5248
+#define IDS_OSC_CTL_HELP 5251
+#define IDS_OSC_ADD_HELP 5252
+#define IDS_OSC_DELETE_HELP 5253
+#define IDS_OSC_MIN_HELP 5254
+#define IDS_OSC_MAX_HELP 5255
+#define IDS_OSC_CHANNEL_HELP 5256
+#define IDS_OSC_ZONE_HELP 5257
+#define IDS_OSC_EVENT_HELP 5258
+#define IDS_OSC_OUTPUT_HELP 5259
+#define IDS_OSC_TYPE_HELP 5260
+#define IDS_OSC_STOP_HELP 5261
+#define IDS_OSC_DETAIL_HELP 5282

@@ -1,0 +1,124 @@
+// The oscillator screen under load: 8 oscillators of random waveforms at the fastest speed (40 ticks) and
+// tempo 250 play on a clock thread for 10 s while the UI thread only runs its message loop. Prints the value
+// messages, the value repaints and the UI thread's CPU per second against the targets (at most 33 repaints
+// a second, under 5 % of a core). Not part of the tests: scripts/bench-osc-screen.sh.
+#include "GuiTestSupport.h"
+#include "backend/core/PelMessageManager.h"
+#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscMessageManager.h"
+#include "base/OnOffToggle.h"
+#include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
+#include "gui/screens/oscillators/OscPanel.h"
+#include "gui/shell/root/PelGui.h"
+#include "support/RunningCoreFixture.h"
+#include "support/WaitUntil.h"
+
+#include <atomic>
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int OSCILLATORS = 8;
+constexpr int SPEED = 40;
+constexpr int TEMPO = 250;
+constexpr int SLICE_MS = 10;
+constexpr int SECONDS = 10;
+
+double threadSeconds(HANDLE thread)
+{
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    GetThreadTimes(thread, &created, &exited, &kernel, &user);
+    const auto value = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+    };
+    return value(kernel) + value(user);
+}
+
+class OscScreenBench : public RunningCoreFixture
+{
+};
+
+TEST_F(OscScreenBench, EightFastOscillators)
+{
+    start();
+    GuiTest::HostWindow host(900, 900);
+    std::unique_ptr<Gui::PelGui> gui(static_cast<Gui::PelGui*>(messages().sendCreatePelGui(false)));
+    gui->initialize();
+    gui->create(host.get());
+    gui->showOsc(true);
+    messages().postChangeTempo(RelativeFixedValue(false, TEMPO), false);
+
+    std::mt19937 random(27);
+    std::vector<Backend::Oscillators::Oscillator> oscillators(OSCILLATORS);
+    for (int i = 0; i < OSCILLATORS; ++i)
+    {
+        Backend::Oscillators::Oscillator& oscillator = oscillators[static_cast<size_t>(i)];
+        oscillator.id = i;
+        oscillator.type = OscillatorType(static_cast<int>(random() % 5));
+        oscillator.speed = SPEED;
+        oscillator.detail = 1;
+        oscillator.midiMessage =
+            Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, static_cast<char>(i + 1), 0, 0);
+    }
+    Backend::Oscillators::OscMessageManager& manager = gui->getOscPanel().getBackendManager();
+    manager.postUpdateOscillators(oscillators, true);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return gui->getOscPanel().getMainPanel().getStrips().getStripCount() == OSCILLATORS; }));
+    for (int i = 0; i < OSCILLATORS; ++i)
+        manager.postChangePlaying(SelectType(SelectType::BY_INDEX, i), OnOffToggle::ON);
+    barrier();
+
+    // The clock: every 10 ms the ticks of 10 ms at the tempo.
+    std::atomic<bool> running{true};
+    const int ticksPerSlice = 480 * TEMPO * SLICE_MS / 60000;
+    std::thread clock([&] {
+        int tick = 1000;
+        while (running)
+        {
+            Sleep(SLICE_MS);
+            core->playTimeSlice(tick, tick + ticksPerSlice);
+            tick += ticksPerSlice;
+            player.takePlayed();
+        }
+    });
+
+    const Gui::Oscillators::OscCtl& strips = gui->getOscPanel().getMainPanel().getStrips();
+    const int repaintsBefore = strips.getValueRepaintCount();
+    const HANDLE self = GetCurrentThread();
+    const double cpuBefore = threadSeconds(self);
+    const ULONGLONG started = GetTickCount64();
+    long long values = 0;
+    while (GetTickCount64() - started < SECONDS * 1000ULL)
+    {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (msg.message == Backend::Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE)
+                ++values;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    const double wall = static_cast<double>(GetTickCount64() - started) / 1000.0;
+    const double cpu = threadSeconds(self) - cpuBefore;
+    const int repaints = strips.getValueRepaintCount() - repaintsBefore;
+    running = false;
+    clock.join();
+
+    const double repaintsPerSecond = repaints / wall;
+    const double cpuPercent = 100.0 * cpu / wall;
+    std::printf("value messages: %.0f/s\nvalue repaints: %.1f/s (target at most 33)\n"
+                "UI thread CPU: %.2f %% of a core (target under 5 %%)\n",
+                static_cast<double>(values) / wall, repaintsPerSecond, cpuPercent);
+    gui->destroy();
+    gui.reset();
+    TestSupport::pumpMessages();
+    EXPECT_LE(repaintsPerSecond, 33.5);
+    EXPECT_LT(cpuPercent, 5.0);
+}
+}  // namespace
