@@ -8,6 +8,8 @@
 #include "functions/controls/ControlManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
+#include "midiinput/manager/MidiInputManager.h"
+#include "midiinput/manager/MidiInputMessageManager.h"
 #include "support/BackendBarrier.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +24,12 @@ class GuiFakePel : public FakePel
     GuiFakePel()
         : computerInput(this)
         , controls(*this)
+        , midiInput(*this)
         , barrier(master)
     {
         master.addMessageManager(&computerInput.getMessageManager());
         master.addMessageManager(&controls.getMessageManager());
+        master.addMessageManager(&midiInput.getMessageManager());
         master.start();
     }
     ~GuiFakePel() override { master.stop(); }
@@ -42,6 +46,11 @@ class GuiFakePel : public FakePel
     Backend::Controls::ControlMessageManager& getControlMessageManager() override
     {
         return controls.getMessageManager();
+    }
+    Backend::MidiInput::MidiInputManager& getMidiInputManager() override { return midiInput; }
+    Backend::MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override
+    {
+        return midiInput.getMessageManager();
     }
     // The layers' posts go nowhere (see FakeGuiPel): the screen is tested against what it posts.
     Backend::Layers::LayerManager& getLayerManager() override { return layers.getLayerManager(); }
@@ -78,6 +87,7 @@ class GuiFakePel : public FakePel
     MessageManagerMaster master;
     Backend::ComputerInput::ComputerInputManager computerInput;
     Backend::Controls::ControlManager controls;
+    Backend::MidiInput::MidiInputManager midiInput;
     BackendBarrier barrier;
     FakeGuiPel layers;
     bool displayStarted = false;

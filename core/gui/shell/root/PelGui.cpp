@@ -16,6 +16,7 @@
 #include "gui/shell/FileDialog.h"
 #include "functions/controls/ControlManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
+#include "midiinput/manager/MidiInputManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/busy/ImportVersion2BankDialog.h"
@@ -99,8 +100,8 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
                          pelCore.getComputerInputManager().getKeys(),
                          pelCore.getComputerInputManager().getUseKeyUpMod(),
                          pelCore.getComputerInputManager().getPresetFolder().getList())
-    , midiInputPanel(*this, "MIDI INPUT")
-    , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
+    , midiInputPanel(pelCore.getMidiInputMessageManager(), *this, pelCore.getMidiInputManager().getMap(),
+                     pelCore.getMidiInputManager().getPresetFolder().getList())
     , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
                    pelCore.getControlManager().getPresetFolder().getList())
     , outputPanel(corePosts, *this)
@@ -111,7 +112,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&oscMessages);
     master.addMessageManager(&joystickMessages);
     master.addMessageManager(&computerInputPanel.getGuiMessageManager());
-    master.addMessageManager(&midiInputMessages);
+    master.addMessageManager(&midiInputPanel.getGuiMessageManager());
     master.addMessageManager(&controlPanel.getMessageManager());
 }
 
@@ -130,6 +131,7 @@ void PelGui::initialize()
     controlPanel.getSettingsPanel().initialize();
     computerInputPanel.updateHookExcludedKeys();
     outputPanel.getLayerPanel().initialize();
+    midiInputPanel.initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -237,6 +239,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(oscPanel);
     rootPanel.add(joystickPanel);
     rootPanel.add(midiInputPanel);
+    midiInputPanel.setupPanels();
     rootPanel.add(computerInputPanel);
     computerInputPanel.setupPanels();
     rootPanel.add(controlPanel);
@@ -654,6 +657,7 @@ void PelGui::handleProgramChanged(const Backend::Program& program)
     currentProgram = program;
     systemPanel.showCurrentProgram();
     computerInputPanel.handleProgramChanged();
+    midiInputPanel.handleProgramChanged();
     outputPanel.getLayerPanel().getMainPanel().refreshTempo();
 }
 
@@ -669,7 +673,10 @@ void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::
     const bool changed = ports != midiInputPorts;
     midiInputPorts = ports;
     if (changed)
+    {
         outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
+        midiInputPanel.handleMidiInputPortsChanged();
+    }
 }
 
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
@@ -680,6 +687,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     systemPanel.getOutputList().setSelectedInt(getDefaultMidiOutput());
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
+    midiInputPanel.updateMidiOutputList();
     if (changed)
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();
 }

@@ -16,6 +16,7 @@
 #include "gui/screens/ScreenPlaceholder.h"
 #include "gui/screens/display/DisplayPanel.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
+#include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -135,7 +136,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleComputerInput() override { showComputerInput(!isComputerInputPanelShowing()); }
     bool isComputerInputPanelShowing() const override { return computerInputPanel.isShowing(); }
-    Preset::PresetGuiOwner* getMidiInputPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getMidiInputPanelAsPresetGuiOwner() override { return &midiInputPanel; }
     void showMidiInput(bool show) override
     {
         showScreen(midiInputPanel, System::SystemPanel::MIDI_INPUT_BUTTON, show);
@@ -210,6 +211,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Help::HelpPanel& getHelpPanel() { return helpPanel; }
     Display::DisplayPanel& getDisplayPanel() { return displayPanel; }
     ComputerInput::ComputerInputPanel& getComputerInputPanel() { return computerInputPanel; }
+    MidiInput::MidiInputPanel& getMidiInputPanel() { return midiInputPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -281,8 +283,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     ScreenPlaceholder joystickPanel;
     PlaceholderGuiMessageManager joystickMessages;
     ComputerInput::ComputerInputPanel computerInputPanel;
-    ScreenPlaceholder midiInputPanel;
-    PlaceholderGuiMessageManager midiInputMessages;
+    MidiInput::MidiInputPanel midiInputPanel;
     Controls::ControlPanel controlPanel;
     Output::OutputPanel outputPanel;
     int previousHeight = 0;
