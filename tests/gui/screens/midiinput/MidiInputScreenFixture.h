@@ -87,7 +87,7 @@ class MidiInputScreenFixture : public RunningCoreFixture
     static MidiEvent anyEvent(const MidiMessage& message) { return MidiEvent(-1, -1, message); }
 
     // Runs the action with the keys down as GetKeyState reports them on this thread.
-    template <class Action> static void withKeysDown(std::initializer_list<int> keys, Action&& action)
+    template <class Action> static void withKeysDown(const std::vector<int>& keys, Action&& action)
     {
         BYTE state[256] = {};
         GetKeyboardState(state);
@@ -150,6 +150,34 @@ class MidiInputScreenFixture : public RunningCoreFixture
         SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
         TestSupport::pumpMessages();
     }
+    // The change the list posts to its parent, handled alone: what it posts on is left in the queues.
+    static void chooseWithoutPumping(ComboBox& list, const std::string& key)
+    {
+        const auto& items = list.getItems();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].key == key)
+                list.setSelectedIndex(static_cast<int>(i), true);
+        MSG msg = {};
+        while (PeekMessageA(&msg, nullptr, WidgetMessages::UD_COMBOBOXCHANGE, WidgetMessages::UD_COMBOBOXCHANGE,
+                            PM_REMOVE))
+            DispatchMessageA(&msg);
+    }
+    // The backend's echoes waiting for the GUI, each as the number of configurations it carries; then handled.
+    std::vector<size_t> takeEchoes()
+    {
+        barrier();
+        std::vector<size_t> sizes;
+        MSG msg = {};
+        const UINT echo = Gui::MidiInput::MidiInputGuiMessageManager::MSG_UPDATE_EVENT_CONFIGURATIONS;
+        while (PeekMessageA(&msg, gui->getWindowHandle(), echo, echo, PM_REMOVE))
+        {
+            sizes.push_back(reinterpret_cast<const std::vector<Configuration>*>(msg.lParam)->size());
+            DispatchMessageA(&msg);
+        }
+        TestSupport::pumpMessages();
+        return sizes;
+    }
+    static bool isMarked(HWND dialog, int itemId) { return GetPropA(GetDlgItem(dialog, itemId), "GRAYTEXT") != nullptr; }
     static bool isShown(HWND window) { return window != nullptr && IsWindowVisible(window) != FALSE; }
     static int heightOf(HWND window)
     {

@@ -6,6 +6,8 @@
 #include "midiinput/midi/MidiTranslation.h"
 #include "midiinput/model/MidiSettingsType.h"
 
+#include "gui/shell/WindowText.h"
+
 #include <cstdlib>
 
 namespace
@@ -114,4 +116,162 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     EXPECT_EQ(2, midiSettings(backendRule(anyEvent(noteOff(60))).get())->getZone());
     EXPECT_EQ(255, midiSettings(backendRule(anyEvent(noteOn(60))).get())->getZone());
 }
+}  // namespace
+
+namespace
+{
+class MidiInputBatchTest : public MidiInputScreenTest
+{
+  protected:
+    // Controllers 1, 2 and 3 selected with Control, in that order.
+    void selectThreeControllers()
+    {
+        clickCell(1);
+        withKeysDown({VK_CONTROL}, [&] {
+            clickCell(2);
+            clickCell(3);
+        });
+    }
+};
+
+TEST_F(MidiInputBatchTest, ThreeEventsOfOneKindShowTheFirstsValuesMarkTheDifferencesAndTakeAChangeInOnePost)
+{
+    selectThreeControllers();
+    EXPECT_EQ("-----", eventName());
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    // The second one alone gets zone 5 and D2 "Specific".
+    clickCell(2);
+    auto& dialog = midiDialog(eventPanel());
+    setText(dialog.getWindow(), IDC_TS_ZONE, "5");
+    ASSERT_TRUE(chooseInt(dialog.getD2Row().getList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(afterEcho([&] {
+        const MidiSettingsType* shown = midiSettings(screenRule(anyEvent(controller(2))));
+        return shown != nullptr && shown->getD2().getMode() == MidiTranslationValue::SPECIFIC;
+    }));
+
+    selectThreeControllers();
+    const HWND window = dialog.getWindow();
+    ASSERT_TRUE(isShown(window));
+    EXPECT_TRUE(isMarked(window, IDC_TS_ZONE));
+    EXPECT_TRUE(isMarked(window, IDC_TS_D2_MODE));
+    EXPECT_FALSE(isMarked(window, IDC_TS_D1_MODE));
+    EXPECT_FALSE(isMarked(window, IDC_TS_OUT));
+    EXPECT_FALSE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
+    EXPECT_EQ(MidiTranslationValue::USE_D2, dialog.getD2Row().getMode()) << "the first one's mode";
+
+    chooseWithoutPumping(dialog.getD2Row().getList(), std::to_string(MidiTranslationValue::USE_D1));
+    EXPECT_EQ(std::vector<size_t>{3u}, takeEchoes());
+    for (int number : {1, 2, 3})
+    {
+        const auto stored = backendRule(anyEvent(controller(number)));
+        ASSERT_NE(nullptr, midiSettings(stored.get())) << number;
+        EXPECT_EQ(MidiTranslationValue::USE_D1, midiSettings(stored.get())->getD2().getMode()) << number;
+    }
+    EXPECT_FALSE(isMarked(window, IDC_TS_D2_MODE));
+    EXPECT_TRUE(isMarked(window, IDC_TS_ZONE)) << "the zones still differ";
+}
+
+TEST_F(MidiInputBatchTest, MixedKindsShowNoDialogAndAKindChoiceGoesToTheDifferingEventsOnly)
+{
+    selectThreeControllers();
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    clickCell(1);
+    setText(midiDialog(eventPanel()).getWindow(), IDC_TS_ZONE, "9");
+    clickCell(2);
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "ShowHelp"; }));
+
+    selectThreeControllers();
+    EXPECT_TRUE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
+    EXPECT_EQ(nullptr, eventPanel().getSettingsWindow().getCurrentDialog());
+    EXPECT_EQ(0, heightOf(eventPanel().getSettingsWindow().getWindow()));
+    EXPECT_FALSE(isShown(midiDialog(eventPanel()).getWindow()));
+
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "MidiControllerChange"; }));
+    EXPECT_EQ(8, midiSettings(backendRule(anyEvent(controller(1))).get())->getZone()) << "kept its settings";
+    EXPECT_EQ(255, midiSettings(backendRule(anyEvent(controller(2))).get())->getZone()) << "a new translation";
+    EXPECT_FALSE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
+    EXPECT_TRUE(isShown(midiDialog(eventPanel()).getWindow()));
+    EXPECT_GT(heightOf(eventPanel().getSettingsWindow().getWindow()), 0);
+}
+
+// The selection rule of a click: the cells (C1..C3 = controllers 1..3) and keys (K60..K64) selected before,
+// the click with its modifiers, and what is selected after.
+struct ClickCase
+{
+    const char* name;
+    std::vector<std::string> before;
+    std::string clicked;
+    bool control;
+    bool shift;
+    std::vector<std::string> after;
+};
+
+class MidiInputClickTest : public MidiInputScreenTest, public ::testing::WithParamInterface<ClickCase>
+{
+  protected:
+    void click(const std::string& name)
+    {
+        const int number = std::atoi(name.c_str() + 1);
+        if (name[0] == 'C')
+            clickCell(number);
+        else
+            clickKey(number);
+    }
+    std::vector<std::string> selected()
+    {
+        std::vector<std::string> names;
+        for (int number = 0; number < 128; ++number)
+            if (mainPanel().getGrid().getCell(number).selected)
+                names.push_back("C" + std::to_string(number));
+        for (int note = 0; note < 128; ++note)
+            if (mainPanel().getKeyboard().getKey(note).selected)
+                names.push_back("K" + std::to_string(note));
+        return names;
+    }
+};
+
+TEST_P(MidiInputClickTest, SelectsAsTheRuleSays)
+{
+    const ClickCase& c = GetParam();
+    for (size_t i = 0; i < c.before.size(); ++i)
+    {
+        if (i == 0)
+            click(c.before[i]);
+        else
+            withKeysDown({VK_CONTROL}, [&] { click(c.before[i]); });
+    }
+    ASSERT_EQ(c.before, selected());
+    std::vector<int> keys;
+    if (c.control)
+        keys.push_back(VK_CONTROL);
+    if (c.shift)
+        keys.push_back(VK_SHIFT);
+    withKeysDown(keys, [&] { click(c.clicked); });
+    EXPECT_EQ(c.after, selected());
+    EXPECT_EQ(!c.after.empty(), isShown(settings().getWindow()));
+}
+
+const ClickCase CLICK_CASES[] = {
+    {"PlainOnNothing", {}, "C1", false, false, {"C1"}},
+    {"PlainOnTheOnlySelectedDeselectsIt", {"C1"}, "C1", false, false, {}},
+    {"PlainOnOneOfSeveralKeepsJustIt", {"C1", "C2", "C3"}, "C2", false, false, {"C2"}},
+    {"PlainOnAnotherReplaces", {"C1"}, "C3", false, false, {"C3"}},
+    {"ControlAdds", {"C1"}, "C3", true, false, {"C1", "C3"}},
+    {"ControlOnASelectedOneDeselectsIt", {"C1", "C3"}, "C3", true, false, {"C1"}},
+    {"ShiftSelectsTheRangeFromTheAnchor", {"C1"}, "C3", false, true, {"C1", "C2", "C3"}},
+    {"ShiftOnASelectedOneAmongSeveralAddsTheRange", {"C1", "C3"}, "C1", false, true, {"C1", "C2", "C3"}},
+    {"ShiftOnKeysSelectsTheKeyRange", {"K60"}, "K62", false, true, {"K60", "K61", "K62"}},
+    {"ShiftWithoutAnchorIsAPlainClick", {}, "K62", false, true, {"K62"}},
+    {"ControlOnAKeyWhileCellsAreSelectedChangesNothing", {"C1"}, "K60", true, false, {"C1"}},
+    {"ShiftOnACellWhileKeysAreSelectedChangesNothing", {"K60"}, "C1", false, true, {"K60"}},
+    {"PlainOnAKeyWhileCellsAreSelectedSelectsTheKeyAlone", {"C1", "C2"}, "K60", false, false, {"K60"}},
+    {"PlainOnACellWhileKeysAreSelectedSelectsTheCellAlone", {"K60"}, "C2", false, false, {"C2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MidiInputClickTest, ::testing::ValuesIn(CLICK_CASES),
+                         [](const ::testing::TestParamInfo<ClickCase>& param) { return param.param.name; });
 }  // namespace
