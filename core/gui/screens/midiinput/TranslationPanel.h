@@ -45,7 +45,7 @@ class TranslationPanel final : public SkinPanel,
     void markMixedValues();
     void updateMidiOutputList() { settingsWindow.updateMidiOutputList(); }
     // The editor forgets the translations it points at.
-    void clearBatch() { settingsWindow.startBatch(); }
+    void clearBatch() { settingsWindow.clearBatch(); }
 
     // The events this panel edits, in selection order.
     std::vector<Backend::MidiInput::MidiEvent> getEvents();

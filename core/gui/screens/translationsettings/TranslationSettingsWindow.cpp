@@ -135,6 +135,12 @@ void TranslationSettingsWindow::startBatch()
     currentDialog = nullptr;
 }
 
+void TranslationSettingsWindow::clearBatch()
+{
+    if (currentDialog != nullptr)
+        currentDialog->clearBatch();
+}
+
 void TranslationSettingsWindow::showCurrentDialog()
 {
     if (currentDialog != nullptr)

@@ -65,6 +65,8 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     void updateMidiOutputList() { midiDialog.updateMidiOutputList(); }
     // A new batch: the current dialog becomes the previous one and forgets its translations.
     void startBatch();
+    // The current dialog forgets its translations and stays current, so that the next batch still hides it.
+    void clearBatch();
     // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it changed.
     void showCurrentDialog();
     // Without echo: the dialogs' edits.

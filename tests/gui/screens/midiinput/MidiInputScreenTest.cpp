@@ -33,6 +33,7 @@ class MidiInputScreenTest : public MidiInputScreenFixture
     }
     std::string eventName() { return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME); }
     HWND panelItem(TranslationPanel& panel, int id) { return GetDlgItem(panel.getWindow(), id); }
+    static int helpOf(HWND control) { return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "HELP"))); }
 };
 
 TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControllerWhileItsConditionHolds)
@@ -274,4 +275,181 @@ const ClickCase CLICK_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MidiInputClickTest, ::testing::ValuesIn(CLICK_CASES),
                          [](const ::testing::TestParamInfo<ClickCase>& param) { return param.param.name; });
+}  // namespace
+
+namespace
+{
+TEST_F(MidiInputScreenTest, TheArrowsStepThroughTheListOnlyAsFarAsItsLastTranslation)
+{
+    struct State
+    {
+        const char* after;
+        int entry;
+        bool previousEnabled;
+        bool nextEnabled;
+        bool previousLit;
+        bool nextLit;
+        const char* kind;
+    };
+    Button& previous = settings().getPreviousButton();
+    Button& next = settings().getNextButton();
+    const auto check = [&](const State& s) {
+        SCOPED_TRACE(s.after);
+        EXPECT_EQ(s.entry, settings().getTranslationIndex() + 1);
+        EXPECT_EQ(std::to_string(s.entry),
+                  WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_ENTRY_NUMBER));
+        EXPECT_EQ(s.previousEnabled, IsWindowEnabled(previous.getWindow()) != FALSE);
+        EXPECT_EQ(s.nextEnabled, IsWindowEnabled(next.getWindow()) != FALSE);
+        EXPECT_EQ(s.previousLit, GetPropA(previous.getWindow(), "SELECTED") != nullptr);
+        EXPECT_EQ(s.nextLit, GetPropA(next.getWindow(), "SELECTED") != nullptr);
+        EXPECT_EQ(s.kind, eventPanel().getKindList().getSelectedKey());
+    };
+    clickCell(20);
+    check({"a fresh event", 1, false, false, false, false, "Unchanged"});
+    clickButton(next.getWindow());
+    check({"> on the default entry", 1, false, false, false, false, "Unchanged"});
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(20)))) == "ShowHelp"; }));
+    check({"a translation chosen", 1, false, true, false, false, "ShowHelp"});
+    clickButton(next.getWindow());
+    check({"> to the second entry", 2, true, false, true, false, "DoNothing"});
+    clickButton(next.getWindow());
+    check({"> past the last translation", 2, true, false, true, false, "DoNothing"});
+    clickButton(previous.getWindow());
+    check({"< back", 1, false, true, false, false, "ShowHelp"});
+    EXPECT_EQ(1u, screenRule(anyEvent(controller(20)))->getTranslationCount());
+
+    withKeysDown({VK_CONTROL}, [&] { clickCell(21); });
+    EXPECT_EQ("-----", eventName());
+    check({"two events", 1, true, true, false, false, "ShowHelp"});
+    clickButton(next.getWindow());
+    check({"> with two events follows the first", 2, true, true, false, false, "DoNothing"});
+}
+
+// Every kind of the list, chosen on the screen: the editor shows the dialog of its settings type (none for
+// the kinds without settings) with the help texts of that kind, and the list the kind's own help.
+struct KindCase
+{
+    const char* typeName;
+    int templateId;
+    int helpId;
+    int controlId;
+    int controlHelpId;
+};
+
+const KindCase KIND_CASES[] = {
+    {"Unchanged", 196, 5451, 1074, 5471},
+    {"DoNothing", 0, 5450, 0, 0},
+    {"MidiNoteOn", 196, 5452, 1015, 5346},
+    {"MidiNoteOff", 196, 5453, 102, 5347},
+    {"MidiKeyPressure", 196, 5469, 1006, 5470},
+    {"MidiControllerChange", 196, 5454, 1075, 5472},
+    {"MidiProgramChange", 196, 5455, 1011, 5473},
+    {"MidiChannelPressure", 196, 5457, 1012, 5474},
+    {"MidiPitchBend", 196, 5458, 1074, 5471},
+    {"MidiSongPosition", 196, 5459, 1074, 5471},
+    {"MidiSongSelect", 196, 5456, 1074, 5471},
+    {"MidiBusSelect", 196, 5460, 1074, 5471},
+    {"MidiTuneRequest", 196, 5461, 1074, 5471},
+    {"MidiTimingTick", 196, 5463, 1074, 5471},
+    {"MidiStartSong", 196, 5464, 1074, 5471},
+    {"MidiContinueSong", 196, 5465, 1074, 5471},
+    {"MidiStopSong", 196, 5466, 1074, 5471},
+    {"MidiActiveSensing", 196, 5467, 1074, 5471},
+    {"MidiSystemReset", 196, 5468, 1074, 5471},
+    {"ShowSystem", 187, 5297, 1001, 5298},
+    {"ShowHelp", 187, 5301, 1002, 5303},
+    {"ShowDisplay", 187, 5309, 1003, 5312},
+    {"ShowOscillator", 187, 5313, 1001, 5314},
+    {"ShowJoystickInput", 187, 5317, 1001, 5318},
+    {"ShowMidiInput", 187, 5278, 1001, 5279},
+    {"ShowComputerInput", 187, 5274, 1001, 5275},
+    {"ShowControl", 187, 5305, 1001, 5306},
+    {"ShowOutput", 187, 5321, 1001, 5322},
+    {"ShowCc", 187, 5333, 1001, 5334},
+    {"ShowZone", 187, 5329, 1001, 5330},
+    {"ShowLayer", 187, 5325, 1003, 5328},
+    {"ShowSaveDialog", 0, 5382, 0, 0},
+    {"MoveWindowTranslation", 230, 5270, 1025, 5273},
+    {"LoadOscillatorPreset", 190, 5374, 1048, 5400},
+    {"LoadJoystickInputPreset", 190, 5372, 1048, 5400},
+    {"LoadMidiInputPreset", 190, 5370, 1048, 5400},
+    {"LoadComputerInputPreset", 190, 5369, 1048, 5400},
+    {"LoadControlPreset", 190, 5371, 1048, 5400},
+    {"LoadLayerPreset", 190, 5373, 1048, 5400},
+    {"ChangeProgram", 227, 5379, 1006, 5479},
+    {"ShowProgramMenu", 0, 5380, 0, 0},
+    {"ChangeDefaultMidiOutput", 227, 5385, 1054, 5482},
+    {"ShowDefaultMidiOutMenu", 0, 5386, 0, 0},
+    {"ChangeMidiThru", 187, 5337, 1001, 5338},
+    {"ChangeGlobalKeyboard", 187, 5341, 1003, 5344},
+    {"ChangeTempo", 227, 5387, 1076, 5483},
+    {"ResetPel", 0, 5381, 0, 0},
+    {"DataSelectOscillator", 227, 5396, 1006, 5485},
+    {"ChangeOscPlaying", 218, 5397, 1003, 5414},
+    {"ChangeOscSpeed", 227, 5398, 1051, 5488},
+    {"SelectControl", 229, 5375, 1046, 5419},
+    {"SetWidgetFocus", 229, 5376, 1047, 5420},
+    {"ChangeControl", 229, 5377, 1076, 5489},
+    {"SendControlData", 229, 5378, 1006, 5423},
+    {"SelectZone", 227, 5383, 1054, 5424},
+    {"ChangeZoneTranspose", 227, 5384, 1076, 5491},
+    {"DataSelectLayer", 227, 5388, 1006, 5436},
+    {"EditSelectLayer", 227, 5389, 1006, 5437},
+    {"ChangeLayerTranspose", 227, 5390, 1051, 5494},
+    {"ChangeLayerVelocity", 227, 5391, 1076, 5495},
+    {"ChangeLayerMute", 218, 5392, 1001, 5438},
+    {"ChangeLayerMono", 218, 5393, 1054, 5433},
+    {"ChangeLayerSolo", 218, 5394, 1002, 5445},
+    {"ChangeLayerNoteToggle", 219, 5395, 1064, 5449},
+};
+
+TEST_F(MidiInputScreenTest, EveryKindShowsTheDialogOfItsSettingsWithTheKindsHelpTexts)
+{
+    using namespace Gui::MidiInput::TranslationSettingsWindow;
+    TranslationSettingsWindow& editor = eventPanel().getSettingsWindow();
+    const std::pair<int, TranslationSettingsDialog*> dialogs[] = {
+        {196, &editor.getMidiDialog()},           {187, &editor.getOnOffToggleDialog()},
+        {227, &editor.getSelectDialog()},         {190, &editor.getLoadPresetDialog()},
+        {218, &editor.getChangeBooleanDialog()},  {219, &editor.getChangeNoteToggleDialog()},
+        {229, &editor.getSelectControlDialog()},  {230, &editor.getMoveWindowDialog()}};
+    const std::pair<int, HWND> windows[] = {
+        {196, editor.getMidiDialog().getWindow()},          {187, editor.getOnOffToggleDialog().getWindow()},
+        {227, editor.getSelectDialog().getWindow()},        {190, editor.getLoadPresetDialog().getWindow()},
+        {218, editor.getChangeBooleanDialog().getWindow()}, {219, editor.getChangeNoteToggleDialog().getWindow()},
+        {229, editor.getSelectControlDialog().getWindow()}, {230, editor.getMoveWindowDialog().getWindow()}};
+    ASSERT_EQ(64u, eventPanel().getKindList().getItems().size());
+    ASSERT_EQ(64u, std::size(KIND_CASES));
+    clickCell(30);
+    for (size_t i = 0; i < std::size(KIND_CASES); ++i)
+    {
+        const KindCase& c = KIND_CASES[i];
+        SCOPED_TRACE(c.typeName);
+        EXPECT_EQ(c.typeName, eventPanel().getKindList().getItems()[i].key) << "the list's order";
+        ASSERT_TRUE(chooseKey(eventPanel().getKindList(), c.typeName));
+        ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(30)))) == c.typeName; }));
+        EXPECT_EQ(c.helpId, helpOf(panelItem(eventPanel(), IDC_MI_KIND)));
+        HWND shown = nullptr;
+        for (const auto& window : windows)
+        {
+            if (isShown(window.second))
+            {
+                EXPECT_EQ(nullptr, shown) << "two dialogs shown";
+                shown = window.second;
+                EXPECT_EQ(c.templateId, window.first);
+            }
+        }
+        if (c.templateId == 0)
+        {
+            EXPECT_EQ(nullptr, shown);
+            EXPECT_EQ(0, heightOf(editor.getWindow()));
+            for (const auto& dialog : dialogs)
+                EXPECT_NE(dialog.second, editor.getCurrentDialog());
+            continue;
+        }
+        ASSERT_NE(nullptr, shown);
+        EXPECT_EQ(heightOf(shown), heightOf(editor.getWindow()));
+        EXPECT_EQ(c.controlHelpId, helpOf(GetDlgItem(shown, c.controlId)));
+    }
+}
 }  // namespace
