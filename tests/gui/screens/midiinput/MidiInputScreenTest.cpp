@@ -3,6 +3,7 @@
 
 #include "MidiInputScreenFixture.h"
 
+#include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/midi/MidiTranslation.h"
 #include "midiinput/model/MidiSettingsType.h"
 
@@ -451,5 +452,134 @@ TEST_F(MidiInputScreenTest, EveryKindShowsTheDialogOfItsSettingsWithTheKindsHelp
         EXPECT_EQ(heightOf(shown), heightOf(editor.getWindow()));
         EXPECT_EQ(c.controlHelpId, helpOf(GetDlgItem(shown, c.controlId)));
     }
+}
+}  // namespace
+
+namespace
+{
+using Backend::MidiInput::MidiEventConfigurationMap;
+using Backend::MidiInput::TranslationManagement::TranslationFactory;
+
+class MidiInputMessagesTest : public MidiInputScreenTest
+{
+  protected:
+    // A map of MidiNoteOn rules with the zone for the controllers, as the backend sends it after a load.
+    static MidiEventConfigurationMap noteOnRules(std::initializer_list<int> controllers, unsigned char zone)
+    {
+        MidiEventConfigurationMap map;
+        for (int number : controllers)
+        {
+            Configuration rule(anyEvent(controller(number)));
+            Translation* translation = TranslationFactory::createByTypeName("MidiNoteOn");
+            dynamic_cast<MidiSettingsType&>(*translation).setZone(zone);
+            rule.setTranslation(translation, 0);
+            map.store(rule);
+        }
+        return map;
+    }
+    void postMap(const MidiEventConfigurationMap& map)
+    {
+        Gui::MidiInput::MidiInputGuiMessageManager::postMidiEventConfigurationMap(gui->getWindowHandle(), map);
+        TestSupport::pumpMessages();
+    }
+};
+
+TEST_F(MidiInputMessagesTest, AReplacedMapOrARefreshIsShownAndPostsNothing)
+{
+    clickCell(40);
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(40)))) == "ShowHelp"; }));
+    clickButton(settings().getNextButton().getWindow());
+    ASSERT_EQ(1, settings().getTranslationIndex());
+
+    postMap(noteOnRules({40, 41}, 3));
+    EXPECT_EQ("MidiNoteOn", kindOf(screenRule(anyEvent(controller(40)))));
+    EXPECT_EQ(1, settings().getTranslationIndex()) << "a new map keeps the entry shown";
+    EXPECT_FALSE(mainPanel().getGrid().getCell(41).unused);
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(anyEvent(controller(40))).get())) << "nothing posted";
+    EXPECT_EQ(nullptr, backendRule(anyEvent(controller(41))));
+
+    PostMessageA(gui->getWindowHandle(), Gui::MidiInput::MidiInputGuiMessageManager::MSG_REFRESH, 0, 0);
+    TestSupport::pumpMessages();
+    EXPECT_EQ(0, settings().getTranslationIndex());
+    EXPECT_EQ("MidiNoteOn", eventPanel().getKindList().getSelectedKey());
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(anyEvent(controller(40))).get())) << "nothing posted";
+    EXPECT_TRUE(takeEchoes().empty());
+}
+
+// Run under Wine's heap checks too (ctest midiinput_screen_heap_check): the dialog's batch must never point
+// into the map that the new one replaced.
+TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
+{
+    clickCell(50);
+    withKeysDown({VK_CONTROL}, [&] {
+        clickCell(51);
+        clickCell(52);
+    });
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(52)))) == "MidiControllerChange"; }));
+    auto& dialog = midiDialog(eventPanel());
+    ASSERT_TRUE(isShown(dialog.getWindow()));
+
+    postMap(noteOnRules({50, 51, 52}, 4));
+    ASSERT_TRUE(isShown(dialog.getWindow()));
+    EXPECT_EQ("5", WindowText::getDlgItemTextAsString(dialog.getWindow(), IDC_TS_ZONE));
+    setText(dialog.getWindow(), IDC_TS_ZONE, "7");
+    chooseWithoutPumping(dialog.getD1Row().getList(), std::to_string(MidiTranslationValue::USE_D2));
+    EXPECT_EQ(std::vector<size_t>{3u}, takeEchoes());
+    for (int number : {50, 51, 52})
+    {
+        const auto stored = backendRule(anyEvent(controller(number)));
+        SCOPED_TRACE(number);
+        ASSERT_EQ("MidiNoteOn", kindOf(stored.get()));
+        EXPECT_EQ(6, midiSettings(stored.get())->getZone());
+        EXPECT_EQ(MidiTranslationValue::USE_D2, midiSettings(stored.get())->getD1().getMode());
+    }
+}
+
+std::string xmlCheckFolder()
+{
+    const char* folder = std::getenv("PEL_MIDI_INPUT_SCREEN_XML_CHECK_DIR");
+    return folder ? folder : "";
+}
+
+TEST_F(MidiInputMessagesTest, ASelectedOnlyPresetHoldsNoteOnThenNoteOffAndPLoadsItFromTheFirstEntry)
+{
+    clickKey(64);
+    ASSERT_TRUE(chooseKey(noteOnPanel().getKindList(), "MidiNoteOn"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(64)))) == "MidiNoteOn"; }));
+    ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "DoNothing"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(64)))) == "DoNothing"; }));
+    screen().savePreset("One Key", true);
+    barrier();
+    ASSERT_EQ(1u, screen().getPresetList().size());
+    EXPECT_TRUE(screen().getPresetList()[0].merge);
+    const std::string file = dataFolder() + "\\Midi Input Presets\\One Key.pst";
+    const std::string text = ScratchFolder::readFile(file);
+    const size_t on = text.find("\"Note On,64\"");
+    const size_t off = text.find("\"Note Off,64\"");
+    ASSERT_NE(std::string::npos, on) << text;
+    ASSERT_NE(std::string::npos, off) << text;
+    EXPECT_LT(on, off) << text;
+    if (!xmlCheckFolder().empty())
+    {
+        CopyFileA(file.c_str(), (xmlCheckFolder() + "\\selected-preset.xml").c_str(), FALSE);
+        ScratchFolder::writeFile(xmlCheckFolder() + "\\selected-preset.xml.expect",
+                                 "concat(count(//MidiEvent), ' ', /*/@merge)\n2 true");
+    }
+
+    // The rules change, the entry moves on; P brings the preset back at the first entry.
+    ASSERT_TRUE(chooseKey(noteOnPanel().getKindList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(64)))) == "ShowHelp"; }));
+    clickButton(settings().getNextButton().getWindow());
+    ASSERT_EQ(1, settings().getTranslationIndex());
+    {
+        GuiTest::DuringModalLoop chooseFirst([] { GuiTest::chooseOpenMenuItem(0); });
+        clickButton(mainPanel().getPresetButton().getWindow());
+    }
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(64)))) == "MidiNoteOn"; }));
+    EXPECT_EQ(0, settings().getTranslationIndex());
+    EXPECT_EQ("MidiNoteOn", noteOnPanel().getKindList().getSelectedKey());
+    EXPECT_EQ("MidiNoteOn", kindOf(backendRule(anyEvent(noteOn(64))).get()));
 }
 }  // namespace
