@@ -10,6 +10,8 @@
 #include "functions/joystick/JoystickManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
+#include "midiinput/manager/MidiInputManager.h"
+#include "midiinput/manager/MidiInputMessageManager.h"
 #include "support/BackendBarrier.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +27,13 @@ class GuiFakePel : public FakePel
         : computerInput(this)
         , controls(*this)
         , joystick(this, joystickReader)
+        , midiInput(*this)
         , barrier(master)
     {
         master.addMessageManager(&computerInput.getMessageManager());
         master.addMessageManager(&controls.getMessageManager());
         master.addMessageManager(&joystick.getMessageManager());
+        master.addMessageManager(&midiInput.getMessageManager());
         master.start();
     }
     ~GuiFakePel() override { master.stop(); }
@@ -51,6 +55,11 @@ class GuiFakePel : public FakePel
     Backend::Joystick::JoystickMessageManager& getJoystickMessageManager() override
     {
         return joystick.getMessageManager();
+    }
+    Backend::MidiInput::MidiInputManager& getMidiInputManager() override { return midiInput; }
+    Backend::MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override
+    {
+        return midiInput.getMessageManager();
     }
     // The layers' posts go nowhere (see FakeGuiPel): the screen is tested against what it posts.
     Backend::Layers::LayerManager& getLayerManager() override { return layers.getLayerManager(); }
@@ -98,6 +107,7 @@ class GuiFakePel : public FakePel
     // Two centred joysticks that nobody moves: only the screen plays them.
     FakeJoystickReader joystickReader;
     Backend::Joystick::JoystickManager joystick;
+    Backend::MidiInput::MidiInputManager midiInput;
     BackendBarrier barrier;
     FakeGuiPel layers;
     bool displayStarted = false;

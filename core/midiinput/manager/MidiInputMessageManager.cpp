@@ -51,6 +51,18 @@ void MidiInputMessageManager::handleMessage(const MSG& msg)
     }
 }
 
+void MidiInputMessageManager::postEventConfigurations(const std::vector<MidiEventConfiguration>& configurations,
+                                                      bool echo)
+{
+    master->postPayload(MSG_SET_EVENT_CONFIGURATIONS,
+                        std::make_unique<std::vector<MidiEventConfiguration>>(configurations), echo ? 1 : 0);
+}
+
+void MidiInputMessageManager::postLoadPreset(const std::string& name)
+{
+    master->postLParamPayload(MSG_LOAD_PRESET, std::make_unique<std::string>(name));
+}
+
 void MidiInputMessageManager::postRenamePreset(const std::string& oldName, const std::string& newName)
 {
     master->postPayloads(MSG_RENAME_PRESET, std::make_unique<std::string>(oldName),

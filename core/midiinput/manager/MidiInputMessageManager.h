@@ -11,6 +11,7 @@ namespace Backend
 {
 namespace MidiInput
 {
+class MidiEventConfiguration;
 class MidiInputManager;
 
 // The MIDI-input component's thread messages on the backend thread. Heap payloads are made by the poster and
@@ -37,6 +38,8 @@ class MidiInputMessageManager final : public MessageManager
     void handleMessage(const MSG& msg) override;
 
     // Each retries until the backend thread's queue takes it.
+    void postEventConfigurations(const std::vector<MidiEventConfiguration>& configurations, bool echo);
+    void postLoadPreset(const std::string& name);
     void postRenamePreset(const std::string& oldName, const std::string& newName);
     void postDeletePreset(const std::string& name);
     void postSavePreset(const std::string& name, const std::vector<MidiEvent>& selection);

@@ -5,6 +5,8 @@
 #include "gui/shell/Skinner.h"
 #include "gui/shell/WindowText.h"
 
+#include <algorithm>
+
 namespace Gui
 {
 namespace FunctionSettingsWindow
@@ -60,7 +62,8 @@ SelectType SelectTypeRow::read() const
     const int kind = typeList.getSelectedInt();
     if (kind != SelectType::BY_INDEX)
         return SelectType(kind, 0);
-    return SelectType(kind, WindowText::getDlgItemTextAsInt(dialog, IDC_FS_NUMBER) - 1);
+    // A number below 1 (or none) is the first item, never index -1.
+    return SelectType(kind, std::max(1, WindowText::getDlgItemTextAsInt(dialog, IDC_FS_NUMBER)) - 1);
 }
 
 void SelectTypeRow::updateNumberVisibility()

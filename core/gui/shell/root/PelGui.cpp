@@ -18,6 +18,7 @@
 #include "functions/controls/ControlManager.h"
 #include "functions/joystick/JoystickManager.h"
 #include "functions/keyboard/ComputerInputManager.h"
+#include "midiinput/manager/MidiInputManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/busy/ImportVersion2BankDialog.h"
@@ -102,8 +103,8 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
                          pelCore.getComputerInputManager().getKeys(),
                          pelCore.getComputerInputManager().getUseKeyUpMod(),
                          pelCore.getComputerInputManager().getPresetFolder().getList())
-    , midiInputPanel(*this, "MIDI INPUT")
-    , midiInputMessages(master, WM_APP + 950, WM_APP + 954)
+    , midiInputPanel(pelCore.getMidiInputMessageManager(), *this, pelCore.getMidiInputManager().getMap(),
+                     pelCore.getMidiInputManager().getPresetFolder().getList())
     , controlPanel(&pelCore.getControlMessageManager(), *this, pelCore.getControlManager().getControlMap(),
                    pelCore.getControlManager().getPresetFolder().getList())
     , outputPanel(corePosts, *this)
@@ -114,7 +115,7 @@ PelGui::PelGui(Backend::PelIF& pelCore, Backend::PelPostIF& corePosts,
     master.addMessageManager(&oscPanel.getMessageManager());
     master.addMessageManager(&joystickPanel.getGuiMessageManager());
     master.addMessageManager(&computerInputPanel.getGuiMessageManager());
-    master.addMessageManager(&midiInputMessages);
+    master.addMessageManager(&midiInputPanel.getGuiMessageManager());
     master.addMessageManager(&controlPanel.getMessageManager());
 }
 
@@ -138,6 +139,7 @@ void PelGui::initialize()
     joystickPanel.getSettingsPanel().getAxisDialog().initialize();
     joystickPanel.getSettingsPanel().getButtonWindow().initialize();
     oscPanel.initialize();
+    midiInputPanel.initialize();
 }
 
 void PelGui::registerWindowClass(HINSTANCE instance) const
@@ -247,6 +249,7 @@ void PelGui::setupPanels(HWND parent)
     rootPanel.add(joystickPanel);
     joystickPanel.setupPanels();
     rootPanel.add(midiInputPanel);
+    midiInputPanel.setupPanels();
     rootPanel.add(computerInputPanel);
     computerInputPanel.setupPanels();
     rootPanel.add(controlPanel);
@@ -665,6 +668,7 @@ void PelGui::handleProgramChanged(const Backend::Program& program)
     systemPanel.showCurrentProgram();
     computerInputPanel.handleProgramChanged();
     joystickPanel.refreshAll(true);
+    midiInputPanel.handleProgramChanged();
     outputPanel.getLayerPanel().getMainPanel().refreshTempo();
 }
 
@@ -680,7 +684,10 @@ void PelGui::handleMidiInputPortsChanged(const std::vector<Backend::MidiEngine::
     const bool changed = ports != midiInputPorts;
     midiInputPorts = ports;
     if (changed)
+    {
         outputPanel.getLayerPanel().getMainPanel().updateTempoSourceList();
+        midiInputPanel.handleMidiInputPortsChanged();
+    }
 }
 
 void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports)
@@ -692,6 +699,7 @@ void PelGui::handleMidiOutputPortsChanged(const std::vector<Backend::MidiEngine:
     controlPanel.getSettingsPanel().updateMidiOutputList();
     computerInputPanel.updateMidiOutputList();
     joystickPanel.updateMidiOutputList();
+    midiInputPanel.updateMidiOutputList();
     if (changed)
     {
         outputPanel.getLayerPanel().getSettingsPanel().updateMidiOutputList();

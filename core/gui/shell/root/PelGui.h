@@ -18,6 +18,7 @@
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/screens/oscillators/OscPanel.h"
+#include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/GdiManager.h"
@@ -137,7 +138,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     }
     void toggleComputerInput() override { showComputerInput(!isComputerInputPanelShowing()); }
     bool isComputerInputPanelShowing() const override { return computerInputPanel.isShowing(); }
-    Preset::PresetGuiOwner* getMidiInputPanelAsPresetGuiOwner() override { return nullptr; }
+    Preset::PresetGuiOwner* getMidiInputPanelAsPresetGuiOwner() override { return &midiInputPanel; }
     void showMidiInput(bool show) override
     {
         showScreen(midiInputPanel, System::SystemPanel::MIDI_INPUT_BUTTON, show);
@@ -214,6 +215,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Display::DisplayPanel& getDisplayPanel() { return displayPanel; }
     ComputerInput::ComputerInputPanel& getComputerInputPanel() { return computerInputPanel; }
     Joystick::JoystickPanel& getJoystickPanel() { return joystickPanel; }
+    MidiInput::MidiInputPanel& getMidiInputPanel() { return midiInputPanel; }
     // The R, T and K buttons of the strip.
     Button& getMiniButton(int id);
     // A key message of the GUI window (or of a window that passes its keys on) to the core.
@@ -283,8 +285,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Oscillators::OscPanel oscPanel;
     Joystick::JoystickPanel joystickPanel;
     ComputerInput::ComputerInputPanel computerInputPanel;
-    ScreenPlaceholder midiInputPanel;
-    PlaceholderGuiMessageManager midiInputMessages;
+    MidiInput::MidiInputPanel midiInputPanel;
     Controls::ControlPanel controlPanel;
     Output::OutputPanel outputPanel;
     int previousHeight = 0;

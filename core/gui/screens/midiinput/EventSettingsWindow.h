@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/screens/midiinput/TranslationPanel.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/SkinWindow.h"
+
+namespace Gui
+{
+namespace MidiInput
+{
+class MidiInputPanel;
+
+// The translation panel of a selected event that is not a note, in a window sized to it.
+class EventSettingsWindow final : public SkinWindow
+{
+  public:
+    explicit EventSettingsWindow(MidiInputPanel& owner);
+    void create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y) override;
+
+    TranslationPanel& getEventPanel() { return eventPanel; }
+
+  private:
+    SkinPanel innerPanel;
+    TranslationPanel eventPanel;
+};
+}  // namespace MidiInput
+}  // namespace Gui

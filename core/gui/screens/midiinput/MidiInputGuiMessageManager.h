@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/shell/root/GuiMessageManager.h"
+#include "midiinput/manager/MidiInputGuiPosts.h"
+
+namespace Backend
+{
+namespace MidiInput
+{
+class MidiEventConfigurationMap;
+}
+}  // namespace Backend
+
+namespace Gui
+{
+namespace MidiInput
+{
+class MidiInputPanel;
+
+// The window messages the MIDI-input backend posts to its screen; numbers and payloads are those of the
+// backend's posts, defined once for both ends. Every payload is taken on the first line of its case.
+class MidiInputGuiMessageManager final : public GuiMessageManager
+{
+  public:
+    static constexpr UINT MSG_FIRST = Backend::MidiInput::MidiInputGuiPosts::BLOCK_START;
+    static constexpr UINT MSG_UPDATE_EVENT_CONFIGURATIONS =
+        Backend::MidiInput::MidiInputGuiPosts::MSG_UPDATE_EVENT_CONFIGURATIONS;
+    static constexpr UINT MSG_SET_EVENT_CONFIGURATION_MAP =
+        Backend::MidiInput::MidiInputGuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP;
+    static constexpr UINT MSG_REFRESH = Backend::MidiInput::MidiInputGuiPosts::MSG_REFRESH;
+    static constexpr UINT MSG_LAST = WM_APP + 954;
+
+    MidiInputGuiMessageManager(GuiMessageManagerMaster& owner, MidiInputPanel& panel);
+
+    bool wantMessage(UINT id) const override { return id >= MSG_FIRST && id <= MSG_LAST; }
+    void handleMessage(UINT id, WPARAM wParam, LPARAM lParam) override;
+
+    // A copy of the map to the screen; nothing when gui is null.
+    static void postMidiEventConfigurationMap(HWND gui, const Backend::MidiInput::MidiEventConfigurationMap& map)
+    {
+        Backend::MidiInput::MidiInputGuiPosts::postMidiEventConfigurationMap(gui, map);
+    }
+
+  private:
+    MidiInputPanel& owner;
+};
+}  // namespace MidiInput
+}  // namespace Gui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gui/screens/midiinput/TranslationPanel.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/SkinWindow.h"
+
+namespace Gui
+{
+namespace MidiInput
+{
+class MidiInputPanel;
+
+// The note-on and note-off translation panels of the selected keys, one above the other, in a window sized
+// to them.
+class NoteSettingsWindow final : public SkinWindow
+{
+  public:
+    explicit NoteSettingsWindow(MidiInputPanel& owner);
+    void create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y) override;
+
+    TranslationPanel& getNoteOnPanel() { return noteOnPanel; }
+    TranslationPanel& getNoteOffPanel() { return noteOffPanel; }
+
+  private:
+    SkinPanel innerPanel;
+    TranslationPanel noteOnPanel;
+    TranslationPanel noteOffPanel;
+};
+}  // namespace MidiInput
+}  // namespace Gui

@@ -1,0 +1,219 @@
+#include "gui/screens/midiinput/SettingsPanel.h"
+
+#include "base/PelGuiIF.h"
+#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/shell/GdiManager.h"
+#include "gui/shell/GuiMessages.h"
+#include "gui/shell/WindowProperties.h"
+#include "midiinput/model/Translation.h"
+#include "resources/MidiInputResources.h"
+
+#include <string>
+
+namespace Gui
+{
+namespace MidiInput
+{
+namespace
+{
+const int WINDOWS_Y = 28;
+
+// An entry at the index that holds a translation other than the default one.
+bool hasUsedTranslation(const Backend::MidiInput::MidiEventConfiguration& configuration, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= configuration.getTranslationCount())
+        return false;
+    const auto* translation = configuration.getTranslation(static_cast<size_t>(index));
+    return translation != nullptr && !translation->isDefault();
+}
+
+bool isVisible(HWND window)
+{
+    return window != nullptr && (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+int heightOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect.bottom - rect.top;
+}
+}  // namespace
+
+SettingsPanel::SettingsPanel(MidiInputPanel& owner)
+    : SkinPanel(owner.getGui(), false, IDD_MIDI_INPUT_SETTINGS, true)
+    , screen(owner)
+    , noteWindow(owner)
+    , eventWindow(owner)
+    , previousButton(this, &owner.getGui(), false, false)
+    , nextButton(this, &owner.getGui(), false, false)
+{
+}
+
+void SettingsPanel::initialize()
+{
+    getEventPanel().initialize();
+    getNoteOnPanel().initialize();
+    getNoteOffPanel().initialize();
+}
+
+void SettingsPanel::updateMidiOutputList()
+{
+    getEventPanel().updateMidiOutputList();
+    getNoteOnPanel().updateMidiOutputList();
+    getNoteOffPanel().updateMidiOutputList();
+}
+
+void SettingsPanel::clearBatches()
+{
+    getEventPanel().clearBatch();
+    getNoteOnPanel().clearBatch();
+    getNoteOffPanel().clearBatch();
+}
+
+void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
+{
+    SkinPanel::createWnd(instance, parentWindow);
+    const HWND dialog = getWindow();
+    if (dialog == nullptr)
+        return;
+    SetWindowTextA(dialog, "Gui::MidiInput::SettingsPanel");
+    templateHeight = heightOf(dialog);
+    previousButton.createFromPlaceholder(GetDlgItem(dialog, IDC_MI_PREVIOUS));
+    nextButton.createFromPlaceholder(GetDlgItem(dialog, IDC_MI_NEXT));
+    noteWindow.create(instance, dialog, gui->getSkinner(), 0, WINDOWS_Y);
+    eventWindow.create(instance, dialog, gui->getSkinner(), 0, WINDOWS_Y);
+    WindowProperties::setFlag(GetDlgItem(dialog, IDC_MI_ENTRY_NUMBER), "TEXT", true);
+    WindowProperties::setFlag(GetDlgItem(dialog, IDC_MI_EVENT_NAME), "TEXT", true);
+    const WindowsLib::Font& big = gui->getGdiManager().getBigFont();
+    SendMessageA(nextButton.getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(big.getHandle()), TRUE);
+    SendMessageA(previousButton.getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(big.getHandle()), TRUE);
+    WindowProperties::setInt(previousButton.getWindow(), "HELP", IDS_MI_PREVIOUS_HELP);
+    WindowProperties::setInt(nextButton.getWindow(), "HELP", IDS_MI_NEXT_HELP);
+    setTranslationIndex(0);
+}
+
+void SettingsPanel::setTranslationIndex(int index)
+{
+    translationIndex = index;
+    updateArrowButtons();
+    if (getWindow() != nullptr)
+        SetDlgItemTextA(getWindow(), IDC_MI_ENTRY_NUMBER, std::to_string(index + 1).c_str());
+}
+
+void SettingsPanel::refresh()
+{
+    if (screen.getMainPanel().getFirstSelectedEvent().getMessageType() ==
+        Backend::MidiEngine::MidiMessage::EMPTY)
+        return;
+    updateEventName();
+    updateArrowButtons();
+    if (!screen.getMainPanel().getFirstSelectedEvent().isNote())
+    {
+        if (noteWindow.getWindow() != nullptr)
+            ShowWindow(noteWindow.getWindow(), SW_HIDE);
+        if (eventWindow.getWindow() != nullptr)
+            ShowWindow(eventWindow.getWindow(), SW_SHOWNA);
+        getEventPanel().refresh();
+    }
+    else
+    {
+        if (eventWindow.getWindow() != nullptr)
+            ShowWindow(eventWindow.getWindow(), SW_HIDE);
+        if (noteWindow.getWindow() != nullptr)
+            ShowWindow(noteWindow.getWindow(), SW_SHOWNA);
+        getNoteOnPanel().refresh();
+        getNoteOffPanel().refresh();
+    }
+    adjustHeight();
+}
+
+void SettingsPanel::updateEventName()
+{
+    if (getWindow() == nullptr)
+        return;
+    MainPanel& main = screen.getMainPanel();
+    const std::string name = main.getGrid().isMultipleSelected() || main.getKeyboard().isMultipleSelected()
+                                 ? "-----"
+                                 : main.getFirstSelectedEvent().getEventNameWithCcAndNoteDetail();
+    SetDlgItemTextA(getWindow(), IDC_MI_EVENT_NAME, name.c_str());
+}
+
+void SettingsPanel::updateArrowButtons()
+{
+    MainPanel& main = screen.getMainPanel();
+    if (main.getFirstSelectedEvent().getMessageType() == Backend::MidiEngine::MidiMessage::EMPTY)
+        return;
+    bool previousEnabled = true;
+    bool nextEnabled = true;
+    bool previousSelected = false;
+    bool nextSelected = false;
+    if (!main.getGrid().isMultipleSelected() && !main.getKeyboard().isMultipleSelected())
+    {
+        const auto& configuration = screen.findCurrentConfiguration();
+        previousEnabled = translationIndex > 0;
+        nextEnabled = hasUsedTranslation(configuration, translationIndex);
+        previousSelected = hasUsedTranslation(configuration, translationIndex - 1);
+        nextSelected = hasUsedTranslation(configuration, translationIndex + 1);
+    }
+    const std::pair<Button*, std::pair<bool, bool>> states[] = {
+        {&previousButton, {previousEnabled, previousSelected}}, {&nextButton, {nextEnabled, nextSelected}}};
+    for (const auto& state : states)
+    {
+        const HWND window = state.first->getWindow();
+        if (window == nullptr)
+            continue;
+        WindowProperties::setFlag(window, "SELECTED", state.second.second);
+        EnableWindow(window, state.second.first ? TRUE : FALSE);
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+    }
+}
+
+void SettingsPanel::adjustHeight()
+{
+    if (getWindow() == nullptr)
+        return;
+    int shown = 0;
+    if (isVisible(noteWindow.getWindow()))
+        shown = heightOf(noteWindow.getWindow());
+    else if (isVisible(eventWindow.getWindow()))
+        shown = heightOf(eventWindow.getWindow());
+    modifyHeight(templateHeight + shown);
+}
+
+void SettingsPanel::buttonChanged(int id, bool)
+{
+    switch (id)
+    {
+    case IDC_MI_PREVIOUS:
+        screen.getCurrentConfiguration();
+        if (translationIndex > 0)
+        {
+            setTranslationIndex(translationIndex - 1);
+            refresh();
+        }
+        break;
+    case IDC_MI_NEXT:
+        if (hasUsedTranslation(screen.getCurrentConfiguration(), translationIndex))
+        {
+            setTranslationIndex(translationIndex + 1);
+            refresh();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == GuiMessages::MSG_SIZE_CHANGED)
+    {
+        adjustHeight();
+        return 0;
+    }
+    return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
+}
+}  // namespace MidiInput
+}  // namespace Gui

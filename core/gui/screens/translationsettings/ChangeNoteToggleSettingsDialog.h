@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/NoteToggle.h"
+#include "gui/screens/functionsettings/SelectToggleSettingsDialog.h"
+#include "gui/screens/translationsettings/TranslationSettingsDialog.h"
+#include "midiinput/model/ChangeNoteToggleSettingsType.h"
+
+namespace Gui
+{
+namespace MidiInput
+{
+namespace TranslationSettingsWindow
+{
+extern const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[];
+
+// Which layers, and OFF, TOGGLE 1 or TOGGLE 2 for their note toggle.
+class ChangeNoteToggleSettingsDialog final
+    : public FunctionSettingsWindow::SelectToggleSettingsDialog<
+          Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType, NoteToggle,
+          CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY>,
+      public TranslationKindHelp
+{
+  public:
+    ChangeNoteToggleSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+
+  private:
+    void setHelpIds(Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType& first) override;
+};
+}  // namespace TranslationSettingsWindow
+}  // namespace MidiInput
+}  // namespace Gui

@@ -1,0 +1,61 @@
+#include "gui/screens/translationsettings/LoadPresetSettingsDialog.h"
+
+#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+#include "resources/FunctionSettingsResources.h"
+
+namespace Gui
+{
+namespace MidiInput
+{
+namespace TranslationSettingsWindow
+{
+using namespace FunctionSettingsWindow::SettingsDialogFields;
+using Backend::MidiInput::TranslationManagement::LoadPresetSettingsType;
+
+LoadPresetSettingsDialog::LoadPresetSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* settingsListener)
+    : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
+    , presetList(screen.getGui().getGdiManager())
+{
+}
+
+void LoadPresetSettingsDialog::create(HINSTANCE instance, HWND parent)
+{
+    if (!createFromTemplate<WINDOW_PROPERTY>(instance, parent, IDD_LOAD_PRESET_SETTINGS))
+        return;
+    presetList.attach(GetDlgItem(getWindow(), IDC_FS_PRESET), 30);
+}
+
+void LoadPresetSettingsDialog::setPresetGuiOwner(Preset::PresetGuiOwner* owner)
+{
+    presetOwner = owner;
+    if (owner == nullptr)
+        return;
+    presetList.clear();
+    for (const PresetInfo& preset : owner->getPresetList())
+        presetList.addItem(preset.name, preset.name);
+}
+
+void LoadPresetSettingsDialog::showBatch()
+{
+    LoadPresetSettingsType* settings = first();
+    if (settings == nullptr || getWindow() == nullptr)
+        return;
+    setPresetGuiOwner(presetOwner);
+    presetList.setSelectedKey(settings->getPresetName());
+    markMixed(getWindow(), IDC_FS_PRESET, isMixed([](const LoadPresetSettingsType& s) { return s.getPresetName(); }));
+    show(true);
+    setHelpOf(getWindow(), IDC_FS_PRESET, 0);
+}
+
+void LoadPresetSettingsDialog::applyList(int id)
+{
+    if (id != IDC_FS_PRESET)
+        return;
+    clearMark(getWindow(), id);
+    const std::string name = presetList.getSelectedKey();
+    applyToBatch([&name](LoadPresetSettingsType& s) { s.setPresetName(name); });
+}
+}  // namespace TranslationSettingsWindow
+}  // namespace MidiInput
+}  // namespace Gui

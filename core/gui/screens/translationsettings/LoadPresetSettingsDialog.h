@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/screens/translationsettings/TranslationSettingsDialog.h"
+#include "gui/shell/ComboBox.h"
+#include "midiinput/model/LoadPresetSettingsType.h"
+
+namespace Gui
+{
+namespace Preset
+{
+class PresetGuiOwner;
+}
+
+namespace MidiInput
+{
+namespace TranslationSettingsWindow
+{
+// The preset a load-preset translation loads, chosen from the presets of the screen whose preset it loads.
+class LoadPresetSettingsDialog final
+    : public TranslationDialog<Backend::MidiInput::TranslationManagement::LoadPresetSettingsType>
+{
+  public:
+    static constexpr char WINDOW_PROPERTY[] = "LoadPresetSettingsDialog";
+
+    LoadPresetSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    void create(HINSTANCE instance, HWND parent);
+    // Remembers the owner and lists its presets; without an owner the list keeps its items.
+    void setPresetGuiOwner(Preset::PresetGuiOwner* owner);
+    void showBatch() override;
+
+    ComboBox& getPresetList() { return presetList; }
+
+  private:
+    void applyList(int id) override;
+
+    ComboBox presetList;
+    Preset::PresetGuiOwner* presetOwner = nullptr;
+};
+}  // namespace TranslationSettingsWindow
+}  // namespace MidiInput
+}  // namespace Gui

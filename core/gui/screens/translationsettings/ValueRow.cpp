@@ -1,0 +1,79 @@
+#include "gui/screens/translationsettings/ValueRow.h"
+
+#include "gui/screens/functionsettings/SettingsDialogFields.h"
+
+namespace Gui
+{
+namespace MidiInput
+{
+namespace TranslationSettingsWindow
+{
+using namespace FunctionSettingsWindow::SettingsDialogFields;
+
+ValueRow::ValueRow(GdiManager& gdiManager)
+    : list(gdiManager)
+{
+}
+
+void ValueRow::attach(HWND dialogWindow, int listId, int fieldId, int itemsPerColumn)
+{
+    dialog = dialogWindow;
+    numberId = fieldId;
+    list.attach(GetDlgItem(dialog, listId), itemsPerColumn);
+}
+
+void ValueRow::fillModes()
+{
+    list.clear();
+    list.addItem(MidiTranslationValue::SPECIFIC, "Specific");
+    list.addItem(MidiTranslationValue::USE_D1, "Use D1");
+    list.addItem(MidiTranslationValue::USE_D2, "Use D2");
+    list.addItem(MidiTranslationValue::D1_RELATIVE, "D1 Relative");
+    list.addItem(MidiTranslationValue::D2_RELATIVE, "D2 Relative");
+}
+
+void ValueRow::show(const MidiTranslationValue& value)
+{
+    list.setSelectedInt(value.getMode());
+    setTextByCode(dialog, numberId, value.getNumber().toString());
+    updateNumberVisibility();
+}
+
+int ValueRow::getMode() const
+{
+    return list.getSelectedIndex() >= 0 ? list.getSelectedInt() : 0;
+}
+
+MidiTranslationValue ValueRow::read() const
+{
+    return MidiTranslationValue(getMode(), readRelativeFixedValue(dialog, numberId));
+}
+
+bool ValueRow::usesNumber(int mode)
+{
+    return mode == MidiTranslationValue::SPECIFIC || mode == MidiTranslationValue::D1_RELATIVE ||
+           mode == MidiTranslationValue::D2_RELATIVE;
+}
+
+void ValueRow::updateNumberVisibility()
+{
+    showItem(dialog, numberId, visible && usesNumber(getMode()));
+}
+
+void ValueRow::setVisible(bool shown)
+{
+    visible = shown;
+    if (list.getWindow() != nullptr)
+        ShowWindow(list.getWindow(), shown ? SW_SHOW : SW_HIDE);
+    updateNumberVisibility();
+}
+
+void ValueRow::markMixed(bool modeMixed, bool numberMixed)
+{
+    if (list.getWindow() != nullptr)
+        FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, GetDlgCtrlID(list.getWindow()), modeMixed);
+    FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, numberId, numberMixed);
+}
+}  // namespace TranslationSettingsWindow
+}  // namespace MidiInput
+}  // namespace Gui
