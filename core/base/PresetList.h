@@ -16,4 +16,8 @@ class PresetList : public std::vector<PresetInfo>
     // Takes info into the entry of the same name, or adds it; the list stays sorted.
     void addOrUpdate(const PresetInfo& info);
     void sortByName();
+    // Renames the entry and keeps the list sorted; false, changing nothing, when there is no such entry, the
+    // new name is not a valid preset name or another entry has it (ignoring case, as the files' names do).
+    // The screens post a rename only when this succeeds, so the list never shows what the folder refused.
+    bool rename(const std::string& oldName, const std::string& newName);
 };

@@ -54,6 +54,34 @@ TEST(PresetListTest, KeepsUniqueNamesInByteOrder)
               (std::vector<std::string>{"10", "Zebra", "_x", "apple", "apple pie", "\xE9t\xE9"}));
 }
 
+TEST(PresetListTest, RenameRefusesAMissingEntryAnInvalidNameAndAnotherEntrysNameInAnyCase)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        bool renamed;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"Bass", "Alto", true, {"Alto", "Lead", "Pad"}},
+        {"Bass", "bass", true, {"Lead", "Pad", "bass"}},
+        {"Bass", "PAD", false, {"Bass", "Lead", "Pad"}},
+        {"Bass", "Lead", false, {"Bass", "Lead", "Pad"}},
+        {"Bass", "a\\b", false, {"Bass", "Lead", "Pad"}},
+        {"Bass", "", false, {"Bass", "Lead", "Pad"}},
+        {"Drums", "Kit", false, {"Bass", "Lead", "Pad"}},
+    };
+    for (const Case& c : cases)
+    {
+        PresetList list;
+        for (const char* name : {"Pad", "Bass", "Lead"})
+            list.addOrUpdate(PresetInfo(name, false));
+        EXPECT_EQ(list.rename(c.from, c.to), c.renamed) << c.from << " -> " << c.to;
+        EXPECT_EQ(namesOf(list), c.names) << c.from << " -> " << c.to;
+    }
+}
+
 class PresetFolderTest : public testing::Test
 {
   protected:

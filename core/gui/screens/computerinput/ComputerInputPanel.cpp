@@ -85,13 +85,8 @@ void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void ComputerInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    // Two entries of one name, or a name the backend refuses, would leave the list unlike the folder.
-    if (!PresetFolder::isValidPresetName(newName) || presets.find(newName) >= 0 || presets.find(oldName) < 0)
-        return;
-    backend->postRenamePreset(oldName, newName);
-    presets[static_cast<size_t>(presets.find(oldName))].name = newName;
-    std::stable_sort(presets.begin(), presets.end(),
-                     [](const PresetInfo& a, const PresetInfo& b) { return a.name < b.name; });
+    if (presets.rename(oldName, newName))
+        backend->postRenamePreset(oldName, newName);
 }
 
 void ComputerInputPanel::deletePreset(const std::string& name)

@@ -78,13 +78,10 @@ void ControlPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void ControlPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    const int index = presetList.find(oldName);
-    if (index < 0 || !PresetFolder::isValidPresetName(newName) || presetList.find(newName) >= 0)
+    if (!presetList.rename(oldName, newName))
         return;
     if (backend != nullptr)
         backend->postRenamePreset(oldName, newName);
-    presetList[static_cast<size_t>(index)].name = newName;
-    presetList.sortByName();
 }
 
 void ControlPanel::deletePreset(const std::string& name)

@@ -213,13 +213,8 @@ void MidiInputPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void MidiInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    // Two entries of one name, or a name the backend refuses, would leave the list unlike the folder.
-    if (!PresetFolder::isValidPresetName(newName) || presets.find(newName) >= 0 || presets.find(oldName) < 0)
-        return;
-    backend->postRenamePreset(oldName, newName);
-    presets[static_cast<size_t>(presets.find(oldName))].name = newName;
-    std::stable_sort(presets.begin(), presets.end(),
-                     [](const PresetInfo& a, const PresetInfo& b) { return a.name < b.name; });
+    if (presets.rename(oldName, newName))
+        backend->postRenamePreset(oldName, newName);
 }
 
 void MidiInputPanel::deletePreset(const std::string& name)

@@ -15,16 +15,6 @@ namespace Oscillators
 {
 using Backend::Oscillators::Oscillator;
 
-namespace
-{
-bool sameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-}  // namespace
-
 OscPanel::OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,
                    const Backend::Oscillators::OscList& initialOscillators,
                    const std::vector<PresetInfo>& initialPresets)
@@ -81,18 +71,8 @@ void OscPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void OscPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    // The preset files' names ignore case: taking another preset's name would fail on the disk.
-    const bool clash = std::any_of(presets.begin(), presets.end(), [&](const PresetInfo& info) {
-        return info.name != oldName && sameIgnoringCase(info.name, newName);
-    });
-    if (clash || !PresetFolder::isValidPresetName(newName))
-        return;
-    manager->postRenamePreset(oldName, newName);
-    const int index = presets.find(oldName);
-    if (index < 0)
-        return;
-    presets[static_cast<size_t>(index)].name = newName;
-    presets.sortByName();
+    if (presets.rename(oldName, newName))
+        manager->postRenamePreset(oldName, newName);
 }
 
 void OscPanel::deletePreset(const std::string& name)
