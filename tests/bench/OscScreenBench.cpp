@@ -34,7 +34,8 @@ double threadSeconds(HANDLE thread)
     FILETIME created = {}, exited = {}, kernel = {}, user = {};
     GetThreadTimes(thread, &created, &exited, &kernel, &user);
     const auto value = [](const FILETIME& time) {
-        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) /
+               1e7;
     };
     return value(kernel) + value(user);
 }
@@ -62,22 +63,23 @@ TEST_F(OscScreenBench, EightFastOscillators)
         oscillator.type = OscillatorType(static_cast<int>(random() % 5));
         oscillator.speed = SPEED;
         oscillator.detail = 1;
-        oscillator.midiMessage =
-            Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, static_cast<char>(i + 1), 0, 0);
+        oscillator.midiMessage = Backend::MidiEngine::MidiMessage(
+            Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, static_cast<char>(i + 1), 0, 0);
     }
     Backend::Oscillators::OscMessageManager& manager = gui->getOscPanel().getBackendManager();
     manager.postUpdateOscillators(oscillators, true);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return gui->getOscPanel().getMainPanel().getStrips().getStripCount() == OSCILLATORS; }));
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return gui->getOscPanel().getMainPanel().getStrips().getStripCount() == OSCILLATORS; }));
     for (int i = 0; i < OSCILLATORS; ++i)
         manager.postChangePlaying(SelectType(SelectType::BY_INDEX, i), OnOffToggle::ON);
     barrier();
 
     // The clock: every 10 ms the ticks of 10 ms at the tempo.
-    std::atomic<bool> running{true};
+    std::atomic<bool> playing{true};
     const int ticksPerSlice = 480 * TEMPO * SLICE_MS / 60000;
     std::thread clock([&] {
         int tick = 1000;
-        while (running)
+        while (playing)
         {
             Sleep(SLICE_MS);
             core->playTimeSlice(tick, tick + ticksPerSlice);
@@ -87,38 +89,51 @@ TEST_F(OscScreenBench, EightFastOscillators)
     });
 
     const Gui::Oscillators::OscCtl& strips = gui->getOscPanel().getMainPanel().getStrips();
-    const int repaintsBefore = strips.getValueRepaintCount();
-    const HANDLE self = GetCurrentThread();
-    const double cpuBefore = threadSeconds(self);
-    const ULONGLONG started = GetTickCount64();
-    long long values = 0;
-    while (GetTickCount64() - started < SECONDS * 1000ULL)
+    struct Figures
     {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        double values;
+        double repaints;
+        double cpuPercent;
+    };
+    // The UI thread's message loop for a while, counting the value messages it takes.
+    const auto measure = [&] {
+        const int repaintsBefore = strips.getValueRepaintCount();
+        const HANDLE self = GetCurrentThread();
+        const double cpuBefore = threadSeconds(self);
+        const ULONGLONG started = GetTickCount64();
+        long long values = 0;
+        while (GetTickCount64() - started < SECONDS * 1000ULL / 2)
         {
-            if (msg.message == Backend::Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE)
-                ++values;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            {
+                if (msg.message == Backend::Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE)
+                    ++values;
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
         }
-    }
-    const double wall = static_cast<double>(GetTickCount64() - started) / 1000.0;
-    const double cpu = threadSeconds(self) - cpuBefore;
-    const int repaints = strips.getValueRepaintCount() - repaintsBefore;
-    running = false;
+        const double wall = static_cast<double>(GetTickCount64() - started) / 1000.0;
+        return Figures{static_cast<double>(values) / wall,
+                       (strips.getValueRepaintCount() - repaintsBefore) / wall,
+                       100.0 * (threadSeconds(self) - cpuBefore) / wall};
+    };
+    const Figures shown = measure();
+    // The same messages with the screen hidden: what taking them costs without painting.
+    gui->showOsc(false);
+    const Figures hidden = measure();
+    playing = false;
     clock.join();
 
-    const double repaintsPerSecond = repaints / wall;
-    const double cpuPercent = 100.0 * cpu / wall;
     std::printf("value messages: %.0f/s\nvalue repaints: %.1f/s (target at most 33)\n"
-                "UI thread CPU: %.2f %% of a core (target under 5 %%)\n",
-                static_cast<double>(values) / wall, repaintsPerSecond, cpuPercent);
+                "UI thread CPU: %.2f %% of a core (target under 5 %%)\n"
+                "with the screen hidden: %.0f value messages/s, UI thread CPU %.2f %% of a core\n",
+                shown.values, shown.repaints, shown.cpuPercent, hidden.values, hidden.cpuPercent);
     gui->destroy();
     gui.reset();
     TestSupport::pumpMessages();
-    EXPECT_LE(repaintsPerSecond, 33.5);
-    EXPECT_LT(cpuPercent, 5.0);
+    EXPECT_LE(shown.repaints, 33.5);
+    EXPECT_LT(shown.cpuPercent, 5.0);
 }
 }  // namespace

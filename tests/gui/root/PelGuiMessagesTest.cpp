@@ -6,6 +6,8 @@
 #include "PelGuiFixture.h"
 #include "backend/layers/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
+#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/oscillators/OscList.h"
 #include "backend/zones/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/FrameMessages.h"
@@ -271,9 +273,12 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     layers.addLayer(Layers::Layer());
     Zones::ZoneMap zones;
     zones[3].transpose = 2;
-    // The layers and zones screens keep a copy of the list and the map: they have their size before counting.
+    Oscillators::OscList oscillators;
+    oscillators.addOscillator(Oscillators::Oscillator());
+    // The screens keep a copy of the lists and the map: they have their size before counting.
     Layers::LayerGuiMessages::postLayerList(window(), layers);
     Zones::ZoneGuiMessages::postZoneMap(window(), zones);
+    Oscillators::OscGuiMessages::postOscList(window(), oscillators);
     TestSupport::pumpMessages();
     const HeapBalance balance;
     Layers::LayerGuiMessages::postLayerList(window(), layers);
@@ -285,6 +290,14 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     Zones::ZoneGuiMessages::postDataSelectZone(window(), 3, true);
     TestSupport::pumpMessages();
     EXPECT_EQ(0, balance.unfreed());
+
+    // A new oscillator list rebuilds the strips, whose controls free memory that the C++ runtime allocated
+    // inside its own library (not counted): the balance may go below 0, never above.
+    const HeapBalance oscillatorBalance;
+    for (int i = 0; i < 10; ++i)
+        Oscillators::OscGuiMessages::postOscList(window(), oscillators);
+    TestSupport::pumpMessages();
+    EXPECT_LE(oscillatorBalance.unfreed(), 0);
 }
 
 TEST_F(PelGuiPayloadTest, TheCopiesOfBankAndProgramFollowTheCore)

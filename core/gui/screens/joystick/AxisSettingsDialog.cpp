@@ -50,17 +50,18 @@ struct Field
     int label;
 };
 
-const Field ENABLED_FIELDS[] = {{IDC_JOY_OUT, IDC_JOY_OUT_LABEL}, {IDC_JOY_ZONE, IDC_JOY_ZONE_LABEL},
-                                {IDC_JOY_CHANNEL, IDC_JOY_CHANNEL_LABEL}, {IDC_JOY_MIN, IDC_JOY_MIN_LABEL},
-                                {IDC_JOY_MAX, IDC_JOY_MAX_LABEL}, {IDC_JOY_OFFSET, IDC_JOY_OFFSET_LABEL}};
+const Field ENABLED_FIELDS[] = {
+    {IDC_JOY_OUT, IDC_JOY_OUT_LABEL},         {IDC_JOY_ZONE, IDC_JOY_ZONE_LABEL},
+    {IDC_JOY_CHANNEL, IDC_JOY_CHANNEL_LABEL}, {IDC_JOY_MIN, IDC_JOY_MIN_LABEL},
+    {IDC_JOY_MAX, IDC_JOY_MAX_LABEL},         {IDC_JOY_OFFSET, IDC_JOY_OFFSET_LABEL}};
 
 const struct
 {
     int id;
     int help;
-} HELP_IDS[] = {{IDC_JOY_MIN, IDS_JOY_MIN_HELP},     {IDC_JOY_MAX, IDS_JOY_MAX_HELP},
-                {IDC_JOY_OFFSET, IDS_JOY_OFFSET_HELP}, {IDC_JOY_EVENT, IDS_JOY_EVENT_HELP},
-                {IDC_JOY_ZONE, IDS_JOY_ZONE_HELP},     {IDC_JOY_OUT, IDS_JOY_OUT_HELP},
+} HELP_IDS[] = {{IDC_JOY_MIN, IDS_JOY_MIN_HELP},        {IDC_JOY_MAX, IDS_JOY_MAX_HELP},
+                {IDC_JOY_OFFSET, IDS_JOY_OFFSET_HELP},  {IDC_JOY_EVENT, IDS_JOY_EVENT_HELP},
+                {IDC_JOY_ZONE, IDS_JOY_ZONE_HELP},      {IDC_JOY_OUT, IDS_JOY_OUT_HELP},
                 {IDC_JOY_CHANNEL, IDS_JOY_CHANNEL_HELP}};
 
 const AxisFunction* entryAt(const AxisConfiguration& axis, int index)
@@ -251,8 +252,9 @@ void AxisSettingsDialog::setLimits()
     const AxisConfiguration* axis = first.selectsAxis() ? screen->getAxes().find(first.axis) : nullptr;
     if (axis == nullptr || getWindow() == nullptr)
         return;
-    const int limit =
-        !axis->functions.empty() && axis->functions.front().midiEvent.isPitchBend() ? PITCH_BEND_RANGE : FULL_RANGE;
+    const int limit = !axis->functions.empty() && axis->functions.front().midiEvent.isPitchBend()
+                          ? PITCH_BEND_RANGE
+                          : FULL_RANGE;
     for (const int id : {IDC_JOY_MIN, IDC_JOY_MAX, IDC_JOY_OFFSET})
         Skinner::setMinMax(getWindow(), id, 0, limit);
 }
@@ -307,7 +309,7 @@ void AxisSettingsDialog::markMixedValues()
     {
         int id;
         bool mixed;
-    } marks[] = {{IDC_JOY_MIN, min},   {IDC_JOY_MAX, max}, {IDC_JOY_OFFSET, offset}, {IDC_JOY_EVENT, event},
+    } marks[] = {{IDC_JOY_MIN, min},   {IDC_JOY_MAX, max}, {IDC_JOY_OFFSET, offset},  {IDC_JOY_EVENT, event},
                  {IDC_JOY_ZONE, zone}, {IDC_JOY_OUT, out}, {IDC_JOY_CHANNEL, channel}};
     for (const auto& mark : marks)
         Skinner::indicateInvalidValue(dialog, mark.id, mark.mixed);
@@ -355,7 +357,8 @@ void AxisSettingsDialog::handleFieldChange(int id)
                 break;
             case IDC_JOY_ZONE:
                 // Kept within the zones that exist: the low byte alone would turn 300 into zone 44.
-                entry->zone = Controls::SettingsPanel::zoneFromText(WindowText::getDlgItemTextAsString(dialog, id));
+                entry->zone =
+                    Controls::SettingsPanel::zoneFromText(WindowText::getDlgItemTextAsString(dialog, id));
                 break;
             case IDC_JOY_OFFSET:
                 entry->offset = value;

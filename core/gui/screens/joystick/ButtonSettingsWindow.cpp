@@ -73,7 +73,8 @@ void ButtonSettingsWindow::clearBatches()
 
 bool ButtonSettingsWindow::hasSelectedFunction() const
 {
-    return downPanel.getFunctionList().getSelectedIndex() >= 0 || upPanel.getFunctionList().getSelectedIndex() >= 0;
+    return downPanel.getFunctionList().getSelectedIndex() >= 0 ||
+           upPanel.getFunctionList().getSelectedIndex() >= 0;
 }
 }  // namespace Joystick
 }  // namespace Gui

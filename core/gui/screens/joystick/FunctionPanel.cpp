@@ -29,7 +29,7 @@ const int UP_EXTRA_HEIGHT = 3;
 const char* const NO_FUNCTION = "NoFunction";
 
 const Backend::ButtonConfiguration::ButtonFunction* entryAt(const Backend::ButtonConfiguration& configuration,
-                                                           int index)
+                                                            int index)
 {
     const auto& entries = configuration.getEntries();
     if (index < 0 || index >= static_cast<int>(entries.size()))
@@ -164,7 +164,9 @@ void FunctionPanel::handleFunctionChange()
         if (index > static_cast<int>(button->getEntries().size()) || kindOf(*button, index) == kind)
             continue;
         Backend::FunctionManagement::Function* function =
-            kind == NO_FUNCTION ? nullptr : Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, &gui->getPelIF());
+            kind == NO_FUNCTION
+                ? nullptr
+                : Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, &gui->getPelIF());
         if (which)
             button->setDownFunction(function, index);
         else

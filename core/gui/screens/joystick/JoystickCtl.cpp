@@ -102,7 +102,8 @@ JoystickCtl::JoystickCtl(const WindowsLib::Brush& unselected, const WindowsLib::
         button.box = RECT{3 + 34 * column, top, 29 + 34 * column, top + 26};
         button.text = std::to_string(index + 1);
     }
-    const RECT povBoxes[] = {{250, 104, 293, 124}, {250, 129, 293, 149}, {202, 116, 245, 136}, {298, 116, 341, 136}};
+    const RECT povBoxes[] = {
+        {250, 104, 293, 124}, {250, 129, 293, 149}, {202, 116, 245, 136}, {298, 116, 341, 136}};
     const char* const arrows[] = {"5", "6", "3", "4"};
     for (int direction = 0; direction < 4; ++direction)
     {
@@ -256,7 +257,8 @@ bool JoystickCtl::selectRange(const JoyElementId& anchor, const JoyElementId& cl
 
 bool JoystickCtl::isMultipleSelected() const
 {
-    const auto axisCount = std::count_if(axes.begin(), axes.end(), [](const AxisElement& a) { return a.selected; });
+    const auto axisCount =
+        std::count_if(axes.begin(), axes.end(), [](const AxisElement& a) { return a.selected; });
     const auto buttonCount =
         std::count_if(buttons.begin(), buttons.end(), [](const ButtonElement& b) { return b.selected; });
     return axisCount > 1 || buttonCount > 1;
@@ -411,7 +413,8 @@ int JoystickCtl::helpAt(POINT point) const
 
 int JoystickCtl::dragPosition(int low, int high, int coordinate)
 {
-    return std::max(0, std::min(127, scaleValue(low + GRID_MARGIN, high - GRID_MARGIN - 1, coordinate, 0, 127)));
+    return std::max(0,
+                    std::min(127, scaleValue(low + GRID_MARGIN, high - GRID_MARGIN - 1, coordinate, 0, 127)));
 }
 
 int JoystickCtl::getDragMode() const
@@ -642,12 +645,10 @@ void JoystickCtl::paint()
         paintButton(dc.get(), button);
     const WindowsLib::SelectedObject font(dc.get(), gdi.getFont2().getHandle());
     SetTextColor(dc.get(), unselectedBrush.getColor());
-    const Letter letters[] = {{"Y", {4, 77, 34, 107}},
-                              {"X", {86, 159, 116, 189}},
-                              {"Z", {171, 159, 201, 189}},
-                              {"V", {uvGrid.right + 5, 77, uvGrid.right + 35, 107}},
-                              {"U", {450, 159, 480, 189}},
-                              {"R", {365, 159, 395, 189}}};
+    const Letter letters[] = {
+        {"Y", {4, 77, 34, 107}},     {"X", {86, 159, 116, 189}},
+        {"Z", {171, 159, 201, 189}}, {"V", {uvGrid.right + 5, 77, uvGrid.right + 35, 107}},
+        {"U", {450, 159, 480, 189}}, {"R", {365, 159, 395, 189}}};
     for (const Letter& letter : letters)
     {
         RECT rect = letter.rect;
@@ -726,8 +727,8 @@ void JoystickCtl::paintButton(HDC dc, const ButtonElement& button) const
                                                    : (button.unassigned ? freeBrush : unselectedBrush);
     FillRect(dc, &button.box, fill.getHandle());
     const GdiManager& gdi = gui->getGdiManager();
-    const WindowsLib::SelectedObject font(
-        dc, button.symbol ? gdi.getWebdingsFont().getHandle() : gdi.getFont5().getHandle());
+    const WindowsLib::SelectedObject font(dc, button.symbol ? gdi.getWebdingsFont().getHandle()
+                                                            : gdi.getFont5().getHandle());
     RECT text = button.box;
     DrawTextA(dc, button.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     frameElement(dc, button.box, button.selected);

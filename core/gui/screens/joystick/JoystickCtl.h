@@ -94,7 +94,8 @@ class JoystickCtl final : public WindowsLib::WindowBase
     // Every axis and button but the one named loses its selection.
     void setOthersUnselected(const Backend::Joystick::JoyElementId& id);
     // Selects every element of one kind between the two; false (nothing changed) for mixed kinds.
-    bool selectRange(const Backend::Joystick::JoyElementId& anchor, const Backend::Joystick::JoyElementId& clicked);
+    bool selectRange(const Backend::Joystick::JoyElementId& anchor,
+                     const Backend::Joystick::JoyElementId& clicked);
     bool isMultipleSelected() const;
     void setAllUnassigned();
     void setAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum);

@@ -34,7 +34,8 @@ class JoystickGuiMessageManager final : public GuiMessageManager
         Backend::Joystick::JoystickGuiPosts::MSG_SET_AXIS_CONFIGURATION_MAP;
     static constexpr UINT MSG_UPDATE_AXIS_CONFIGURATIONS =
         Backend::Joystick::JoystickGuiPosts::MSG_UPDATE_AXIS_CONFIGURATIONS;
-    static constexpr UINT MSG_SET_DISABLED_INPUTS = Backend::Joystick::JoystickGuiPosts::MSG_SET_DISABLED_INPUTS;
+    static constexpr UINT MSG_SET_DISABLED_INPUTS =
+        Backend::Joystick::JoystickGuiPosts::MSG_SET_DISABLED_INPUTS;
     static constexpr UINT MSG_BUTTON_DOWN = Backend::Joystick::JoystickGuiPosts::MSG_BUTTON_DOWN;
     static constexpr UINT MSG_BUTTON_UP = Backend::Joystick::JoystickGuiPosts::MSG_BUTTON_UP;
     static constexpr UINT MSG_AXIS_VALUE = Backend::Joystick::JoystickGuiPosts::MSG_AXIS_VALUE;
@@ -47,7 +48,8 @@ class JoystickGuiMessageManager final : public GuiMessageManager
     void handleMessage(UINT id, WPARAM wParam, LPARAM lParam) override;
 
     // From the backend thread: copies to the screen, nothing when gui is null.
-    static void postButtonConfigurationMap(HWND gui, const Backend::Joystick::JoystickButtonConfigurationMap& map)
+    static void postButtonConfigurationMap(HWND gui,
+                                           const Backend::Joystick::JoystickButtonConfigurationMap& map)
     {
         Backend::Joystick::JoystickGuiPosts::postButtonConfigurationMap(gui, map);
     }

@@ -35,7 +35,8 @@ bool isKnown(const JoyAxisElementId& id)
 }  // namespace
 
 JoystickPanel::JoystickPanel(JoystickMessageManager& backendManager, PelGuiIF& pelGui,
-                             const std::set<int>& disabledInputs, const JoystickButtonConfigurationMap& buttonMap,
+                             const std::set<int>& disabledInputs,
+                             const JoystickButtonConfigurationMap& buttonMap,
                              const AxisConfigurationMap& axisMap, const std::vector<PresetInfo>& presetList)
     : SkinPanel(pelGui, false, 0, true)
     , backend(&backendManager)
@@ -195,7 +196,8 @@ void JoystickPanel::setJoystickInput(bool on)
 void JoystickPanel::postAxisConfigurations(const std::vector<AxisConfiguration>& list, bool echo)
 {
     backend->getMaster().postLParamPayload(JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
-                                           std::make_unique<std::vector<AxisConfiguration>>(list), echo ? 1 : 0);
+                                           std::make_unique<std::vector<AxisConfiguration>>(list),
+                                           echo ? 1 : 0);
 }
 
 void JoystickPanel::postButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list, bool echo)

@@ -63,7 +63,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     void setDisabledInputs(const std::set<int>& inputs);
     void showButtonState(const JoyButtonElementId& id, bool down);
     void showAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum);
-    // Every panel shown again; resetEntry goes back to the first entry (after a preset load or a new program).
+    // Every panel shown again; resetEntry goes back to the first entry (after a preset load or a new
+    // program).
     void refreshAll(bool resetEntry);
     // The settings side only: the settings panel, the axis dialog and both function panels.
     void refreshSettings();

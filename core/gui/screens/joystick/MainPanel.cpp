@@ -39,8 +39,8 @@ MainPanel::MainPanel(JoystickPanel& owner)
               owner.getGui().getGdiManager().getSelectedButtonBrush(),
               owner.getGui().getGdiManager().getUnusedButtonBrush(),
               owner.getGui().getGdiManager().getUnusedSelectedButtonBrush(),
-              owner.getGui().getGdiManager().getBackroundBrush(), owner.getGui().getGdiManager().getFrameBrush(),
-              this, owner.getGui())
+              owner.getGui().getGdiManager().getBackroundBrush(),
+              owner.getGui().getGdiManager().getFrameBrush(), this, owner.getGui())
     , joystickList(owner.getGui().getGdiManager())
     , functionMenu(owner.getGui().getGdiManager(), IDR_JOYSTICK_FUNCTION_MENU)
     , presetButton(this, &owner.getGui(), false, false)
@@ -133,7 +133,8 @@ void MainPanel::markAssignedElements()
     for (const auto& entry : screen.getButtons().getMap())
     {
         const JoyButtonElementId& id = entry.first;
-        if (id.joystick == shown && id.button >= 0 && id.button < JoystickCtl::BUTTONS && isAssigned(entry.second))
+        if (id.joystick == shown && id.button >= 0 && id.button < JoystickCtl::BUTTONS &&
+            isAssigned(entry.second))
         {
             picture.getButton(id.button).unassigned = false;
             picture.redrawButton(id.button);
@@ -194,8 +195,8 @@ void MainPanel::buttonChanged(int id, bool checked)
     {
     case IDC_JOY_PRESET: {
         GetWindowRect(presetButton.getWindow(), &bounds);
-        const std::string name =
-            Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(), getWindow(), bounds.right, bounds.top);
+        const std::string name = Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(),
+                                                        getWindow(), bounds.right, bounds.top);
         if (!name.empty())
             screen.getBackendManager().getMaster().postLParamPayload(JoystickMessageManager::MSG_LOAD_PRESET,
                                                                      std::make_unique<std::string>(name));
@@ -244,12 +245,14 @@ void MainPanel::pad2Moved(int u, int v)
 
 void MainPanel::slider1Moved(int z)
 {
-    screen.postToBackend(JoystickMessageManager::MSG_AXIS_Z_VALUE, static_cast<WPARAM>(getJoystickShown()), z);
+    screen.postToBackend(JoystickMessageManager::MSG_AXIS_Z_VALUE, static_cast<WPARAM>(getJoystickShown()),
+                         z);
 }
 
 void MainPanel::slider2Moved(int r)
 {
-    screen.postToBackend(JoystickMessageManager::MSG_AXIS_R_VALUE, static_cast<WPARAM>(getJoystickShown()), r);
+    screen.postToBackend(JoystickMessageManager::MSG_AXIS_R_VALUE, static_cast<WPARAM>(getJoystickShown()),
+                         r);
 }
 
 void MainPanel::axisWheel(const JoyAxisElementId& axis, int value, int steps)

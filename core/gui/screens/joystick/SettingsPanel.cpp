@@ -97,7 +97,8 @@ void SettingsPanel::showElementName()
 {
     if (getWindow() == nullptr)
         return;
-    const std::string name = screen.getPicture().isMultipleSelected() ? "-----" : getElementName(screen.getFirstSelected());
+    const std::string name =
+        screen.getPicture().isMultipleSelected() ? "-----" : getElementName(screen.getFirstSelected());
     SetDlgItemTextA(getWindow(), IDC_JOY_ELEMENT_NAME, name.c_str());
 }
 
@@ -124,7 +125,9 @@ void SettingsPanel::updateArrows()
     {
         if (const auto* button = screen.getButtons().find(first.button))
         {
-            const auto assigned = [](const Backend::ButtonConfiguration::ButtonFunction& f) { return f.isAssigned(); };
+            const auto assigned = [](const Backend::ButtonConfiguration::ButtonFunction& f) {
+                return f.isAssigned();
+            };
             found = true;
             current = entryHolds(button->getEntries(), i, assigned);
             previous = i > 0 && entryHolds(button->getEntries(), i - 1, assigned);

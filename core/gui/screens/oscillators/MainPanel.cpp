@@ -187,8 +187,8 @@ void MainPanel::buttonChanged(int id, bool)
 void MainPanel::showPresetMenu()
 {
     const RECT bounds = screenRect(presetButton.getWindow());
-    const std::string name =
-        Preset::showPresetMenu(gui->getGdiManager(), owner->getPresetList(), getWindow(), bounds.right, bounds.bottom);
+    const std::string name = Preset::showPresetMenu(gui->getGdiManager(), owner->getPresetList(), getWindow(),
+                                                    bounds.right, bounds.bottom);
     if (!name.empty())
         owner->getBackendManager().postLoadPreset(name);
 }

@@ -15,10 +15,11 @@ class OscPanel;
 
 // The upper part of the oscillator screen: "+", "-", "P", "F" and the strips, whose clicks become the
 // selections, start/stop, speed and speed-mode requests.
-class MainPanel final : public SkinPanel,
-                        public Component::MainPanel<Backend::Oscillators::OscId, Backend::Oscillators::Oscillator>,
-                        public OscCtl::Listener,
-                        public Button::Listener
+class MainPanel final
+    : public SkinPanel,
+      public Component::MainPanel<Backend::Oscillators::OscId, Backend::Oscillators::Oscillator>,
+      public OscCtl::Listener,
+      public Button::Listener
 {
   public:
     MainPanel(PelGuiIF& pelGui, OscPanel& oscPanel);

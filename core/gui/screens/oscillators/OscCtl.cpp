@@ -81,7 +81,8 @@ void OscCtl::Osc::intervalTypeChanged(const TimeIntervalType& type)
 POINT OscCtl::pointerOffset(int value, const MidiMessage& message)
 {
     int shown = value;
-    if (message.getMessageType() == MidiMessage::PITCH_BEND || message.getMessageType() == MidiMessage::SONG_POSITION)
+    if (message.getMessageType() == MidiMessage::PITCH_BEND ||
+        message.getMessageType() == MidiMessage::SONG_POSITION)
         shown = scaleValue(0, 16383, value, 0, 127);
     const double angle = shown * 0.04328966254946565 + 1.9634954084936207;
     const double length = angle >= 2.5 && angle <= 5.3 ? 10.5 : 9.5;
@@ -93,7 +94,8 @@ void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
     const GdiManager& gdi = control->gui->getGdiManager();
     FillRect(dc, &r, gdi.getUnselectedButtonBrush().getHandle());
 
-    SetTextColor(dc, dataSelected ? gdi.getSelectedButtonBrush().getColor() : gdi.getBackroundBrush().getColor());
+    SetTextColor(dc,
+                 dataSelected ? gdi.getSelectedButtonBrush().getColor() : gdi.getBackroundBrush().getColor());
     RECT numberRect = r;
     OffsetRect(&numberRect, 8, 0);
     const std::string number = std::to_string(index + 1);
@@ -101,7 +103,8 @@ void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
               DT_SINGLELINE | DT_VCENTER | DT_LEFT);
 
     RECT playRect = {playing ? 40 : 32, r.top - 1, 142, r.bottom - 1};
-    SetTextColor(dc, playing ? gdi.getSelectedButtonBrush().getColor() : gdi.getUnusedButtonBrush().getColor());
+    SetTextColor(dc,
+                 playing ? gdi.getSelectedButtonBrush().getColor() : gdi.getUnusedButtonBrush().getColor());
     {
         const WindowsLib::SelectedObject glyphFont(
             dc, (playing ? gdi.getWebdingsFont3() : gdi.getWebdingsFont2()).getHandle());
@@ -167,9 +170,9 @@ void OscCtl::create(HINSTANCE instance, HWND parent)
 {
     registerClass(instance);
     // The speed controls paint themselves: the strips' picture leaves them out.
-    const HWND window = createWindow(0, WINDOW_CLASS, "OscCtl", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 6, 25,
-                                     WIDTH, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)),
-                                     instance);
+    const HWND window =
+        createWindow(0, WINDOW_CLASS, "OscCtl", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 6, 25, WIDTH, 0,
+                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", IDS_OSC_CTL_HELP);
 }
@@ -183,7 +186,8 @@ void OscCtl::addOsc(int at, int speedTicks, const TimeIntervalType& mode, const 
         ++later.index;
         later.speedCtl->moveBy(ROW_HEIGHT);
     }
-    strips.insert(strips.begin() + position, std::make_unique<Osc>(*this, position, speedTicks, mode, message));
+    strips.insert(strips.begin() + position,
+                  std::make_unique<Osc>(*this, position, speedTicks, mode, message));
     resize();
     invalidate(0, 0, 0, 0, true);
 }
@@ -264,7 +268,8 @@ void OscCtl::setValue(int index, int value)
     strip->value = value;
     strip->valuePending = true;
     // Values can come every tick: they are shown together, once per timer period.
-    if (!valueTimer && getWindow() != nullptr && SetTimer(getWindow(), VALUE_TIMER, VALUE_REPAINT_MS, nullptr) != 0)
+    if (!valueTimer && getWindow() != nullptr &&
+        SetTimer(getWindow(), VALUE_TIMER, VALUE_REPAINT_MS, nullptr) != 0)
         valueTimer = true;
 }
 
@@ -390,9 +395,8 @@ bool OscCtl::selectRange(const Backend::Oscillators::OscId& first, const Backend
 
 bool OscCtl::isAnySelected(int)
 {
-    return std::any_of(strips.begin(), strips.end(), [](const std::unique_ptr<Osc>& strip) {
-        return strip->editSelected;
-    });
+    return std::any_of(strips.begin(), strips.end(),
+                       [](const std::unique_ptr<Osc>& strip) { return strip->editSelected; });
 }
 
 Backend::Oscillators::OscId OscCtl::getNextSelected(bool restart, int kind)
@@ -446,7 +450,8 @@ LRESULT OscCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         handleButtonDown(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     case WM_RBUTTONDOWN: {
-        const int index = oscAt(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        const int index =
+            oscAt(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         if (index >= 0)
             listener->oscClicked(index);
         return 0;
@@ -499,7 +504,8 @@ void OscCtl::paint()
     if (client.right <= 0 || client.bottom <= 0)
         return;
     const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(paintDc.get()));
-    const WindowsLib::UniqueGdiObject canvas(CreateCompatibleBitmap(paintDc.get(), client.right, client.bottom));
+    const WindowsLib::UniqueGdiObject canvas(
+        CreateCompatibleBitmap(paintDc.get(), client.right, client.bottom));
     const WindowsLib::UniqueMemoryDc knobDc(CreateCompatibleDC(paintDc.get()));
     if (!memory || !canvas || !knobDc)
         return;

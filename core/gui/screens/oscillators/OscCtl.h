@@ -26,7 +26,8 @@ namespace Oscillators
 // The oscillator strips: one 31-pixel row per oscillator with its number, start/stop box, speed control,
 // the value it last sent (knob and number) and its event. Keeps the edit and data selections and reports
 // clicks to its listener; it changes no oscillator itself.
-class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>, private WindowsLib::WindowBase
+class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>,
+                     private WindowsLib::WindowBase
 {
   public:
     class Listener
@@ -86,7 +87,8 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     HWND getWindow() const { return WindowBase::getWindow(); }
 
     // Inserted at `at`, appended for at < 0; stopped, unselected, showing 0.
-    void addOsc(int at, int speedTicks, const TimeIntervalType& mode, const Backend::MidiEngine::MidiMessage& message);
+    void addOsc(int at, int speedTicks, const TimeIntervalType& mode,
+                const Backend::MidiEngine::MidiMessage& message);
     void removeOsc(int index);
     void clear();
     void setPlaying(int index, bool playing);
@@ -122,7 +124,10 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     static void registerClass(HINSTANCE instance);
-    static bool& flagOf(Osc& strip, int kind) { return kind == DATA ? strip.dataSelected : strip.editSelected; }
+    static bool& flagOf(Osc& strip, int kind)
+    {
+        return kind == DATA ? strip.dataSelected : strip.editSelected;
+    }
     void resize();
     void invalidate(int left, int top, int right, int bottom, bool erase);
     void paint();

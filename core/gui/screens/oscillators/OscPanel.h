@@ -33,7 +33,8 @@ class OscPanel final
 {
   public:
     OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,
-             const Backend::Oscillators::OscList& initialOscillators, const std::vector<PresetInfo>& initialPresets);
+             const Backend::Oscillators::OscList& initialOscillators,
+             const std::vector<PresetInfo>& initialPresets);
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     // Adds the main and settings panels to this panel's window.

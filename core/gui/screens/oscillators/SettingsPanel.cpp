@@ -39,10 +39,10 @@ struct Help
     int help;
 };
 
-const Help HELP_TEXTS[] = {{IDC_OSC_TYPE, IDS_OSC_TYPE_HELP},     {IDC_OSC_MIN, IDS_OSC_MIN_HELP},
-                           {IDC_OSC_MAX, IDS_OSC_MAX_HELP},       {IDC_OSC_STOP_VALUE, IDS_OSC_STOP_HELP},
-                           {IDC_OSC_DETAIL, IDS_OSC_DETAIL_HELP}, {IDC_OSC_EVENT, IDS_OSC_EVENT_HELP},
-                           {IDC_OSC_ZONE, IDS_OSC_ZONE_HELP},     {IDC_OSC_OUTPUT, IDS_OSC_OUTPUT_HELP},
+const Help HELP_TEXTS[] = {{IDC_OSC_TYPE, IDS_OSC_TYPE_HELP},      {IDC_OSC_MIN, IDS_OSC_MIN_HELP},
+                           {IDC_OSC_MAX, IDS_OSC_MAX_HELP},        {IDC_OSC_STOP_VALUE, IDS_OSC_STOP_HELP},
+                           {IDC_OSC_DETAIL, IDS_OSC_DETAIL_HELP},  {IDC_OSC_EVENT, IDS_OSC_EVENT_HELP},
+                           {IDC_OSC_ZONE, IDS_OSC_ZONE_HELP},      {IDC_OSC_OUTPUT, IDS_OSC_OUTPUT_HELP},
                            {IDC_OSC_CHANNEL, IDS_OSC_CHANNEL_HELP}};
 
 std::string fieldText(HWND dialog, int id)
@@ -313,7 +313,8 @@ void SettingsPanel::applyField(int id)
     const HWND dialog = getWindow();
     if (dialog == nullptr || WindowText::checkAndClearMySet(dialog, id))
         return;
-    const bool isList = id == IDC_OSC_OUTPUT || id == IDC_OSC_TYPE || id == IDC_OSC_CHANNEL || id == IDC_OSC_DETAIL;
+    const bool isList =
+        id == IDC_OSC_OUTPUT || id == IDC_OSC_TYPE || id == IDC_OSC_CHANNEL || id == IDC_OSC_DETAIL;
     const std::string text = isList ? std::string() : fieldText(dialog, id);
     const int value = isList ? getList(id).getSelectedInt() : fieldNumber(text);
     Skinner::setGrayText(dialog, id, false, true);

@@ -80,7 +80,8 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (message == WidgetMessages::ZCTRANSPOSE)
     {
-        const int transpose = std::clamp(static_cast<int>(lParam), -ZoneCtl::MAX_TRANSPOSE, ZoneCtl::MAX_TRANSPOSE);
+        const int transpose =
+            std::clamp(static_cast<int>(lParam), -ZoneCtl::MAX_TRANSPOSE, ZoneCtl::MAX_TRANSPOSE);
         owner->getBackendManager().postSetZoneTranspose(static_cast<Backend::Zones::ZoneId>(wParam),
                                                         static_cast<char>(transpose));
         return TRUE;

@@ -55,8 +55,9 @@ void ZoneCtl::registerClass(HINSTANCE instance)
 void ZoneCtl::create(HINSTANCE instance, HWND parent)
 {
     registerClass(instance);
-    const HWND window = createWindow(0, WINDOW_CLASS, "ZoneCtl", WS_CHILD | WS_VISIBLE, 0, 0, WIDTH, 0, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
+    const HWND window =
+        createWindow(0, WINDOW_CLASS, "ZoneCtl", WS_CHILD | WS_VISIBLE, 0, 0, WIDTH, 0, parent,
+                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", IDS_ZONE_CTL_HELP);
 }
@@ -352,7 +353,8 @@ LRESULT ZoneCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND: {
         RECT client = {};
         GetClientRect(hwnd, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, gui->getGdiManager().getBackroundBrush().getHandle());
+        FillRect(reinterpret_cast<HDC>(wParam), &client,
+                 gui->getGdiManager().getBackroundBrush().getHandle());
         return 1;
     }
     case WM_NCHITTEST:

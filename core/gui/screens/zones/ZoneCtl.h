@@ -75,7 +75,10 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     bool isSelected(const Backend::Zones::ZoneId& id, int kind) const override;
     void setSelected(const Backend::Zones::ZoneId& id, bool selected, int kind) override;
     void setOthersSelected(const Backend::Zones::ZoneId& except, bool selected, int kind) override;
-    bool selectRange(const Backend::Zones::ZoneId&, const Backend::Zones::ZoneId&, int) override { return true; }
+    bool selectRange(const Backend::Zones::ZoneId&, const Backend::Zones::ZoneId&, int) override
+    {
+        return true;
+    }
     Backend::Zones::ZoneId getFirstSelected(int kind) override;
     bool isAnySelected(int) override { return false; }
     Backend::Zones::ZoneId getNextSelected(bool restart, int kind) override;

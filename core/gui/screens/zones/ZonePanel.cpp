@@ -38,8 +38,10 @@ void ZonePanel::postSelection(const std::vector<Backend::Zones::ZoneId>& ids)
 
 void ZonePanel::updateZone(const Zone& zone)
 {
-    Zone& stored = zones[zone.id];
-    stored = zone;
+    // "No zone" is no row of its own.
+    if (!Zone::isValidId(zone.id))
+        return;
+    zones[zone.id] = zone;
     mainPanel.refresh();
 }
 

@@ -39,7 +39,8 @@ class ZonePanel final : public SkinPanel,
     void showSettingsPanel(bool) override {}
     void refreshSettingsPanel() override {}
     void postSelection(const std::vector<Backend::Zones::ZoneId>& ids) override;
-    Backend::Component::ElementCollection<Backend::Zones::ZoneId, Backend::Zones::Zone>& getConfiguration() override
+    Backend::Component::ElementCollection<Backend::Zones::ZoneId, Backend::Zones::Zone>& getConfiguration()
+        override
     {
         return zones;
     }

@@ -2,9 +2,10 @@
 // wheel, presses and right clicks report, the middle-button drag lock, the selection it enumerates, the help
 // it names and the GDI objects its painting leaves.
 
+#include "gui/screens/joystick/JoystickCtl.h"
+
 #include "GuiTestSupport.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
-#include "gui/screens/joystick/JoystickCtl.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "resources/JoystickResources.h"
@@ -29,7 +30,8 @@ class RecordingListener final : public JoystickCtl::Listener
     void slider2Moved(int r) override { record("slider2 " + std::to_string(r)); }
     void axisWheel(const JoyAxisElementId& axis, int value, int steps) override
     {
-        record("wheel " + std::to_string(axis.axis) + " " + std::to_string(value) + " " + std::to_string(steps));
+        record("wheel " + std::to_string(axis.axis) + " " + std::to_string(value) + " " +
+               std::to_string(steps));
     }
     void axisSelected(int axis) override { record("axis " + std::to_string(axis)); }
     void buttonSelected(int button) override { record("button " + std::to_string(button)); }
@@ -58,9 +60,10 @@ class JoystickCtlTest : public GuiTest::GuiFixture
             return;
         synthesized.clear();
         previousSender = Gui::Controls::ControlCtl::SyntheticMouse::replaceSender(&deliverToCapture);
-        picture = std::make_unique<JoystickCtl>(gdi->getUnselectedButtonBrush(), gdi->getSelectedButtonBrush(),
-                                                gdi->getUnusedButtonBrush(), gdi->getUnusedSelectedButtonBrush(),
-                                                gdi->getBackroundBrush(), gdi->getFrameBrush(), &listener, gui);
+        picture =
+            std::make_unique<JoystickCtl>(gdi->getUnselectedButtonBrush(), gdi->getSelectedButtonBrush(),
+                                          gdi->getUnusedButtonBrush(), gdi->getUnusedSelectedButtonBrush(),
+                                          gdi->getBackroundBrush(), gdi->getFrameBrush(), &listener, gui);
         picture->create(host->get(), 0, 0);
         TestSupport::pumpMessages();
     }
@@ -85,12 +88,13 @@ class JoystickCtlTest : public GuiTest::GuiFixture
     {
         POINT point = {x, y};
         ClientToScreen(window(), &point);
-        SendMessageA(window(), GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, delta), MAKELPARAM(point.x, point.y));
+        SendMessageA(window(), GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, delta),
+                     MAKELPARAM(point.x, point.y));
     }
     static std::string text(const RECT& rect)
     {
-        return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
-               std::to_string(rect.bottom);
+        return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
+               "," + std::to_string(rect.bottom);
     }
 
     static inline std::vector<DWORD> synthesized;
@@ -364,9 +368,9 @@ TEST_F(JoystickCtlTest, SelectionIsEnumeratedAxesFirstAndRangesKeepToOneKind)
         JoyElementId id;
         const char* text;
     };
-    const Name cases[] = {{axis(0), "X Axis"},      {axis(5), "R Axis"},       {button(0), "Button 1"},
-                          {button(31), "Button 32"}, {button(32), "POV Up"},    {button(34), "POV Left"},
-                          {button(35), "POV Right"}, {button(36), "?"},         {axis(6), "?"},
+    const Name cases[] = {{axis(0), "X Axis"},       {axis(5), "R Axis"},    {button(0), "Button 1"},
+                          {button(31), "Button 32"}, {button(32), "POV Up"}, {button(34), "POV Left"},
+                          {button(35), "POV Right"}, {button(36), "?"},      {axis(6), "?"},
                           {JoyElementId(), "?"}};
     for (const Name& c : cases)
         EXPECT_EQ(c.text, Gui::Joystick::getElementName(c.id)) << c.text;

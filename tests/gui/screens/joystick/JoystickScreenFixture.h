@@ -49,14 +49,20 @@ class JoystickScreenFixture : public ControlsScreenFixture
     HWND axisField(int id) { return GetDlgItem(axisDialog().getWindow(), id); }
     std::string axisText(int id) { return WindowText::getWindowTextAsString(axisField(id)); }
 
-    static POINT centre(const RECT& box) { return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+    static POINT centre(const RECT& box)
+    {
+        return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    }
     void pictureMessage(UINT message, POINT point)
     {
         SendMessageA(picture().getWindow(), message, 0, MAKELPARAM(point.x, point.y));
         TestSupport::pumpMessages();
     }
     void rightClickAxis(int axis) { pictureMessage(WM_RBUTTONDOWN, centre(picture().getAxis(axis).box)); }
-    void rightClickButton(int button) { pictureMessage(WM_RBUTTONDOWN, centre(picture().getButton(button).box)); }
+    void rightClickButton(int button)
+    {
+        pictureMessage(WM_RBUTTONDOWN, centre(picture().getButton(button).box));
+    }
     void typeInto(HWND field, const std::string& text)
     {
         SendMessageA(field, EM_SETSEL, 0, -1);

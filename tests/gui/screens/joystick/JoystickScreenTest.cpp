@@ -3,11 +3,10 @@
 // joystick list and the backend's messages (in range or not) show as they should.
 
 #include "JoystickScreenFixture.h"
-
 #include "base/PresetFolder.h"
+#include "base/ScratchFolder.h"
 #include "functions/model/Function.h"
 #include "functions/model/MidiSettingsType.h"
-#include "base/ScratchFolder.h"
 #include "gui/shell/GuiMessages.h"
 
 #include <cstdlib>
@@ -29,7 +28,8 @@ TEST_F(JoystickScreenTest, AnAxisGivenAControllerIsStoredByTheBackendAndPlaysWhe
     rightClickAxis(0);
     ASSERT_TRUE(IsWindowVisible(joystickSettings().getWindow()));
     EXPECT_TRUE(IsWindowVisible(axisDialog().getWindow()));
-    EXPECT_EQ("X Axis", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+    EXPECT_EQ("X Axis",
+              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     EXPECT_TRUE(picture().getAxis(0).unassigned);
 
     ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(1)));
@@ -64,7 +64,8 @@ TEST_F(JoystickScreenTest, AnAxisGivenAControllerIsStoredByTheBackendAndPlaysWhe
 TEST_F(JoystickScreenTest, APitchBendAxisTakesTheFullRangeAndWheelsAbove127)
 {
     rightClickAxis(2);
-    EXPECT_EQ("Z Axis", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+    EXPECT_EQ("Z Axis",
+              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     ASSERT_TRUE(choose(axisDialog().getEventList(), PITCH_BEND_INDEX));
     // The untouched range 0..127 widens to the kind's.
     EXPECT_EQ("16383", axisText(IDC_JOY_MAX));
@@ -97,7 +98,8 @@ TEST_F(JoystickScreenTest, AButtonWithANoteOnDownAndANoteOffUpPlaysBothWhenClick
     rightClickButton(0);
     ASSERT_TRUE(IsWindowVisible(joystickSettings().getButtonWindow().getWindow()));
     EXPECT_FALSE(IsWindowVisible(axisDialog().getWindow()));
-    EXPECT_EQ("Button 1", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+    EXPECT_EQ("Button 1",
+              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     EXPECT_EQ("NoFunction", downPanel().getFunctionList().getSelectedKey());
     ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
     ASSERT_TRUE(afterEcho([&] { return !picture().getButton(0).unassigned; }));
@@ -202,7 +204,8 @@ TEST_F(JoystickScreenTest, MessagesNamingElementsOutsideThePictureChangeNothing)
     auto badAxis = std::make_unique<std::vector<AxisConfiguration>>(2);
     (*badAxis)[0].id = JoyAxisElementId{0, 9};
     (*badAxis)[1].id = JoyAxisElementId{5, 0};
-    PostMessageA(window, Posts::MSG_UPDATE_AXIS_CONFIGURATIONS, 0, reinterpret_cast<LPARAM>(badAxis.release()));
+    PostMessageA(window, Posts::MSG_UPDATE_AXIS_CONFIGURATIONS, 0,
+                 reinterpret_cast<LPARAM>(badAxis.release()));
     auto badButtons = std::make_unique<std::vector<JoystickButtonConfiguration>>();
     badButtons->emplace_back(JoyButtonElementId{0, 200});
     badButtons->emplace_back(JoyButtonElementId{7, 1});
@@ -245,11 +248,19 @@ TEST_F(JoystickScreenTest, RightClicksFollowTheSelectionRules)
     };
     const Case cases[] = {
         {"a plain click selects one", {{true, 1, false, false}}, "Y Axis", true},
-        {"a plain click on another kind replaces it", {{false, 2, false, false}, {true, 0, false, false}}, "X Axis",
+        {"a plain click on another kind replaces it",
+         {{false, 2, false, false}, {true, 0, false, false}},
+         "X Axis",
          true},
-        {"the only selected element is deselected", {{true, 0, false, false}, {true, 0, false, false}}, "", false},
+        {"the only selected element is deselected",
+         {{true, 0, false, false}, {true, 0, false, false}},
+         "",
+         false},
         {"control adds", {{false, 2, false, false}, {false, 4, true, false}}, "Button 3,Button 5", true},
-        {"control on the other kind is ignored", {{true, 0, false, false}, {false, 4, true, false}}, "X Axis", true},
+        {"control on the other kind is ignored",
+         {{true, 0, false, false}, {false, 4, true, false}},
+         "X Axis",
+         true},
         {"control removes a selected one",
          {{false, 2, false, false}, {false, 4, true, false}, {false, 2, true, false}},
          "Button 5",
@@ -293,9 +304,11 @@ TEST_F(JoystickScreenTest, RightClicksFollowTheSelectionRules)
     // Element names and the mark of several.
     rightClickButton(2);
     withKeysDown({VK_CONTROL}, [&] { rightClickButton(4); });
-    EXPECT_EQ("-----", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+    EXPECT_EQ("-----",
+              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     rightClickButton(34);
-    EXPECT_EQ("POV Left", WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+    EXPECT_EQ("POV Left",
+              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
 }
 TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedTheShownOnes)
 {
@@ -304,8 +317,9 @@ TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedT
     ASSERT_TRUE(afterEcho([&] { return !picture().getButton(5).unassigned; }));
     // The backend's whole map replaces every function the MIDI dialog shows.
     auto map = std::make_unique<Backend::Joystick::JoystickButtonConfigurationMap>(screen().getButtons());
-    PostMessageA(gui->getWindowHandle(), Gui::Joystick::JoystickGuiMessageManager::MSG_SET_BUTTON_CONFIGURATION_MAP,
-                 0, reinterpret_cast<LPARAM>(map.release()));
+    PostMessageA(gui->getWindowHandle(),
+                 Gui::Joystick::JoystickGuiMessageManager::MSG_SET_BUTTON_CONFIGURATION_MAP, 0,
+                 reinterpret_cast<LPARAM>(map.release()));
     TestSupport::pumpMessages();
     ComboBox* channel = settingsList(downPanel(), IDC_FS_CHAN);
     ASSERT_NE(nullptr, channel);
@@ -345,9 +359,10 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     if (!checkFolder().empty())
     {
         CopyFileA(file.c_str(), (checkFolder() + "\\selected-preset.xml").c_str(), FALSE);
-        ScratchFolder::writeFile(checkFolder() + "\\selected-preset.xml.expect",
-                                 "concat(count(//Button[@button='0']), ' ', count(//Button[@button='2']), ' ', "
-                                 "count(//Button), ' ', count(//Axis), ' ', /*/@merge)\n1 1 2 0 true");
+        ScratchFolder::writeFile(
+            checkFolder() + "\\selected-preset.xml.expect",
+            "concat(count(//Button[@button='0']), ' ', count(//Button[@button='2']), ' ', "
+            "count(//Button), ' ', count(//Axis), ' ', /*/@merge)\n1 1 2 0 true");
     }
 
     // Loaded over a changed X axis and button 1: the merge takes button 1 back and keeps X as it is.
@@ -376,7 +391,8 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     screen().deletePreset("M");
     barrier();
     ASSERT_EQ(1u, screen().getPresetList().size());
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dataFolder() + "\\Joystick Presets\\M.pst").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA((dataFolder() + "\\Joystick Presets\\M.pst").c_str()));
     EXPECT_EQ(&screen(), gui->getJoystickInputPanelAsPresetGuiOwner());
 }
 }  // namespace

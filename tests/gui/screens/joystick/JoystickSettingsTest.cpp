@@ -2,7 +2,6 @@
 // entry arrows, the button function panels over mixed selections, and which refreshes keep the shown entry.
 
 #include "JoystickScreenFixture.h"
-
 #include "gui/shell/WindowProperties.h"
 #include "support/GdiObjectCount.h"
 
@@ -32,11 +31,15 @@ class JoystickSettingsTest : public JoystickScreenFixture
         const AxisConfiguration* configuration = backendAxis(joystick, axis);
         EXPECT_TRUE(configuration != nullptr && configuration->functions.size() > entry);
         static const Backend::Joystick::AxisFunction none;
-        return configuration != nullptr && configuration->functions.size() > entry ? configuration->functions[entry]
-                                                                                     : none;
+        return configuration != nullptr && configuration->functions.size() > entry
+                   ? configuration->functions[entry]
+                   : none;
     }
     void clickSettingsButton(Button& button) { clickButton(button.getWindow()); }
-    int entryShown() { return WindowText::getDlgItemTextAsInt(joystickSettings().getWindow(), IDC_JOY_ENTRY_NUMBER); }
+    int entryShown()
+    {
+        return WindowText::getDlgItemTextAsInt(joystickSettings().getWindow(), IDC_JOY_ENTRY_NUMBER);
+    }
 };
 
 TEST_F(JoystickSettingsTest, SeveralAxesShowTheirDifferencesAndTakeEveryEdit)
@@ -64,9 +67,9 @@ TEST_F(JoystickSettingsTest, SeveralAxesShowTheirDifferencesAndTakeEveryEdit)
         const char* typed;
         int zone;
     };
-    const Case zones[] = {{"blank: no zone", "", -1}, {"1: the first zone", "1", 0}, {"127", "127", 126},
-                          {"300 is kept to the last zone", "300", 126}, {"0: no zone", "0", -1},
-                          {"not a number", "x", -1}};
+    const Case zones[] = {{"blank: no zone", "", -1}, {"1: the first zone", "1", 0},
+                          {"127", "127", 126},        {"300 is kept to the last zone", "300", 126},
+                          {"0: no zone", "0", -1},    {"not a number", "x", -1}};
     for (const Case& c : zones)
     {
         SCOPED_TRACE(c.name);
@@ -104,7 +107,8 @@ TEST_F(JoystickSettingsTest, ThePitchBendRangeFollowsOnlyAnUntouchedRange)
 
     // "None" on the only selected axis leaves nothing to set but the event.
     ASSERT_TRUE(choose(axisDialog().getEventList(), 0));
-    for (const int id : {IDC_JOY_OUT, IDC_JOY_ZONE, IDC_JOY_CHANNEL, IDC_JOY_MIN, IDC_JOY_MAX, IDC_JOY_OFFSET})
+    for (const int id :
+         {IDC_JOY_OUT, IDC_JOY_ZONE, IDC_JOY_CHANNEL, IDC_JOY_MIN, IDC_JOY_MAX, IDC_JOY_OFFSET})
         EXPECT_FALSE(IsWindowEnabled(axisField(id))) << id;
     EXPECT_TRUE(IsWindowEnabled(axisField(IDC_JOY_EVENT)));
 }
@@ -123,7 +127,8 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
         int shown;
     };
     const auto arrows = [&] {
-        return Arrows{IsWindowEnabled(previous.getWindow()) != FALSE, IsWindowEnabled(next.getWindow()) != FALSE,
+        return Arrows{IsWindowEnabled(previous.getWindow()) != FALSE,
+                      IsWindowEnabled(next.getWindow()) != FALSE,
                       WindowProperties::hasFlag(previous.getWindow(), "SELECTED"),
                       WindowProperties::hasFlag(next.getWindow(), "SELECTED"), entryShown()};
     };
@@ -158,13 +163,15 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
     expect("the second of two", {true, true, true, false, 2});
     clickSettingsButton(previous);
     expect("the first of two", {false, true, false, true, 1});
-    EXPECT_EQ("1 - Modulation", WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()).substr(0, 14));
+    EXPECT_EQ("1 - Modulation",
+              WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()).substr(0, 14));
 
     // A whole map from the backend keeps the entry shown; a preset's refresh goes back to the first.
     clickSettingsButton(next);
     ASSERT_EQ(2, entryShown());
     auto map = std::make_unique<Backend::Joystick::AxisConfigurationMap>(screen().getAxes());
-    PostMessageA(gui->getWindowHandle(), Gui::Joystick::JoystickGuiMessageManager::MSG_SET_AXIS_CONFIGURATION_MAP, 0,
+    PostMessageA(gui->getWindowHandle(),
+                 Gui::Joystick::JoystickGuiMessageManager::MSG_SET_AXIS_CONFIGURATION_MAP, 0,
                  reinterpret_cast<LPARAM>(map.release()));
     TestSupport::pumpMessages();
     EXPECT_EQ(2, entryShown());
@@ -187,7 +194,8 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
     rightClickButton(6);
     EXPECT_FALSE(IsWindowEnabled(joystickSettings().getNextButton().getWindow()));
     EXPECT_EQ("NoFunction", downPanel().getFunctionList().getSelectedKey());
-    EXPECT_EQ(IDS_JOY_NO_FUNCTION_HELP, WindowProperties::getInt(downPanel().getFunctionList().getWindow(), "HELP"));
+    EXPECT_EQ(IDS_JOY_NO_FUNCTION_HELP,
+              WindowProperties::getInt(downPanel().getFunctionList().getWindow(), "HELP"));
     EXPECT_FALSE(downPanel().getRepeatButton().isChecked());
     EXPECT_FALSE(IsWindowVisible(upPanel().getRepeatButton().getWindow()));
     EXPECT_TRUE(IsWindowVisible(downPanel().getRepeatButton().getWindow()));
@@ -240,7 +248,8 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
 
     // "None" takes the function away and keeps the entries.
     ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "NoFunction"));
-    ASSERT_TRUE(afterEcho([&] { return picture().getButton(2).unassigned && picture().getButton(4).unassigned; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return picture().getButton(2).unassigned && picture().getButton(4).unassigned; }));
     EXPECT_EQ(1u, backendButton(0, 2)->getEntries().size());
     EXPECT_EQ("NoFunction", backendButton(0, 4)->getDownFunctionName(0));
 }

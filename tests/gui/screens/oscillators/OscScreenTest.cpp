@@ -120,8 +120,9 @@ class OscScreenTest : public RunningCoreFixture
     {
         ComboBox& list = screen().getSettingsPanel().getList(listId);
         const auto& items = list.getItems();
-        const auto found = std::find_if(items.begin(), items.end(),
-                                        [&](const ComboBox::Item& item) { return item.key == std::to_string(key); });
+        const auto found = std::find_if(items.begin(), items.end(), [&](const ComboBox::Item& item) {
+            return item.key == std::to_string(key);
+        });
         ASSERT_NE(found, items.end()) << key;
         list.setSelectedIndex(found->position, true);
         TestSupport::pumpMessages();
@@ -212,7 +213,8 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     EXPECT_TRUE(coreOscillators()[0].playing);
     // A whole cycle of the default speed, 480 ticks.
     int ticks = 0;
-    const std::vector<int> sweep = valuesOf(playUntil([&](const std::vector<MidiMessage>&) { return ++ticks > 600; }), 74);
+    const std::vector<int> sweep =
+        valuesOf(playUntil([&](const std::vector<MidiMessage>&) { return ++ticks > 600; }), 74);
     // The stop value marks the start, then the sweep stays within the range and reaches both ends.
     ASSERT_GE(sweep.size(), 3u);
     EXPECT_EQ(sweep.front(), 0);
@@ -229,20 +231,21 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     // Stopped by a click on the square: the stop value goes out and the strip shows it.
     playClick(0);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !strips().getOsc(0)->playing; }));
-    const std::vector<int> after =
-        valuesOf(playUntil([](const std::vector<MidiMessage>& played) { return !valuesOf(played, 74).empty(); }), 74);
+    const std::vector<int> after = valuesOf(
+        playUntil([](const std::vector<MidiMessage>& played) { return !valuesOf(played, 74).empty(); }), 74);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), 0);
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->value == 0; }));
     EXPECT_FALSE(coreOscillators()[0].playing);
 
     // The recorder kept what the port played: its export holds the sweep, which midicsv reads in the build.
-    const HWND notify = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const HWND notify =
+        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     core->getRetroRecorderMessageManager().postSaveMidi(scratch / "sweep.mid", notify);
     MSG msg;
     const bool saved = TestSupport::waitUntil([&] {
-        return PeekMessageA(&msg, notify, RetroRecorder::MSG_SAVE_MIDI_DONE, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                            PM_REMOVE) != FALSE;
+        return PeekMessageA(&msg, notify, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                            RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
     });
     DestroyWindow(notify);
     ASSERT_TRUE(saved);
@@ -432,7 +435,8 @@ TEST_F(OscScreenTest, ZoneTypeAndMixedFieldsWriteEveryEditSelectedOscillator)
         int zone;
         std::string shown;
     };
-    const Case zones[] = {{"5", 4, "5"}, {"0", -1, ""}, {"200", 126, "127"}, {"", -1, ""}, {"127", 126, "127"}};
+    const Case zones[] = {
+        {"5", 4, "5"}, {"0", -1, ""}, {"200", 126, "127"}, {"", -1, ""}, {"127", 126, "127"}};
     for (const Case& c : zones)
     {
         SCOPED_TRACE(c.text);
@@ -465,13 +469,15 @@ TEST_F(OscScreenTest, SpeedAndSpeedModeEditsReachTheCoreAndComeBack)
     SendMessageA(speed.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM((unit.left + unit.right) / 2, 5));
     TestSupport::pumpMessages();
     EXPECT_EQ(coreOscillators()[1].speedMode.getType(), TimeIntervalType::TICKS);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(1)->speedMode.getType() == TimeIntervalType::TICKS; }));
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return strips().getOsc(1)->speedMode.getType() == TimeIntervalType::TICKS; }));
     EXPECT_EQ(coreOscillators()[0].speedMode.getType(), TimeIntervalType::NOTE_INTERVAL);
 
     const RECT value = speed.valueRect();
     POINT point = {(value.left + value.right) / 2, (value.top + value.bottom) / 2};
     ClientToScreen(speed.getWindow(), &point);
-    SendMessageA(speed.getWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA * 3), MAKELPARAM(point.x, point.y));
+    SendMessageA(speed.getWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA * 3),
+                 MAKELPARAM(point.x, point.y));
     TestSupport::pumpMessages();
     EXPECT_EQ(coreOscillators()[1].speed, 483);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(1)->speed == 483; }));
@@ -552,7 +558,8 @@ TEST_F(OscScreenTest, ValuesRepaintAtMostOncePerPeriodAndLeaveNoGdiObjectBehind)
     constexpr int VALUES = 100000;
     for (int i = 0; i < VALUES; ++i)
     {
-        PostMessageA(window, GuiMessages::MSG_SET_OSC_VALUE, static_cast<WPARAM>(i % 3), static_cast<LPARAM>(i % 128));
+        PostMessageA(window, GuiMessages::MSG_SET_OSC_VALUE, static_cast<WPARAM>(i % 3),
+                     static_cast<LPARAM>(i % 128));
         if (i % 500 == 499)
             TestSupport::pumpMessages();
         if (i % 20000 == 0)
@@ -625,7 +632,8 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     screen().deletePreset("Alpha");
     barrier();
     ASSERT_EQ(screen().getPresetList().size(), 1u);
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dataFolder() + "\\Oscillator Presets\\Alpha.pst").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA((dataFolder() + "\\Oscillator Presets\\Alpha.pst").c_str()));
 }
 }  // namespace
 
@@ -642,7 +650,10 @@ TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
     };
     const Pointer pointers[] = {
         {"pitch bend centre points up", 8192, MidiMessage(MidiMessage::PITCH_BEND, 0, 0, 0), {0, -10}},
-        {"controller 127 points down right", 127, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 1, 0, 0), {3, 8}},
+        {"controller 127 points down right",
+         127,
+         MidiMessage(MidiMessage::CONTROLLER_CHANGE, 1, 0, 0),
+         {3, 8}},
         {"controller 0 points down left", 0, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 1, 0, 0), {-3, 8}},
         {"song position end", 16383, MidiMessage(MidiMessage::SONG_POSITION, 0, 0, 0), {3, 8}},
     };

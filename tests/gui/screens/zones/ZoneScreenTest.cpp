@@ -115,7 +115,8 @@ class ZoneScreenTest : public RunningCoreFixture
     void transposeInCore(Backend::Zones::ZoneId id, int transpose)
     {
         pel->getZoneMessageManager().postSetZoneTranspose(id, static_cast<char>(transpose));
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return zones().getRow(zones().findZone(id))->transpose == transpose; }));
+        ASSERT_TRUE(TestSupport::pumpUntil(
+            [&] { return zones().getRow(zones().findZone(id))->transpose == transpose; }));
     }
 
     void openOutput()
@@ -136,8 +137,8 @@ class ZoneScreenTest : public RunningCoreFixture
     // The note a note-on into the zone comes out as.
     int playedNote(int note, Backend::Zones::ZoneId zone)
     {
-        PelMidiMessage message(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, PelMidiMessage::DEFAULT_OUTPUT,
-                               zone, PelMidiMessage::DEFAULT_INPUT, -1);
+        PelMidiMessage message(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0,
+                               PelMidiMessage::DEFAULT_OUTPUT, zone, PelMidiMessage::DEFAULT_INPUT, -1);
         message.setDefaultChannel(true);
         messages().postPlayMidi(message);
         int result = -1;
@@ -210,8 +211,11 @@ TEST_F(ZoneScreenTest, DragsTransposeTheZoneInTheCoreAndItsNotesFollow)
         {"right 4 px: a half step up", WM_RBUTTONDOWN, WM_RBUTTONUP, {4}, 1},
         {"right 3 px: nothing", WM_RBUTTONDOWN, WM_RBUTTONUP, {3}, 0},
         {"two steps in one drag", WM_LBUTTONDOWN, WM_LBUTTONUP, {41, 82}, 24},
-        {"a long drag stops at -127", WM_LBUTTONDOWN, WM_LBUTTONUP,
-         {-41, -82, -123, -164, -205, -246, -287, -328, -369, -410, -451, -492, -533}, -127},
+        {"a long drag stops at -127",
+         WM_LBUTTONDOWN,
+         WM_LBUTTONUP,
+         {-41, -82, -123, -164, -205, -246, -287, -328, -369, -410, -451, -492, -533},
+         -127},
     };
     for (const Case& c : cases)
     {
