@@ -99,6 +99,10 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     GetWindowRect(noteOnPanel().getWindow(), &onRect);
     GetWindowRect(noteOffPanel().getWindow(), &offRect);
     EXPECT_LT(onRect.top, offRect.top);
+    EXPECT_LE(onRect.bottom, offRect.top) << "the note-on panel grew with its dialog";
+    RECT settingsRect = {};
+    GetWindowRect(settings().getWindow(), &settingsRect);
+    EXPECT_LE(offRect.bottom, settingsRect.bottom) << "the settings panel grew with its window";
 
     ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "DoNothing"));
     ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60)))) == "DoNothing"; }));
