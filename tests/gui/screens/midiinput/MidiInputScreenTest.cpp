@@ -587,3 +587,132 @@ TEST_F(MidiInputMessagesTest, ASelectedOnlyPresetHoldsNoteOnThenNoteOffAndPLoads
     EXPECT_EQ("MidiNoteOn", kindOf(backendRule(anyEvent(noteOn(64))).get()));
 }
 }  // namespace
+
+namespace
+{
+class MidiInputFunctionMenuTest : public MidiInputScreenTest
+{
+  protected:
+    // Chooses the function menu's entry at the position through the F button.
+    void chooseFunction(int position)
+    {
+        GuiTest::DuringModalLoop chooseEntry([position] { GuiTest::chooseOpenMenuItem(position); });
+        clickButton(mainPanel().getFunctionButton().getWindow());
+    }
+    void giveKind(int number, const char* kind)
+    {
+        clickCell(number);
+        ASSERT_TRUE(chooseKey(eventPanel().getKindList(), kind));
+        ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(number)))) == kind; }));
+    }
+    static constexpr int SELECT_ALL_NOTES = 1;
+    static constexpr int SELECT_ALL_NON_NOTES = 2;
+    static constexpr int COPY = 5;
+    static constexpr int PASTE = 6;
+};
+
+TEST_F(MidiInputFunctionMenuTest, PasteGivesFurtherEventsTheLastCopyAndNothingWithoutCopies)
+{
+    giveKind(1, "ShowHelp");
+    giveKind(2, "ShowLayer");
+    clickCell(5);
+    chooseFunction(PASTE);
+    EXPECT_TRUE(takeEchoes().empty()) << "nothing copied, nothing posted";
+    EXPECT_EQ(nullptr, backendRule(anyEvent(controller(5))));
+
+    clickCell(1);
+    withKeysDown({VK_CONTROL}, [&] { clickCell(2); });
+    chooseFunction(COPY);
+    ASSERT_EQ(2u, screen().getNonNoteBuffer().size());
+    EXPECT_TRUE(screen().getNoteOnBuffer().empty());
+    clickCell(5);
+    withKeysDown({VK_CONTROL}, [&] {
+        clickCell(6);
+        clickCell(7);
+    });
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "ShowLayer"; }));
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(anyEvent(controller(5))).get()));
+    EXPECT_EQ("ShowLayer", kindOf(backendRule(anyEvent(controller(6))).get()));
+    EXPECT_EQ("ShowLayer", kindOf(backendRule(anyEvent(controller(7))).get()));
+    EXPECT_FALSE(mainPanel().getGrid().getCell(7).unused);
+
+    // A key takes a non-note copy as its note-on rule; its note-off rule stays as it was.
+    clickCell(1);
+    chooseFunction(COPY);
+    clickKey(48);
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(48)))) == "ShowHelp"; }));
+    EXPECT_EQ(nullptr, backendRule(anyEvent(noteOff(48))));
+}
+
+TEST_F(MidiInputFunctionMenuTest, KeysCopyBothTheirRulesAndTheMenuSelectsNotesOrNonNotes)
+{
+    clickKey(60);
+    ASSERT_TRUE(chooseKey(noteOnPanel().getKindList(), "MidiNoteOff"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(60)))) == "MidiNoteOff"; }));
+    ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "DoNothing"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60)))) == "DoNothing"; }));
+    chooseFunction(COPY);
+    ASSERT_EQ(1u, screen().getNoteOnBuffer().size());
+    ASSERT_EQ(1u, screen().getNoteOffBuffer().size());
+    EXPECT_TRUE(screen().getNonNoteBuffer().empty());
+
+    clickKey(72);
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(72)))) == "DoNothing"; }));
+    EXPECT_EQ("MidiNoteOff", kindOf(backendRule(anyEvent(noteOn(72))).get()));
+
+    chooseFunction(SELECT_ALL_NON_NOTES);
+    EXPECT_TRUE(mainPanel().getGrid().getCell(0).selected);
+    EXPECT_TRUE(mainPanel().getGrid().getCell(CcCtl::CELL_COUNT - 1).selected);
+    EXPECT_FALSE(mainPanel().getKeyboard().isAnySelected());
+    EXPECT_TRUE(isShown(settings().getEventWindow().getWindow()));
+    chooseFunction(SELECT_ALL_NOTES);
+    EXPECT_FALSE(mainPanel().getGrid().isAnySelected());
+    EXPECT_TRUE(mainPanel().getKeyboard().getKey(0).selected);
+    EXPECT_TRUE(mainPanel().getKeyboard().getKey(127).selected);
+    EXPECT_TRUE(isShown(settings().getNoteWindow().getWindow()));
+}
+
+TEST_F(MidiInputScreenTest, TheListsFollowThePortsAndEditTheRulesOfTheirInputAndChannel)
+{
+    Backend::MidiEngine::MidiInputPort keys;
+    keys.index = 0;
+    keys.name = "Keys";
+    keys.enabled = true;
+    keys.exists = true;
+    Backend::MidiEngine::MidiInputPort pads = keys;
+    pads.index = 1;
+    pads.name = "Pads";
+    pads.enabled = false;
+    messages().sendSetMidiInputPorts({keys, pads});
+    ASSERT_TRUE(afterEcho([&] { return mainPanel().getInputList().getItems().size() == 3; }));
+    EXPECT_EQ("Pads (Not Enabled)", mainPanel().getInputList().getItems()[2].text);
+    const HWND indicator = mainPanel().getEnabledButton().getWindow();
+    const auto indicatorColour = [&] { return GetPropA(indicator, "COLOR"); };
+    const HANDLE plain = indicatorColour();
+
+    clickCell(9);
+    ASSERT_TRUE(chooseInt(mainPanel().getInputList(), 1));
+    EXPECT_NE(plain, indicatorColour()) << "red for a disabled input";
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), 2));
+    EXPECT_TRUE(mainPanel().getGrid().getCell(9).selected) << "the selection stays";
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "ShowHelp"));
+    const MidiEvent padsChannel3(1, 2, controller(9));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(padsChannel3)) == "ShowHelp"; }));
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(padsChannel3).get()));
+    EXPECT_EQ(nullptr, backendRule(anyEvent(controller(9))));
+
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
+    EXPECT_TRUE(mainPanel().getGrid().getCell(9).unused) << "the marks of input 2, all channels";
+    EXPECT_EQ("Unchanged", eventPanel().getKindList().getSelectedKey());
+
+    messages().sendSetMidiInputPorts({keys});
+    ASSERT_TRUE(afterEcho([&] { return mainPanel().getInputList().getItems().size() == 2; }));
+    EXPECT_EQ(-1, mainPanel().getInput()) << "a port gone leaves All chosen";
+    EXPECT_EQ("All", WindowText::getWindowTextAsString(mainPanel().getInputList().getWindow()));
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
+    EXPECT_EQ(plain, indicatorColour());
+}
+}  // namespace
