@@ -13,6 +13,10 @@
 #include "base/RelativeFixedValue.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/events/MidiEventConfigurationMap.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -279,6 +283,33 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
     Zones::ZoneGuiMessages::postDataSelectZone(window(), 3, true);
     TestSupport::pumpMessages();
     EXPECT_EQ(0, balance.unfreed());
+}
+
+TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
+{
+    using Backend::MidiInput::MidiEventConfiguration;
+    createGui();
+    Backend::MidiInput::MidiEventConfigurationMap map;
+    MidiEventConfiguration rule(
+        Backend::MidiInput::MidiEvent(-1, -1, MidiEngine::MidiMessage(MidiEngine::MidiMessage::NOTE_ON, 60, 0, 0)));
+    rule.setTranslation(Backend::MidiInput::TranslationManagement::TranslationFactory::createByTypeName("ShowHelp"), 0);
+    map.store(rule);
+    const std::vector<MidiEventConfiguration> rules{rule};
+    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiPosts;
+    const auto postAll = [&] {
+        MidiInputPosts::postMidiEventConfigurationMap(window(), map);
+        MidiInputPosts::postUpdateEventConfigurations(window(), rules);
+        MidiInputPosts::postRefresh(window());
+        PostMessageA(window(), MidiInputPosts::BLOCK_START, 0, 0);
+        PostMessageA(window(), MidiInputPosts::BLOCK_START + 4, 0, 0);
+        TestSupport::pumpMessages();
+    };
+    // The screen keeps a copy of the map: it has its size before counting.
+    postAll();
+    const HeapBalance balance;
+    postAll();
+    EXPECT_EQ(0, balance.unfreed());
+    EXPECT_NE(nullptr, gui->getMidiInputPanel().getConfigurations().find(rule.getEvent()));
 }
 
 TEST_F(PelGuiPayloadTest, TheCopiesOfBankAndProgramFollowTheCore)
