@@ -7,7 +7,14 @@
 #include "midiinput/midi/MidiTranslation.h"
 #include "midiinput/model/MidiSettingsType.h"
 
+#include "base/OnOffToggle.h"
+#include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/shell/WindowText.h"
+#include "midiinput/model/ChangeNoteToggleSettingsType.h"
+#include "midiinput/model/MoveWindowSettingsType.h"
+#include "midiinput/model/OnOffToggleSettingsType.h"
+#include "midiinput/model/SelectControlSettingsType.h"
+#include "midiinput/model/SelectSettingsType.h"
 
 #include <cstdlib>
 
@@ -601,7 +608,9 @@ class MidiInputFunctionMenuTest : public MidiInputScreenTest
     }
     void giveKind(int number, const char* kind)
     {
-        clickCell(number);
+        // A click on the only selected cell would deselect it.
+        if (!mainPanel().getGrid().getCell(number).selected || mainPanel().isSeveralSelected())
+            clickCell(number);
         ASSERT_TRUE(chooseKey(eventPanel().getKindList(), kind));
         ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(number)))) == kind; }));
     }
@@ -714,5 +723,150 @@ TEST_F(MidiInputScreenTest, TheListsFollowThePortsAndEditTheRulesOfTheirInputAnd
     EXPECT_EQ("All", WindowText::getWindowTextAsString(mainPanel().getInputList().getWindow()));
     ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
     EXPECT_EQ(plain, indicatorColour());
+}
+}  // namespace
+
+namespace
+{
+class MidiInputDialogsTest : public MidiInputFunctionMenuTest
+{
+  protected:
+    Gui::MidiInput::TranslationSettingsWindow::TranslationSettingsWindow& editor()
+    {
+        return eventPanel().getSettingsWindow();
+    }
+    template <class Settings> const Settings* stored(int number)
+    {
+        storedRule = backendRule(anyEvent(controller(number)));
+        if (!storedRule || storedRule->getTranslationCount() == 0)
+            return nullptr;
+        return dynamic_cast<const Settings*>(storedRule->getTranslation(0));
+    }
+    std::unique_ptr<Configuration> storedRule;
+};
+
+TEST_F(MidiInputDialogsTest, TheMidiDialogStoresZoneOutputChannelAndDataAsTyped)
+{
+    giveKind(11, "MidiNoteOn");
+    const HWND dialog = midiDialog(eventPanel()).getWindow();
+    EXPECT_EQ("", WindowText::getDlgItemTextAsString(dialog, IDC_TS_ZONE)) << "no zone";
+    EXPECT_EQ("Default", WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
+    EXPECT_EQ("Default", WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
+    struct Zone
+    {
+        const char* typed;
+        int stored;
+    };
+    for (const Zone& z : {Zone{"1", 0}, Zone{"127", 126}, Zone{"", 255}, Zone{"200", 255}, Zone{"0", 255},
+                          Zone{"x", 255}, Zone{"-3", 255}})
+    {
+        SCOPED_TRACE(z.typed);
+        setText(dialog, IDC_TS_ZONE, z.typed);
+        ASSERT_NE(nullptr, stored<MidiSettingsType>(11));
+        EXPECT_EQ(z.stored, stored<MidiSettingsType>(11)->getZone());
+    }
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getChannelList(), -2));
+    EXPECT_EQ(-2, stored<MidiSettingsType>(11)->getChannel().getChannel());
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getChannelList(), 0));
+    EXPECT_EQ(0, stored<MidiSettingsType>(11)->getChannel().getChannel());
+
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::D1_RELATIVE));
+    ASSERT_TRUE(afterEcho([&] { return isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
+    setText(dialog, IDC_TS_D1, "-12");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(true, -12)),
+              stored<MidiSettingsType>(11)->getD1());
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::USE_D2));
+    ASSERT_TRUE(afterEcho([&] { return !isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::USE_D2, RelativeFixedValue(false, 0)),
+              stored<MidiSettingsType>(11)->getD1());
+}
+
+TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOne)
+{
+    using Backend::MidiInput::TranslationManagement::SelectSettingsType;
+    auto& select = editor().getSelectDialog();
+    const HWND dialog = select.getWindow();
+    giveKind(12, "ChangeProgram");
+    ASSERT_TRUE(isShown(dialog));
+    const RECT valueLabel = Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL);
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
+
+    giveKind(12, "ChangeTempo");
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
+    EXPECT_LT(Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left, valueLabel.left);
+
+    giveKind(12, "DataSelectLayer");
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_EQ(valueLabel.left, Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left);
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE))) << "no value row, whatever the list held";
+    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE_NUMBER)));
+    struct Item
+    {
+        const char* typed;
+        int stored;
+    };
+    for (const Item& item : {Item{"4", 3}, Item{"1", 0}, Item{"0", 0}, Item{"", 0}, Item{"-5", 0}})
+    {
+        SCOPED_TRACE(item.typed);
+        setText(dialog, IDC_TS_TYPE_NUMBER, item.typed);
+        ASSERT_NE(nullptr, stored<SelectSettingsType>(12));
+        EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, item.stored)),
+                  stored<SelectSettingsType>(12)->getType());
+    }
+    // The relative modes keep the amount as typed.
+    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::D1_RELATIVE));
+    setText(dialog, IDC_TS_TYPE_NUMBER, "-2");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(false, -2)),
+              stored<SelectSettingsType>(12)->getType());
+    clickCell(13);
+    clickCell(12);
+    EXPECT_EQ("-2", WindowText::getDlgItemTextAsString(dialog, IDC_TS_TYPE_NUMBER));
+}
+
+TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
+{
+    using namespace Backend::MidiInput::TranslationManagement;
+    giveKind(14, "ShowLayer");
+    giveKind(15, "ShowLayer");
+    auto& onOff = editor().getOnOffToggleDialog();
+    clickButton(GetDlgItem(onOff.getWindow(), 1001));
+    clickCell(14);
+    withKeysDown({VK_CONTROL}, [&] { clickCell(15); });
+    EXPECT_NE(nullptr, GetPropA(GetDlgItem(onOff.getWindow(), 1003), "GRAYTEXT")) << "ON and TOGGLE differ";
+    clickButton(GetDlgItem(onOff.getWindow(), 1002));
+    EXPECT_EQ(nullptr, GetPropA(GetDlgItem(onOff.getWindow(), 1003), "GRAYTEXT"));
+    EXPECT_EQ(OnOffToggle::OFF, stored<OnOffToggleSettingsType>(14)->getType().getMode());
+    EXPECT_EQ(OnOffToggle::OFF, stored<OnOffToggleSettingsType>(15)->getType().getMode());
+
+    giveKind(16, "SelectControl");
+    auto& selectControl = editor().getSelectControlDialog();
+    ASSERT_TRUE(chooseInt(selectControl.getTypeList(), 5));
+    ASSERT_TRUE(chooseInt(selectControl.getRowList(), 2));
+    ASSERT_TRUE(chooseInt(selectControl.getColumnList(), 5));
+    EXPECT_EQ(Cell(5, 2), stored<SelectControlSettingsType>(16)->getType().getCell()) << "row 3, column 6";
+    EXPECT_TRUE(isShown(GetDlgItem(selectControl.getWindow(), IDC_TS_ROW)));
+    ASSERT_TRUE(chooseInt(selectControl.getTypeList(), 4));
+    EXPECT_FALSE(isShown(GetDlgItem(selectControl.getWindow(), IDC_TS_ROW)));
+    EXPECT_EQ(Cell(0, 0), stored<SelectControlSettingsType>(16)->getType().getCell());
+
+    giveKind(17, "MoveWindowTranslation");
+    auto& move = editor().getMoveWindowDialog();
+    clickButton(move.getCurrentButton().getWindow());
+    const WindowsLib::Rect position = gui->getMainWindowPosition();
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.left)),
+              stored<MoveWindowSettingsType>(17)->getX());
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.top)),
+              stored<MoveWindowSettingsType>(17)->getY());
+    setText(move.getWindow(), IDC_TS_X, "-20");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(true, -20)),
+              stored<MoveWindowSettingsType>(17)->getX());
+
+    giveKind(18, "ChangeLayerNoteToggle");
+    auto& noteToggle = editor().getChangeNoteToggleDialog();
+    clickButton(GetDlgItem(noteToggle.getWindow(), 1064));
+    EXPECT_EQ(2, stored<ChangeNoteToggleSettingsType>(18)->getValue().getMode());
 }
 }  // namespace
