@@ -29,9 +29,10 @@ void LoadPresetSettingsDialog::create(HINSTANCE instance, HWND parent)
 void LoadPresetSettingsDialog::setPresetGuiOwner(Preset::PresetGuiOwner* owner)
 {
     presetOwner = owner;
+    presetList.clear();
+    // A screen without presets: the list must not offer another screen's.
     if (owner == nullptr)
         return;
-    presetList.clear();
     for (const PresetInfo& preset : owner->getPresetList())
         presetList.addItem(preset.name, preset.name);
 }

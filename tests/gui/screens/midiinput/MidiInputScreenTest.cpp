@@ -10,6 +10,7 @@
 #include "base/OnOffToggle.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/shell/WindowText.h"
+#include "support/GdiObjectCount.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
@@ -868,5 +869,58 @@ TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
     auto& noteToggle = editor().getChangeNoteToggleDialog();
     clickButton(GetDlgItem(noteToggle.getWindow(), 1064));
     EXPECT_EQ(2, stored<ChangeNoteToggleSettingsType>(18)->getValue().getMode());
+}
+}  // namespace
+
+namespace
+{
+TEST_F(MidiInputDialogsTest, SelectingAndEditingKeepsTheGdiObjectsAndEveryTextItUsesExists)
+{
+    giveKind(20, "MidiControllerChange");
+    giveKind(21, "ChangeProgram");
+    const auto cycle = [&] {
+        clickCell(20);
+        clickCell(21);
+        clickKey(60);
+        withKeysDown({VK_CONTROL}, [&] { clickKey(62); });
+        clickCell(20);
+        withKeysDown({VK_CONTROL}, [&] { clickCell(21); });
+        clickCell(21);
+    };
+    cycle();
+    cycle();
+    const int before = Support::countGdiObjects();
+    for (int i = 0; i < 20; ++i)
+        cycle();
+    EXPECT_EQ(before, Support::countGdiObjects());
+
+    const HMENU menu = mainPanel().getFunctionMenu().getMenu();
+    const UINT commands[] = {ID_MI_EDIT_PRESETS,    ID_MI_SELECT_ALL_NOTES, ID_MI_SELECT_ALL_NON_NOTES,
+                             ID_MI_INVERT_NOTES,    ID_MI_INVERT_NON_NOTES, ID_MI_COPY_SETTINGS,
+                             ID_MI_PASTE_SETTINGS};
+    ASSERT_EQ(7, GetMenuItemCount(menu));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(commands[i], GetMenuItemID(menu, i));
+    std::vector<int> texts = {IDS_MI_GRID_HELP,      IDS_MI_KEYBOARD_HELP,  IDS_MI_ENABLED_HELP,
+                              IDS_MI_PRESETS_HELP,   IDS_MI_FUNCTIONS_HELP, IDS_MI_INPUT_LIST_HELP,
+                              IDS_MI_CHANNEL_LIST_HELP, IDS_MI_PREVIOUS_HELP, IDS_MI_NEXT_HELP,
+                              IDS_MI_CONDITION_HELP, IDS_MI_ZONE_FIRST_HELP, IDS_MI_OUT_FIRST_HELP,
+                              IDS_MI_CHANNEL_FIRST_HELP, IDS_MI_D1_FIRST_HELP, IDS_MI_D2_FIRST_HELP};
+    for (const KindCase& c : KIND_CASES)
+    {
+        texts.push_back(c.helpId);
+        if (c.controlHelpId != 0)
+            texts.push_back(c.controlHelpId);
+    }
+    for (const auto& kind : Gui::MidiInput::TranslationSettingsWindow::translationKinds())
+        for (int id : kind.helpIds)
+            if (id != 0)
+                texts.push_back(id);
+    for (int id : texts)
+    {
+        char text[16] = {};
+        EXPECT_GT(LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text), 0)
+            << id;
+    }
 }
 }  // namespace
