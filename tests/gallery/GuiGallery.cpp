@@ -567,16 +567,20 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     TestSupport::pumpMessages();
     Gui::MidiInput::MidiInputPanel& screen = gui.getMidiInputPanel();
     Gui::MidiInput::MainPanel& mainPanel = screen.getMainPanel();
-    const auto controller = [](int number) { return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(number), 0, 0); };
+    namespace Translations = Backend::MidiInput::TranslationManagement;
+    const auto controller = [](int number) {
+        return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(number), 0, 0);
+    };
     const auto rule = [&](const MidiMessage& message, const char* kind, int zone) {
         Configuration configuration(MidiEvent(-1, -1, message));
-        auto* translation = Backend::MidiInput::TranslationManagement::TranslationFactory::createByTypeName(kind);
-        if (auto* midi = dynamic_cast<Backend::MidiInput::TranslationManagement::MidiSettingsType*>(translation))
+        auto* translation = Translations::TranslationFactory::createByTypeName(kind);
+        if (auto* midi = dynamic_cast<Translations::MidiSettingsType*>(translation))
             midi->setZone(static_cast<unsigned char>(zone));
         configuration.setTranslation(translation, 0);
         return configuration;
     };
-    screen.postConfigurations({rule(controller(1), "MidiControllerChange", 2), rule(controller(2), "MidiControllerChange", 5),
+    screen.postConfigurations({rule(controller(1), "MidiControllerChange", 2),
+                               rule(controller(2), "MidiControllerChange", 5),
                                rule(controller(3), "MidiControllerChange", 2),
                                rule(MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0), "MidiNoteOn", 255),
                                rule(MidiMessage(MidiMessage::NOTE_OFF, 60, 0, 0), "DoNothing", 255)},

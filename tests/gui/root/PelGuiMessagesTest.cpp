@@ -290,9 +290,10 @@ TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
     using Backend::MidiInput::MidiEventConfiguration;
     createGui();
     Backend::MidiInput::MidiEventConfigurationMap map;
-    MidiEventConfiguration rule(
-        Backend::MidiInput::MidiEvent(-1, -1, MidiEngine::MidiMessage(MidiEngine::MidiMessage::NOTE_ON, 60, 0, 0)));
-    rule.setTranslation(Backend::MidiInput::TranslationManagement::TranslationFactory::createByTypeName("ShowHelp"), 0);
+    const MidiEngine::MidiMessage note(MidiEngine::MidiMessage::NOTE_ON, 60, 0, 0);
+    MidiEventConfiguration rule(Backend::MidiInput::MidiEvent(-1, -1, note));
+    using Backend::MidiInput::TranslationManagement::TranslationFactory;
+    rule.setTranslation(TranslationFactory::createByTypeName("ShowHelp"), 0);
     map.store(rule);
     const std::vector<MidiEventConfiguration> rules{rule};
     namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiPosts;

@@ -191,8 +191,9 @@ TEST_F(SelectSettingsDialogTest, TheTypeRowShowsAndSetsKindAndIndex)
 
     type(IDC_FS_NUMBER, "12");
     EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 11));
+    // No number (or one below 1) is the first item, never index -1.
     type(IDC_FS_NUMBER, "");
-    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, -1));
+    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 0));
     choose(IDC_FS_TYPE, "0");
     EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::UP, 0));
     EXPECT_FALSE(visible(IDC_FS_NUMBER));

@@ -2,20 +2,18 @@
 // over several events, copy and paste, and the backend's messages.
 
 #include "MidiInputScreenFixture.h"
-
-#include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/midi/MidiTranslation.h"
-#include "midiinput/model/MidiSettingsType.h"
-
 #include "base/OnOffToggle.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/shell/WindowText.h"
-#include "support/GdiObjectCount.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/midi/MidiTranslation.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"
+#include "midiinput/model/MidiSettingsType.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 #include "midiinput/model/SelectSettingsType.h"
+#include "support/GdiObjectCount.h"
 
 #include <cstdlib>
 
@@ -40,9 +38,15 @@ class MidiInputScreenTest : public MidiInputScreenFixture
             return "";
         return rule->getTranslation(index)->getTypeName();
     }
-    std::string eventName() { return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME); }
+    std::string eventName()
+    {
+        return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME);
+    }
     HWND panelItem(TranslationPanel& panel, int id) { return GetDlgItem(panel.getWindow(), id); }
-    static int helpOf(HWND control) { return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "HELP"))); }
+    static int helpOf(HWND control)
+    {
+        return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "HELP")));
+    }
 };
 
 TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControllerWhileItsConditionHolds)
@@ -57,7 +61,8 @@ TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControlle
     EXPECT_TRUE(mainPanel().getGrid().getCell(7).unused);
 
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "MidiControllerChange"; }));
     auto& dialog = midiDialog(eventPanel());
     ASSERT_TRUE(isShown(dialog.getWindow()));
     ASSERT_TRUE(chooseInt(dialog.getD1Row().getList(), MidiTranslationValue::SPECIFIC));
@@ -99,7 +104,8 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     clickKey(60);
     ASSERT_TRUE(isShown(settings().getNoteWindow().getWindow()));
     EXPECT_FALSE(isShown(settings().getEventWindow().getWindow()));
-    EXPECT_EQ("Note On Translation:", WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
+    EXPECT_EQ("Note On Translation:",
+              WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
     EXPECT_EQ("Note Off Translation:",
               WindowText::getDlgItemTextAsString(noteOffPanel().getWindow(), IDC_MI_CAPTION));
     RECT onRect = {};
@@ -153,7 +159,8 @@ TEST_F(MidiInputBatchTest, ThreeEventsOfOneKindShowTheFirstsValuesMarkTheDiffere
     selectThreeControllers();
     EXPECT_EQ("-----", eventName());
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
     // The second one alone gets zone 5 and D2 "Specific".
     clickCell(2);
     auto& dialog = midiDialog(eventPanel());
@@ -190,7 +197,8 @@ TEST_F(MidiInputBatchTest, MixedKindsShowNoDialogAndAKindChoiceGoesToTheDifferin
 {
     selectThreeControllers();
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
     clickCell(1);
     setText(midiDialog(eventPanel()).getWindow(), IDC_TS_ZONE, "9");
     clickCell(2);
@@ -204,9 +212,11 @@ TEST_F(MidiInputBatchTest, MixedKindsShowNoDialogAndAKindChoiceGoesToTheDifferin
     EXPECT_FALSE(isShown(midiDialog(eventPanel()).getWindow()));
 
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "MidiControllerChange"; }));
     EXPECT_EQ(8, midiSettings(backendRule(anyEvent(controller(1))).get())->getZone()) << "kept its settings";
-    EXPECT_EQ(255, midiSettings(backendRule(anyEvent(controller(2))).get())->getZone()) << "a new translation";
+    EXPECT_EQ(255, midiSettings(backendRule(anyEvent(controller(2))).get())->getZone())
+        << "a new translation";
     EXPECT_FALSE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
     EXPECT_TRUE(isShown(midiDialog(eventPanel()).getWindow()));
     EXPECT_GT(heightOf(eventPanel().getSettingsWindow().getWindow()), 0);
@@ -422,15 +432,18 @@ TEST_F(MidiInputScreenTest, EveryKindShowsTheDialogOfItsSettingsWithTheKindsHelp
     using namespace Gui::MidiInput::TranslationSettingsWindow;
     TranslationSettingsWindow& editor = eventPanel().getSettingsWindow();
     const std::pair<int, TranslationSettingsDialog*> dialogs[] = {
-        {196, &editor.getMidiDialog()},           {187, &editor.getOnOffToggleDialog()},
-        {227, &editor.getSelectDialog()},         {190, &editor.getLoadPresetDialog()},
-        {218, &editor.getChangeBooleanDialog()},  {219, &editor.getChangeNoteToggleDialog()},
-        {229, &editor.getSelectControlDialog()},  {230, &editor.getMoveWindowDialog()}};
-    const std::pair<int, HWND> windows[] = {
-        {196, editor.getMidiDialog().getWindow()},          {187, editor.getOnOffToggleDialog().getWindow()},
-        {227, editor.getSelectDialog().getWindow()},        {190, editor.getLoadPresetDialog().getWindow()},
-        {218, editor.getChangeBooleanDialog().getWindow()}, {219, editor.getChangeNoteToggleDialog().getWindow()},
-        {229, editor.getSelectControlDialog().getWindow()}, {230, editor.getMoveWindowDialog().getWindow()}};
+        {196, &editor.getMidiDialog()},          {187, &editor.getOnOffToggleDialog()},
+        {227, &editor.getSelectDialog()},        {190, &editor.getLoadPresetDialog()},
+        {218, &editor.getChangeBooleanDialog()}, {219, &editor.getChangeNoteToggleDialog()},
+        {229, &editor.getSelectControlDialog()}, {230, &editor.getMoveWindowDialog()}};
+    const std::pair<int, HWND> windows[] = {{196, editor.getMidiDialog().getWindow()},
+                                            {187, editor.getOnOffToggleDialog().getWindow()},
+                                            {227, editor.getSelectDialog().getWindow()},
+                                            {190, editor.getLoadPresetDialog().getWindow()},
+                                            {218, editor.getChangeBooleanDialog().getWindow()},
+                                            {219, editor.getChangeNoteToggleDialog().getWindow()},
+                                            {229, editor.getSelectControlDialog().getWindow()},
+                                            {230, editor.getMoveWindowDialog().getWindow()}};
     ASSERT_EQ(64u, eventPanel().getKindList().getItems().size());
     ASSERT_EQ(64u, std::size(KIND_CASES));
     clickCell(30);
@@ -491,7 +504,8 @@ class MidiInputMessagesTest : public MidiInputScreenTest
     }
     void postMap(const MidiEventConfigurationMap& map)
     {
-        Gui::MidiInput::MidiInputGuiMessageManager::postMidiEventConfigurationMap(gui->getWindowHandle(), map);
+        Gui::MidiInput::MidiInputGuiMessageManager::postMidiEventConfigurationMap(gui->getWindowHandle(),
+                                                                                  map);
         TestSupport::pumpMessages();
     }
 };
@@ -529,7 +543,8 @@ TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
         clickCell(52);
     });
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(52)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(52)))) == "MidiControllerChange"; }));
     auto& dialog = midiDialog(eventPanel());
     ASSERT_TRUE(isShown(dialog.getWindow()));
 
@@ -751,8 +766,10 @@ TEST_F(MidiInputDialogsTest, TheMidiDialogStoresZoneOutputChannelAndDataAsTyped)
     giveKind(11, "MidiNoteOn");
     const HWND dialog = midiDialog(eventPanel()).getWindow();
     EXPECT_EQ("", WindowText::getDlgItemTextAsString(dialog, IDC_TS_ZONE)) << "no zone";
-    EXPECT_EQ("Default", WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
-    EXPECT_EQ("Default", WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
+    EXPECT_EQ("Default",
+              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
+    EXPECT_EQ("Default",
+              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
     struct Zone
     {
         const char* typed;
@@ -789,18 +806,21 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
     const HWND dialog = select.getWindow();
     giveKind(12, "ChangeProgram");
     ASSERT_TRUE(isShown(dialog));
-    const RECT valueLabel = Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL);
+    const RECT valueLabel =
+        Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL);
     EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
     EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
 
     giveKind(12, "ChangeTempo");
     EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
     EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
-    EXPECT_LT(Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left, valueLabel.left);
+    EXPECT_LT(Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left,
+              valueLabel.left);
 
     giveKind(12, "DataSelectLayer");
     EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
-    EXPECT_EQ(valueLabel.left, Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left);
+    EXPECT_EQ(valueLabel.left,
+              Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left);
     EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE))) << "no value row, whatever the list held";
     ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::SPECIFIC));
     ASSERT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE_NUMBER)));
@@ -814,8 +834,9 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
         SCOPED_TRACE(item.typed);
         setText(dialog, IDC_TS_TYPE_NUMBER, item.typed);
         ASSERT_NE(nullptr, stored<SelectSettingsType>(12));
-        EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, item.stored)),
-                  stored<SelectSettingsType>(12)->getType());
+        EXPECT_EQ(
+            MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, item.stored)),
+            stored<SelectSettingsType>(12)->getType());
     }
     // The relative modes keep the amount as typed.
     ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::D1_RELATIVE));
@@ -895,17 +916,17 @@ TEST_F(MidiInputDialogsTest, SelectingAndEditingKeepsTheGdiObjectsAndEveryTextIt
     EXPECT_EQ(before, Support::countGdiObjects());
 
     const HMENU menu = mainPanel().getFunctionMenu().getMenu();
-    const UINT commands[] = {ID_MI_EDIT_PRESETS,    ID_MI_SELECT_ALL_NOTES, ID_MI_SELECT_ALL_NON_NOTES,
-                             ID_MI_INVERT_NOTES,    ID_MI_INVERT_NON_NOTES, ID_MI_COPY_SETTINGS,
+    const UINT commands[] = {ID_MI_EDIT_PRESETS,  ID_MI_SELECT_ALL_NOTES, ID_MI_SELECT_ALL_NON_NOTES,
+                             ID_MI_INVERT_NOTES,  ID_MI_INVERT_NON_NOTES, ID_MI_COPY_SETTINGS,
                              ID_MI_PASTE_SETTINGS};
     ASSERT_EQ(7, GetMenuItemCount(menu));
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(commands[i], GetMenuItemID(menu, i));
-    std::vector<int> texts = {IDS_MI_GRID_HELP,      IDS_MI_KEYBOARD_HELP,  IDS_MI_ENABLED_HELP,
-                              IDS_MI_PRESETS_HELP,   IDS_MI_FUNCTIONS_HELP, IDS_MI_INPUT_LIST_HELP,
-                              IDS_MI_CHANNEL_LIST_HELP, IDS_MI_PREVIOUS_HELP, IDS_MI_NEXT_HELP,
-                              IDS_MI_CONDITION_HELP, IDS_MI_ZONE_FIRST_HELP, IDS_MI_OUT_FIRST_HELP,
-                              IDS_MI_CHANNEL_FIRST_HELP, IDS_MI_D1_FIRST_HELP, IDS_MI_D2_FIRST_HELP};
+    std::vector<int> texts = {IDS_MI_GRID_HELP,          IDS_MI_KEYBOARD_HELP,   IDS_MI_ENABLED_HELP,
+                              IDS_MI_PRESETS_HELP,       IDS_MI_FUNCTIONS_HELP,  IDS_MI_INPUT_LIST_HELP,
+                              IDS_MI_CHANNEL_LIST_HELP,  IDS_MI_PREVIOUS_HELP,   IDS_MI_NEXT_HELP,
+                              IDS_MI_CONDITION_HELP,     IDS_MI_ZONE_FIRST_HELP, IDS_MI_OUT_FIRST_HELP,
+                              IDS_MI_CHANNEL_FIRST_HELP, IDS_MI_D1_FIRST_HELP,   IDS_MI_D2_FIRST_HELP};
     for (const KindCase& c : KIND_CASES)
     {
         texts.push_back(c.helpId);
@@ -919,8 +940,29 @@ TEST_F(MidiInputDialogsTest, SelectingAndEditingKeepsTheGdiObjectsAndEveryTextIt
     for (int id : texts)
     {
         char text[16] = {};
-        EXPECT_GT(LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text), 0)
+        EXPECT_GT(LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text),
+                  0)
             << id;
     }
+}
+}  // namespace
+
+namespace
+{
+TEST_F(MidiInputDialogsTest, ChoosingTheKindShownPostsNothingAndTheDialogStillEdits)
+{
+    giveKind(22, "MidiControllerChange");
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    EXPECT_TRUE(takeEchoes().empty());
+    setText(midiDialog(eventPanel()).getWindow(), IDC_TS_ZONE, "4");
+    ASSERT_NE(nullptr, stored<MidiSettingsType>(22));
+    EXPECT_EQ(3, stored<MidiSettingsType>(22)->getZone());
+    // "Do Nothing" past the end of the list changes nothing either.
+    clickButton(settings().getNextButton().getWindow());
+    clickButton(settings().getNextButton().getWindow());
+    ASSERT_EQ(1, settings().getTranslationIndex());
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "DoNothing"));
+    EXPECT_TRUE(takeEchoes().empty());
+    EXPECT_EQ(1u, stored<MidiSettingsType>(22) != nullptr ? storedRule->getTranslationCount() : 0u);
 }
 }  // namespace
