@@ -37,6 +37,9 @@
 #include "base/WindowPost.h"
 #include "resources/ControlsResources.h"
 #include "gui/screens/layers/LayerPanel.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/model/MidiSettingsType.h"
+#include "midiinput/model/Translation.h"
 #include "LayersResources.h"
 #include "resources/JoystickResources.h"
 #include "OscZonesResources.h"
@@ -738,6 +741,85 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     });
     RECT bounds = {};
     GetWindowRect(mainPanel.getButton(IDC_JOY_FUNCTION)->getWindow(), &bounds);
+    mainPanel.showFunctionMenu(bounds.right, bounds.top);
+}
+
+// The MIDI-input screen: a cell, a key (its two panels), three cells with mixed values, each translation
+// dialog (the select dialog with and without its Type row) and the function menu.
+TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
+{
+    using Backend::MidiEngine::MidiMessage;
+    using Backend::MidiInput::MidiEvent;
+    using Configuration = Backend::MidiInput::MidiEventConfiguration;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    gui.showMidiInput(true);
+    TestSupport::pumpMessages();
+    Gui::MidiInput::MidiInputPanel& screen = gui.getMidiInputPanel();
+    Gui::MidiInput::MainPanel& mainPanel = screen.getMainPanel();
+    namespace Translations = Backend::MidiInput::TranslationManagement;
+    const auto controller = [](int number) {
+        return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(number), 0, 0);
+    };
+    const auto rule = [&](const MidiMessage& message, const char* kind, int zone) {
+        Configuration configuration(MidiEvent(-1, -1, message));
+        auto* translation = Translations::TranslationFactory::createByTypeName(kind);
+        if (auto* midi = dynamic_cast<Translations::MidiSettingsType*>(translation))
+            midi->setZone(static_cast<unsigned char>(zone));
+        configuration.setTranslation(translation, 0);
+        return configuration;
+    };
+    screen.postConfigurations({rule(controller(1), "MidiControllerChange", 2),
+                               rule(controller(2), "MidiControllerChange", 5),
+                               rule(controller(3), "MidiControllerChange", 2),
+                               rule(MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0), "MidiNoteOn", 255),
+                               rule(MidiMessage(MidiMessage::NOTE_OFF, 60, 0, 0), "DoNothing", 255)},
+                              true);
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    shoot("midi-input-nothing-selected", screen.getWindow());
+    mainPanel.selectByClick(controller(7), false, false);
+    shoot("midi-input-cell-selected", screen.getWindow());
+    mainPanel.selectByClick(MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0), false, false);
+    shoot("midi-input-key-selected", screen.getWindow());
+    mainPanel.selectByClick(controller(1), false, false);
+    mainPanel.selectByClick(controller(2), true, false);
+    mainPanel.selectByClick(controller(3), true, false);
+    shoot("midi-input-mixed-marks", screen.getWindow());
+
+    const std::pair<const char*, const char*> kinds[] = {
+        {"midi-input-dialog-midi", "MidiPitchBend"},
+        {"midi-input-dialog-on-off-toggle", "ShowLayer"},
+        {"midi-input-dialog-select", "ChangeProgram"},
+        {"midi-input-dialog-select-no-type", "ChangeTempo"},
+        {"midi-input-dialog-load-preset", "LoadLayerPreset"},
+        {"midi-input-dialog-change-boolean", "ChangeLayerMute"},
+        {"midi-input-dialog-change-note-toggle", "ChangeLayerNoteToggle"},
+        {"midi-input-dialog-select-control", "ChangeControl"},
+        {"midi-input-dialog-move-window", "MoveWindowTranslation"},
+    };
+    for (const auto& kind : kinds)
+    {
+        screen.postConfigurations({rule(controller(20), kind.second, 255)}, true);
+        core.waitForBackendThread();
+        TestSupport::pumpMessages();
+        mainPanel.selectByClick(controller(20), false, false);
+        TestSupport::pumpMessages();
+        shoot(kind.first, screen.getSettingsPanel().getWindow());
+    }
+
+    GuiTest::DuringModalLoop open([] {
+        shoot("midi-input-function-menu", GuiTest::findMenuWindow(), 0, true);
+        GuiTest::closeOpenMenu();
+    });
+    RECT bounds = {};
+    GetWindowRect(mainPanel.getFunctionButton().getWindow(), &bounds);
     mainPanel.showFunctionMenu(bounds.right, bounds.top);
 }
 

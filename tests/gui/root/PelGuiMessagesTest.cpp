@@ -16,6 +16,10 @@
 #include "base/SelectType.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/events/MidiEventConfigurationMap.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "fakes/FakePelGui.h"
 #include "gui/shell/root/GuiMessageManager.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
@@ -298,6 +302,34 @@ TEST_F(PelGuiPayloadTest, TheScreensBlocksArePassedOverWithTheirPayloadsFreed)
         Oscillators::OscGuiMessages::postOscList(window(), oscillators);
     TestSupport::pumpMessages();
     EXPECT_LE(oscillatorBalance.unfreed(), 0);
+}
+
+TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
+{
+    using Backend::MidiInput::MidiEventConfiguration;
+    createGui();
+    Backend::MidiInput::MidiEventConfigurationMap map;
+    const MidiEngine::MidiMessage note(MidiEngine::MidiMessage::NOTE_ON, 60, 0, 0);
+    MidiEventConfiguration rule(Backend::MidiInput::MidiEvent(-1, -1, note));
+    using Backend::MidiInput::TranslationManagement::TranslationFactory;
+    rule.setTranslation(TranslationFactory::createByTypeName("ShowHelp"), 0);
+    map.store(rule);
+    const std::vector<MidiEventConfiguration> rules{rule};
+    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiPosts;
+    const auto postAll = [&] {
+        MidiInputPosts::postMidiEventConfigurationMap(window(), map);
+        MidiInputPosts::postUpdateEventConfigurations(window(), rules);
+        MidiInputPosts::postRefresh(window());
+        PostMessageA(window(), MidiInputPosts::BLOCK_START, 0, 0);
+        PostMessageA(window(), MidiInputPosts::BLOCK_START + 4, 0, 0);
+        TestSupport::pumpMessages();
+    };
+    // The screen keeps a copy of the map: it has its size before counting.
+    postAll();
+    const HeapBalance balance;
+    postAll();
+    EXPECT_EQ(0, balance.unfreed());
+    EXPECT_NE(nullptr, gui->getMidiInputPanel().getConfigurations().find(rule.getEvent()));
 }
 
 TEST_F(PelGuiPayloadTest, TheCopiesOfBankAndProgramFollowTheCore)

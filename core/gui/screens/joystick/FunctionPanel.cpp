@@ -26,28 +26,15 @@ namespace
 const int FUNCTIONS_PER_COLUMN = 15;
 const int DOWN_EXTRA_HEIGHT = 8;
 const int UP_EXTRA_HEIGHT = 3;
-const char* const NO_FUNCTION = "NoFunction";
 
-const Backend::ButtonConfiguration::ButtonFunction* entryAt(const Backend::ButtonConfiguration& configuration,
-                                                            int index)
-{
-    const auto& entries = configuration.getEntries();
-    if (index < 0 || index >= static_cast<int>(entries.size()))
-        return nullptr;
-    return &entries[static_cast<size_t>(index)];
-}
-
-bool keepSendingOf(const Backend::ButtonConfiguration& configuration, int index)
-{
-    const auto* entry = entryAt(configuration, index);
-    return entry != nullptr && entry->keepSending;
-}
 }  // namespace
 
 FunctionPanel::FunctionPanel(JoystickPanel& owner, bool downSide)
     : SkinPanel(owner.getGui(), false, IDD_JOYSTICK_FUNCTION, false)
     , screen(&owner)
     , settingsWindow(&owner.getGui(), this)
+    , editor(settingsWindow, downSide ? FunctionSettingsWindow::FunctionEntryEditor::Side::DOWN
+                                      : FunctionSettingsWindow::FunctionEntryEditor::Side::UP)
     , which(downSide)
     , functionList(owner.getGui().getGdiManager())
     , repeatButton(this, &owner.getGui(), true, false)
@@ -88,9 +75,12 @@ void FunctionPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     GetWindowRect(dialog, &baseRect);
 }
 
-std::string FunctionPanel::kindOf(const Backend::ButtonConfiguration& configuration, int index) const
+FunctionSettingsWindow::FunctionEntryEditor::Configurations FunctionPanel::selectedConfigurations()
 {
-    return which ? configuration.getDownFunctionName(index) : configuration.getUpFunctionName(index);
+    FunctionSettingsWindow::FunctionEntryEditor::Configurations configurations;
+    for (JoystickButtonConfiguration* button : screen->getSelectedButtons())
+        configurations.push_back(button);
+    return configurations;
 }
 
 void FunctionPanel::refresh()
@@ -101,78 +91,40 @@ void FunctionPanel::refresh()
     if (button == nullptr || getWindow() == nullptr)
         return;
     const int index = screen->getSettingsPanel().getFunctionIndex();
-    const std::string name = kindOf(*button, index);
+    const std::string name = editor.getKind(button, index);
     functionList.setSelectedKey(name);
-    repeatButton.setCheckedState(keepSendingOf(*button, index));
+    repeatButton.setCheckedState(FunctionSettingsWindow::FunctionEntryEditor::getKeepSending(button, index));
     // Every batch starts empty, so that no dialog keeps a function the copies no longer hold.
-    std::vector<Backend::FunctionManagement::Function*> functions;
-    for (JoystickButtonConfiguration* selected : screen->getSelectedButtons())
-    {
-        const auto* entry = entryAt(*selected, index);
-        functions.push_back(entry == nullptr ? nullptr : which ? entry->down.get() : entry->up.get());
-    }
-    settingsWindow.editFunctions(functions);
-    int help = IDS_JOY_NO_FUNCTION_HELP;
-    const std::unique_ptr<Backend::FunctionManagement::Function> sample(
-        Backend::FunctionManagement::FunctionFactory::createByTypeName(name, &gui->getPelIF()));
-    if (sample)
-        help = sample->getHelpId();
-    WindowProperties::setInt(functionList.getWindow(), "HELP", help);
+    editor.refresh(selectedConfigurations(), index);
+    WindowProperties::setInt(functionList.getWindow(), "HELP",
+                             FunctionSettingsWindow::FunctionEntryEditor::getHelpId(name, &gui->getPelIF()));
     markMixedValues();
 }
 
 bool FunctionPanel::hasMixedKinds()
 {
-    const int index = screen->getSettingsPanel().getFunctionIndex();
-    const std::vector<JoystickButtonConfiguration*> selected = screen->getSelectedButtons();
-    for (size_t i = 1; i < selected.size(); ++i)
-    {
-        if (kindOf(*selected[i], index) != kindOf(*selected[i - 1], index))
-            return true;
-    }
-    return false;
+    return editor.kindsDiffer(selectedConfigurations(), screen->getSettingsPanel().getFunctionIndex());
 }
 
 void FunctionPanel::markMixedValues()
 {
     const int index = screen->getSettingsPanel().getFunctionIndex();
-    const std::vector<JoystickButtonConfiguration*> selected = screen->getSelectedButtons();
-    bool kindMark = false;
-    bool flagMark = false;
-    for (size_t i = 1; i < selected.size(); ++i)
-    {
-        kindMark |= kindOf(*selected[i], index) != kindOf(*selected[i - 1], index);
-        flagMark |= keepSendingOf(*selected[i], index) != keepSendingOf(*selected[i - 1], index);
-    }
-    WindowProperties::setFlag(repeatButton.getWindow(), "GRAYTEXT", flagMark);
+    const FunctionSettingsWindow::FunctionEntryEditor::Configurations selected = selectedConfigurations();
+    WindowProperties::setFlag(repeatButton.getWindow(), "GRAYTEXT",
+                              FunctionSettingsWindow::FunctionEntryEditor::keepSendingDiffers(selected, index));
     if (repeatButton.getWindow() != nullptr)
         InvalidateRect(repeatButton.getWindow(), nullptr, FALSE);
-    Skinner::indicateInvalidValue(getWindow(), IDC_JOY_FUNCTION_LIST, kindMark);
+    Skinner::indicateInvalidValue(getWindow(), IDC_JOY_FUNCTION_LIST, editor.kindsDiffer(selected, index));
 }
 
 void FunctionPanel::handleFunctionChange()
 {
     Skinner::setGrayText(getWindow(), IDC_JOY_FUNCTION_LIST, false, true);
-    const std::string kind = functionList.getSelectedKey();
     const int index = screen->getSettingsPanel().getFunctionIndex();
-    // The dialogs let go of the functions before any of them is replaced.
-    settingsWindow.clearBatch();
     std::vector<JoystickButtonConfiguration> changed;
-    for (JoystickButtonConfiguration* button : screen->getSelectedButtons())
-    {
-        // An entry can only be added right after the last one.
-        if (index > static_cast<int>(button->getEntries().size()) || kindOf(*button, index) == kind)
-            continue;
-        Backend::FunctionManagement::Function* function =
-            kind == NO_FUNCTION
-                ? nullptr
-                : Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, &gui->getPelIF());
-        if (which)
-            button->setDownFunction(function, index);
-        else
-            button->setUpFunction(function, index);
-        changed.push_back(*button);
-    }
+    for (Backend::ButtonConfiguration* configuration :
+         editor.changeKind(selectedConfigurations(), index, functionList.getSelectedKey(), &gui->getPelIF()))
+        changed.push_back(*static_cast<JoystickButtonConfiguration*>(configuration));
     if (!changed.empty())
         screen->postButtonConfigurations(changed, true);
 }
@@ -182,14 +134,11 @@ void FunctionPanel::setKeepSending(bool on)
     WindowProperties::setFlag(repeatButton.getWindow(), "GRAYTEXT", false);
     if (repeatButton.getWindow() != nullptr)
         InvalidateRect(repeatButton.getWindow(), nullptr, FALSE);
-    const int index = screen->getSettingsPanel().getFunctionIndex();
+    FunctionSettingsWindow::FunctionEntryEditor::setKeepSending(selectedConfigurations(),
+                                                                screen->getSettingsPanel().getFunctionIndex(), on);
     std::vector<JoystickButtonConfiguration> changed;
     for (JoystickButtonConfiguration* button : screen->getSelectedButtons())
-    {
-        if (index >= 0 && index < static_cast<int>(button->getEntries().size()))
-            button->getEntries()[static_cast<size_t>(index)].keepSending = on;
         changed.push_back(*button);
-    }
     if (!changed.empty())
         screen->postButtonConfigurations(changed, false);
 }

@@ -2,6 +2,7 @@
 
 #include "functions/buttons/ButtonConfiguration.h"
 #include "functions/factory/FunctionEnumerator.h"
+#include "gui/screens/functionsettings/FunctionEntryEditor.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
@@ -50,11 +51,12 @@ class FunctionPanel final : public SkinPanel,
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    // This side's kind in entry index of a configuration, "NoFunction" when it has none.
-    std::string kindOf(const Backend::ButtonConfiguration& configuration, int index) const;
+    // The selected buttons, as the shared entry editor takes them.
+    FunctionSettingsWindow::FunctionEntryEditor::Configurations selectedConfigurations();
 
     JoystickPanel* screen;
     FunctionSettingsWindow::FunctionSettingsWindow settingsWindow;
+    FunctionSettingsWindow::FunctionEntryEditor editor;
     bool which;
     ComboBox functionList;
     Button repeatButton;

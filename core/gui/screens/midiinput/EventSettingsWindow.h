@@ -16,6 +16,8 @@ class EventSettingsWindow final : public SkinWindow
   public:
     explicit EventSettingsWindow(MidiInputPanel& owner);
     void create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y) override;
+    // The panel that holds the translation panels.
+    HWND getPanelWindow() const { return innerPanel.getWindow(); }
 
     TranslationPanel& getEventPanel() { return eventPanel; }
 

@@ -31,11 +31,16 @@ const unsigned char INVERT_KEYS = 254;
 MusicKeyboardCtl::Brushes keyBrushes(const GdiManager& gdi)
 {
     const WindowsLib::Brush& background = gdi.getBackroundBrush();
-    return MusicKeyboardCtl::Brushes{&gdi.getUnselectedButtonBrush(), &gdi.getSelectedButtonBrush(),
-                                     &gdi.getUnselectedButtonBrush(), &gdi.getSelectedButtonBrush(),
-                                     &gdi.getUnusedButtonBrush(),     &gdi.getUnusedButtonBrush(),
-                                     &background,                     &background,
-                                     &background,                     &gdi.getFrameBrush()};
+    return MusicKeyboardCtl::Brushes{&gdi.getUnselectedButtonBrush(),
+                                     &gdi.getSelectedButtonBrush(),
+                                     &gdi.getUnselectedButtonBrush(),
+                                     &gdi.getSelectedButtonBrush(),
+                                     &gdi.getUnusedButtonBrush(),
+                                     &gdi.getUnusedButtonBrush(),
+                                     &background,
+                                     &background,
+                                     &background,
+                                     &gdi.getFrameBrush()};
 }
 
 bool isKey(const Backend::MidiEngine::MidiMessage& message)
@@ -50,8 +55,8 @@ bool isValid(const Backend::MidiEngine::MidiMessage& message)
 
 Backend::MidiEngine::MidiMessage noteOn(int note)
 {
-    return Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::NOTE_ON, static_cast<char>(note), 0,
-                                            0);
+    return Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::NOTE_ON,
+                                            static_cast<char>(note), 0, 0);
 }
 
 void setHelp(HWND window, int helpId)
@@ -77,8 +82,8 @@ MainPanel::MainPanel(MidiInputPanel& owner)
     , grid(owner.getGui(), owner.getGui().getGdiManager().getUnselectedButtonBrush(),
            owner.getGui().getGdiManager().getSelectedButtonBrush(),
            owner.getGui().getGdiManager().getUnusedButtonBrush(),
-           owner.getGui().getGdiManager().getUnusedButtonBrush(), owner.getGui().getGdiManager().getBackroundBrush(),
-           owner.getGui().getGdiManager().getFrameBrush())
+           owner.getGui().getGdiManager().getUnusedButtonBrush(),
+           owner.getGui().getGdiManager().getBackroundBrush(), owner.getGui().getGdiManager().getFrameBrush())
     , inputList(owner.getGui().getGdiManager())
     , channelList(owner.getGui().getGdiManager())
     , functionMenu(owner.getGui().getGdiManager(), IDR_MIDI_INPUT_FUNCTION_MENU)
@@ -230,7 +235,8 @@ void MainPanel::updateEventMark(const MidiEvent& event)
         grid.setUnused(message, !usedIn(event));
         return;
     }
-    const MidiEvent on(event.getInput(), event.getChannel(), noteOn(static_cast<unsigned char>(message.getD1())));
+    const MidiEvent on(event.getInput(), event.getChannel(),
+                       noteOn(static_cast<unsigned char>(message.getD1())));
     const MidiEvent off(event.getInput(), event.getChannel(),
                         MidiMessage(MidiMessage::NOTE_OFF, message.getD1(), 0, 0));
     keyboard.setUnused(Note(static_cast<unsigned char>(message.getD1())), !usedIn(on) && !usedIn(off));
@@ -290,7 +296,8 @@ void MainPanel::deselectAll()
 void MainPanel::selectRange(const MidiMessage& anchor, const MidiMessage& event)
 {
     if (isKey(event))
-        keyboard.selectRange(static_cast<unsigned char>(anchor.getD1()), static_cast<unsigned char>(event.getD1()));
+        keyboard.selectRange(static_cast<unsigned char>(anchor.getD1()),
+                             static_cast<unsigned char>(event.getD1()));
     else
         grid.selectRange(anchor, event);
 }
@@ -368,9 +375,8 @@ void MainPanel::buttonChanged(int id, bool)
         break;
     case IDC_MI_PRESET: {
         GetWindowRect(presetButton.getWindow(), &bounds);
-        const std::string name =
-            Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(), getWindow(), bounds.right,
-                                   bounds.top);
+        const std::string name = Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(),
+                                                        getWindow(), bounds.right, bounds.top);
         if (!name.empty())
             screen.getBackendManager().postLoadPreset(name);
         break;

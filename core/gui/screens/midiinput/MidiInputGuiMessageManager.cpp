@@ -11,7 +11,8 @@ namespace Gui
 {
 namespace MidiInput
 {
-MidiInputGuiMessageManager::MidiInputGuiMessageManager(GuiMessageManagerMaster& managers, MidiInputPanel& panel)
+MidiInputGuiMessageManager::MidiInputGuiMessageManager(GuiMessageManagerMaster& managers,
+                                                       MidiInputPanel& panel)
     : GuiMessageManager(managers)
     , owner(panel)
 {
@@ -24,7 +25,8 @@ void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM, LPARAM lParam)
     switch (id)
     {
     case MSG_UPDATE_EVENT_CONFIGURATIONS: {
-        const auto configurations = WindowsLib::takeWindowPayload<std::vector<MidiEventConfiguration>>(lParam);
+        const auto configurations =
+            WindowsLib::takeWindowPayload<std::vector<MidiEventConfiguration>>(lParam);
         if (configurations)
             owner.updateConfigurations(*configurations);
         break;

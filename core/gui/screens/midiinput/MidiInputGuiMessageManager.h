@@ -36,7 +36,8 @@ class MidiInputGuiMessageManager final : public GuiMessageManager
     void handleMessage(UINT id, WPARAM wParam, LPARAM lParam) override;
 
     // A copy of the map to the screen; nothing when gui is null.
-    static void postMidiEventConfigurationMap(HWND gui, const Backend::MidiInput::MidiEventConfigurationMap& map)
+    static void postMidiEventConfigurationMap(HWND gui,
+                                              const Backend::MidiInput::MidiEventConfigurationMap& map)
     {
         Backend::MidiInput::MidiInputGuiPosts::postMidiEventConfigurationMap(gui, map);
     }

@@ -14,7 +14,8 @@ namespace MidiInput
 using Backend::MidiEngine::MidiMessage;
 
 MidiInputPanel::MidiInputPanel(Backend::MidiInput::MidiInputMessageManager& backendManager, PelGuiIF& pelGui,
-                               const ConfigurationMap& configurations, const std::vector<PresetInfo>& presetList)
+                               const ConfigurationMap& configurations,
+                               const std::vector<PresetInfo>& presetList)
     : SkinPanel(pelGui, false, 0, true)
     , backend(&backendManager)
     , mainPanel(*this)
@@ -64,7 +65,8 @@ void MidiInputPanel::refreshSettings()
 
 MidiInputPanel::MidiEvent MidiInputPanel::eventOf(const MidiMessage& message)
 {
-    return MidiEvent(static_cast<char>(mainPanel.getInput()), static_cast<char>(mainPanel.getChannel()), message);
+    return MidiEvent(static_cast<char>(mainPanel.getInput()), static_cast<char>(mainPanel.getChannel()),
+                     message);
 }
 
 MidiInputPanel::MidiEvent MidiInputPanel::noteOffOf(const MidiEvent& event)
@@ -88,7 +90,8 @@ std::vector<MidiInputPanel::MidiEvent> MidiInputPanel::getSelectedEvents()
 {
     std::vector<MidiEvent> events;
     for (MidiEvent event = mainPanel.getNextSelectedEvent(true);
-         event.getMessage().getMessageType() != MidiMessage::EMPTY; event = mainPanel.getNextSelectedEvent(false))
+         event.getMessage().getMessageType() != MidiMessage::EMPTY;
+         event = mainPanel.getNextSelectedEvent(false))
         events.push_back(event);
     return events;
 }

@@ -17,6 +17,8 @@ class NoteSettingsWindow final : public SkinWindow
   public:
     explicit NoteSettingsWindow(MidiInputPanel& owner);
     void create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y) override;
+    // The panel that holds the translation panels.
+    HWND getPanelWindow() const { return innerPanel.getWindow(); }
 
     TranslationPanel& getNoteOnPanel() { return noteOnPanel; }
     TranslationPanel& getNoteOffPanel() { return noteOffPanel; }

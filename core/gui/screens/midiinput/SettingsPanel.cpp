@@ -8,6 +8,7 @@
 #include "midiinput/model/Translation.h"
 #include "resources/MidiInputResources.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Gui
@@ -37,6 +38,32 @@ int heightOf(HWND window)
     RECT rect = {};
     GetWindowRect(window, &rect);
     return rect.bottom - rect.top;
+}
+
+// Sizes a settings window to the translation panels it shows (the panels' own bookkeeping of the window's
+// size can lag a gap behind); the window's height.
+int fitWindowToPanels(HWND window, HWND panel)
+{
+    if (window == nullptr || panel == nullptr)
+        return 0;
+    RECT outer = {};
+    GetWindowRect(window, &outer);
+    LONG bottom = outer.top;
+    LONG right = outer.left;
+    for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (!isVisible(child))
+            continue;
+        RECT rect = {};
+        GetWindowRect(child, &rect);
+        bottom = std::max(bottom, rect.bottom);
+        right = std::max(right, rect.right);
+    }
+    const int width = right - outer.left;
+    const int height = bottom - outer.top;
+    if (width != outer.right - outer.left || height != outer.bottom - outer.top)
+        SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return height;
 }
 }  // namespace
 
@@ -176,10 +203,16 @@ void SettingsPanel::adjustHeight()
         return;
     int shown = 0;
     if (isVisible(noteWindow.getWindow()))
-        shown = heightOf(noteWindow.getWindow());
+        shown = fitWindowToPanels(noteWindow.getWindow(), noteWindow.getPanelWindow());
     else if (isVisible(eventWindow.getWindow()))
-        shown = heightOf(eventWindow.getWindow());
-    modifyHeight(templateHeight + shown);
+        shown = fitWindowToPanels(eventWindow.getWindow(), eventWindow.getPanelWindow());
+    // The window stands at WINDOWS_Y of the client area: the panel ends with it, borders included.
+    RECT outer = {};
+    RECT client = {};
+    GetWindowRect(getWindow(), &outer);
+    GetClientRect(getWindow(), &client);
+    const int frame = (outer.bottom - outer.top) - client.bottom;
+    modifyHeight(shown > 0 ? std::max(templateHeight, WINDOWS_Y + shown + frame) : templateHeight);
 }
 
 void SettingsPanel::buttonChanged(int id, bool)

@@ -20,11 +20,11 @@ namespace Gui
 namespace MidiInput
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
+using Backend::MidiEngine::MidiMessage;
 using Backend::MidiInput::MidiEvent;
 using Backend::MidiInput::MidiEventConfiguration;
 using Backend::MidiInput::TranslationManagement::Translation;
 using Backend::MidiInput::TranslationManagement::TranslationFactory;
-using Backend::MidiEngine::MidiMessage;
 
 namespace
 {
@@ -61,7 +61,8 @@ void TranslationPanel::initialize()
         operatorList.addItem(i, operators[i]);
 }
 
-void TranslationPanel::addTranslationType(const Backend::MidiInput::TranslationManagement::TranslationTypeInfo& info)
+void TranslationPanel::addTranslationType(
+    const Backend::MidiInput::TranslationManagement::TranslationTypeInfo& info)
 {
     kindList.addItem(info.typeName, info.displayName);
 }
@@ -227,7 +228,9 @@ void TranslationPanel::handleTranslationKindChanged()
     {
         MidiEventConfiguration& configuration = map.getOrCreate(event);
         const Translation* entry = entryOf(configuration);
-        const std::string current = entry != nullptr ? entry->getTypeName() : index == 0 ? UNCHANGED : DO_NOTHING;
+        const std::string current = entry != nullptr ? entry->getTypeName()
+                                    : index == 0     ? UNCHANGED
+                                                     : DO_NOTHING;
         // A position past the end of the list would not take the translation.
         if (current == name || static_cast<size_t>(index) > configuration.getTranslationCount())
             continue;
@@ -236,6 +239,8 @@ void TranslationPanel::handleTranslationKindChanged()
     }
     if (!changed.empty())
         screen.postConfigurations(changed, true);
+    else
+        screen.refreshSettings();  // no echo comes: the editors take their batches again now
 }
 
 template <class Set> void TranslationPanel::changeCondition(int itemId, Set set, bool echo)
@@ -275,8 +280,8 @@ INT_PTR TranslationPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
                 IDC_MI_CONDITION_OPERATOR, [op](MidiTranslationCondition& c) { c.setOp(op); }, true);
         }
     }
-    else if (message == WM_COMMAND && LOWORD(wParam) == IDC_MI_CONDITION_VALUE && HIWORD(wParam) == EN_CHANGE &&
-             !WindowText::checkAndClearMySet(hwnd, IDC_MI_CONDITION_VALUE))
+    else if (message == WM_COMMAND && LOWORD(wParam) == IDC_MI_CONDITION_VALUE &&
+             HIWORD(wParam) == EN_CHANGE && !WindowText::checkAndClearMySet(hwnd, IDC_MI_CONDITION_VALUE))
     {
         const int value = WindowText::getDlgItemTextAsInt(hwnd, IDC_MI_CONDITION_VALUE);
         changeCondition(

@@ -36,7 +36,8 @@ class TranslationPanel final : public SkinPanel,
     ~TranslationPanel() override = default;
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
-    void addTranslationType(const Backend::MidiInput::TranslationManagement::TranslationTypeInfo& info) override;
+    void addTranslationType(
+        const Backend::MidiInput::TranslationManagement::TranslationTypeInfo& info) override;
 
     // The fixed lists, before the window exists.
     void initialize();

@@ -17,7 +17,8 @@ ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(MidiInputPanel& screen,
 {
 }
 
-void ChangeBooleanSettingsDialog::setHelpIds(Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType&)
+void ChangeBooleanSettingsDialog::setHelpIds(
+    Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType&)
 {
     const int ids[] = {IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE};
     for (size_t i = 0; i < 5; ++i)

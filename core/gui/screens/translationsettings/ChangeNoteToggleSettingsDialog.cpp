@@ -12,8 +12,9 @@ const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[] = "ChangeNoteToggleS
 
 ChangeNoteToggleSettingsDialog::ChangeNoteToggleSettingsDialog(MidiInputPanel& screen,
                                                                FunctionSettingsListener* settingsListener)
-    : SelectToggleSettingsDialog(&screen.getGui(), settingsListener,
-                                 {IDD_CHANGE_NOTE_TOGGLE_SETTINGS, {IDC_FS_OFF, IDC_FS_TOGGLE_1, IDC_FS_TOGGLE_2}, 0})
+    : SelectToggleSettingsDialog(
+          &screen.getGui(), settingsListener,
+          {IDD_CHANGE_NOTE_TOGGLE_SETTINGS, {IDC_FS_OFF, IDC_FS_TOGGLE_1, IDC_FS_TOGGLE_2}, 0})
 {
 }
 

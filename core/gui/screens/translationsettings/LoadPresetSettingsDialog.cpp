@@ -13,7 +13,8 @@ namespace TranslationSettingsWindow
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::LoadPresetSettingsType;
 
-LoadPresetSettingsDialog::LoadPresetSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* settingsListener)
+LoadPresetSettingsDialog::LoadPresetSettingsDialog(MidiInputPanel& screen,
+                                                   FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
     , presetList(screen.getGui().getGdiManager())
 {
@@ -29,9 +30,10 @@ void LoadPresetSettingsDialog::create(HINSTANCE instance, HWND parent)
 void LoadPresetSettingsDialog::setPresetGuiOwner(Preset::PresetGuiOwner* owner)
 {
     presetOwner = owner;
+    presetList.clear();
+    // A screen without presets: the list must not offer another screen's.
     if (owner == nullptr)
         return;
-    presetList.clear();
     for (const PresetInfo& preset : owner->getPresetList())
         presetList.addItem(preset.name, preset.name);
 }
@@ -43,7 +45,8 @@ void LoadPresetSettingsDialog::showBatch()
         return;
     setPresetGuiOwner(presetOwner);
     presetList.setSelectedKey(settings->getPresetName());
-    markMixed(getWindow(), IDC_FS_PRESET, isMixed([](const LoadPresetSettingsType& s) { return s.getPresetName(); }));
+    markMixed(getWindow(), IDC_FS_PRESET,
+              isMixed([](const LoadPresetSettingsType& s) { return s.getPresetName(); }));
     show(true);
     setHelpOf(getWindow(), IDC_FS_PRESET, 0);
 }

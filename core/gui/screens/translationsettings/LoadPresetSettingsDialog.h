@@ -24,7 +24,7 @@ class LoadPresetSettingsDialog final
 
     LoadPresetSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
-    // Remembers the owner and lists its presets; without an owner the list keeps its items.
+    // Remembers the owner and lists its presets; without an owner the list is empty.
     void setPresetGuiOwner(Preset::PresetGuiOwner* owner);
     void showBatch() override;
 

@@ -25,7 +25,8 @@ const int MAX_ZONE = 127;
 const unsigned char NO_ZONE = 255;
 }  // namespace
 
-MidiTranslationDialog::MidiTranslationDialog(MidiInputPanel& owner, FunctionSettingsListener* settingsListener)
+MidiTranslationDialog::MidiTranslationDialog(MidiInputPanel& owner,
+                                             FunctionSettingsListener* settingsListener)
     : TranslationDialog(&owner.getGui(), settingsListener, {true, false, false})
     , screen(&owner)
     , channelList(owner.getGui().getGdiManager())
@@ -163,7 +164,8 @@ void MidiTranslationDialog::applyEdit(int id)
     else if (id == IDC_TS_D1 || id == IDC_TS_D2)
     {
         const MidiTranslationValue value = (id == IDC_TS_D1 ? d1Row : d2Row).read();
-        applyToBatch([id, &value](MidiSettingsType& s) { id == IDC_TS_D1 ? s.setD1(value) : s.setD2(value); });
+        applyToBatch(
+            [id, &value](MidiSettingsType& s) { id == IDC_TS_D1 ? s.setD1(value) : s.setD2(value); });
         markMixedValues();
     }
 }

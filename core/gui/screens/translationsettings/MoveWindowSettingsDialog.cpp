@@ -13,7 +13,8 @@ namespace TranslationSettingsWindow
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::MoveWindowSettingsType;
 
-MoveWindowSettingsDialog::MoveWindowSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* settingsListener)
+MoveWindowSettingsDialog::MoveWindowSettingsDialog(MidiInputPanel& screen,
+                                                   FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
     , xRow(screen.getGui().getGdiManager())
     , yRow(screen.getGui().getGdiManager())

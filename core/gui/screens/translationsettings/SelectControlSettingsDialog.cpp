@@ -86,7 +86,8 @@ void SelectControlSettingsDialog::showBatch()
     updateVisibility();
     markMixed(dialog, IDC_TS_TYPE,
               isMixed([](const SelectControlSettingsType& s) { return s.getType().getKind(); }));
-    markMixed(dialog, IDC_TS_ROW, isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().y; }));
+    markMixed(dialog, IDC_TS_ROW,
+              isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().y; }));
     markMixed(dialog, IDC_TS_COLUMN,
               isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().x; }));
     markMixed(dialog, IDC_TS_VALUE, isMixed([](const SelectControlSettingsType& s) { return s.getValue(); }));
@@ -100,7 +101,8 @@ void SelectControlSettingsDialog::showBatch()
 void SelectControlSettingsDialog::updateVisibility()
 {
     const HWND dialog = getWindow();
-    const bool specific = typeList.getSelectedIndex() >= 0 && typeList.getSelectedInt() == SelectControlType::ONE_CELL;
+    const bool specific =
+        typeList.getSelectedIndex() >= 0 && typeList.getSelectedInt() == SelectControlType::ONE_CELL;
     for (int id : {IDC_TS_ROW_LABEL, IDC_TS_ROW, IDC_TS_COLUMN_LABEL, IDC_TS_COLUMN})
         showItem(dialog, id, specific);
     valueRow.setVisible(valueRowShown);

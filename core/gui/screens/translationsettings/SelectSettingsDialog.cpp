@@ -89,7 +89,8 @@ void SelectSettingsDialog::showBatch()
     const MidiTranslationValue type = settings->getType();
     typeList.setSelectedInt(type.getMode());
     const int number = type.getNumber().getValue();
-    setIntByCode(dialog, IDC_TS_TYPE_NUMBER, type.getMode() == MidiTranslationValue::SPECIFIC ? number + 1 : number);
+    setIntByCode(dialog, IDC_TS_TYPE_NUMBER,
+                 type.getMode() == MidiTranslationValue::SPECIFIC ? number + 1 : number);
     valueRow.show(settings->getValue());
     updateVisibility();
     markMixedValues();
@@ -130,7 +131,8 @@ void SelectSettingsDialog::updateVisibility()
 void SelectSettingsDialog::markMixedValues()
 {
     const HWND dialog = getWindow();
-    markMixed(dialog, IDC_TS_TYPE, isMixed([](const SelectSettingsType& s) { return s.getType().getMode(); }));
+    markMixed(dialog, IDC_TS_TYPE,
+              isMixed([](const SelectSettingsType& s) { return s.getType().getMode(); }));
     markMixed(dialog, IDC_TS_TYPE_NUMBER,
               isMixed([](const SelectSettingsType& s) { return s.getType().getNumber(); }));
     valueRow.markMixed(isMixed([](const SelectSettingsType& s) { return s.getValue().getMode(); }),

@@ -13,8 +13,8 @@ namespace
 {
 using K = SettingsDialogKind;
 const std::array<int, 5> NONE = {0, 0, 0, 0, 0};
-const std::array<int, 5> MOVE_WINDOW_HELP = {IDS_MI_X_MODE_HELP, IDS_MI_X_HELP, IDS_MI_Y_MODE_HELP, IDS_MI_Y_HELP,
-                                             5273};
+const std::array<int, 5> MOVE_WINDOW_HELP = {IDS_MI_X_MODE_HELP, IDS_MI_X_HELP, IDS_MI_Y_MODE_HELP,
+                                             IDS_MI_Y_HELP, 5273};
 const std::array<int, 5> LOAD_PRESET_HELP = {5400, 0, 0, 0, 0};
 
 std::array<int, 5> onOffToggle(int on)

@@ -36,7 +36,8 @@ class TranslationKindHelp
     void setHelpOf(HWND dialog, int itemId, size_t position) const
     {
         if (helpKind != nullptr && position < helpKind->helpIds.size() && helpKind->helpIds[position] != 0)
-            FunctionSettingsWindow::SettingsDialogFields::setHelp(dialog, itemId, helpKind->helpIds[position]);
+            FunctionSettingsWindow::SettingsDialogFields::setHelp(dialog, itemId,
+                                                                  helpKind->helpIds[position]);
     }
 
   private:
@@ -46,7 +47,8 @@ class TranslationKindHelp
 // A dialog of the translation editor: it reports a change to the MIDI-input screen through the listener (the
 // settings window), which posts the selected events' configurations.
 template <class Settings>
-class TranslationDialog : public FunctionSettingsWindow::BatchSettingsDialog<Settings>, public TranslationKindHelp
+class TranslationDialog : public FunctionSettingsWindow::BatchSettingsDialog<Settings>,
+                          public TranslationKindHelp
 {
   protected:
     using Behaviour = typename FunctionSettingsWindow::BatchSettingsDialog<Settings>::Behaviour;

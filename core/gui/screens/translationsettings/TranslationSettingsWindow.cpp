@@ -1,5 +1,9 @@
 #include "gui/screens/translationsettings/TranslationSettingsWindow.h"
 
+#include "base/PelGuiIF.h"
+#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/shell/GuiMessages.h"
+#include "gui/shell/Skinner.h"
 #include "midiinput/midi/MidiActiveSensing.h"
 #include "midiinput/midi/MidiBusSelect.h"
 #include "midiinput/midi/MidiChannelPressure.h"
@@ -64,10 +68,6 @@
 #include "midiinput/switches/LoadLayerPreset.h"
 #include "midiinput/switches/LoadMidiInputPreset.h"
 #include "midiinput/switches/LoadOscillatorPreset.h"
-#include "base/PelGuiIF.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
 
 namespace Gui
 {
@@ -196,7 +196,8 @@ TranslationSettingsDialog& TranslationSettingsWindow::dialogOf(SettingsDialogKin
 TranslationSettingsDialog* TranslationSettingsWindow::choose(const TM::Translation& translation)
 {
     const TranslationKindInfo* kind = findTranslationKind(translation.getTypeName());
-    TranslationSettingsDialog& dialog = dialogOf(kind != nullptr ? kind->dialog : SettingsDialogKind::DO_NOTHING);
+    TranslationSettingsDialog& dialog =
+        dialogOf(kind != nullptr ? kind->dialog : SettingsDialogKind::DO_NOTHING);
     if (currentDialog == nullptr)
     {
         currentDialog = &dialog;
@@ -206,7 +207,8 @@ TranslationSettingsDialog* TranslationSettingsWindow::choose(const TM::Translati
     return currentDialog == &dialog ? &dialog : nullptr;
 }
 
-template <class Settings> void TranslationSettingsWindow::add(const TM::Translation& translation, Settings& settings)
+template <class Settings>
+void TranslationSettingsWindow::add(const TM::Translation& translation, Settings& settings)
 {
     TranslationSettingsDialog* dialog = choose(translation);
     if (auto* batch = dynamic_cast<FunctionSettingsWindow::BatchSettingsDialog<Settings>*>(dialog))
@@ -534,7 +536,8 @@ void TranslationSettingsWindow::visit(Translations::DoNothing& translation)
 
 void TranslationSettingsWindow::visit(Translations::LoadOscillatorPreset& translation)
 {
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getOscillatorPanelAsPresetGuiOwner());
+    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
+                                              gui->getOscillatorPanelAsPresetGuiOwner());
 }
 
 void TranslationSettingsWindow::visit(Translations::LoadLayerPreset& translation)
@@ -544,22 +547,26 @@ void TranslationSettingsWindow::visit(Translations::LoadLayerPreset& translation
 
 void TranslationSettingsWindow::visit(Translations::LoadControlPreset& translation)
 {
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getControlPanelAsPresetGuiOwner());
+    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
+                                              gui->getControlPanelAsPresetGuiOwner());
 }
 
 void TranslationSettingsWindow::visit(Translations::LoadJoystickInputPreset& translation)
 {
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getJoystickInputPanelAsPresetGuiOwner());
+    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
+                                              gui->getJoystickInputPanelAsPresetGuiOwner());
 }
 
 void TranslationSettingsWindow::visit(Translations::LoadMidiInputPreset& translation)
 {
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getMidiInputPanelAsPresetGuiOwner());
+    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
+                                              gui->getMidiInputPanelAsPresetGuiOwner());
 }
 
 void TranslationSettingsWindow::visit(Translations::LoadComputerInputPreset& translation)
 {
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getComputerInputPanelAsPresetGuiOwner());
+    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
+                                              gui->getComputerInputPanelAsPresetGuiOwner());
 }
 }  // namespace TranslationSettingsWindow
 }  // namespace MidiInput

@@ -67,7 +67,8 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     void startBatch();
     // The current dialog forgets its translations and stays current, so that the next batch still hides it.
     void clearBatch();
-    // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it changed.
+    // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it
+    // changed.
     void showCurrentDialog();
     // Without echo: the dialogs' edits.
     void functionSettingsChanged() override;
@@ -84,7 +85,8 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     SelectControlSettingsDialog& getSelectControlDialog() { return selectControlDialog; }
     MoveWindowSettingsDialog& getMoveWindowDialog() { return moveWindowDialog; }
 
-#define PEL_VISIT(Kind) void visit(Backend::MidiInput::TranslationManagement::Translations::Kind& translation) override;
+#define PEL_VISIT(Kind)                                                                                      \
+    void visit(Backend::MidiInput::TranslationManagement::Translations::Kind& translation) override;
     PEL_VISIT(MoveWindowTranslation)
     PEL_VISIT(SendControlData)
     PEL_VISIT(SetWidgetFocus)
@@ -160,7 +162,8 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     void addLoadPreset(const Backend::MidiInput::TranslationManagement::Translation& translation,
                        Settings& settings, Preset::PresetGuiOwner* owner);
     // Makes the kind's dialog current when none is; the dialog, or null for another dialog's kind.
-    TranslationSettingsDialog* choose(const Backend::MidiInput::TranslationManagement::Translation& translation);
+    TranslationSettingsDialog* choose(
+        const Backend::MidiInput::TranslationManagement::Translation& translation);
 
     PelGuiIF* gui;
     MidiInputPanel* screen;

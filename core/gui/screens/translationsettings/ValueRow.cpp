@@ -71,7 +71,8 @@ void ValueRow::setVisible(bool shown)
 void ValueRow::markMixed(bool modeMixed, bool numberMixed)
 {
     if (list.getWindow() != nullptr)
-        FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, GetDlgCtrlID(list.getWindow()), modeMixed);
+        FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, GetDlgCtrlID(list.getWindow()),
+                                                                modeMixed);
     FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, numberId, numberMixed);
 }
 }  // namespace TranslationSettingsWindow

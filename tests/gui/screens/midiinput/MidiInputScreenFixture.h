@@ -80,9 +80,18 @@ class MidiInputScreenFixture : public RunningCoreFixture
         return panel.getSettingsWindow().getMidiDialog();
     }
 
-    static MidiMessage controller(int number) { return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(number), 0, 0); }
-    static MidiMessage noteOn(int note) { return MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 0, 0); }
-    static MidiMessage noteOff(int note) { return MidiMessage(MidiMessage::NOTE_OFF, static_cast<char>(note), 0, 0); }
+    static MidiMessage controller(int number)
+    {
+        return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(number), 0, 0);
+    }
+    static MidiMessage noteOn(int note)
+    {
+        return MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 0, 0);
+    }
+    static MidiMessage noteOff(int note)
+    {
+        return MidiMessage(MidiMessage::NOTE_OFF, static_cast<char>(note), 0, 0);
+    }
     // The rule key of the lists' "All" input and channel.
     static MidiEvent anyEvent(const MidiMessage& message) { return MidiEvent(-1, -1, message); }
 
@@ -123,7 +132,8 @@ class MidiInputScreenFixture : public RunningCoreFixture
     static bool choose(ComboBox& list, int index)
     {
         const HWND field = list.getWindow();
-        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) != 0)
+        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) !=
+            0)
             return false;
         list.setSelectedIndex(index, true);
         TestSupport::pumpMessages();
@@ -158,11 +168,12 @@ class MidiInputScreenFixture : public RunningCoreFixture
             if (items[i].key == key)
                 list.setSelectedIndex(static_cast<int>(i), true);
         MSG msg = {};
-        while (PeekMessageA(&msg, nullptr, WidgetMessages::UD_COMBOBOXCHANGE, WidgetMessages::UD_COMBOBOXCHANGE,
-                            PM_REMOVE))
+        while (PeekMessageA(&msg, nullptr, WidgetMessages::UD_COMBOBOXCHANGE,
+                            WidgetMessages::UD_COMBOBOXCHANGE, PM_REMOVE))
             DispatchMessageA(&msg);
     }
-    // The backend's echoes waiting for the GUI, each as the number of configurations it carries; then handled.
+    // The backend's echoes waiting for the GUI, each as the number of configurations it carries; then
+    // handled.
     std::vector<size_t> takeEchoes()
     {
         barrier();
@@ -177,7 +188,10 @@ class MidiInputScreenFixture : public RunningCoreFixture
         TestSupport::pumpMessages();
         return sizes;
     }
-    static bool isMarked(HWND dialog, int itemId) { return GetPropA(GetDlgItem(dialog, itemId), "GRAYTEXT") != nullptr; }
+    static bool isMarked(HWND dialog, int itemId)
+    {
+        return GetPropA(GetDlgItem(dialog, itemId), "GRAYTEXT") != nullptr;
+    }
     static bool isShown(HWND window) { return window != nullptr && IsWindowVisible(window) != FALSE; }
     static int heightOf(HWND window)
     {
@@ -237,8 +251,8 @@ class MidiInputScreenFixture : public RunningCoreFixture
     }
     static PelMidiMessage incoming(const MidiMessage& message, char input = 0)
     {
-        return PelMidiMessage(message.getMessageType(), message.getD1(), message.getD2(), message.getChannel(), -1,
-                              PelMidiMessage::DEFAULT_ZONE, input, 0);
+        return PelMidiMessage(message.getMessageType(), message.getD1(), message.getD2(),
+                              message.getChannel(), -1, PelMidiMessage::DEFAULT_ZONE, input, 0);
     }
 
     std::unique_ptr<GuiTest::HostWindow> host;

@@ -2,12 +2,18 @@
 // over several events, copy and paste, and the backend's messages.
 
 #include "MidiInputScreenFixture.h"
-
+#include "base/OnOffToggle.h"
+#include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "gui/shell/WindowText.h"
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/midi/MidiTranslation.h"
+#include "midiinput/model/ChangeNoteToggleSettingsType.h"
 #include "midiinput/model/MidiSettingsType.h"
-
-#include "gui/shell/WindowText.h"
+#include "midiinput/model/MoveWindowSettingsType.h"
+#include "midiinput/model/OnOffToggleSettingsType.h"
+#include "midiinput/model/SelectControlSettingsType.h"
+#include "midiinput/model/SelectSettingsType.h"
+#include "support/GdiObjectCount.h"
 
 #include <cstdlib>
 
@@ -32,9 +38,15 @@ class MidiInputScreenTest : public MidiInputScreenFixture
             return "";
         return rule->getTranslation(index)->getTypeName();
     }
-    std::string eventName() { return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME); }
+    std::string eventName()
+    {
+        return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME);
+    }
     HWND panelItem(TranslationPanel& panel, int id) { return GetDlgItem(panel.getWindow(), id); }
-    static int helpOf(HWND control) { return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "HELP"))); }
+    static int helpOf(HWND control)
+    {
+        return static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(control, "HELP")));
+    }
 };
 
 TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControllerWhileItsConditionHolds)
@@ -49,7 +61,8 @@ TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControlle
     EXPECT_TRUE(mainPanel().getGrid().getCell(7).unused);
 
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "MidiControllerChange"; }));
     auto& dialog = midiDialog(eventPanel());
     ASSERT_TRUE(isShown(dialog.getWindow()));
     ASSERT_TRUE(chooseInt(dialog.getD1Row().getList(), MidiTranslationValue::SPECIFIC));
@@ -91,7 +104,8 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     clickKey(60);
     ASSERT_TRUE(isShown(settings().getNoteWindow().getWindow()));
     EXPECT_FALSE(isShown(settings().getEventWindow().getWindow()));
-    EXPECT_EQ("Note On Translation:", WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
+    EXPECT_EQ("Note On Translation:",
+              WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
     EXPECT_EQ("Note Off Translation:",
               WindowText::getDlgItemTextAsString(noteOffPanel().getWindow(), IDC_MI_CAPTION));
     RECT onRect = {};
@@ -99,6 +113,10 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     GetWindowRect(noteOnPanel().getWindow(), &onRect);
     GetWindowRect(noteOffPanel().getWindow(), &offRect);
     EXPECT_LT(onRect.top, offRect.top);
+    EXPECT_LE(onRect.bottom, offRect.top) << "the note-on panel grew with its dialog";
+    RECT settingsRect = {};
+    GetWindowRect(settings().getWindow(), &settingsRect);
+    EXPECT_LE(offRect.bottom, settingsRect.bottom) << "the settings panel grew with its window";
 
     ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "DoNothing"));
     ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60)))) == "DoNothing"; }));
@@ -141,7 +159,8 @@ TEST_F(MidiInputBatchTest, ThreeEventsOfOneKindShowTheFirstsValuesMarkTheDiffere
     selectThreeControllers();
     EXPECT_EQ("-----", eventName());
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
     // The second one alone gets zone 5 and D2 "Specific".
     clickCell(2);
     auto& dialog = midiDialog(eventPanel());
@@ -178,7 +197,8 @@ TEST_F(MidiInputBatchTest, MixedKindsShowNoDialogAndAKindChoiceGoesToTheDifferin
 {
     selectThreeControllers();
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(3)))) == "MidiControllerChange"; }));
     clickCell(1);
     setText(midiDialog(eventPanel()).getWindow(), IDC_TS_ZONE, "9");
     clickCell(2);
@@ -192,9 +212,11 @@ TEST_F(MidiInputBatchTest, MixedKindsShowNoDialogAndAKindChoiceGoesToTheDifferin
     EXPECT_FALSE(isShown(midiDialog(eventPanel()).getWindow()));
 
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(2)))) == "MidiControllerChange"; }));
     EXPECT_EQ(8, midiSettings(backendRule(anyEvent(controller(1))).get())->getZone()) << "kept its settings";
-    EXPECT_EQ(255, midiSettings(backendRule(anyEvent(controller(2))).get())->getZone()) << "a new translation";
+    EXPECT_EQ(255, midiSettings(backendRule(anyEvent(controller(2))).get())->getZone())
+        << "a new translation";
     EXPECT_FALSE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
     EXPECT_TRUE(isShown(midiDialog(eventPanel()).getWindow()));
     EXPECT_GT(heightOf(eventPanel().getSettingsWindow().getWindow()), 0);
@@ -410,15 +432,18 @@ TEST_F(MidiInputScreenTest, EveryKindShowsTheDialogOfItsSettingsWithTheKindsHelp
     using namespace Gui::MidiInput::TranslationSettingsWindow;
     TranslationSettingsWindow& editor = eventPanel().getSettingsWindow();
     const std::pair<int, TranslationSettingsDialog*> dialogs[] = {
-        {196, &editor.getMidiDialog()},           {187, &editor.getOnOffToggleDialog()},
-        {227, &editor.getSelectDialog()},         {190, &editor.getLoadPresetDialog()},
-        {218, &editor.getChangeBooleanDialog()},  {219, &editor.getChangeNoteToggleDialog()},
-        {229, &editor.getSelectControlDialog()},  {230, &editor.getMoveWindowDialog()}};
-    const std::pair<int, HWND> windows[] = {
-        {196, editor.getMidiDialog().getWindow()},          {187, editor.getOnOffToggleDialog().getWindow()},
-        {227, editor.getSelectDialog().getWindow()},        {190, editor.getLoadPresetDialog().getWindow()},
-        {218, editor.getChangeBooleanDialog().getWindow()}, {219, editor.getChangeNoteToggleDialog().getWindow()},
-        {229, editor.getSelectControlDialog().getWindow()}, {230, editor.getMoveWindowDialog().getWindow()}};
+        {196, &editor.getMidiDialog()},          {187, &editor.getOnOffToggleDialog()},
+        {227, &editor.getSelectDialog()},        {190, &editor.getLoadPresetDialog()},
+        {218, &editor.getChangeBooleanDialog()}, {219, &editor.getChangeNoteToggleDialog()},
+        {229, &editor.getSelectControlDialog()}, {230, &editor.getMoveWindowDialog()}};
+    const std::pair<int, HWND> windows[] = {{196, editor.getMidiDialog().getWindow()},
+                                            {187, editor.getOnOffToggleDialog().getWindow()},
+                                            {227, editor.getSelectDialog().getWindow()},
+                                            {190, editor.getLoadPresetDialog().getWindow()},
+                                            {218, editor.getChangeBooleanDialog().getWindow()},
+                                            {219, editor.getChangeNoteToggleDialog().getWindow()},
+                                            {229, editor.getSelectControlDialog().getWindow()},
+                                            {230, editor.getMoveWindowDialog().getWindow()}};
     ASSERT_EQ(64u, eventPanel().getKindList().getItems().size());
     ASSERT_EQ(64u, std::size(KIND_CASES));
     clickCell(30);
@@ -479,7 +504,8 @@ class MidiInputMessagesTest : public MidiInputScreenTest
     }
     void postMap(const MidiEventConfigurationMap& map)
     {
-        Gui::MidiInput::MidiInputGuiMessageManager::postMidiEventConfigurationMap(gui->getWindowHandle(), map);
+        Gui::MidiInput::MidiInputGuiMessageManager::postMidiEventConfigurationMap(gui->getWindowHandle(),
+                                                                                  map);
         TestSupport::pumpMessages();
     }
 };
@@ -517,7 +543,8 @@ TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
         clickCell(52);
     });
     ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
-    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(52)))) == "MidiControllerChange"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return kindOf(screenRule(anyEvent(controller(52)))) == "MidiControllerChange"; }));
     auto& dialog = midiDialog(eventPanel());
     ASSERT_TRUE(isShown(dialog.getWindow()));
 
@@ -581,5 +608,361 @@ TEST_F(MidiInputMessagesTest, ASelectedOnlyPresetHoldsNoteOnThenNoteOffAndPLoads
     EXPECT_EQ(0, settings().getTranslationIndex());
     EXPECT_EQ("MidiNoteOn", noteOnPanel().getKindList().getSelectedKey());
     EXPECT_EQ("MidiNoteOn", kindOf(backendRule(anyEvent(noteOn(64))).get()));
+}
+}  // namespace
+
+namespace
+{
+class MidiInputFunctionMenuTest : public MidiInputScreenTest
+{
+  protected:
+    // Chooses the function menu's entry at the position through the F button.
+    void chooseFunction(int position)
+    {
+        GuiTest::DuringModalLoop chooseEntry([position] { GuiTest::chooseOpenMenuItem(position); });
+        clickButton(mainPanel().getFunctionButton().getWindow());
+    }
+    void giveKind(int number, const char* kind)
+    {
+        // A click on the only selected cell would deselect it.
+        if (!mainPanel().getGrid().getCell(number).selected || mainPanel().isSeveralSelected())
+            clickCell(number);
+        ASSERT_TRUE(chooseKey(eventPanel().getKindList(), kind));
+        ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(number)))) == kind; }));
+    }
+    static constexpr int SELECT_ALL_NOTES = 1;
+    static constexpr int SELECT_ALL_NON_NOTES = 2;
+    static constexpr int COPY = 5;
+    static constexpr int PASTE = 6;
+};
+
+TEST_F(MidiInputFunctionMenuTest, PasteGivesFurtherEventsTheLastCopyAndNothingWithoutCopies)
+{
+    giveKind(1, "ShowHelp");
+    giveKind(2, "ShowLayer");
+    clickCell(5);
+    chooseFunction(PASTE);
+    EXPECT_TRUE(takeEchoes().empty()) << "nothing copied, nothing posted";
+    EXPECT_EQ(nullptr, backendRule(anyEvent(controller(5))));
+
+    clickCell(1);
+    withKeysDown({VK_CONTROL}, [&] { clickCell(2); });
+    chooseFunction(COPY);
+    ASSERT_EQ(2u, screen().getNonNoteBuffer().size());
+    EXPECT_TRUE(screen().getNoteOnBuffer().empty());
+    clickCell(5);
+    withKeysDown({VK_CONTROL}, [&] {
+        clickCell(6);
+        clickCell(7);
+    });
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "ShowLayer"; }));
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(anyEvent(controller(5))).get()));
+    EXPECT_EQ("ShowLayer", kindOf(backendRule(anyEvent(controller(6))).get()));
+    EXPECT_EQ("ShowLayer", kindOf(backendRule(anyEvent(controller(7))).get()));
+    EXPECT_FALSE(mainPanel().getGrid().getCell(7).unused);
+
+    // A key takes a non-note copy as its note-on rule; its note-off rule stays as it was.
+    clickCell(1);
+    chooseFunction(COPY);
+    clickKey(48);
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(48)))) == "ShowHelp"; }));
+    EXPECT_EQ(nullptr, backendRule(anyEvent(noteOff(48))));
+}
+
+TEST_F(MidiInputFunctionMenuTest, KeysCopyBothTheirRulesAndTheMenuSelectsNotesOrNonNotes)
+{
+    clickKey(60);
+    ASSERT_TRUE(chooseKey(noteOnPanel().getKindList(), "MidiNoteOff"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOn(60)))) == "MidiNoteOff"; }));
+    ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "DoNothing"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60)))) == "DoNothing"; }));
+    chooseFunction(COPY);
+    ASSERT_EQ(1u, screen().getNoteOnBuffer().size());
+    ASSERT_EQ(1u, screen().getNoteOffBuffer().size());
+    EXPECT_TRUE(screen().getNonNoteBuffer().empty());
+
+    clickKey(72);
+    chooseFunction(PASTE);
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(72)))) == "DoNothing"; }));
+    EXPECT_EQ("MidiNoteOff", kindOf(backendRule(anyEvent(noteOn(72))).get()));
+
+    chooseFunction(SELECT_ALL_NON_NOTES);
+    EXPECT_TRUE(mainPanel().getGrid().getCell(0).selected);
+    EXPECT_TRUE(mainPanel().getGrid().getCell(CcCtl::CELL_COUNT - 1).selected);
+    EXPECT_FALSE(mainPanel().getKeyboard().isAnySelected());
+    EXPECT_TRUE(isShown(settings().getEventWindow().getWindow()));
+    chooseFunction(SELECT_ALL_NOTES);
+    EXPECT_FALSE(mainPanel().getGrid().isAnySelected());
+    EXPECT_TRUE(mainPanel().getKeyboard().getKey(0).selected);
+    EXPECT_TRUE(mainPanel().getKeyboard().getKey(127).selected);
+    EXPECT_TRUE(isShown(settings().getNoteWindow().getWindow()));
+}
+
+TEST_F(MidiInputScreenTest, TheListsFollowThePortsAndEditTheRulesOfTheirInputAndChannel)
+{
+    Backend::MidiEngine::MidiInputPort keys;
+    keys.index = 0;
+    keys.name = "Keys";
+    keys.enabled = true;
+    keys.exists = true;
+    Backend::MidiEngine::MidiInputPort pads = keys;
+    pads.index = 1;
+    pads.name = "Pads";
+    pads.enabled = false;
+    messages().sendSetMidiInputPorts({keys, pads});
+    ASSERT_TRUE(afterEcho([&] { return mainPanel().getInputList().getItems().size() == 3; }));
+    EXPECT_EQ("Pads (Not Enabled)", mainPanel().getInputList().getItems()[2].text);
+    const HWND indicator = mainPanel().getEnabledButton().getWindow();
+    const auto indicatorColour = [&] { return GetPropA(indicator, "COLOR"); };
+    const HANDLE plain = indicatorColour();
+
+    clickCell(9);
+    ASSERT_TRUE(chooseInt(mainPanel().getInputList(), 1));
+    EXPECT_NE(plain, indicatorColour()) << "red for a disabled input";
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), 2));
+    EXPECT_TRUE(mainPanel().getGrid().getCell(9).selected) << "the selection stays";
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "ShowHelp"));
+    const MidiEvent padsChannel3(1, 2, controller(9));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(padsChannel3)) == "ShowHelp"; }));
+    EXPECT_EQ("ShowHelp", kindOf(backendRule(padsChannel3).get()));
+    EXPECT_EQ(nullptr, backendRule(anyEvent(controller(9))));
+
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
+    EXPECT_TRUE(mainPanel().getGrid().getCell(9).unused) << "the marks of input 2, all channels";
+    EXPECT_EQ("Unchanged", eventPanel().getKindList().getSelectedKey());
+
+    messages().sendSetMidiInputPorts({keys});
+    ASSERT_TRUE(afterEcho([&] { return mainPanel().getInputList().getItems().size() == 2; }));
+    EXPECT_EQ(-1, mainPanel().getInput()) << "a port gone leaves All chosen";
+    EXPECT_EQ("All", WindowText::getWindowTextAsString(mainPanel().getInputList().getWindow()));
+    ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
+    EXPECT_EQ(plain, indicatorColour());
+}
+}  // namespace
+
+namespace
+{
+class MidiInputDialogsTest : public MidiInputFunctionMenuTest
+{
+  protected:
+    Gui::MidiInput::TranslationSettingsWindow::TranslationSettingsWindow& editor()
+    {
+        return eventPanel().getSettingsWindow();
+    }
+    template <class Settings> const Settings* stored(int number)
+    {
+        storedRule = backendRule(anyEvent(controller(number)));
+        if (!storedRule || storedRule->getTranslationCount() == 0)
+            return nullptr;
+        return dynamic_cast<const Settings*>(storedRule->getTranslation(0));
+    }
+    std::unique_ptr<Configuration> storedRule;
+};
+
+TEST_F(MidiInputDialogsTest, TheMidiDialogStoresZoneOutputChannelAndDataAsTyped)
+{
+    giveKind(11, "MidiNoteOn");
+    const HWND dialog = midiDialog(eventPanel()).getWindow();
+    EXPECT_EQ("", WindowText::getDlgItemTextAsString(dialog, IDC_TS_ZONE)) << "no zone";
+    EXPECT_EQ("Default",
+              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
+    EXPECT_EQ("Default",
+              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
+    struct Zone
+    {
+        const char* typed;
+        int stored;
+    };
+    for (const Zone& z : {Zone{"1", 0}, Zone{"127", 126}, Zone{"", 255}, Zone{"200", 255}, Zone{"0", 255},
+                          Zone{"x", 255}, Zone{"-3", 255}})
+    {
+        SCOPED_TRACE(z.typed);
+        setText(dialog, IDC_TS_ZONE, z.typed);
+        ASSERT_NE(nullptr, stored<MidiSettingsType>(11));
+        EXPECT_EQ(z.stored, stored<MidiSettingsType>(11)->getZone());
+    }
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getChannelList(), -2));
+    EXPECT_EQ(-2, stored<MidiSettingsType>(11)->getChannel().getChannel());
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getChannelList(), 0));
+    EXPECT_EQ(0, stored<MidiSettingsType>(11)->getChannel().getChannel());
+
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::D1_RELATIVE));
+    ASSERT_TRUE(afterEcho([&] { return isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
+    setText(dialog, IDC_TS_D1, "-12");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(true, -12)),
+              stored<MidiSettingsType>(11)->getD1());
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::USE_D2));
+    ASSERT_TRUE(afterEcho([&] { return !isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::USE_D2, RelativeFixedValue(false, 0)),
+              stored<MidiSettingsType>(11)->getD1());
+}
+
+TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOne)
+{
+    using Backend::MidiInput::TranslationManagement::SelectSettingsType;
+    auto& select = editor().getSelectDialog();
+    const HWND dialog = select.getWindow();
+    giveKind(12, "ChangeProgram");
+    ASSERT_TRUE(isShown(dialog));
+    const RECT valueLabel =
+        Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL);
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
+
+    giveKind(12, "ChangeTempo");
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_VALUE_MODE)));
+    EXPECT_LT(Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left,
+              valueLabel.left);
+
+    giveKind(12, "DataSelectLayer");
+    EXPECT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE)));
+    EXPECT_EQ(valueLabel.left,
+              Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left);
+    EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE))) << "no value row, whatever the list held";
+    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE_NUMBER)));
+    struct Item
+    {
+        const char* typed;
+        int stored;
+    };
+    for (const Item& item : {Item{"4", 3}, Item{"1", 0}, Item{"0", 0}, Item{"", 0}, Item{"-5", 0}})
+    {
+        SCOPED_TRACE(item.typed);
+        setText(dialog, IDC_TS_TYPE_NUMBER, item.typed);
+        ASSERT_NE(nullptr, stored<SelectSettingsType>(12));
+        EXPECT_EQ(
+            MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, item.stored)),
+            stored<SelectSettingsType>(12)->getType());
+    }
+    // The relative modes keep the amount as typed.
+    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::D1_RELATIVE));
+    setText(dialog, IDC_TS_TYPE_NUMBER, "-2");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(false, -2)),
+              stored<SelectSettingsType>(12)->getType());
+    clickCell(13);
+    clickCell(12);
+    EXPECT_EQ("-2", WindowText::getDlgItemTextAsString(dialog, IDC_TS_TYPE_NUMBER));
+}
+
+TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
+{
+    using namespace Backend::MidiInput::TranslationManagement;
+    giveKind(14, "ShowLayer");
+    giveKind(15, "ShowLayer");
+    auto& onOff = editor().getOnOffToggleDialog();
+    clickButton(GetDlgItem(onOff.getWindow(), 1001));
+    clickCell(14);
+    withKeysDown({VK_CONTROL}, [&] { clickCell(15); });
+    EXPECT_NE(nullptr, GetPropA(GetDlgItem(onOff.getWindow(), 1003), "GRAYTEXT")) << "ON and TOGGLE differ";
+    clickButton(GetDlgItem(onOff.getWindow(), 1002));
+    EXPECT_EQ(nullptr, GetPropA(GetDlgItem(onOff.getWindow(), 1003), "GRAYTEXT"));
+    EXPECT_EQ(OnOffToggle::OFF, stored<OnOffToggleSettingsType>(14)->getType().getMode());
+    EXPECT_EQ(OnOffToggle::OFF, stored<OnOffToggleSettingsType>(15)->getType().getMode());
+
+    giveKind(16, "SelectControl");
+    auto& selectControl = editor().getSelectControlDialog();
+    ASSERT_TRUE(chooseInt(selectControl.getTypeList(), 5));
+    ASSERT_TRUE(chooseInt(selectControl.getRowList(), 2));
+    ASSERT_TRUE(chooseInt(selectControl.getColumnList(), 5));
+    EXPECT_EQ(Cell(5, 2), stored<SelectControlSettingsType>(16)->getType().getCell()) << "row 3, column 6";
+    EXPECT_TRUE(isShown(GetDlgItem(selectControl.getWindow(), IDC_TS_ROW)));
+    ASSERT_TRUE(chooseInt(selectControl.getTypeList(), 4));
+    EXPECT_FALSE(isShown(GetDlgItem(selectControl.getWindow(), IDC_TS_ROW)));
+    EXPECT_EQ(Cell(0, 0), stored<SelectControlSettingsType>(16)->getType().getCell());
+
+    giveKind(17, "MoveWindowTranslation");
+    auto& move = editor().getMoveWindowDialog();
+    clickButton(move.getCurrentButton().getWindow());
+    const WindowsLib::Rect position = gui->getMainWindowPosition();
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.left)),
+              stored<MoveWindowSettingsType>(17)->getX());
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.top)),
+              stored<MoveWindowSettingsType>(17)->getY());
+    setText(move.getWindow(), IDC_TS_X, "-20");
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(true, -20)),
+              stored<MoveWindowSettingsType>(17)->getX());
+
+    giveKind(18, "ChangeLayerNoteToggle");
+    auto& noteToggle = editor().getChangeNoteToggleDialog();
+    clickButton(GetDlgItem(noteToggle.getWindow(), 1064));
+    EXPECT_EQ(2, stored<ChangeNoteToggleSettingsType>(18)->getValue().getMode());
+}
+}  // namespace
+
+namespace
+{
+TEST_F(MidiInputDialogsTest, SelectingAndEditingKeepsTheGdiObjectsAndEveryTextItUsesExists)
+{
+    giveKind(20, "MidiControllerChange");
+    giveKind(21, "ChangeProgram");
+    const auto cycle = [&] {
+        clickCell(20);
+        clickCell(21);
+        clickKey(60);
+        withKeysDown({VK_CONTROL}, [&] { clickKey(62); });
+        clickCell(20);
+        withKeysDown({VK_CONTROL}, [&] { clickCell(21); });
+        clickCell(21);
+    };
+    cycle();
+    cycle();
+    const int before = Support::countGdiObjects();
+    for (int i = 0; i < 20; ++i)
+        cycle();
+    EXPECT_EQ(before, Support::countGdiObjects());
+
+    const HMENU menu = mainPanel().getFunctionMenu().getMenu();
+    const UINT commands[] = {ID_MI_EDIT_PRESETS,  ID_MI_SELECT_ALL_NOTES, ID_MI_SELECT_ALL_NON_NOTES,
+                             ID_MI_INVERT_NOTES,  ID_MI_INVERT_NON_NOTES, ID_MI_COPY_SETTINGS,
+                             ID_MI_PASTE_SETTINGS};
+    ASSERT_EQ(7, GetMenuItemCount(menu));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(commands[i], GetMenuItemID(menu, i));
+    std::vector<int> texts = {IDS_MI_GRID_HELP,          IDS_MI_KEYBOARD_HELP,   IDS_MI_ENABLED_HELP,
+                              IDS_MI_PRESETS_HELP,       IDS_MI_FUNCTIONS_HELP,  IDS_MI_INPUT_LIST_HELP,
+                              IDS_MI_CHANNEL_LIST_HELP,  IDS_MI_PREVIOUS_HELP,   IDS_MI_NEXT_HELP,
+                              IDS_MI_CONDITION_HELP,     IDS_MI_ZONE_FIRST_HELP, IDS_MI_OUT_FIRST_HELP,
+                              IDS_MI_CHANNEL_FIRST_HELP, IDS_MI_D1_FIRST_HELP,   IDS_MI_D2_FIRST_HELP};
+    for (const KindCase& c : KIND_CASES)
+    {
+        texts.push_back(c.helpId);
+        if (c.controlHelpId != 0)
+            texts.push_back(c.controlHelpId);
+    }
+    for (const auto& kind : Gui::MidiInput::TranslationSettingsWindow::translationKinds())
+        for (int id : kind.helpIds)
+            if (id != 0)
+                texts.push_back(id);
+    for (int id : texts)
+    {
+        char text[16] = {};
+        EXPECT_GT(LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text),
+                  0)
+            << id;
+    }
+}
+}  // namespace
+
+namespace
+{
+TEST_F(MidiInputDialogsTest, ChoosingTheKindShownPostsNothingAndTheDialogStillEdits)
+{
+    giveKind(22, "MidiControllerChange");
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "MidiControllerChange"));
+    EXPECT_TRUE(takeEchoes().empty());
+    setText(midiDialog(eventPanel()).getWindow(), IDC_TS_ZONE, "4");
+    ASSERT_NE(nullptr, stored<MidiSettingsType>(22));
+    EXPECT_EQ(3, stored<MidiSettingsType>(22)->getZone());
+    // "Do Nothing" past the end of the list changes nothing either.
+    clickButton(settings().getNextButton().getWindow());
+    clickButton(settings().getNextButton().getWindow());
+    ASSERT_EQ(1, settings().getTranslationIndex());
+    ASSERT_TRUE(chooseKey(eventPanel().getKindList(), "DoNothing"));
+    EXPECT_TRUE(takeEchoes().empty());
+    EXPECT_EQ(1u, stored<MidiSettingsType>(22) != nullptr ? storedRule->getTranslationCount() : 0u);
 }
 }  // namespace
