@@ -137,7 +137,11 @@ void FunctionSettingsWindow::showCurrentDialog()
     const HWND window = getWindow();
     if (window == nullptr)
         return;
-    const int height = currentDialog != nullptr ? currentDialog->getHeight() : 0;
+    fitToHeight(window, currentDialog != nullptr ? currentDialog->getHeight() : 0);
+}
+
+void FunctionSettingsWindow::fitToHeight(HWND window, int height)
+{
     RECT rect = {};
     GetWindowRect(window, &rect);
     if (height == rect.bottom - rect.top)

@@ -145,6 +145,8 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
     void clearBatch();
     // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it changed.
     void showCurrentDialog();
+    // Gives the window the height of its shown dialog (0 without one) and tells its parent, which lays out again.
+    static void fitToHeight(HWND window, int height);
     // A whole batch: clearBatch, then, when every function is of one kind, each visited (null as
     // NoFunction), then showCurrentDialog. Functions of different kinds show no dialog.
     void editFunctions(const std::vector<Backend::FunctionManagement::Function*>& functions);

@@ -1,6 +1,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsWindow.h"
 
 #include "base/PelGuiIF.h"
+#include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/Skinner.h"
@@ -150,14 +151,8 @@ void TranslationSettingsWindow::showCurrentDialog()
     const HWND window = getWindow();
     if (window == nullptr)
         return;
-    const int height = currentDialog != nullptr ? currentDialog->getHeight() : 0;
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    if (height == rect.bottom - rect.top)
-        return;
-    SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, height,
-                 SWP_ASYNCWINDOWPOS | SWP_NOZORDER | SWP_NOMOVE);
-    PostMessageA(GetParent(window), GuiMessages::MSG_SIZE_CHANGED, 0, 0);
+    FunctionSettingsWindow::FunctionSettingsWindow::fitToHeight(
+        window, currentDialog != nullptr ? currentDialog->getHeight() : 0);
 }
 
 void TranslationSettingsWindow::functionSettingsChanged()
