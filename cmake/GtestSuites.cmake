@@ -1,9 +1,12 @@
 # Run by ctest before the tests: lists the test program's cases and adds one test per suite. Under Wine each
 # process start costs most of a second, so a process per case spent most of the run starting programs.
 # Expects PEL_SUITES_EXE, PEL_SUITES_EMULATOR, PEL_SUITES_DIR, PEL_SUITES_FILE, PEL_SUITES_TIMEOUT (per case),
-# PEL_SUITES_ENV and PEL_SUITES_LOCK (may be empty).
+# PEL_SUITES_ENV, PEL_SUITES_DISPLAY (true when each suite takes a display lane) and PEL_SUITES_SETTINGS (the
+# file that sets them: the list is made again when it changed).
 
-if(NOT EXISTS "${PEL_SUITES_FILE}" OR NOT "${PEL_SUITES_FILE}" IS_NEWER_THAN "${PEL_SUITES_EXE}")
+if(NOT EXISTS "${PEL_SUITES_FILE}" OR NOT "${PEL_SUITES_FILE}" IS_NEWER_THAN "${PEL_SUITES_EXE}"
+   OR NOT "${PEL_SUITES_FILE}" IS_NEWER_THAN "${PEL_SUITES_SETTINGS}"
+   OR NOT "${PEL_SUITES_FILE}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
     execute_process(
         COMMAND ${PEL_SUITES_EMULATOR} "${PEL_SUITES_EXE}" --gtest_list_tests
         WORKING_DIRECTORY "${PEL_SUITES_DIR}"
@@ -40,8 +43,8 @@ if(NOT EXISTS "${PEL_SUITES_FILE}" OR NOT "${PEL_SUITES_FILE}" IS_NEWER_THAN "${
                     "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${PEL_SUITES_DIR}]==]"
                     " FIXTURES_REQUIRED wine TIMEOUT ${timeout} ENVIRONMENT [==[${PEL_SUITES_ENV}]==]"
                     " LABELS [==[${program}]==]")
-                if(PEL_SUITES_LOCK)
-                    string(APPEND content " RESOURCE_LOCK ${PEL_SUITES_LOCK}")
+                if(PEL_SUITES_DISPLAY)
+                    string(APPEND content " RESOURCE_GROUPS display:1")
                 endif()
                 string(APPEND content ")\n")
             endif()

@@ -25,25 +25,40 @@ if [ -z "${PEL_SKIP32:-}" ]; then
     [ -z "$skipped32" ] || echo "$skipped32"
 fi
 
-# Window tests need a display: use a private Xvfb when there is none.
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+# Window tests run on display lanes, a display each (the first is $DISPLAY when there is one) with a Wine prefix
+# of its own, so that several run at once: one lane per core, three at most (PEL_DISPLAY_LANES sets the count).
+lanes=${PEL_DISPLAY_LANES:-$((PEL_JOBS < 3 ? PEL_JOBS : 3))}
+[ "$lanes" -ge 1 ] 2>/dev/null || lanes=1
+xvfb_pids=()
+cleanup() { [ ${#xvfb_pids[@]} -eq 0 ] || kill "${xvfb_pids[@]}" 2>/dev/null || true; }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 120); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        break
+displays=()
+[ -z "${DISPLAY:-}" ] || displays+=("$DISPLAY")
+for n in $(seq 90 130); do
+    [ ${#displays[@]} -lt "$lanes" ] || break
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pids+=($!)
+    displays+=(":$n")
+done
+export DISPLAY=${displays[0]}
+export PEL_LANE_DISPLAYS="${displays[*]}"
+lane_spec() {
+    local ids="" i
+    for ((i = 0; i < ${#displays[@]}; ++i)); do
+        ids+="${ids:+, }{\"id\": \"$i\", \"slots\": 1}"
     done
-fi
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": [%s]}]}\n' "$ids" >"$1/display-lanes-run.json"
+    echo "$1/display-lanes-run.json"
+}
 
 status=0
-(cd "$PEL_BUILD64" && ctest --output-on-failure -j "$PEL_JOBS" "$@") || status=1
+spec=$(lane_spec "$PEL_BUILD64")
+(cd "$PEL_BUILD64" && ctest --output-on-failure -j "$PEL_JOBS" --resource-spec-file "$spec" "$@") || status=1
 if [ -n "$run32" ]; then
     echo "32-bit core tests:"
-    (cd "$PEL_BUILD32" && ctest --output-on-failure -j "$PEL_JOBS" "$@") || status=1
+    spec=$(lane_spec "$PEL_BUILD32")
+    (cd "$PEL_BUILD32" && ctest --output-on-failure -j "$PEL_JOBS" --resource-spec-file "$spec" "$@") || status=1
 fi
 [ -z "$skipped32" ] || echo "$skipped32"
 exit "$status"

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # init PREFIX: create the Wine prefix once (safe to call from several processes at once).
-# start PREFIX: init, then keep a wineserver alive for the run.
-# stop PREFIX: stop that wineserver.
+# start PREFIX: init, then keep a wineserver alive for the run; the same for PREFIX-laneN, a copy of PREFIX,
+#   for each further display lane that PEL_LANE_DISPLAYS names (N = 1, 2...).
+# stop PREFIX: stop those wineservers.
 # Wine's processes never get the descriptor of the lock below (fd 9): a server would hold the lock for life.
 set -euo pipefail
 action=${1:?init, start or stop}
-export WINEPREFIX=${2:?wine prefix}
+main_prefix=${2:?wine prefix}
+export WINEPREFIX=$main_prefix
 export WINEDEBUG=-all
+# shellcheck disable=SC2086
+lanes=$(printf '%s\n' ${PEL_LANE_DISPLAYS:-x} | wc -l)
 
+# init_prefix [SOURCE]: a copy of the SOURCE prefix when it is given (seconds, where wineboot takes much longer).
 init_prefix() {
     mkdir -p "$(dirname "$WINEPREFIX")"
     (
         flock 9
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            mkdir -p "$WINEPREFIX"
-            wineboot -i </dev/null >/dev/null 2>&1 9>&-
+            if [ -n "${1:-}" ]; then
+                rm -rf "$WINEPREFIX" "$WINEPREFIX.copy"
+                cp -a --reflink=auto "$1" "$WINEPREFIX.copy"
+                mv "$WINEPREFIX.copy" "$WINEPREFIX"
+            else
+                mkdir -p "$WINEPREFIX"
+                wineboot -i </dev/null >/dev/null 2>&1 9>&-
+            fi
         fi
         # Without a window manager (Xvfb) Wine waits two seconds for each managed window it hides or destroys;
         # the test windows need no window manager.
@@ -24,22 +35,39 @@ init_prefix() {
     ) 9>"$WINEPREFIX.lock"
 }
 
+# start_server: a server left by wineboot or test discovery would hold a test's output pipe open when it
+# lingers; it is replaced with one persistent server detached from every pipe.
+start_server() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    # The first program starts Wine's services, which would otherwise inherit a test's pipes.
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
 case "$action" in
 init)
     init_prefix
     ;;
 start)
     init_prefix
-    # A server left by wineboot or test discovery would hold a test's output pipe open when it
-    # lingers; replace it with one persistent server detached from every pipe.
+    # The copies are made while no server writes the prefix.
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    wineserver -p </dev/null >/dev/null 2>&1
-    # The first program starts Wine's services, which would otherwise inherit a test's pipes.
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    for ((lane = 1; lane < lanes; ++lane)); do
+        WINEPREFIX=$main_prefix-lane$lane init_prefix "$main_prefix"
+    done
+    for ((lane = 0; lane < lanes; ++lane)); do
+        WINEPREFIX=$main_prefix
+        [ "$lane" -eq 0 ] || WINEPREFIX=$main_prefix-lane$lane
+        start_server
+    done
     ;;
 stop)
-    wineserver -k 2>/dev/null || true
+    for prefix in "$main_prefix" "$main_prefix"-lane*; do
+        [ -d "$prefix" ] || continue
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
     ;;
 *)
     echo "usage: $0 init|start|stop PREFIX" >&2

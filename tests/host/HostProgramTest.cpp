@@ -355,8 +355,8 @@ TEST_F(HostProgramTest, ASecondStartBringsTheFirstForwardAndEnds)
     const HWND other = CreateWindowExA(0, "STATIC", "In front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 400,
                                        200, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, other);
-    SetForegroundWindow(other);
-    ASSERT_EQ(other, GetForegroundWindow());
+    // The frame's own activation may still be under way; ask until the window is in front.
+    ASSERT_TRUE(TestSupport::bringToFront(other));
 
     ProgramProcess second;
     ASSERT_TRUE(second.isStarted());
@@ -722,8 +722,7 @@ class KeyLogHelper
 
     bool bringToFront()
     {
-        SetForegroundWindow(window);
-        return pumpUntil([&] { return GetForegroundWindow() == window; });
+        return pumpUntil(TestSupport::ForegroundRequest(window));
     }
 
     // Types the key with the helper in front; true when the helper got it.

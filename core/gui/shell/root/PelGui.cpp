@@ -158,7 +158,6 @@ void PelGui::create(HWND host)
 {
     traceCall(__FILE__, __LINE__, "Gui::PelGui::create", "IN");
     comInitialized = SUCCEEDED(CoInitialize(nullptr));
-    Skinner::startHook();
     master.setThreadId(GetCurrentThreadId());
     hostWindow = host;
     const HINSTANCE instance = Backend::PelUtils::getDllInstance();
@@ -188,6 +187,9 @@ void PelGui::create(HWND host)
         if (position.x >= 0 && position.y >= 0)
             moveWindow(RelativeFixedValue(false, position.x), RelativeFixedValue(false, position.y));
     }
+    // The hook only frames popup menus, and none opens while the windows are made: installed after them, the
+    // hundreds of messages sent while making them do not pass through it (under Wine, three server calls each).
+    Skinner::startHook();
     pel->setGuiWindowHandle(guiWindow);
     traceCall(__FILE__, __LINE__, "Gui::PelGui::create", "OUT");
 }
@@ -377,11 +379,12 @@ Button& PelGui::getMiniButton(int id)
 
 void PelGui::destroy()
 {
+    // Removed first for the same reason it is installed last.
+    Skinner::endHook();
     if (guiWindow != nullptr)
         DestroyWindow(guiWindow);
     guiWindow = nullptr;
     pel->setGuiWindowHandle(nullptr);
-    Skinner::endHook();
     if (comInitialized)
         CoUninitialize();
     comInitialized = false;
