@@ -84,7 +84,8 @@ fi
 floor_pid=$!
 # Past the start-up work: the window is up and the clock runs.
 sleep 5
-floor=$(started "$floor_pid" timer_floor.exe || true)
+# The module check tells the Windows process from the launching shell, whose command line names the program too.
+floor=$(started "$floor_pid" timer_floor.exe timer_floor.exe || true)
 server=$(prefix_pid wineserver64 || prefix_pid wineserver || true)
 before=$(cpu_ticks "$pid")
 [ -z "$floor" ] || floor_before=$(cpu_ticks "$floor")

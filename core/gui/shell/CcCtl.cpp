@@ -113,8 +113,6 @@ void CcCtl::create(HINSTANCE instance, HWND parent, int x, int y, int id)
     registerClass(instance);
     window = createWindow(0, WINDOW_CLASS, "CcCtl", WS_CHILD | WS_VISIBLE, x, y, WIDTH, HEIGHT, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
-    if (window != nullptr)
-        SetTimer(window, FLASH_TIMER, FLASH_TICK_MS, nullptr);
 }
 
 int CcCtl::messageTypeOrder(int status)
@@ -173,6 +171,10 @@ void CcCtl::flashCell(int index, int ticks)
         return;
     cells[static_cast<size_t>(index)].flashCounter = ticks;
     invalidateCell(index);
+    // Started by a flash and stopped after the last: an idle program's grids wake the UI thread 50 times a
+    // second each otherwise.
+    if (ticks > 0 && window != nullptr && !flashTimerRunning)
+        flashTimerRunning = SetTimer(window, FLASH_TIMER, FLASH_TICK_MS, nullptr) != 0;
 }
 
 bool CcCtl::getNextSelected(MidiMessage& out, bool restart)
@@ -316,6 +318,7 @@ LRESULT CcCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         KillTimer(hwnd, FLASH_TIMER);
+        flashTimerRunning = false;
         break;
     case WM_NCDESTROY:
         window = nullptr;
@@ -328,13 +331,20 @@ LRESULT CcCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void CcCtl::tick()
 {
+    bool flashing = false;
     for (size_t i = 0; i < cells.size(); ++i)
     {
         if (cells[i].flashCounter > 0)
         {
             --cells[i].flashCounter;
             invalidateCell(static_cast<int>(i));
+            flashing = flashing || cells[i].flashCounter > 0;
         }
+    }
+    if (!flashing && window != nullptr)
+    {
+        KillTimer(window, FLASH_TIMER);
+        flashTimerRunning = false;
     }
 }
 

@@ -62,8 +62,9 @@ class CcCtl final : public WindowsLib::WindowBase
     int hitTest(POINT point) const;
     // Repaints one cell at once; any index outside the cells repaints the whole grid.
     void invalidateCell(int index);
-    // Flashes the cell for the given number of timer ticks.
+    // Flashes the cell for the given number of timer ticks. The timer runs only while some cell flashes.
     void flashCell(int index, int ticks);
+    bool isFlashTimerRunning() const { return flashTimerRunning; }
 
     bool getNextSelected(MidiMessage& out, bool restart);
     bool isMultipleSelected() const;
@@ -88,6 +89,7 @@ class CcCtl final : public WindowsLib::WindowBase
     Gui::PelGuiIF* gui;
     int cursor = -1;
     HWND window = nullptr;
+    bool flashTimerRunning = false;
     const WindowsLib::Brush* normalBrush;
     const WindowsLib::Brush* flashBrush;
     const WindowsLib::Brush* unusedBrush;

@@ -117,13 +117,28 @@ TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain
     const COLORREF normal = gdi->getUnselectedButtonBrush().getColor();
     const COLORREF flash = gdi->getSelectedButtonBrush().getColor();
     ASSERT_EQ(normal, GuiTest::pixel(grid->getWindow(), x, y, normal));
+    // An idle grid has no timer running.
+    EXPECT_FALSE(grid->isFlashTimerRunning());
 
     grid->flashCell(7, 7);
+    EXPECT_TRUE(grid->isFlashTimerRunning());
     EXPECT_EQ(7, cell.flashCounter);
     EXPECT_EQ(flash, GuiTest::pixel(grid->getWindow(), x, y, flash));
     const ULONGLONG start = GetTickCount64();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
     EXPECT_GE(GetTickCount64() - start, 100u);
     EXPECT_EQ(normal, GuiTest::pixel(grid->getWindow(), x, y, normal));
+    // The last flash over, the timer stops (it was the window's only timer: killing it again fails).
+    EXPECT_FALSE(grid->isFlashTimerRunning());
+    EXPECT_FALSE(KillTimer(grid->getWindow(), CcCtl::FLASH_TIMER));
+
+    // A second cell flashed while the first still flashes keeps the timer until both are over.
+    grid->flashCell(7, 2);
+    grid->flashCell(8, 6);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
+    EXPECT_TRUE(grid->isFlashTimerRunning());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return grid->getCell(8).flashCounter == 0; }, 2000,
+                                       TestSupport::Handled::ALL));
+    EXPECT_FALSE(grid->isFlashTimerRunning());
 }
 }  // namespace
