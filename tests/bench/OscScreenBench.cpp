@@ -1,7 +1,8 @@
 // The oscillator screen under load: 8 oscillators of random waveforms at the fastest speed (40 ticks) and
 // tempo 250 play on a clock thread for 10 s while the UI thread only runs its message loop. Prints the value
 // messages, the value repaints and the UI thread's CPU per second against the targets (at most 33 repaints
-// a second, under 5 % of a core). Not part of the tests: scripts/bench-osc-screen.sh.
+// a second, under 5 % of a core), and the same UI thread taking as many messages for a bare window: the floor
+// that carrying the messages costs. Not part of the tests: scripts/bench-osc-screen.sh.
 #include "GuiTestSupport.h"
 #include "backend/core/PelMessageManager.h"
 #include "backend/oscillators/OscGuiMessages.h"
@@ -126,10 +127,31 @@ TEST_F(OscScreenBench, EightFastOscillators)
     playing = false;
     clock.join();
 
+    // The floor: as many messages a second posted every 10 ms to a bare window that handles none of them,
+    // through the same loop: what this Wine charges for carrying them.
+    const HWND bare = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, host.get(), nullptr, nullptr, nullptr);
+    ASSERT_NE(bare, nullptr);
+    playing = true;
+    const int perSlice = static_cast<int>(shown.values * SLICE_MS / 1000.0 + 0.5);
+    std::thread poster([&] {
+        while (playing)
+        {
+            Sleep(SLICE_MS);
+            for (int i = 0; i < perSlice; ++i)
+                PostMessageA(bare, Backend::Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE, 0, i);
+        }
+    });
+    const Figures floor = measure();
+    playing = false;
+    poster.join();
+    DestroyWindow(bare);
+
     std::printf("value messages: %.0f/s\nvalue repaints: %.1f/s (target at most 33)\n"
                 "UI thread CPU: %.2f %% of a core (target under 5 %%)\n"
-                "with the screen hidden: %.0f value messages/s, UI thread CPU %.2f %% of a core\n",
-                shown.values, shown.repaints, shown.cpuPercent, hidden.values, hidden.cpuPercent);
+                "with the screen hidden: %.0f value messages/s, UI thread CPU %.2f %% of a core\n"
+                "floor, a bare window taking %.0f messages/s: UI thread CPU %.2f %% of a core; screen / floor = %.2f\n",
+                shown.values, shown.repaints, shown.cpuPercent, hidden.values, hidden.cpuPercent, floor.values,
+                floor.cpuPercent, floor.cpuPercent > 0 ? shown.cpuPercent / floor.cpuPercent : 0.0);
     gui->destroy();
     gui.reset();
     TestSupport::pumpMessages();

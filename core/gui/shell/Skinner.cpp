@@ -357,6 +357,22 @@ LRESULT Skinner::handleCtlColor(HWND control, HDC dc, bool edit) const
 
 LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Most messages (the backend's posts among them, thousands a second) are none of the skinner's business:
+    // they skip the lookup of the skinner, a window property (a server call under Wine).
+    switch (message)
+    {
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_NCPAINT:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_PARENTNOTIFY:
+    case WM_DESTROY:
+        break;
+    default:
+        return WindowProperties::callPrevious(WINDOW_PROC, hwnd, message, wParam, lParam);
+    }
     Skinner* self = const_cast<Skinner*>(findSkinner(hwnd));
     if (self == nullptr)
         return WindowProperties::callPrevious(WINDOW_PROC, hwnd, message, wParam, lParam);
