@@ -917,12 +917,15 @@ void Pel::loadBank(const std::string& file)
     {
         return;
     }
+    // Read once for the names and the program: a large bank took twice as long.
+    const XmlDocument document(file, true);
+    const XmlElement root = document.getRootElement();
     Bank bank;
     bank.path = file;
-    bank.loadProgramNames();
+    bank.readProgramNames(root);
     currentBank = bank;
     PelGuiMessages::postBankChanged(getGuiWindowHandle(), currentBank);
-    loadProgramByIndex(currentProgram.index);
+    loadProgramFromRoot(root, false, currentProgram.index);
 }
 
 void Pel::loadProgram(const std::string& file)
@@ -953,26 +956,33 @@ void Pel::announceProgram()
 
 void Pel::loadProgramFile(const std::string& path, int index)
 {
-    resetForProgram(index);
-    if (!path.empty())
+    if (path.empty())
     {
-        const bool programFile = path.size() >= 4 && path.compare(path.size() - 4, 4, ".prg") == 0;
-        const XmlDocument document(path, true);
-        const XmlElement root = document.getRootElement();
-        int count = 0;
-        for (XmlElement child = root.begin(); child != root.end(); child.next())
+        resetForProgram(index);
+        announceProgram();
+        return;
+    }
+    const bool programFile = path.size() >= 4 && path.compare(path.size() - 4, 4, ".prg") == 0;
+    const XmlDocument document(path, true);
+    loadProgramFromRoot(document.getRootElement(), programFile, index);
+}
+
+void Pel::loadProgramFromRoot(const XmlElement& root, bool programFile, int index)
+{
+    resetForProgram(index);
+    int count = 0;
+    for (XmlElement child = root.begin(); child != root.end(); child.next())
+    {
+        if (child.getTagName() != "Program")
         {
-            if (child.getTagName() != "Program")
-            {
-                continue;
-            }
-            if (programFile || count == index)
-            {
-                currentProgram = readProgram(child, index);
-                break;
-            }
-            ++count;
+            continue;
         }
+        if (programFile || count == index)
+        {
+            currentProgram = readProgram(child, index);
+            break;
+        }
+        ++count;
     }
     announceProgram();
 }

@@ -229,6 +229,8 @@ class Pel final : public PelIF
 
     // The common loader of loadProgram and loadProgramByIndex.
     void loadProgramFile(const std::string& path, int index);
+    // Makes the program at index of a bank's root element (the first program of a program file) current.
+    void loadProgramFromRoot(const XmlElement& root, bool programFile, int index);
     // Reads a Program element into the components; returns the program record.
     Program readProgram(const XmlElement& element, int index);
     // The current program as one Program element.

@@ -12,7 +12,12 @@ void Bank::loadProgramNames()
         return;
     }
     const XmlDocument document(path, true);
-    const XmlElement root = document.getRootElement();
+    readProgramNames(document.getRootElement());
+}
+
+void Bank::readProgramNames(const XmlElement& root)
+{
+    names.clear();
     for (XmlElement child = root.begin(); child != root.end(); child.next())
     {
         if (child.getTagName() == "Program")

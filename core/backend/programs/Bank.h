@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CppLib.h"
+#include "base/XmlElement.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct Bank
 
     // Fills names from the file at path: none when the file is missing or not well-formed.
     void loadProgramNames();
+    // Fills names from the root element of the bank file, already read.
+    void readProgramNames(const XmlElement& root);
 
     bool operator==(const Bank& other) const { return path == other.path && names == other.names; }
     bool operator!=(const Bank& other) const { return !(*this == other); }
