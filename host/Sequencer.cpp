@@ -66,6 +66,9 @@ void Sequencer::open(Backend::PelIF& pelCore, const std::vector<bool>& enabledIn
 {
     core = &pelCore;
     tempo = bpm;
+    // Before the inputs open: a clock byte from the source input counts from the first one, not only once
+    // the core has announced the source again.
+    tempoSource = source;
     loadPortList(PortKind::INPUTS, enabledInputs);
     loadPortList(PortKind::OUTPUTS, enabledOutputs);
     disableLoopbackInputs();

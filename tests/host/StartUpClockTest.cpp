@@ -105,8 +105,12 @@ TEST_F(StartUpClockTest, WithTheInputTheClockFollowsItsClockBytes)
 {
     devices.inputNames = {"Clock"};
     startHost();
+    // A clock byte at once, before the core has announced the program's source: it already moves the clock.
+    const int32_t before = sequencer.getPosition();
+    devices.deliver(0, 0xF8);
+    ASSERT_TRUE(waitUntil([&] { return sequencer.getPosition() != before; })) << "the first clock byte was lost";
     EXPECT_EQ(core->getTempoSource(), 0);
-    ASSERT_TRUE(waitUntil([&] { return !sequencer.isTimerRunning(); })) << "the internal clock still runs";
+    EXPECT_FALSE(sequencer.isTimerRunning()) << "the internal clock runs";
     const int32_t start = sequencer.getPosition();
     for (int i = 0; i < 3; ++i)
         devices.deliver(0, 0xF8);
