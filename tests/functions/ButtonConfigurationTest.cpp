@@ -10,8 +10,6 @@
 using namespace FunctionTest;
 using Backend::ButtonConfiguration;
 
-namespace
-{
 class ButtonConfigurationTest : public ::testing::Test
 {
   protected:
@@ -43,7 +41,6 @@ class ButtonConfigurationTest : public ::testing::Test
 
     FakePel pel;
 };
-}  // namespace
 
 TEST_F(ButtonConfigurationTest, EntriesReadTheFirstDownAndUpThatYieldAFunction)
 {

@@ -280,7 +280,7 @@ std::string settingsVisited(Translation& translation)
 
 namespace
 {
-struct XmlCase
+struct KindXmlCase
 {
     const char* element;
     // What the translation read from it writes; null: the element itself.
@@ -290,7 +290,7 @@ struct XmlCase
 TEST(TranslationKindsTest, SettingsReadFromAFileAreWrittenBack)
 {
     CoInitialize(nullptr);
-    const XmlCase cases[] = {
+    const KindXmlCase cases[] = {
         {"<ShowLayer type=\"on\"/>", nullptr},
         {"<ShowLayer type=\"off\"/>", nullptr},
         {"<ShowLayer type=\"On\"/>", "<ShowLayer type=\"toggle\"/>"},
@@ -312,7 +312,7 @@ TEST(TranslationKindsTest, SettingsReadFromAFileAreWrittenBack)
         {"<LoadLayerPreset preset=\"A &amp; &lt;B&gt;\"/>", nullptr},
         {"<LoadControlPreset/>", "<LoadControlPreset preset=\"\"/>"},
     };
-    for (const XmlCase& c : cases)
+    for (const KindXmlCase& c : cases)
     {
         SCOPED_TRACE(c.element);
         const std::unique_ptr<Translation> read = fromElement(c.element, nullptr);
