@@ -1,9 +1,7 @@
 #pragma once
 
-// The one place that includes the Windows headers, in the order they need.
-#include <windows.h>
-
-#include <mmsystem.h>
+// The one place that includes the Windows headers, in the order they need (GDI+ is in base/GdiPlus.h, which
+// includes this first).
 #include <commctrl.h>
-#include <objidl.h>
-#include <gdiplus.h>
+#include <mmsystem.h>
+#include <windows.h>

@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 
 #include <gtest/gtest.h>

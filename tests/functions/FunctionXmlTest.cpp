@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "fakes/FakePel.h"

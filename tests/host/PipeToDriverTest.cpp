@@ -3,6 +3,7 @@
 #include "VirtualPortPipe.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"

@@ -2,6 +2,7 @@
 #include "Sequencer.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"

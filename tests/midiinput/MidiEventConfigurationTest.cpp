@@ -1,3 +1,4 @@
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"

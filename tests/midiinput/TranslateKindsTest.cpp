@@ -1,4 +1,5 @@
 #include "TranslationTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/NoteLengths.h"
 #include "base/Win32.h"
 #include "fakes/FakePel.h"

@@ -1,5 +1,6 @@
 #include "AllTranslationKinds.h"
 #include "TranslationTestSupport.h"
+#include "base/ComUtil.h"
 #include "midiinput/events/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/TranslationTypeInfo.h"

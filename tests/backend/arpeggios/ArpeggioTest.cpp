@@ -1,6 +1,7 @@
 #include "backend/ArpeggioHarness.h"
 #include "backend/arpeggios/ChordArpeggio.h"
 #include "backend/arpeggios/UpArpeggio.h"
+#include "base/ComUtil.h"
 #include "base/XmlDocument.h"
 
 #include <gtest/gtest.h>

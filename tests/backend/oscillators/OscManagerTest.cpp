@@ -1,6 +1,7 @@
 #include "backend/oscillators/OscManager.h"
 
 #include "OscTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/OnOffToggle.h"
 #include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"

@@ -6,6 +6,7 @@
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMap.h"
 #include "backend/zones/ZoneMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/CriticalSection.h"
 #include "base/MessageManager.h"
 #include "base/MessageManagerMaster.h"

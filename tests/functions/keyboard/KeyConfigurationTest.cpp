@@ -1,8 +1,9 @@
 #include "functions/keyboard/KeyConfiguration.h"
-#include "functions/keyboard/KeyConfigurationMap.h"
 
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
+#include "functions/keyboard/KeyConfigurationMap.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
