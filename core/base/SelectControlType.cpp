@@ -8,7 +8,7 @@ struct Keyword
     int kind;
 };
 
-const Keyword KEYWORDS[] = {
+const Keyword SELECT_KEYWORDS[] = {
     {"up", SelectControlType::UP},
     {"down", SelectControlType::DOWN},
     {"left", SelectControlType::LEFT},
@@ -20,7 +20,7 @@ const Keyword KEYWORDS[] = {
 
 SelectControlType::SelectControlType(const std::string& text)
 {
-    for (const Keyword& keyword : KEYWORDS)
+    for (const Keyword& keyword : SELECT_KEYWORDS)
     {
         if (text == keyword.text)
         {
@@ -34,7 +34,7 @@ SelectControlType::SelectControlType(const std::string& text)
 
 std::string SelectControlType::toXmlString() const
 {
-    for (const Keyword& keyword : KEYWORDS)
+    for (const Keyword& keyword : SELECT_KEYWORDS)
     {
         if (kind == keyword.kind)
             return keyword.text;

@@ -1,9 +1,8 @@
 #pragma once
 
-// The one place that includes the Windows headers, in the order they need.
+// The one place that includes the Windows headers, in the order they need (GDI+ is in base/GdiPlus.h, which
+// includes this first).
 #include <windows.h>
 
 #include <mmsystem.h>
 #include <commctrl.h>
-#include <objidl.h>
-#include <gdiplus.h>

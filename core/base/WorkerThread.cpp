@@ -1,5 +1,7 @@
 #include "base/WorkerThread.h"
 
+#include "base/ComUtil.h"
+
 #include <mutex>
 #include <process.h>
 #include <shared_mutex>

@@ -45,6 +45,11 @@ std::string xmlDeclaration()
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 }
 
+std::string xmlIndent(int indent)
+{
+    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+}
+
 std::string xmlTagStart(const std::string& name)
 {
     return "<" + name;

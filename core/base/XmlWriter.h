@@ -12,6 +12,8 @@
 // given; string and item values enter the file as UTF-8, since the declaration names utf-8.
 
 std::string xmlDeclaration();
+// The tabs that indent a line `indent` levels deep (none for a level below one).
+std::string xmlIndent(int indent);
 std::string xmlTagStart(const std::string& name);
 std::string xmlStartTag(const std::string& name);
 std::string xmlTagClose();

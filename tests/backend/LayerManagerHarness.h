@@ -1,10 +1,11 @@
 #pragma once
 
+#include "backend/engine/LayerRuntime.h"
+#include "backend/engine/MidiEngine.h"
 #include "backend/layers/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerManager.h"
-#include "backend/engine/LayerRuntime.h"
-#include "backend/engine/MidiEngine.h"
+#include "base/ComUtil.h"
 #include "base/MessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelUtils.h"

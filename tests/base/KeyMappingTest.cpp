@@ -1,20 +1,12 @@
 #include "base/KeyMapping.h"
 
+#include "KeyFlags.h"
 #include "base/Win32.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-enum Flags
-{
-    NONE = 0,
-    S = 1,
-    C = 2,
-    A = 4,
-    W = 8,
-};
-
 struct MapCase
 {
     const char* name;
@@ -34,7 +26,7 @@ int flagsOf(const KeyMapping::MappedKey& key)
 TEST(KeyMappingTest, SharedCodesAndModifierKeys)
 {
     const MapCase cases[] = {
-        {"plain letter", 'A', false, NONE, 'A', NONE},
+        {"plain letter", 'A', false, NO_FLAGS, 'A', NO_FLAGS},
         {"letter keeps every modifier", 'A', false, S | C | A | W, 'A', S | C | A | W},
         {"extended bit alone changes nothing", VK_DELETE, true, S, VK_DELETE, S},
         {"left Control", VK_CONTROL, false, C | S, 17, S},
@@ -44,9 +36,9 @@ TEST(KeyMappingTest, SharedCodesAndModifierKeys)
         {"Enter", VK_RETURN, false, S, 13, S},
         {"keypad Enter", VK_RETURN, true, S | C, 226, S | C},
         {"Shift", VK_SHIFT, false, S | C, 16, C},
-        {"Shift with the extended bit stays Shift", VK_SHIFT, true, S, 16, NONE},
+        {"Shift with the extended bit stays Shift", VK_SHIFT, true, S, 16, NO_FLAGS},
         {"Windows key is its own modifier", VK_LWIN, true, W, VK_LWIN, W},
-        {"no modifier held on a modifier key", VK_CONTROL, true, NONE, 225, NONE},
+        {"no modifier held on a modifier key", VK_CONTROL, true, NO_FLAGS, 225, NO_FLAGS},
     };
     for (const MapCase& c : cases)
     {

@@ -1,5 +1,7 @@
 #include "base/Key.h"
 
+#include "KeyFlags.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -9,15 +11,6 @@
 
 namespace
 {
-enum Flags
-{
-    NO_FLAGS = 0,
-    S = 1,
-    C = 2,
-    A = 4,
-    W = 8,
-};
-
 Key makeKey(int code, int flags)
 {
     return Key(KeyCode(code), (flags & S) != 0, (flags & C) != 0, (flags & A) != 0, (flags & W) != 0);

@@ -1,5 +1,6 @@
 #include "base/MessageManagerMaster.h"
 
+#include "base/ComUtil.h"
 #include "base/MessageManager.h"
 #include "base/UniqueHandle.h"
 

@@ -13,7 +13,7 @@
 
 namespace
 {
-struct Payload
+struct PostedPayload
 {
     int value = 0;
 };
@@ -28,16 +28,16 @@ const UINT MSG_PLAIN = TEST_BLOCK + 4;
 void freeTestPayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == MSG_IN_WPARAM || message == MSG_IN_BOTH)
-        WindowsLib::takeWindowPayload<Payload>(wParam);
+        WindowsLib::takeWindowPayload<PostedPayload>(wParam);
     if (message == MSG_IN_LPARAM || message == MSG_IN_BOTH)
-        WindowsLib::takeWindowPayload<Payload>(lParam);
+        WindowsLib::takeWindowPayload<PostedPayload>(lParam);
 }
 
 const GuiMessageBlock testBlock(TEST_BLOCK, TEST_BLOCK + 249, &freeTestPayload);
 
-std::unique_ptr<Payload> payload(int value)
+std::unique_ptr<PostedPayload> payload(int value)
 {
-    auto made = std::make_unique<Payload>();
+    auto made = std::make_unique<PostedPayload>();
     made->value = value;
     return made;
 }
@@ -77,9 +77,9 @@ TEST(WindowPostTest, PayloadsReachALiveWindowAndTheirBlockFreesThem)
     sink.take(TEST_BLOCK, TEST_BLOCK + 250, [&](const GuiWindowSink::Post& post) {
         posts.push_back(post);
         if (post.message == MSG_IN_WPARAM || post.message == MSG_IN_BOTH)
-            values.push_back(reinterpret_cast<const Payload*>(post.wParam)->value);
+            values.push_back(reinterpret_cast<const PostedPayload*>(post.wParam)->value);
         if (post.message == MSG_IN_LPARAM || post.message == MSG_IN_BOTH)
-            values.push_back(reinterpret_cast<const Payload*>(post.lParam)->value);
+            values.push_back(reinterpret_cast<const PostedPayload*>(post.lParam)->value);
     });
     EXPECT_EQ(0, balance.unfreed());
 
@@ -145,7 +145,7 @@ class StallingHandler final : public WorkerThread::Handler
     {
         numbers.push_back(msg.message);
         if (msg.message == MSG_IN_WPARAM)
-            takePayload<Payload>(msg);
+            takePayload<PostedPayload>(msg);
         SetEvent(entered.get());
         WaitForSingleObject(release.get(), INFINITE);
     }

@@ -1,5 +1,6 @@
 #include "base/PresetFolder.h"
 
+#include "base/ComUtil.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"

@@ -1,5 +1,7 @@
 #include "base/WorkerThread.h"
 
+#include "base/ComUtil.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,3 +1,4 @@
+#include "base/ComUtil.h"
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
 #include "base/XmlWriter.h"

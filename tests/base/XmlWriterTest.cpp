@@ -10,10 +10,10 @@
 
 namespace
 {
-class TextItem final : public XmlItem
+class WriterTextItem final : public XmlItem
 {
   public:
-    explicit TextItem(std::string itemText)
+    explicit WriterTextItem(std::string itemText)
         : text(std::move(itemText))
     {
     }
@@ -24,7 +24,7 @@ class TextItem final : public XmlItem
 };
 
 // Non-ASCII expectations are written for the Western code page, the one Wine runs with here.
-bool westernCodePage()
+bool ansiIsWestern()
 {
     return GetACP() == 1252;
 }
@@ -62,8 +62,8 @@ TEST(XmlWriterTest, TextPieces)
         {"string apostrophe", xmlStringAttribute("name", "it's"), " name=\"it&apos;s\""},
         // An entity already in the text is text too: its ampersand is escaped again.
         {"string entity text", xmlStringAttribute("name", "&amp;"), " name=\"&amp;amp;\""},
-        {"item unescaped", xmlItemAttribute("key", TextItem("'")), " key=\"'\""},
-        {"item text", xmlItemAttribute("cell", TextItem("3,5")), " cell=\"3,5\""},
+        {"item unescaped", xmlItemAttribute("key", WriterTextItem("'")), " key=\"'\""},
+        {"item text", xmlItemAttribute("cell", WriterTextItem("3,5")), " cell=\"3,5\""},
     };
     for (const Case& c : cases)
     {
@@ -94,17 +94,17 @@ TEST(XmlWriterTest, StringAttributeKeepsFilesWellFormedWithControlCharacters)
 
 TEST(XmlWriterTest, StringAndItemValuesAreWrittenAsUtf8)
 {
-    if (!westernCodePage())
+    if (!ansiIsWestern())
         GTEST_SKIP() << "ANSI code page " << GetACP();
     EXPECT_EQ(xmlStringAttribute("name", "Caf\xE9 <\xFC>"), " name=\"Caf\xC3\xA9 &lt;\xC3\xBC&gt;\"");
     // 0x80 is the euro sign in the Western code page.
     EXPECT_EQ(xmlStringAttribute("name", "\x80"), " name=\"\xE2\x82\xAC\"");
-    EXPECT_EQ(xmlItemAttribute("key", TextItem("\xC4")), " key=\"\xC3\x84\"");
+    EXPECT_EQ(xmlItemAttribute("key", WriterTextItem("\xC4")), " key=\"\xC3\x84\"");
 }
 
 TEST(TextCodecTest, ConvertsBetweenAnsiUtf8AndUtf16)
 {
-    if (!westernCodePage())
+    if (!ansiIsWestern())
         GTEST_SKIP() << "ANSI code page " << GetACP();
     EXPECT_EQ(narrowToWide("a\xE9"), L"a\u00e9");
     EXPECT_EQ(wideToNarrow(L"a\u00e9\u00ff"), "a\xE9\xFF");
@@ -142,7 +142,7 @@ TEST(TextCodecTest, WideToNarrowEndsAtNulAndMarksMissingCharacters)
 {
     EXPECT_EQ(wideToNarrow(std::wstring(L"ab\0cd", 5)), "ab");
     EXPECT_EQ(wideToNarrow(std::wstring(L"\0x", 2)), "");
-    if (!westernCodePage())
+    if (!ansiIsWestern())
         GTEST_SKIP() << "ANSI code page " << GetACP();
     // No best-fit look-alikes: a fullwidth solidus must not become a path separator.
     EXPECT_EQ(wideToNarrow(L"\u4e2d\uff0f"), "??");

@@ -7,6 +7,7 @@
 #include "backend/layers/LayerManager.h"
 #include "backend/programs/Bank.h"
 #include "backend/programs/Program.h"
+#include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"

@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 using namespace FunctionTest;
 using Backend::ButtonConfiguration;
 
-namespace
-{
 class ButtonConfigurationTest : public ::testing::Test
 {
   protected:
@@ -43,7 +42,6 @@ class ButtonConfigurationTest : public ::testing::Test
 
     FakePel pel;
 };
-}  // namespace
 
 TEST_F(ButtonConfigurationTest, EntriesReadTheFirstDownAndUpThatYieldAFunction)
 {

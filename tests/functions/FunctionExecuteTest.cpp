@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "fakes/ThreadedFakePel.h"
 
 #include <cstdio>

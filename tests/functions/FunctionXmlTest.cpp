@@ -1,4 +1,5 @@
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "fakes/FakePel.h"
@@ -69,7 +70,7 @@ const XmlCase XML_CASES[] = {
 };
 
 // Set by the build's xmllint check: the folder where written files stay for that check.
-std::string checkFolder()
+std::string functionCheckFolder()
 {
     const char* folder = std::getenv("PEL_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -176,9 +177,9 @@ TEST(FunctionXmlTest, EveryKindRoundTripsThroughAFile)
     }
     EXPECT_TRUE(read.getEntries()[3].keepSending);
 
-    if (!checkFolder().empty())
+    if (!functionCheckFolder().empty())
     {
-        const std::string copy = WindowsLib::joinPath(checkFolder(), "functions.xml");
+        const std::string copy = WindowsLib::joinPath(functionCheckFolder(), "functions.xml");
         ASSERT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
         ScratchFolder::writeFile(copy + ".expect", "count(/Button/Function)\n32\n");
     }

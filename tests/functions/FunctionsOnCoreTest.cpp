@@ -20,7 +20,7 @@ using Backend::MidiEngine::MidiOutputPort;
 
 namespace
 {
-constexpr DWORD WAIT_MILLISECONDS = FunctionsOnCoreFixture::WAIT_MILLISECONDS;
+constexpr DWORD CORE_WAIT_MILLISECONDS = FunctionsOnCoreFixture::WAIT_MILLISECONDS;
 
 class FunctionsOnCoreTest : public FunctionsOnCoreFixture
 {
@@ -209,7 +209,7 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     // The engine reports from the clock thread; the backend thread follows.
     std::vector<GuiPostRecorder::Post> posts;
     const DWORD start = GetTickCount();
-    while (posts.size() < 2 && GetTickCount() - start < WAIT_MILLISECONDS)
+    while (posts.size() < 2 && GetTickCount() - start < CORE_WAIT_MILLISECONDS)
     {
         barrier();
         for (const GuiPostRecorder::Post& post : sink.take())
@@ -236,7 +236,8 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     ASSERT_EQ(1u, moved.size());
     EXPECT_EQ(20, moved[0].message.getD2());
     const DWORD again = GetTickCount();
-    while (controls.getControlMap().find(Cell(1, 0))->value != 20 && GetTickCount() - again < WAIT_MILLISECONDS)
+    while (controls.getControlMap().find(Cell(1, 0))->value != 20 &&
+           GetTickCount() - again < CORE_WAIT_MILLISECONDS)
         barrier();
     EXPECT_EQ(20, controls.getControlMap().find(Cell(1, 0))->value);
 }

@@ -231,6 +231,11 @@ void closeOpenMenu()
     EndMenu();
 }
 
+void clickDialogButton(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 COLORREF screenPixel(int x, int y)
 {
     const HDC screen = GetDC(nullptr);

@@ -68,6 +68,9 @@ class DuringDialog
     UINT_PTR timer;
 };
 
+// Presses a dialog's button as the dialog hears it: a WM_COMMAND with the button's id.
+void clickDialogButton(HWND dialog, int id);
+
 // The open popup menu's window and menu, null when none is open.
 HWND findMenuWindow();
 HMENU openMenu();

@@ -4,6 +4,7 @@
 #include "backend/core/PelMessageManager.h"
 #include "backend/programs/Program.h"
 #include "backend/recorder/RetroRecorder.h"
+#include "base/ComUtil.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"

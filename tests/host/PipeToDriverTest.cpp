@@ -3,6 +3,7 @@
 #include "VirtualPortPipe.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
@@ -28,7 +29,7 @@ namespace
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
-const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+const char* const PIPE_MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 const char* const BANK =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
     "<Bank>\r\n<Program name=\"Only\" tempo=\"120\" tempoSource=\"-1\">\r\n</Program>\r\n</Bank>\r\n";
@@ -96,7 +97,7 @@ class PipeToDriverTest : public ::testing::Test
         CreateDirectoryA((program + "\\Default").c_str(), nullptr);
         CreateDirectoryA((program + "\\Default\\Banks").c_str(), nullptr);
         ScratchFolder::writeFile(program + "\\Default\\Banks\\Default Bank.bnk", BANK);
-        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", program);
+        RegistryRedirect::setString(HKEY_CURRENT_USER, PIPE_MAIN_KEY, "ProgDir", program);
         CreateDirectoryA((scratch / "local").c_str(), nullptr);
         Backend::PelUtils::setLocalAppDataPath(scratch / "local");
 

@@ -2,6 +2,7 @@
 #include "Sequencer.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
@@ -18,13 +19,13 @@
 
 namespace
 {
-const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+const char* const CLOCK_MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 // The default bank's first program takes its tempo from the clock of input 0.
-const char* const BANK = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n"
-                         "<Program name=\"Clocked\" tempo=\"120\" tempoSource=\"0\">\r\n</Program>\r\n"
-                         "</Bank>\r\n";
+const char* const CLOCK_BANK = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Bank>\r\n"
+                               "<Program name=\"Clocked\" tempo=\"120\" tempoSource=\"0\">\r\n</Program>\r\n"
+                               "</Bank>\r\n";
 
-bool waitUntil(const std::function<bool()>& predicate)
+bool waitForClock(const std::function<bool()>& predicate)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!predicate())
@@ -49,8 +50,8 @@ class StartUpClockTest : public ::testing::Test
         CreateDirectoryA(program.c_str(), nullptr);
         CreateDirectoryA((program + "\\Default").c_str(), nullptr);
         CreateDirectoryA((program + "\\Default\\Banks").c_str(), nullptr);
-        ScratchFolder::writeFile(program + "\\Default\\Banks\\Default Bank.bnk", BANK);
-        RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "ProgDir", program);
+        ScratchFolder::writeFile(program + "\\Default\\Banks\\Default Bank.bnk", CLOCK_BANK);
+        RegistryRedirect::setString(HKEY_CURRENT_USER, CLOCK_MAIN_KEY, "ProgDir", program);
         CreateDirectoryA((scratch / "local").c_str(), nullptr);
         Backend::PelUtils::setLocalAppDataPath(scratch / "local");
         devices.virtualPort = false;
@@ -96,7 +97,7 @@ TEST_F(StartUpClockTest, WithoutTheInputTheInternalClockRunsAndTheProgramKeepsIt
     startHost();
     EXPECT_EQ(core->getTempoSource(), 0);
     const int32_t start = sequencer.getPosition();
-    EXPECT_TRUE(waitUntil([&] { return sequencer.getPosition() > start; })) << "the clock stands still";
+    EXPECT_TRUE(waitForClock([&] { return sequencer.getPosition() > start; })) << "the clock stands still";
     EXPECT_TRUE(sequencer.isTimerRunning());
     EXPECT_NE(core->getProgramAsString().find("tempoSource=\"0\""), std::string::npos);
 }
@@ -108,13 +109,14 @@ TEST_F(StartUpClockTest, WithTheInputTheClockFollowsItsClockBytes)
     // A clock byte at once, before the core has announced the program's source: it already moves the clock.
     const int32_t before = sequencer.getPosition();
     devices.deliver(0, 0xF8);
-    ASSERT_TRUE(waitUntil([&] { return sequencer.getPosition() != before; })) << "the first clock byte was lost";
+    ASSERT_TRUE(waitForClock([&] { return sequencer.getPosition() != before; })) << "the first clock byte was lost";
     EXPECT_EQ(core->getTempoSource(), 0);
     EXPECT_FALSE(sequencer.isTimerRunning()) << "the internal clock runs";
     const int32_t start = sequencer.getPosition();
     for (int i = 0; i < 3; ++i)
         devices.deliver(0, 0xF8);
     // Each clock byte is 20 ticks.
-    EXPECT_TRUE(waitUntil([&] { return sequencer.getPosition() >= start + 60; })) << sequencer.getPosition();
+    EXPECT_TRUE(waitForClock([&] { return sequencer.getPosition() >= start + 60; }))
+        << sequencer.getPosition();
 }
 }  // namespace

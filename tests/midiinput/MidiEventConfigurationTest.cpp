@@ -1,3 +1,4 @@
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
@@ -28,7 +29,7 @@ MidiEvent event(int input, int channel, MidiMessage::MessageType type, int d1)
                      MidiMessage(type, static_cast<char>(d1), 0, 0));
 }
 
-PelMidiMessage incoming(int input, int channel, MidiMessage::MessageType type, int d1, int d2)
+PelMidiMessage configuredIncoming(int input, int channel, MidiMessage::MessageType type, int d1, int d2)
 {
     return PelMidiMessage(type, static_cast<char>(d1), static_cast<char>(d2), static_cast<char>(channel),
                           PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE,
@@ -68,7 +69,8 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
         for (const MidiEvent& rule : c.rules)
             map.getOrCreate(rule);
         // The controller's value never counts.
-        const MidiEventConfiguration* found = map.findForMessage(incoming(c.input, c.channel, cc, 7, 99));
+        const MidiEventConfiguration* found =
+            map.findForMessage(configuredIncoming(c.input, c.channel, cc, 7, 99));
         if (c.found < 0)
         {
             EXPECT_EQ(nullptr, found);
@@ -80,7 +82,7 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
 
     MidiEventConfigurationMap programs;
     programs.getOrCreate(event(0, 0, MidiMessage::PROGRAM_CHANGE, 0));
-    EXPECT_NE(nullptr, programs.findForMessage(incoming(0, 0, MidiMessage::PROGRAM_CHANGE, 57, 0)));
+    EXPECT_NE(nullptr, programs.findForMessage(configuredIncoming(0, 0, MidiMessage::PROGRAM_CHANGE, 57, 0)));
 }
 
 TEST(MidiEventConfigurationTest, SetTranslationOwnsWhatItIsGiven)

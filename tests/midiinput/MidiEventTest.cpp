@@ -7,7 +7,7 @@ using Backend::MidiInput::MidiEvent;
 
 namespace
 {
-MidiEvent event(int input, int channel, MidiMessage::MessageType type, int d1, int d2 = 0)
+MidiEvent eventOf(int input, int channel, MidiMessage::MessageType type, int d1, int d2 = 0)
 {
     return MidiEvent(static_cast<char>(input), static_cast<char>(channel),
                      MidiMessage(type, static_cast<char>(d1), static_cast<char>(d2), 0));
@@ -15,44 +15,45 @@ MidiEvent event(int input, int channel, MidiMessage::MessageType type, int d1, i
 
 TEST(MidiEventTest, KeyHoldsInputChannelTypeAndNoteOrController)
 {
-    EXPECT_EQ(0x01029040, event(1, 2, MidiMessage::NOTE_ON, 0x40, 100).getKey());
-    EXPECT_EQ(0x0F0F8000 | 127, event(15, 15, MidiMessage::NOTE_OFF, 127).getKey());
-    EXPECT_EQ(static_cast<int>(0xFFFFB007), event(-1, -1, MidiMessage::CONTROLLER_CHANGE, 7, 99).getKey());
+    EXPECT_EQ(0x01029040, eventOf(1, 2, MidiMessage::NOTE_ON, 0x40, 100).getKey());
+    EXPECT_EQ(0x0F0F8000 | 127, eventOf(15, 15, MidiMessage::NOTE_OFF, 127).getKey());
+    EXPECT_EQ(static_cast<int>(0xFFFFB007), eventOf(-1, -1, MidiMessage::CONTROLLER_CHANGE, 7, 99).getKey());
     // Data byte 1 keys notes and controllers only.
-    EXPECT_EQ(0x0003C000, event(0, 3, MidiMessage::PROGRAM_CHANGE, 42).getKey());
-    EXPECT_EQ(0x0003E000, event(0, 3, MidiMessage::PITCH_BEND, 5, 64).getKey());
-    EXPECT_EQ(0x0003A000, event(0, 3, MidiMessage::KEY_PRESSURE, 60, 64).getKey());
+    EXPECT_EQ(0x0003C000, eventOf(0, 3, MidiMessage::PROGRAM_CHANGE, 42).getKey());
+    EXPECT_EQ(0x0003E000, eventOf(0, 3, MidiMessage::PITCH_BEND, 5, 64).getKey());
+    EXPECT_EQ(0x0003A000, eventOf(0, 3, MidiMessage::KEY_PRESSURE, 60, 64).getKey());
 }
 
 TEST(MidiEventTest, SameRuleKeyIgnoresTheSecondDataByteAndProgramNumbers)
 {
-    EXPECT_EQ(event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 0),
-              event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 127));
-    EXPECT_EQ(event(0, 0, MidiMessage::PROGRAM_CHANGE, 1), event(0, 0, MidiMessage::PROGRAM_CHANGE, 100));
-    EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_ON, 61));
-    EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_OFF, 60));
-    EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(-1, 0, MidiMessage::NOTE_ON, 60));
-    EXPECT_NE(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, -1, MidiMessage::NOTE_ON, 60));
-    EXPECT_EQ(MidiEvent::Hash()(event(2, 1, MidiMessage::NOTE_ON, 1, 9)),
-              MidiEvent::Hash()(event(2, 1, MidiMessage::NOTE_ON, 1, 10)));
+    EXPECT_EQ(eventOf(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 0),
+              eventOf(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 127));
+    EXPECT_EQ(eventOf(0, 0, MidiMessage::PROGRAM_CHANGE, 1), eventOf(0, 0, MidiMessage::PROGRAM_CHANGE, 100));
+    EXPECT_NE(eventOf(0, 0, MidiMessage::NOTE_ON, 60), eventOf(0, 0, MidiMessage::NOTE_ON, 61));
+    EXPECT_NE(eventOf(0, 0, MidiMessage::NOTE_ON, 60), eventOf(0, 0, MidiMessage::NOTE_OFF, 60));
+    EXPECT_NE(eventOf(0, 0, MidiMessage::NOTE_ON, 60), eventOf(-1, 0, MidiMessage::NOTE_ON, 60));
+    EXPECT_NE(eventOf(0, 0, MidiMessage::NOTE_ON, 60), eventOf(0, -1, MidiMessage::NOTE_ON, 60));
+    EXPECT_EQ(MidiEvent::Hash()(eventOf(2, 1, MidiMessage::NOTE_ON, 1, 9)),
+              MidiEvent::Hash()(eventOf(2, 1, MidiMessage::NOTE_ON, 1, 10)));
 }
 
 TEST(MidiEventTest, OrderIsBySignedKey)
 {
     // Any input (0xFF in the top byte) is a negative key and sorts first.
-    EXPECT_LT(event(-1, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_ON, 60));
-    EXPECT_LT(event(0, 0, MidiMessage::NOTE_ON, 60), event(0, 0, MidiMessage::NOTE_ON, 61));
-    EXPECT_FALSE(event(0, 0, MidiMessage::PROGRAM_CHANGE, 1) < event(0, 0, MidiMessage::PROGRAM_CHANGE, 2));
+    EXPECT_LT(eventOf(-1, 0, MidiMessage::NOTE_ON, 60), eventOf(0, 0, MidiMessage::NOTE_ON, 60));
+    EXPECT_LT(eventOf(0, 0, MidiMessage::NOTE_ON, 60), eventOf(0, 0, MidiMessage::NOTE_ON, 61));
+    EXPECT_FALSE(eventOf(0, 0, MidiMessage::PROGRAM_CHANGE, 1) <
+                 eventOf(0, 0, MidiMessage::PROGRAM_CHANGE, 2));
 }
 
 TEST(MidiEventTest, TextIsTheEventNameWithNoteOrController)
 {
-    const MidiEvent controller = event(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 99);
+    const MidiEvent controller = eventOf(0, 0, MidiMessage::CONTROLLER_CHANGE, 7, 99);
     EXPECT_EQ(controller.getMessage().getEventName() + ",7", controller.toXmlString());
-    const MidiEvent program = event(0, 0, MidiMessage::PROGRAM_CHANGE, 5);
+    const MidiEvent program = eventOf(0, 0, MidiMessage::PROGRAM_CHANGE, 5);
     EXPECT_EQ(program.getMessage().getEventName(), program.toXmlString());
     // The text reads back as the same rule key.
-    const MidiEvent note = event(1, 2, MidiMessage::NOTE_OFF, 64, 3);
+    const MidiEvent note = eventOf(1, 2, MidiMessage::NOTE_OFF, 64, 3);
     EXPECT_EQ(note, MidiEvent(1, 2, MidiMessage(note.toXmlString())));
 }
 

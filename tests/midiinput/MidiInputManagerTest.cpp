@@ -1,11 +1,12 @@
 #include "midiinput/manager/MidiInputManager.h"
 
+#include "base/ComUtil.h"
 #include "base/MessageManagerMaster.h"
 #include "fakes/FakePel.h"
 #include "fakes/GuiWindowSink.h"
 #include "functions/FunctionTestSupport.h"
-#include "midiinput/midi/MidiControllerChange.h"
 #include "midiinput/manager/MidiInputGuiPosts.h"
+#include "midiinput/midi/MidiControllerChange.h"
 #include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/TranslationVisitor.h"
 

@@ -1,4 +1,5 @@
 #include "MidiTranslationKinds.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/events/MidiEvent.h"

@@ -13,7 +13,7 @@ MidiMessage message(int d1, int d2)
     return MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(d1), static_cast<char>(d2), 0);
 }
 
-struct TextCase
+struct ValueTextCase
 {
     const char* text;
     int mode;
@@ -22,7 +22,7 @@ struct TextCase
     const char* written;
 };
 
-const TextCase TEXT_CASES[] = {
+const ValueTextCase VALUE_TEXT_CASES[] = {
     {"up", 0, false, 0, "up"},
     {"down", 1, false, 0, "down"},
     {"selected", 2, false, 0, "selected"},
@@ -44,7 +44,7 @@ const TextCase TEXT_CASES[] = {
 
 TEST(MidiTranslationValueTest, TextIsReadAndWrittenBack)
 {
-    for (const TextCase& c : TEXT_CASES)
+    for (const ValueTextCase& c : VALUE_TEXT_CASES)
     {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         const MidiTranslationValue value{std::string(c.text)};

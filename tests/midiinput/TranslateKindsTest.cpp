@@ -1,4 +1,5 @@
 #include "TranslationTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/NoteLengths.h"
 #include "base/Win32.h"
 #include "fakes/FakePel.h"
@@ -11,7 +12,7 @@ using namespace TranslationTest;
 
 namespace
 {
-struct TranslateCase
+struct KindTranslateCase
 {
     const char* element;
     // The incoming controller change's data bytes.
@@ -21,7 +22,7 @@ struct TranslateCase
     const char* call;
 };
 
-const TranslateCase TRANSLATE_CASES[] = {
+const KindTranslateCase KIND_TRANSLATE_CASES[] = {
     {"<ShowSystem type=\"on\"/>", 1, 2, "showSystemPanel(true)"},
     {"<ShowSystem type=\"off\"/>", 1, 2, "showSystemPanel(false)"},
     {"<ShowSystem type=\"toggle\"/>", 1, 2, "toggleSystemPanel()"},
@@ -90,15 +91,15 @@ const TranslateCase TRANSLATE_CASES[] = {
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", 7, 8, "changeLayerNoteToggle(all, type2)"},
     {"<ChangeLayerNoteToggle type=\"1\" value=\"x\"/>", 7, 8, "changeLayerNoteToggle(1, off)"},
     {"<LoadComputerInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadComputerInputPreset(\"A & B\")"},
-    // LoadMidiInputPreset reaches its component, which this fake does not have: MidiInputCoreTest loads one on
-    // the real core.
+    // LoadMidiInputPreset reaches its component, which this fake does not have: MidiInputCoreTest loads one
+    // on the real core.
 };
 
 TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)
 {
     CoInitialize(nullptr);
     FakePel pel;
-    for (const TranslateCase& c : TRANSLATE_CASES)
+    for (const KindTranslateCase& c : KIND_TRANSLATE_CASES)
     {
         SCOPED_TRACE(c.element);
         const std::unique_ptr<Translation> translation = fromElement(c.element, &pel);

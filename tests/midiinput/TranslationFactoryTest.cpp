@@ -1,6 +1,7 @@
 #include "midiinput/factory/TranslationFactory.h"
 
 #include "MidiTranslationKinds.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/model/DoNothing.h"

@@ -1,5 +1,6 @@
 #include "AllTranslationKinds.h"
 #include "TranslationTestSupport.h"
+#include "base/ComUtil.h"
 #include "midiinput/events/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/TranslationTypeInfo.h"
@@ -280,7 +281,7 @@ std::string settingsVisited(Translation& translation)
 
 namespace
 {
-struct XmlCase
+struct KindXmlCase
 {
     const char* element;
     // What the translation read from it writes; null: the element itself.
@@ -290,7 +291,7 @@ struct XmlCase
 TEST(TranslationKindsTest, SettingsReadFromAFileAreWrittenBack)
 {
     CoInitialize(nullptr);
-    const XmlCase cases[] = {
+    const KindXmlCase cases[] = {
         {"<ShowLayer type=\"on\"/>", nullptr},
         {"<ShowLayer type=\"off\"/>", nullptr},
         {"<ShowLayer type=\"On\"/>", "<ShowLayer type=\"toggle\"/>"},
@@ -312,7 +313,7 @@ TEST(TranslationKindsTest, SettingsReadFromAFileAreWrittenBack)
         {"<LoadLayerPreset preset=\"A &amp; &lt;B&gt;\"/>", nullptr},
         {"<LoadControlPreset/>", "<LoadControlPreset preset=\"\"/>"},
     };
-    for (const XmlCase& c : cases)
+    for (const KindXmlCase& c : cases)
     {
         SCOPED_TRACE(c.element);
         const std::unique_ptr<Translation> read = fromElement(c.element, nullptr);

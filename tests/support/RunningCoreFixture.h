@@ -3,6 +3,7 @@
 #include "backend/core/Pel.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"

@@ -20,9 +20,8 @@ constexpr int64_t FALLBACK_TICKS = 480;
 
 void Arpeggio::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(getTypeName())
-        << xmlIntAttribute("beat", beat) << xmlIntAttribute("length", length) << xmlEmptyTagEnd()
-        << std::endl;
+    out << xmlIndent(indent) << xmlTagStart(getTypeName()) << xmlIntAttribute("beat", beat)
+        << xmlIntAttribute("length", length) << xmlEmptyTagEnd() << std::endl;
 }
 
 std::string Arpeggio::describe(const std::string& displayName) const

@@ -14,7 +14,7 @@ namespace Arpeggios
 namespace
 {
 // Room for a full keyboard of held notes before the clock thread would have to allocate.
-constexpr size_t RESERVED_NOTES = 128;
+constexpr size_t RESERVED_CHORD_NOTES = 128;
 }  // namespace
 
 ChordArpeggio::ChordArpeggio(int beatTicks, int lengthTicks)
@@ -31,7 +31,7 @@ std::unique_ptr<Arpeggio> ChordArpeggio::clone() const
     if (copy->length <= 0)
         copy->length = copy->beat;
     if (copy->midiEngine != nullptr)
-        copy->notes.reserve(RESERVED_NOTES);
+        copy->notes.reserve(RESERVED_CHORD_NOTES);
     return copy;
 }
 
@@ -39,7 +39,7 @@ void ChordArpeggio::setMidiEngine(MidiEngine::MidiEngine* engine)
 {
     Arpeggio::setMidiEngine(engine);
     if (engine != nullptr)
-        notes.reserve(RESERVED_NOTES);
+        notes.reserve(RESERVED_CHORD_NOTES);
 }
 
 void ChordArpeggio::processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting&)

@@ -14,7 +14,7 @@ namespace Arpeggios
 namespace
 {
 // One entry per note number at most; the clock thread never has to allocate.
-constexpr size_t RESERVED_NOTES = 256;
+constexpr size_t RESERVED_ORDERED_NOTES = 256;
 }  // namespace
 
 OrderedArpeggio::OrderedArpeggio(bool descendingOrder)
@@ -31,14 +31,14 @@ OrderedArpeggio::OrderedArpeggio(const OrderedArpeggio& other)
     if (length <= 0)
         length = beat;
     if (midiEngine != nullptr)
-        notes.reserve(RESERVED_NOTES);
+        notes.reserve(RESERVED_ORDERED_NOTES);
 }
 
 void OrderedArpeggio::setMidiEngine(MidiEngine::MidiEngine* engine)
 {
     Arpeggio::setMidiEngine(engine);
     if (engine != nullptr)
-        notes.reserve(RESERVED_NOTES);
+        notes.reserve(RESERVED_ORDERED_NOTES);
 }
 
 size_t OrderedArpeggio::find(char note) const

@@ -25,7 +25,7 @@ std::string LayersVersion2Block::read(std::istream& in, const std::string& first
 
 void LayersVersion2Block::writeSection(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Layers") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
     layers.writeXml(out, indent, {});
     out << tabs << xmlEndTag("Layers") << std::endl;

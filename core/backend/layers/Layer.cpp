@@ -18,11 +18,6 @@ namespace Layers
 {
 namespace
 {
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
-}
-
 std::unique_ptr<ArpeggioManagement::Arpeggio> cloneOf(const ArpeggioManagement::Arpeggio* source)
 {
     if (source == nullptr)
@@ -141,7 +136,7 @@ Layer& Layer::operator=(const Layer& other)
 
 void Layer::writeXml(std::ostream& out, int indent) const
 {
-    out << tabs(indent) << xmlTagStart("Layer") << xmlBoolAttribute("mute", mute)
+    out << xmlIndent(indent) << xmlTagStart("Layer") << xmlBoolAttribute("mute", mute)
         << xmlBoolAttribute("mono", mono) << xmlItemAttribute("toggle", toggle)
         << xmlBoolAttribute("useNoteStack", useNoteStack) << xmlItemAttribute("minNote", minNote)
         << xmlItemAttribute("maxNote", maxNote) << xmlCharAttribute("minVelocity", minVelocity)
@@ -152,15 +147,15 @@ void Layer::writeXml(std::ostream& out, int indent) const
         << std::endl;
     if (arpeggio)
     {
-        out << tabs(indent + 1) << xmlStartTag("Arpeggio") << std::endl;
+        out << xmlIndent(indent + 1) << xmlStartTag("Arpeggio") << std::endl;
         arpeggio->writeXml(out, indent + 2);
-        out << tabs(indent + 1) << xmlEndTag("Arpeggio") << std::endl;
+        out << xmlIndent(indent + 1) << xmlEndTag("Arpeggio") << std::endl;
     }
     if (!sequenceSetting.isEmpty())
     {
         sequenceSetting.writeXml(out, indent + 1);
     }
-    out << tabs(indent) << xmlEndTag("Layer") << std::endl;
+    out << xmlIndent(indent) << xmlEndTag("Layer") << std::endl;
 }
 
 std::string Layer::getSummary(Gui::PelGuiIF& gui) const

@@ -21,11 +21,6 @@ namespace Layers
 {
 namespace
 {
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
-}
-
 bool switched(bool present, const OnOffToggle& value)
 {
     switch (value.getMode())
@@ -107,10 +102,10 @@ void LayerManager::savePreset(const std::string& name, const std::vector<int>& i
 
 void LayerManager::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const
 {
-    out << tabs(indent) << xmlTagStart("Layers") << xmlBoolAttribute("merge", !ids.empty()) << xmlTagClose()
-        << std::endl;
+    out << xmlIndent(indent) << xmlTagStart("Layers") << xmlBoolAttribute("merge", !ids.empty())
+        << xmlTagClose() << std::endl;
     list.writeXml(out, indent, ids);
-    out << tabs(indent) << xmlEndTag("Layers") << std::endl;
+    out << xmlIndent(indent) << xmlEndTag("Layers") << std::endl;
 }
 
 void LayerManager::renamePreset(const std::string& oldName, const std::string& newName)

@@ -30,10 +30,6 @@ constexpr int NOTE_LENGTH_TICKS_COUNT = sizeof(NOTE_LENGTH_TICKS) / sizeof(NOTE_
 constexpr int POSITION_COUNT = 127;
 constexpr int64_t POSITION_LIMIT = 100000;
 
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
-}
 }  // namespace
 
 const char* const OscManager::PRESET_FOLDER_NAME = "Oscillator Presets";
@@ -97,10 +93,10 @@ void OscManager::readXml(const XmlElement& element)
 
 void OscManager::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const
 {
-    out << tabs(indent) << xmlTagStart("Oscillators") << xmlBoolAttribute("merge", !ids.empty())
+    out << xmlIndent(indent) << xmlTagStart("Oscillators") << xmlBoolAttribute("merge", !ids.empty())
         << xmlTagClose() << std::endl;
     oscList.writeXml(out, indent, ids);
-    out << tabs(indent) << xmlEndTag("Oscillators") << std::endl;
+    out << xmlIndent(indent) << xmlEndTag("Oscillators") << std::endl;
 }
 
 void OscManager::loadPreset(const std::string& name)

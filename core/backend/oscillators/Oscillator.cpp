@@ -24,11 +24,6 @@ constexpr double PI = 3.14159265358979323846;
 constexpr int PITCH_BEND_LIMIT = 16383;
 constexpr int DATA_LIMIT = 127;
 
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
-}
-
 int limitTo(int64_t value, int limit)
 {
     return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(value, limit)));
@@ -63,7 +58,7 @@ Oscillator::Oscillator(const XmlElement& element, int oscId)
 
 void Oscillator::writeXml(std::ostream& out, int indent) const
 {
-    out << tabs(indent) << xmlTagStart("Oscillator") << xmlItemAttribute("type", type)
+    out << xmlIndent(indent) << xmlTagStart("Oscillator") << xmlItemAttribute("type", type)
         << xmlIntAttribute("speed", speed) << xmlIntAttribute("min", min) << xmlIntAttribute("max", max)
         << xmlItemAttribute("speedMode", speedMode) << xmlIntAttribute("stopValue", stopValue)
         << xmlIntAttribute("detail", detail) << xmlItemAttribute("midiMessage", midiMessage)

@@ -68,8 +68,7 @@ std::string Sequence::toString() const
 void Sequence::writeXml(std::ostream& out, int indent) const
 {
     // The text holds digits, blanks, signs and the letters V and L only: nothing to escape.
-    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlStartTag("Sequence")
-        << toString() << xmlEndTag("Sequence") << std::endl;
+    out << xmlIndent(indent) << xmlStartTag("Sequence") << toString() << xmlEndTag("Sequence") << std::endl;
 }
 
 int Sequence::foldNote(int64_t note)

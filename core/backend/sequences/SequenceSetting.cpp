@@ -115,10 +115,6 @@ constexpr int V2_DRUMS_9 = 41;
 constexpr int V2_NOTE_NAMES_START = 44;
 constexpr int V2_HALF_SPEED_NAMES_START = 67;
 
-std::string indentation(int indent)
-{
-    return std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
-}
 }  // namespace
 
 SequenceSetting::SequenceSetting(const XmlElement& element)
@@ -190,10 +186,10 @@ SequenceSetting SequenceSetting::fromV2PresetIndex(int number, int mode, bool& d
 
 void SequenceSetting::writeXml(std::ostream& out, int indent) const
 {
-    out << indentation(indent) << xmlTagStart("SequenceSetting") << xmlStringAttribute("preset", preset)
+    out << xmlIndent(indent) << xmlTagStart("SequenceSetting") << xmlStringAttribute("preset", preset)
         << xmlBoolAttribute("useNote", useNote) << xmlBoolAttribute("useVelocity", useVelocity)
         << xmlBoolAttribute("useLength", useLength) << xmlTagClose() << std::endl;
     if (preset.empty() && sequence.hasSteps())
         sequence.writeXml(out, indent + 1);
-    out << indentation(indent) << xmlEndTag("SequenceSetting") << std::endl;
+    out << xmlIndent(indent) << xmlEndTag("SequenceSetting") << std::endl;
 }

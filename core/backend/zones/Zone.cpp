@@ -8,9 +8,8 @@ namespace Backend::Zones
 {
 void Zone::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart("Zone")
-        << xmlCharAttribute("id", id) << xmlCharAttribute("transpose", transpose) << xmlEmptyTagEnd()
-        << std::endl;
+    out << xmlIndent(indent) << xmlTagStart("Zone") << xmlCharAttribute("id", id)
+        << xmlCharAttribute("transpose", transpose) << xmlEmptyTagEnd() << std::endl;
 }
 
 std::string Zone::toString() const

@@ -87,7 +87,7 @@ Zone* ZoneMap::getSelected()
 
 void ZoneMap::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Zones") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
     for (const auto& entry : zones)
     {

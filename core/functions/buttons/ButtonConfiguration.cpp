@@ -42,7 +42,7 @@ std::unique_ptr<Function> functionOf(const XmlElement& side, PelIF* pel)
 
 void writeSide(std::ostream& out, int indent, const char* name, const Function& function)
 {
-    const std::string tabs(static_cast<size_t>(indent), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlStartTag(name) << std::endl;
     function.writeXml(out, indent + 1);
     out << tabs << xmlEndTag(name) << std::endl;
@@ -193,7 +193,7 @@ ButtonConfiguration::ButtonFunction& ButtonConfiguration::ButtonFunction::operat
 
 void ButtonConfiguration::ButtonFunction::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Function") << xmlBoolAttribute("keepSending", keepSending) << xmlTagClose()
         << std::endl;
     if (down)

@@ -15,11 +15,6 @@ namespace Controls
 {
 namespace
 {
-std::string tabs(int indent)
-{
-    return std::string(static_cast<size_t>(std::max(indent, 0)), '\t');
-}
-
 // The next blank-separated field as a number limited to [low, high]; 0 (limited) when missing or no number.
 int field(std::istream& tokens, int low, int high)
 {
@@ -147,16 +142,16 @@ Control::Control(std::istream& in, const std::string& cLine, std::string& nextLi
 
 void Control::writeXml(std::ostream& out, int indent) const
 {
-    out << tabs(indent) << xmlTagStart("Control") << xmlItemAttribute("cell", cell)
-        << xmlItemAttribute("type", type) << xmlStringAttribute("name", name) << xmlIntAttribute("value", value)
-        << xmlIntAttribute("min", min) << xmlIntAttribute("max", max) << xmlIntAttribute("release", release)
-        << xmlBoolAttribute("autoSend", autoSend) << xmlIntAttribute("size", size) << xmlTagClose()
-        << std::endl;
+    out << xmlIndent(indent) << xmlTagStart("Control") << xmlItemAttribute("cell", cell)
+        << xmlItemAttribute("type", type) << xmlStringAttribute("name", name)
+        << xmlIntAttribute("value", value) << xmlIntAttribute("min", min) << xmlIntAttribute("max", max)
+        << xmlIntAttribute("release", release) << xmlBoolAttribute("autoSend", autoSend)
+        << xmlIntAttribute("size", size) << xmlTagClose() << std::endl;
     for (const ControlFunction& function : functions)
     {
         function.writeXml(out, indent + 1);
     }
-    out << tabs(indent) << xmlEndTag("Control") << std::endl;
+    out << xmlIndent(indent) << xmlEndTag("Control") << std::endl;
 }
 
 void Control::setValue(PelIF& pel, int newValue, bool send)

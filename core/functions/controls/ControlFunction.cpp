@@ -23,10 +23,9 @@ ControlFunction::ControlFunction(const XmlElement& element)
 
 void ControlFunction::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(std::max(indent, 0)), '\t') << xmlTagStart("Function")
-        << xmlItemAttribute("midiEvent", midiEvent) << xmlCharAttribute("output", output)
-        << xmlCharAttribute("channel", channel) << xmlCharAttribute("zone", zone) << xmlEmptyTagEnd()
-        << std::endl;
+    out << xmlIndent(indent) << xmlTagStart("Function") << xmlItemAttribute("midiEvent", midiEvent)
+        << xmlCharAttribute("output", output) << xmlCharAttribute("channel", channel)
+        << xmlCharAttribute("zone", zone) << xmlEmptyTagEnd() << std::endl;
 }
 
 void ControlFunction::send(PelIF& pel, int value, const Cell& from) const

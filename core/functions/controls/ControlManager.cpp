@@ -121,7 +121,7 @@ void ControlManager::readXml(const XmlElement& section)
 
 void ControlManager::writeXml(std::ostream& out, int indent, const std::vector<Cell>& selection) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Controls") << xmlBoolAttribute("merge", !selection.empty()) << xmlTagClose()
         << std::endl;
     map.writeXml(out, indent, selection);

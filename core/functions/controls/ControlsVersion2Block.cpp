@@ -23,7 +23,7 @@ std::string ControlsVersion2Block::read(std::istream& in, const std::string& fir
 
 void ControlsVersion2Block::writeSection(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Controls") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
     controls.writeXml(out, indent, {});
     out << tabs << xmlEndTag("Controls") << std::endl;

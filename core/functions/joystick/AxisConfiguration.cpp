@@ -28,7 +28,7 @@ std::string AxisConfiguration::getAxisName() const
 
 void AxisConfiguration::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Axis") << xmlCharAttribute("joystick", id.joystick)
         << xmlStringAttribute("axis", getAxisName()) << xmlTagClose() << std::endl;
     for (const AxisFunction& function : functions)

@@ -28,10 +28,10 @@ AxisFunction::AxisFunction(const XmlElement& function)
 
 void AxisFunction::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(std::max(indent, 0)), '\t') << xmlTagStart("Function") << " midiEvent=\""
-        << midiEvent.toXmlString() << "\"" << xmlCharAttribute("output", output)
-        << xmlCharAttribute("channel", channel) << xmlCharAttribute("zone", zone) << xmlIntAttribute("min", min)
-        << xmlIntAttribute("max", max) << xmlIntAttribute("offset", offset) << xmlEmptyTagEnd() << std::endl;
+    out << xmlIndent(indent) << xmlTagStart("Function") << " midiEvent=\"" << midiEvent.toXmlString() << "\""
+        << xmlCharAttribute("output", output) << xmlCharAttribute("channel", channel)
+        << xmlCharAttribute("zone", zone) << xmlIntAttribute("min", min) << xmlIntAttribute("max", max)
+        << xmlIntAttribute("offset", offset) << xmlEmptyTagEnd() << std::endl;
 }
 
 PelMidiMessage AxisFunction::makeMessage(int value) const

@@ -19,7 +19,7 @@ JoystickButtonConfiguration::JoystickButtonConfiguration(const XmlElement& butto
 
 void JoystickButtonConfiguration::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Button") << xmlCharAttribute("joystick", id.joystick)
         << xmlIntAttribute("button", id.button) << xmlTagClose() << std::endl;
     writeEntries(out, indent + 2);

@@ -129,7 +129,7 @@ bool ComputerInputManager::presetDiffers(const std::string& name) const
 void ComputerInputManager::writeXml(std::ostream& out, int indent, const std::vector<Key>& selection,
                                     bool forPresetFile) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     const std::string preset = trimmed(currentPreset);
     const bool presetOnly = !forPresetFile && !preset.empty() && !presetDiffers(preset);
     out << tabs << xmlTagStart(SECTION);

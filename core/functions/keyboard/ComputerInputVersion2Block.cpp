@@ -32,7 +32,7 @@ std::string ComputerInputVersion2Block::read(std::istream& in, const std::string
 
 void ComputerInputVersion2Block::writeSection(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     const bool holdsKeys = sawKeys && !keys.empty();
     out << tabs << xmlTagStart("ComputerInput") << xmlBoolAttribute("merge", false);
     if (!holdsKeys)

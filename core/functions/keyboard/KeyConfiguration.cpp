@@ -93,7 +93,7 @@ const KeyConfiguration& KeyConfiguration::empty()
 
 void KeyConfiguration::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("Key") << xmlItemAttribute("id", key) << xmlBoolAttribute("global", global)
         << xmlTagClose() << std::endl;
     writeEntries(out, indent + 2);

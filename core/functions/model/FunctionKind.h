@@ -46,8 +46,8 @@ template <class Kind, class Settings> class FunctionKind : public Function, publ
 
     void writeXml(std::ostream& out, int indent) const override
     {
-        out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(Kind::typeName())
-            << self().xmlAttributes() << xmlEmptyTagEnd() << std::endl;
+        out << xmlIndent(indent) << xmlTagStart(Kind::typeName()) << self().xmlAttributes()
+            << xmlEmptyTagEnd() << std::endl;
     }
 
     int getHelpId() const override { return Kind::HELP_ID; }

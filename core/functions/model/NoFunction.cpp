@@ -44,8 +44,7 @@ void NoFunction::accept(FunctionSettingsTypeVisitor& visitor)
 
 void NoFunction::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(typeName())
-        << xmlEmptyTagEnd() << std::endl;
+    out << xmlIndent(indent) << xmlTagStart(typeName()) << xmlEmptyTagEnd() << std::endl;
 }
 
 }  // namespace Functions

@@ -1,5 +1,6 @@
 #include "gui/shell/GdiManager.h"
 
+#include "base/GdiPlus.h"
 #include "base/PelUtils.h"
 #include "resources/CoreResources.h"
 

@@ -102,7 +102,7 @@ Translation* MidiEventConfiguration::getTranslation(size_t index) const
 
 void MidiEventConfiguration::writeXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("MidiEvent") << xmlIntAttribute("input", event.getInput())
         << xmlIntAttribute("channel", event.getChannel())
         << xmlStringAttribute("midiEvent", event.toXmlString()) << xmlTagClose() << std::endl;

@@ -128,7 +128,7 @@ void MidiInputManager::savePreset(const std::string& name, const std::vector<Mid
 
 void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const
 {
-    const std::string tabs(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("MidiInput") << xmlBoolAttribute("merge", !selection.empty()) << xmlTagClose()
         << std::endl;
     map.writeXml(out, indent, selection);

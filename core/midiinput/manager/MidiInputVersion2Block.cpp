@@ -23,7 +23,7 @@ std::string MidiInputVersion2Block::read(std::istream& in, const std::string& fi
 
 void MidiInputVersion2Block::writeSection(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(std::max(indent, 0)), '\t');
+    const std::string tabs = xmlIndent(indent);
     out << tabs << xmlTagStart("MidiInput") << xmlBoolAttribute("merge", false) << xmlTagClose() << std::endl;
     rules.writeXml(out, indent, {});
     out << tabs << xmlEndTag("MidiInput") << std::endl;

@@ -61,8 +61,7 @@ template <class Kind> class MidiTranslation : public TranslationKind<Kind, MidiS
     }
     void writeXml(std::ostream& out, int indent) const override
     {
-        out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t')
-            << xmlTagStart(Kind::typeName())
+        out << xmlIndent(indent) << xmlTagStart(Kind::typeName())
             << MidiTranslationRules::xmlAttributes(zone, output, channel, d1, d2) << xmlEmptyTagEnd()
             << std::endl;
     }

@@ -33,8 +33,7 @@ const DoNothing& DoNothing::doNothingTranslation()
 
 void DoNothing::writeXml(std::ostream& out, int indent) const
 {
-    out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t') << xmlTagStart(typeName())
-        << xmlEmptyTagEnd() << std::endl;
+    out << xmlIndent(indent) << xmlTagStart(typeName()) << xmlEmptyTagEnd() << std::endl;
 }
 
 void DoNothing::accept(TranslationVisitor& visitor)

@@ -40,21 +40,21 @@ bool MidiTranslationCondition::holds(const Backend::MidiEngine::MidiMessage& mes
 {
     if (which == OFF)
         return true;
-    const int byte = static_cast<signed char>(which == D1 ? message.getD1() : message.getD2());
+    const int dataByte = static_cast<signed char>(which == D1 ? message.getD1() : message.getD2());
     switch (op)
     {
     case LT:
-        return byte < value;
+        return dataByte < value;
     case GT:
-        return byte > value;
+        return dataByte > value;
     case LE:
-        return byte <= value;
+        return dataByte <= value;
     case GE:
-        return byte >= value;
+        return dataByte >= value;
     case EQ:
-        return byte == value;
+        return dataByte == value;
     case NE:
-        return byte != value;
+        return dataByte != value;
     default:
         return false;
     }

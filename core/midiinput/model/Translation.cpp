@@ -18,7 +18,7 @@ Zones::Zone Translation::getTargetZone(const MidiEvent&) const
 
 void Translation::writeEntryXml(std::ostream& out, int indent) const
 {
-    const std::string tabs(static_cast<size_t>(indent > 0 ? indent : 0), '\t');
+    const std::string tabs = xmlIndent(indent);
     // The condition texts hold nothing that needs escaping.
     out << tabs << xmlTagStart(entryName()) << " condition=\"" << condition.toXmlString() << "\""
         << xmlTagClose() << std::endl;

@@ -40,8 +40,8 @@ template <class Kind, class Settings> class TranslationKind : public Translation
     // The kind element on a line of its own: the type name and the attributes given, already in text form.
     void writeKindElement(std::ostream& out, int indent, const std::string& attributes) const
     {
-        out << std::string(static_cast<size_t>(indent > 0 ? indent : 0), '\t')
-            << xmlTagStart(Kind::typeName()) << attributes << xmlEmptyTagEnd() << std::endl;
+        out << xmlIndent(indent) << xmlTagStart(Kind::typeName()) << attributes << xmlEmptyTagEnd()
+            << std::endl;
     }
 
     PelIF* pel;

@@ -1,6 +1,7 @@
 #include "backend/ArpeggioHarness.h"
 #include "backend/arpeggios/ChordArpeggio.h"
 #include "backend/arpeggios/UpArpeggio.h"
+#include "base/ComUtil.h"
 #include "base/XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ using Backend::ArpeggioManagement::Arpeggio;
 
 // One layer with one arpeggio, a script of key presses and time slices, and what the player must get.
 // Note-ons sound at once when no arpeggio runs, later notes wait for the shared steps.
-struct Case
+struct ArpeggioCase
 {
     const char* name;
     const char* kind;
@@ -23,7 +24,7 @@ struct Case
     bool noteOnsOnly;
 };
 
-const Case CASES[] = {
+const ArpeggioCase CASES[] = {
     // Chord: all held notes together, once per beat.
     {"chord with a length below the beat", "ChordArpeggio", 480, 240, "", "+60 +64 run:0-1000",
      "+60@0 +64@0 -60@240 -64@240 +60@480 +64@480 -60@720 -64@720 +60@960 +64@960", false},
@@ -100,7 +101,7 @@ const Case CASES[] = {
 
 TEST(ArpeggioTest, PlaysTheCasesThroughTheEngine)
 {
-    for (const Case& c : CASES)
+    for (const ArpeggioCase& c : CASES)
     {
         SCOPED_TRACE(c.name);
         ArpeggioHarness harness;
@@ -255,7 +256,7 @@ class ArpeggioFactoryTest : public ::testing::Test
 };
 
 // "none" when no arpeggio is expected, otherwise its type name, beat and length.
-std::string describe(const std::unique_ptr<Arpeggio>& arpeggio)
+std::string describeArpeggio(const std::unique_ptr<Arpeggio>& arpeggio)
 {
     if (!arpeggio)
         return "none";
@@ -286,7 +287,7 @@ TEST_F(ArpeggioFactoryTest, CreatesTheKindNamedByTheElement)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.xml);
-        EXPECT_EQ(describe(fromXml(c.xml)), c.expected);
+        EXPECT_EQ(describeArpeggio(fromXml(c.xml)), c.expected);
     }
 }
 
@@ -296,13 +297,13 @@ TEST_F(ArpeggioFactoryTest, WrittenElementReadsBack)
     std::ostringstream out;
     chord.writeXml(out, 2);
     EXPECT_EQ(out.str(), "\t\t<ChordArpeggio beat=\"240\" length=\"120\"/>\n");
-    EXPECT_EQ(describe(fromXml(out.str())), "ChordArpeggio 240 120");
+    EXPECT_EQ(describeArpeggio(fromXml(out.str())), "ChordArpeggio 240 120");
 }
 
 TEST_F(ArpeggioFactoryTest, CreatesByTypeNameAndFromVersion2Values)
 {
-    EXPECT_EQ(describe(createArpeggioByType("UpDownArpeggio")), "UpDownArpeggio 480 480");
-    EXPECT_EQ(describe(createArpeggioByType("Up + Down")), "none");
+    EXPECT_EQ(describeArpeggio(createArpeggioByType("UpDownArpeggio")), "UpDownArpeggio 480 480");
+    EXPECT_EQ(describeArpeggio(createArpeggioByType("Up + Down")), "none");
 
     const struct
     {
@@ -323,7 +324,7 @@ TEST_F(ArpeggioFactoryTest, CreatesByTypeNameAndFromVersion2Values)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.beat) + " " + std::to_string(c.length) + " " + std::to_string(c.kind));
-        EXPECT_EQ(describe(createArpeggioFromV2(c.beat, c.length, c.kind)), c.expected);
+        EXPECT_EQ(describeArpeggio(createArpeggioFromV2(c.beat, c.length, c.kind)), c.expected);
     }
 }
 

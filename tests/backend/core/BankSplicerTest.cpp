@@ -1,6 +1,7 @@
 #include "backend/programs/BankSplicer.h"
 
 #include "PelFilesFixture.h"
+#include "base/ComUtil.h"
 #include "base/SelectType.h"
 
 #include <algorithm>

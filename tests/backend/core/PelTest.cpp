@@ -131,7 +131,7 @@ class GuiWindow
     GuiWindowSink sink;
 };
 
-MidiOutputPort output(int index, const std::string& name, bool enabled, bool exists = true)
+MidiOutputPort outputPort(int index, const std::string& name, bool enabled, bool exists = true)
 {
     MidiOutputPort port;
     port.index = static_cast<char>(index);
@@ -288,34 +288,38 @@ TEST_F(PelTest, TheDefaultOutputIsChosenWhenTheOutputsArrive)
     const Case cases[] = {
         {"first start takes the GS synth",
          -1,
-         {output(0, "Pelkora", true), output(1, "Other", false),
-          output(2, "Microsoft GS Wavetable Synth", true)},
+         {outputPort(0, "Pelkora", true), outputPort(1, "Other", false),
+          outputPort(2, "Microsoft GS Wavetable Synth", true)},
          2,
          true},
         {"the SW synth name counts too",
          -1,
-         {output(0, "Pelkora", true), output(1, "Microsoft GS Wavetable SW Synth", true)},
+         {outputPort(0, "Pelkora", true), outputPort(1, "Microsoft GS Wavetable SW Synth", true)},
          1,
          true},
         {"a disabled GS synth gives the first enabled output",
          -1,
-         {output(0, "Pelkora", false), output(1, "Microsoft GS Wavetable Synth", false),
-          output(2, "B", true)},
+         {outputPort(0, "Pelkora", false), outputPort(1, "Microsoft GS Wavetable Synth", false),
+          outputPort(2, "B", true)},
          2,
          true},
         {"a disabled stored output gives the first enabled one",
          3,
-         {output(0, "A", false), output(1, "B", true), output(2, "C", false), output(3, "D", false),
-          output(4, "E", true)},
+         {outputPort(0, "A", false), outputPort(1, "B", true), outputPort(2, "C", false),
+          outputPort(3, "D", false), outputPort(4, "E", true)},
          1,
          true},
-        {"a stored output beyond the list stays", 7, {output(0, "A", true), output(1, "B", true)}, 7, false},
+        {"a stored output beyond the list stays",
+         7,
+         {outputPort(0, "A", true), outputPort(1, "B", true)},
+         7,
+         false},
         {"an enabled stored output stays even when absent",
          1,
-         {output(0, "A", true), output(1, "B", true, false)},
+         {outputPort(0, "A", true), outputPort(1, "B", true, false)},
          1,
          false},
-        {"no enabled output and none stored", -1, {output(0, "A", false)}, -1, false},
+        {"no enabled output and none stored", -1, {outputPort(0, "A", false)}, -1, false},
         {"no outputs at all", -1, {}, -1, false},
     };
 
@@ -351,9 +355,9 @@ TEST_F(PelTest, TheDefaultOutputIsChosenWhenTheOutputsArrive)
 TEST_F(PelTest, TheDefaultOutputStepsOverUsableOutputsWithoutWrapping)
 {
     // 0 usable, 1 enabled but absent, 2 usable, 3 disabled, 4 usable.
-    const std::vector<MidiOutputPort> outputs = {output(0, "A", true), output(1, "B", true, false),
-                                                 output(2, "C", true), output(3, "D", false),
-                                                 output(4, "E", true)};
+    const std::vector<MidiOutputPort> outputs = {outputPort(0, "A", true), outputPort(1, "B", true, false),
+                                                 outputPort(2, "C", true), outputPort(3, "D", false),
+                                                 outputPort(4, "E", true)};
     struct Case
     {
         const char* name;
@@ -402,7 +406,7 @@ TEST_F(PelTest, InputPortsAndOutputEnablingRefuseNumbersOutsideTheLists)
     GuiWindow gui;
     core->setGuiWindowHandle(gui.get());
     messages().sendSetMidiInputPorts({input(0, "In A", true), input(1, "In B", true)});
-    messages().sendSetMidiOutputPorts({output(0, "Out", true)});
+    messages().sendSetMidiOutputPorts({outputPort(0, "Out", true)});
     gui.take();
 
     for (int port : {-1, 2, 200})

@@ -20,7 +20,7 @@ using Backend::MidiEngine::PelMidiMessage;
 
 namespace
 {
-const DWORD WAIT_MILLISECONDS = 5000;
+const DWORD DISPLAY_WAIT_MILLISECONDS = 5000;
 
 // Records each call as "set:<text>" or "append:<text>" with the calling thread; every call sets an event.
 class RecordingListener final : public DisplayListener
@@ -48,7 +48,7 @@ class RecordingListener final : public DisplayListener
                 std::lock_guard<std::mutex> lock(mutex);
                 return calls.size() >= count;
             },
-            WAIT_MILLISECONDS);
+            DISPLAY_WAIT_MILLISECONDS);
     }
 
   private:

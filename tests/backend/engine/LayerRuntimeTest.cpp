@@ -25,7 +25,7 @@ PelMidiMessage parseInput(const std::string& text)
     return type == "on" ? noteOn(note, velocity, zone) : noteOff(note, velocity, zone);
 }
 
-struct Case
+struct RuntimeCase
 {
     const char* name;
     std::function<void(Layer&)> configure;
@@ -33,10 +33,13 @@ struct Case
     Texts expected;
 };
 
+void plain(Layer&) {}
+}  // namespace
+
 class LayerRuntimeCases : public EngineFixture
 {
   protected:
-    void run(const Case& c)
+    void run(const RuntimeCase& c)
     {
         SCOPED_TRACE(c.name);
         Layer layer;
@@ -53,12 +56,9 @@ class LayerRuntimeCases : public EngineFixture
     }
 };
 
-void plain(Layer&) {}
-}  // namespace
-
 TEST_F(LayerRuntimeCases, Acceptance)
 {
-    const Case cases[] = {
+    const RuntimeCase cases[] = {
         {"note range 48..72 ignores 47 and takes 48 and 72",
          [](Layer& l) {
              l.minNote = Note(48);
@@ -86,7 +86,7 @@ TEST_F(LayerRuntimeCases, Acceptance)
          {}},
         {"note bytes above 127 are not notes", plain, {"on 200 100"}, {}},
     };
-    for (const Case& c : cases)
+    for (const RuntimeCase& c : cases)
     {
         run(c);
     }
@@ -94,7 +94,7 @@ TEST_F(LayerRuntimeCases, Acceptance)
 
 TEST_F(LayerRuntimeCases, MonoAndToggles)
 {
-    const Case cases[] = {
+    const RuntimeCase cases[] = {
         {"plain layer passes every note",
          plain,
          {"on 60 100", "on 64 90", "off 60 0", "off 64 0"},
@@ -124,7 +124,7 @@ TEST_F(LayerRuntimeCases, MonoAndToggles)
          {"on 60 100", "on 64 90", "on 64 50"},
          {"on 60 100 o1 c0", "on 64 90 o1 c0", "off 60 100 o1 c0", "off 64 50 o1 c0"}},
     };
-    for (const Case& c : cases)
+    for (const RuntimeCase& c : cases)
     {
         run(c);
     }
@@ -132,7 +132,7 @@ TEST_F(LayerRuntimeCases, MonoAndToggles)
 
 TEST_F(LayerRuntimeCases, TranspositionAndVelocity)
 {
-    const Case cases[] = {
+    const RuntimeCase cases[] = {
         {"chromatic +3 folds 126 to 117",
          [](Layer& l) { l.transpose = RelativeFixedValue(true, 3); },
          {"on 126 100", "off 126 0"},
@@ -198,7 +198,7 @@ TEST_F(LayerRuntimeCases, TranspositionAndVelocity)
          {"on 60 100 o0 c9"}},
         {"an output beyond the port list plays nothing", [](Layer& l) { l.output = 9; }, {"on 60 100"}, {}},
     };
-    for (const Case& c : cases)
+    for (const RuntimeCase& c : cases)
     {
         run(c);
     }

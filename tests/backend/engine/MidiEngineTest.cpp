@@ -25,6 +25,8 @@ struct Played
     int64_t tick;
 };
 
+}  // namespace
+
 class MidiEngineTiming : public EngineFixture
 {
   protected:
@@ -38,7 +40,6 @@ class MidiEngineTiming : public EngineFixture
         return result;
     }
 };
-}  // namespace
 
 TEST(MidiEngineStatic, Milliseconds2PpqRoundsAndOffsets)
 {

@@ -8,6 +8,13 @@ using namespace EngineTest;
 
 namespace
 {
+PelMidiMessage routed(MidiMessage::MessageType type, int note, int velocity, char output = 1,
+                      char channel = 0, char input = -1)
+{
+    return makeMessage(type, note, velocity, output, channel, -1, input);
+}
+}  // namespace
+
 // An engine whose GUI window is the shared sink, so its posts can be read back.
 class OutputStage : public EngineFixture
 {
@@ -28,13 +35,6 @@ class OutputStage : public EngineFixture
 
     GuiWindowSink gui;
 };
-
-PelMidiMessage routed(MidiMessage::MessageType type, int note, int velocity, char output = 1,
-                      char channel = 0, char input = -1)
-{
-    return makeMessage(type, note, velocity, output, channel, -1, input);
-}
-}  // namespace
 
 TEST_F(OutputStage, NoteStackHoldsBackANoteOffWhileTheNoteStillSounds)
 {

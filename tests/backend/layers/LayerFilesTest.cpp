@@ -19,7 +19,7 @@ const char* const SEQUENCE_FILE = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\
                                   "\t<Sequence>60|64,67</Sequence>\r\n";
 
 // Set by the build's xmllint check: the folder where written files stay for that check.
-std::string checkFolder()
+std::string layerCheckFolder()
 {
     const char* folder = std::getenv("PEL_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -29,7 +29,7 @@ std::string checkFolder()
 void keepForXmllint(const std::string& file, const std::string& name, const std::string& xpath,
                     const std::string& value)
 {
-    const std::string folder = checkFolder();
+    const std::string folder = layerCheckFolder();
     if (folder.empty())
     {
         return;
@@ -66,23 +66,6 @@ std::string imported(const Layer& layer)
     return out.str();
 }
 
-class LayerFilesTest : public LayerManagerFixture
-{
-  protected:
-    void SetUp() override
-    {
-        LayerManagerFixture::SetUp();
-        const std::string sequences = scratch / "AppData\\Quenby Software\\Pelkora 3\\Sequences";
-        WindowsLib::createFolders(sequences);
-        ScratchFolder::writeFile(sequences + "\\037 - Drums 4.seq", SEQUENCE_FILE);
-    }
-
-    std::string presetPath(const std::string& name) const
-    {
-        return manager.getPresetFolderPath() + "\\" + name + ".pst";
-    }
-};
-
 // Layers that use every part of the element.
 std::vector<Layer> richLayers()
 {
@@ -115,6 +98,23 @@ std::vector<Layer> richLayers()
     return layers;
 }
 }  // namespace
+
+class LayerFilesTest : public LayerManagerFixture
+{
+  protected:
+    void SetUp() override
+    {
+        LayerManagerFixture::SetUp();
+        const std::string sequences = scratch / "AppData\\Quenby Software\\Pelkora 3\\Sequences";
+        WindowsLib::createFolders(sequences);
+        ScratchFolder::writeFile(sequences + "\\037 - Drums 4.seq", SEQUENCE_FILE);
+    }
+
+    std::string presetPath(const std::string& name) const
+    {
+        return manager.getPresetFolderPath() + "\\" + name + ".pst";
+    }
+};
 
 TEST_F(LayerFilesTest, PresetFileHoldsTheSectionAndReadsBackEqual)
 {

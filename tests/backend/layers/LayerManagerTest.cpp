@@ -48,7 +48,7 @@ std::vector<int> ids(const std::vector<Layer>& layers)
     return result;
 }
 
-std::string text(const RelativeFixedValue& value)
+std::string valueText(const RelativeFixedValue& value)
 {
     return (value.isRelative() ? "rel " : "fix ") + std::to_string(value.getValue());
 }
@@ -56,7 +56,7 @@ std::string text(const RelativeFixedValue& value)
 // The fields the layer operations change.
 std::string state(const Layer& layer)
 {
-    return "T " + text(layer.transpose) + " V " + text(layer.velocity) + " mute" +
+    return "T " + valueText(layer.transpose) + " V " + valueText(layer.velocity) + " mute" +
            std::to_string(layer.mute) + " mono" + std::to_string(layer.mono) + " solo" +
            std::to_string(layer.solo) + " tog" + std::to_string(layer.toggle.getMode());
 }

@@ -3,6 +3,7 @@
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/layers/Fraction.h"
 #include "backend/layers/LayerList.h"
+#include "base/ComUtil.h"
 #include "base/XmlDocument.h"
 #include "fakes/FakePelGui.h"
 

@@ -1,6 +1,7 @@
 #include "backend/oscillators/OscManager.h"
 
 #include "OscTestSupport.h"
+#include "base/ComUtil.h"
 #include "base/OnOffToggle.h"
 #include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"
@@ -42,7 +43,7 @@ void expectSameSettings(const Oscillator& expected, const Oscillator& actual, bo
 }
 
 // Set by the build's xmllint check: where the written preset files stay for that check.
-std::string checkFolder()
+std::string oscCheckFolder()
 {
     const char* folder = std::getenv("PEL_OSC_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -584,13 +585,13 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     const std::string pick = ScratchFolder::readFile(presetFolder() + "\\Pick.pst");
     EXPECT_NE(std::string::npos, pick.find("<Oscillators merge=\"true\">"));
     EXPECT_EQ(std::string::npos, pick.find("\"saw\""));
-    if (!checkFolder().empty())
+    if (!oscCheckFolder().empty())
     {
-        ScratchFolder::writeFile(checkFolder() + "\\oscillators-all.xml", all);
-        ScratchFolder::writeFile(checkFolder() + "\\oscillators-all.xml.expect",
+        ScratchFolder::writeFile(oscCheckFolder() + "\\oscillators-all.xml", all);
+        ScratchFolder::writeFile(oscCheckFolder() + "\\oscillators-all.xml.expect",
                                  "string(/Oscillators/Oscillator[2]/@type)\nsaw\n");
-        ScratchFolder::writeFile(checkFolder() + "\\oscillators-pick.xml", pick);
-        ScratchFolder::writeFile(checkFolder() + "\\oscillators-pick.xml.expect",
+        ScratchFolder::writeFile(oscCheckFolder() + "\\oscillators-pick.xml", pick);
+        ScratchFolder::writeFile(oscCheckFolder() + "\\oscillators-pick.xml.expect",
                                  "count(/Oscillators[@merge='true']/Oscillator)\n2\n");
     }
 

@@ -24,10 +24,10 @@ using Texts = std::vector<std::string>;
 namespace
 {
 // Runs time slices on a thread of its own, as the host's clock does, until it is destroyed.
-class ClockThread
+class OscClockThread
 {
   public:
-    explicit ClockThread(MidiEngine& engine)
+    explicit OscClockThread(MidiEngine& engine)
         : thread([this, &engine] {
             int32_t tick = 1000;
             while (!stopping)
@@ -39,7 +39,7 @@ class ClockThread
         })
     {
     }
-    ~ClockThread()
+    ~OscClockThread()
     {
         stopping = true;
         thread.join();
@@ -230,7 +230,7 @@ class OscMessageManagerTest : public ::testing::Test
     OscPel pel;
     OscManager manager{pel};
     ProbeManager probe{pel.master, pel};
-    std::unique_ptr<ClockThread> clock = std::make_unique<ClockThread>(pel.engine);
+    std::unique_ptr<OscClockThread> clock = std::make_unique<OscClockThread>(pel.engine);
     int lastMarker = 5000;
 };
 

@@ -22,7 +22,7 @@ using RecorderTest::hexOfFile;
 
 namespace
 {
-constexpr DWORD WAIT_MILLISECONDS = 10000;
+constexpr DWORD RECORDER_WAIT_MILLISECONDS = 10000;
 constexpr int BUFFER_SIZE = 100000;
 
 MidiOutputPort port(int index, const std::string& name, bool enabled = true, bool exists = true)
@@ -51,6 +51,8 @@ std::string eventsHex(const std::string& file)
     return all.substr(start, all.size() - start - closing);
 }
 
+}  // namespace
+
 // A recorder in a data folder of its own, driven through its thread; save completions go to a
 // message-only window of the test thread.
 class RetroRecorderTest : public ::testing::Test
@@ -71,7 +73,7 @@ class RetroRecorderTest : public ::testing::Test
                 return PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
                                     RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
             },
-            WAIT_MILLISECONDS);
+            RECORDER_WAIT_MILLISECONDS);
     }
 
     bool hasPendingDone()
@@ -98,7 +100,6 @@ class RetroRecorderTest : public ::testing::Test
     FakePel pel;
     HWND window = nullptr;
 };
-}  // namespace
 
 TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
 {

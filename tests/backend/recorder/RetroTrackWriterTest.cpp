@@ -30,7 +30,7 @@ std::string midiFileHex(uint32_t trackLength, const std::string& eventsHex)
     return text + " 60 B0 78 00 00 FF 2F 00";
 }
 
-MidiMessage noteOn(int note, int channel = 0)
+MidiMessage trackNoteOn(int note, int channel = 0)
 {
     return MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, static_cast<char>(channel));
 }
@@ -52,12 +52,13 @@ std::vector<int> numbersOf(const std::vector<std::string>& files)
     return numbers;
 }
 
+}  // namespace
+
 class RetroTrackWriterTest : public ::testing::Test
 {
   protected:
     RecorderTest::RecorderFolder folder;
 };
-}  // namespace
 
 TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannelMessagesOnly)
 {
@@ -68,11 +69,11 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
         MidiMessage message;
         const char* bytes;
     };
-    MidiMessage wide = noteOn(60);
+    MidiMessage wide = trackNoteOn(60);
     wide.setD1(static_cast<char>(200));
     wide.setD2(static_cast<char>(255));
     const Case cases[] = {
-        {"at the start of recording: delta 0", 1000, noteOn(60, 3), "00 93 3C 64"},
+        {"at the start of recording: delta 0", 1000, trackNoteOn(60, 3), "00 93 3C 64"},
         {"less than 5 ms later: delta 0", 1004, MidiMessage(MidiMessage::NOTE_OFF, 60, 64, 3), "00 83 3C 40"},
         {"12 ms: 2 ticks", 1016, MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0), "02 B0 07 64"},
         {"the 2 ms left over are not carried: 8 ms is 1 tick", 1024,
@@ -83,7 +84,7 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
          "81 00 E1 00 40"},
         {"a 10 s pause is shortened to 7 s", 12299, MidiMessage(MidiMessage::KEY_PRESSURE, 60, 32, 2),
          "8A 78 A2 3C 20"},
-        {"stamped before the previous event: a 7 s pause", 12000, noteOn(61), "8A 78 90 3D 64"},
+        {"stamped before the previous event: a 7 s pause", 12000, trackNoteOn(61), "8A 78 90 3D 64"},
         {"system reset left out", 12399, MidiMessage(MidiMessage::SYSTEM_RESET), ""},
         {"timing tick left out", 12399, MidiMessage(MidiMessage::TIMING_TICK), ""},
         {"system exclusive left out", 12399, MidiMessage(MidiMessage::SYSTEM_EXCLUSIVE, 1, 2, 0), ""},
@@ -113,7 +114,7 @@ TEST_F(RetroTrackWriterTest, AWrapOfTheMillisecondClockKeepsTheDelta)
     writer.setLastEventTime(0xFFFFFFF0u);
     writer.openCurrentFile();
     // 16 ms up to the wrap and 34 after it: 50 ms, 10 ticks.
-    writer.writeEvent(noteOn(60, 0), 34);
+    writer.writeEvent(trackNoteOn(60, 0), 34);
     EXPECT_EQ("0A 90 3C 64", file0Hex(writer));
 }
 
@@ -125,7 +126,7 @@ TEST_F(RetroTrackWriterTest, TheRingRotatesAtTheFileSizeAndKeepsTenFiles)
     std::string all;
     for (int i = 0; i < 72; ++i)
     {
-        writer.writeEvent(noteOn(i), 0);
+        writer.writeEvent(trackNoteOn(i), 0);
         if (i == 5)
         {
             EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
@@ -168,7 +169,7 @@ TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
 
         writer.setLastEventTime(0);
         writer.openCurrentFile();
-        writer.writeEvent(noteOn(60), 0);
+        writer.writeEvent(trackNoteOn(60), 0);
         EXPECT_EQ("00 00 90 3C 64", file0Hex(writer));
         EXPECT_EQ("09", hexOfFile(folder / "9_Synth.tmp"));
     }
@@ -198,7 +199,7 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersAreUniqueAndGoWithTheirWriter)
         first.setLastEventTime(0);
         first.openCurrentFile();
         second.openCurrentFile();
-        first.writeEvent(noteOn(60), 0);
+        first.writeEvent(trackNoteOn(60), 0);
         EXPECT_EQ("00 90 3C 64", file0Hex(first));
         EXPECT_EQ("", file0Hex(second));
     }
@@ -263,7 +264,7 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     writer.setLastEventTime(1000);
     writer.openCurrentFile();
     for (int i = 0; i < 8; ++i)  // two buffer files
-        writer.writeEvent(noteOn(60 + i), 1000 + 10 * static_cast<uint32_t>(i));
+        writer.writeEvent(trackNoteOn(60 + i), 1000 + 10 * static_cast<uint32_t>(i));
     ASSERT_EQ(2u, writer.listFiles().size());
 
     RecorderTest::clockValue() = 5000;
@@ -276,7 +277,7 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     // The buffer restarts empty, timed from the export.
     EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
     EXPECT_EQ("", file0Hex(writer));
-    writer.writeEvent(noteOn(70), 5010);
+    writer.writeEvent(trackNoteOn(70), 5010);
     EXPECT_EQ("02 90 46 64", file0Hex(writer));
 
     // Nothing but the closing events: the second file of the name is deleted again.
@@ -305,7 +306,7 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
         RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
         writer.setLastEventTime(0);
         writer.openCurrentFile();
-        writer.writeEvent(noteOn(60), 0);
+        writer.writeEvent(trackNoteOn(60), 0);
         if (c.takeEveryName)
         {
             ScratchFolder::writeFile(folder.outside("take_Synth.mid"), "x");
@@ -315,7 +316,7 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
         }
         writer.exportMidi(c.fileName);
         EXPECT_EQ("00 90 3C 64", file0Hex(writer));
-        writer.writeEvent(noteOn(61), 0);
+        writer.writeEvent(trackNoteOn(61), 0);
         EXPECT_EQ("00 90 3C 64 00 90 3D 64", file0Hex(writer));
         writer.closeCurrentFile();
         writer.deleteFiles();
@@ -334,7 +335,7 @@ TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
     RetroTrackWriter writer("Out: A/B", true, 10, BIG_FILE);
     writer.setLastEventTime(0);
     writer.openCurrentFile();
-    writer.writeEvent(noteOn(60), 0);
+    writer.writeEvent(trackNoteOn(60), 0);
     EXPECT_EQ("00 90 3C 64", file0Hex(writer));
     EXPECT_TRUE(
         ScratchFolder::isFile(folder / ("0_" + RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));

@@ -1,6 +1,7 @@
 #include "backend/sequences/SequencePresetManager.h"
 #include "backend/sequences/SequencePresetSteps.h"
 #include "backend/sequences/SequenceSetting.h"
+#include "base/ComUtil.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"

@@ -3,6 +3,7 @@
 #include "backend/ArpeggioHarness.h"
 #include "backend/sequences/SequencePresetSteps.h"
 #include "backend/sequences/SequenceSetting.h"
+#include "base/ComUtil.h"
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
 

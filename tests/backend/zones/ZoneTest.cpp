@@ -6,6 +6,7 @@
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMap.h"
 #include "backend/zones/ZoneMessageManager.h"
+#include "base/ComUtil.h"
 #include "base/CriticalSection.h"
 #include "base/MessageManager.h"
 #include "base/MessageManagerMaster.h"
@@ -70,8 +71,37 @@ class ComScope
     ComScope& operator=(const ComScope&) = delete;
 };
 
+// Runs a function on the backend thread; the caller waits until it has run.
+class BackendCall final : public MessageManager
+{
+  public:
+    static const UINT MSG_CALL = WM_APP + 260;
+
+    explicit BackendCall(MessageManagerMaster& owner)
+        : MessageManager(owner)
+    {
+    }
+
+    bool wantMessage(UINT message) override { return message == MSG_CALL; }
+    void handleMessage(const MSG&) override
+    {
+        call();
+        SetEvent(master->getWaitEvent());
+    }
+
+    bool run(std::function<void()> function)
+    {
+        call = std::move(function);
+        return master->sendMessage(MSG_CALL, 0, 0);
+    }
+
+  private:
+    std::function<void()> call;
+};
+}  // namespace
+
 // The GUI's main window: the shared sink, with what the zones component posts to it in text form.
-class GuiWindow
+class ZoneGuiWindow
 {
   public:
     HWND get() const { return sink.get(); }
@@ -165,7 +195,7 @@ class ZoneFixture : public ::testing::Test
         pel.joystickZones = std::move(joystick);
     }
 
-    GuiWindow gui;
+    ZoneGuiWindow gui;
     ZonePel pel;
     FakeMidiPlayer player;
     MidiEngine engine{pel, player};
@@ -174,35 +204,6 @@ class ZoneFixture : public ::testing::Test
     WindowsLib::UniqueKernelHandle tempoSet{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     int tempo = 100;
 };
-
-// Runs a function on the backend thread; the caller waits until it has run.
-class BackendCall final : public MessageManager
-{
-  public:
-    static const UINT MSG_CALL = WM_APP + 260;
-
-    explicit BackendCall(MessageManagerMaster& owner)
-        : MessageManager(owner)
-    {
-    }
-
-    bool wantMessage(UINT message) override { return message == MSG_CALL; }
-    void handleMessage(const MSG&) override
-    {
-        call();
-        SetEvent(master->getWaitEvent());
-    }
-
-    bool run(std::function<void()> function)
-    {
-        call = std::move(function);
-        return master->sendMessage(MSG_CALL, 0, 0);
-    }
-
-  private:
-    std::function<void()> call;
-};
-}  // namespace
 
 TEST(ZoneMapTest, CollectionWalksByIdAndFinds)
 {

@@ -23,7 +23,7 @@ using Texts = std::vector<std::string>;
 namespace
 {
 // Set by the build's xmllint check: where the written preset files stay for that check.
-std::string checkFolder()
+std::string controlCheckFolder()
 {
     const char* folder = std::getenv("PEL_CONTROL_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -283,7 +283,7 @@ TEST_F(ControlManagerTest, PresetsSaveTheirSelectionAndMergingLoadsSendEveryAuto
     manager.savePreset("All", {});
     EXPECT_GE(manager.getPresetFolder().getList().find("Two"), 0);
     EXPECT_GE(manager.getPresetFolder().getList().find("All"), 0);
-    const std::string folder = checkFolder();
+    const std::string folder = controlCheckFolder();
     if (!folder.empty())
     {
         const auto keep = [&](const char* name, const std::string& expect) {

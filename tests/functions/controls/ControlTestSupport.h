@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ComUtil.h"
 #include "base/MessageManagerMaster.h"
 #include "base/MidiMessage.h"
 #include "base/PelMidiMessage.h"

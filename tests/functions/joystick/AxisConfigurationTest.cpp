@@ -1,7 +1,9 @@
+#include "functions/joystick/AxisConfiguration.h"
+
+#include "base/ComUtil.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "fakes/FakePel.h"
-#include "functions/joystick/AxisConfiguration.h"
 #include "functions/joystick/AxisConfigurationMap.h"
 #include "functions/joystick/AxisFunction.h"
 #include "functions/joystick/AxisNames.h"

@@ -42,20 +42,20 @@ class RecordingListener final : public JoystickEngine::Listener
 
 using Change = std::function<void(FakeJoystickReader&)>;
 
-struct Step
+struct JoystickStep
 {
     DWORD time;
     Change change;
     std::vector<std::string> events;
 };
 
-struct Case
+struct JoystickCase
 {
     const char* name;
     UINT devices;
     bool answers0;
     bool answers1;
-    std::vector<Step> steps;
+    std::vector<JoystickStep> steps;
     int keyboardDelay = 1;
     int keyboardSpeed = 31;
 };
@@ -77,16 +77,18 @@ Change pov(DWORD value)
     return on(0, [=](JOYINFOEX& r) { r.dwPOV = value; });
 }
 
-const std::vector<Case> CASES = {
+const std::vector<JoystickCase> CASES = {
     {"the first poll reports nothing, whatever is held",
      2,
      true,
      true,
-     {{1000, on(0, [](JOYINFOEX& r) {
-           r.dwXpos = 5;
-           r.dwButtons = 0x81;
-           r.dwPOV = 0;
-       }),
+     {{1000,
+       on(0,
+          [](JOYINFOEX& r) {
+              r.dwXpos = 5;
+              r.dwButtons = 0x81;
+              r.dwPOV = 0;
+          }),
        {}},
       {1010, NOTHING, {}},
       {1020, on(0, [](JOYINFOEX& r) { r.dwButtons = 0x80; }), {"up 0 0"}}}},
@@ -95,14 +97,16 @@ const std::vector<Case> CASES = {
      true,
      true,
      {{1000, NOTHING, {}},
-      {1010, on(0, [](JOYINFOEX& r) {
-           r.dwXpos = 100;
-           r.dwYpos = 0;
-           r.dwZpos = 400;
-           r.dwRpos = 200;
-           r.dwUpos = 1;
-           r.dwVpos = 300;
-       }),
+      {1010,
+       on(0,
+          [](JOYINFOEX& r) {
+              r.dwXpos = 100;
+              r.dwYpos = 0;
+              r.dwZpos = 400;
+              r.dwRpos = 200;
+              r.dwUpos = 1;
+              r.dwVpos = 300;
+          }),
        {"axis 0 0 100", "axis 0 1 65535", "axis 0 2 400", "axis 0 3 200", "axis 0 4 65534", "axis 0 5 300"}},
       {1020, NOTHING, {}}}},
     {"point of view: forward, then right in one poll, then a diagonal gives only the release",
@@ -127,14 +131,17 @@ const std::vector<Case> CASES = {
      2,
      true,
      true,
-     {{1000, on(0, [](JOYINFOEX& r) {
-           r.dwButtons = 0x8;
-           r.dwPOV = 27000;
-       }),
+     {{1000,
+       on(0,
+          [](JOYINFOEX& r) {
+              r.dwButtons = 0x8;
+              r.dwPOV = 27000;
+          }),
        {}},
       {1010, failing(0, true), {"axis 0 0 0", "axis 0 1 65535", "axis 0 2 0", "up 0 3", "up 0 34"}},
       {1020, NOTHING, {}},
-      {1030, failing(0, false),
+      {1030,
+       failing(0, false),
        {"axis 0 0 32767", "axis 0 1 32768", "axis 0 2 32767", "down 0 3", "down 0 34"}}}},
     {"only joystick 1 answers: its events carry number 1",
      2,
@@ -169,13 +176,13 @@ const std::vector<Case> CASES = {
      0},
 };
 
-class JoystickEngineTable : public ::testing::TestWithParam<Case>
+class JoystickEngineTable : public ::testing::TestWithParam<JoystickCase>
 {
 };
 
 TEST_P(JoystickEngineTable, PollsReportChanges)
 {
-    const Case& c = GetParam();
+    const JoystickCase& c = GetParam();
     SCOPED_TRACE(c.name);
     FakeJoystickReader reader;
     reader.setDevices(c.devices, c.answers0, c.answers1);
@@ -193,7 +200,7 @@ TEST_P(JoystickEngineTable, PollsReportChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, JoystickEngineTable, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<Case>& param) {
+                         [](const ::testing::TestParamInfo<JoystickCase>& param) {
                              return "case" + std::to_string(param.index);
                          });
 

@@ -19,7 +19,7 @@
 using Backend::Joystick::JoyElementId;
 using Backend::Joystick::JoystickManager;
 using Backend::Joystick::JoystickMessageManager;
-namespace GuiPosts = Backend::Joystick::JoystickGuiPosts;
+namespace JoystickFilePosts = Backend::Joystick::JoystickGuiPosts;
 
 namespace
 {
@@ -123,9 +123,10 @@ class JoystickFilesTest : public PelFilesFixture
 TEST_F(JoystickFilesTest, APresetIsReadIntoTheDefaultsAndSavedAndLoadedBackEqual)
 {
     load("Sample");
-    EXPECT_EQ(joystickPosts(), (std::vector<UINT>{GuiPosts::MSG_SET_DISABLED_INPUTS,
-                                                  GuiPosts::MSG_SET_BUTTON_CONFIGURATION_MAP,
-                                                  GuiPosts::MSG_SET_AXIS_CONFIGURATION_MAP, GuiPosts::MSG_REFRESH}));
+    EXPECT_EQ(joystickPosts(), (std::vector<UINT>{JoystickFilePosts::MSG_SET_DISABLED_INPUTS,
+                                                  JoystickFilePosts::MSG_SET_BUTTON_CONFIGURATION_MAP,
+                                                  JoystickFilePosts::MSG_SET_AXIS_CONFIGURATION_MAP,
+                                                  JoystickFilePosts::MSG_REFRESH}));
     EXPECT_EQ(joystick().getDisabled(), std::set<int>{1});
     // 72 buttons and 12 axes at all times, and the ids of the file outside them kept.
     EXPECT_EQ(joystick().getButtons().size(), 73u);
@@ -247,7 +248,7 @@ TEST_F(JoystickFilesTest, AMissingPresetChangesNothingAndStillRefreshesTheScreen
         load(name);
         EXPECT_EQ(state(), loaded);
         EXPECT_EQ(joystick().getDisabled(), std::set<int>{1});
-        EXPECT_EQ(joystickPosts(), std::vector<UINT>{GuiPosts::MSG_REFRESH});
+        EXPECT_EQ(joystickPosts(), std::vector<UINT>{JoystickFilePosts::MSG_REFRESH});
     }
 }
 
@@ -271,9 +272,9 @@ TEST_F(JoystickFilesTest, AProgramListsTheConfigurationInFullAndOneWithoutResets
     EXPECT_EQ(joystick().getButtons().size(), 72u);
     EXPECT_EQ(joystick().getAxes().size(), 12u);
     EXPECT_TRUE(joystick().getDisabled().empty());
-    EXPECT_EQ(joystickPosts(), (std::vector<UINT>{GuiPosts::MSG_SET_DISABLED_INPUTS,
-                                                  GuiPosts::MSG_SET_BUTTON_CONFIGURATION_MAP,
-                                                  GuiPosts::MSG_SET_AXIS_CONFIGURATION_MAP}));
+    EXPECT_EQ(joystickPosts(), (std::vector<UINT>{JoystickFilePosts::MSG_SET_DISABLED_INPUTS,
+                                                  JoystickFilePosts::MSG_SET_BUTTON_CONFIGURATION_MAP,
+                                                  JoystickFilePosts::MSG_SET_AXIS_CONFIGURATION_MAP}));
 
     core->loadProgramFromString(program, 0);
     EXPECT_EQ(state(), loaded);

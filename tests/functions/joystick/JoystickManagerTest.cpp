@@ -25,11 +25,11 @@ using Backend::Joystick::JoystickManager;
 using Backend::Joystick::JoystickMessageManager;
 using Backend::Joystick::JoystickReader;
 using Backend::MidiEngine::MidiMessage;
-namespace GuiPosts = Backend::Joystick::JoystickGuiPosts;
+namespace JoystickPosts = Backend::Joystick::JoystickGuiPosts;
 
 namespace
 {
-const DWORD WAIT_MILLISECONDS = 10000;
+const DWORD JOYSTICK_WAIT_MILLISECONDS = 10000;
 
 // A function sending controller 7 on output 0, channel 0, so it goes straight to the output.
 AxisFunction controller7(int min = 0, int max = 127, int offset = 0)
@@ -118,7 +118,7 @@ class JoystickOnCoreTest : public PelFilesFixture
         const unsigned second = reader.getReads(1) + 2;
         const DWORD start = GetTickCount();
         while ((reader.getReads(0) < first || reader.getReads(1) < second) &&
-               GetTickCount() - start < WAIT_MILLISECONDS)
+               GetTickCount() - start < JOYSTICK_WAIT_MILLISECONDS)
             SwitchToThread();
     }
 
@@ -127,7 +127,7 @@ class JoystickOnCoreTest : public PelFilesFixture
     {
         std::vector<FakeMidiPlayer::Played> played;
         const DWORD start = GetTickCount();
-        while (played.size() < count && GetTickCount() - start < WAIT_MILLISECONDS)
+        while (played.size() < count && GetTickCount() - start < JOYSTICK_WAIT_MILLISECONDS)
         {
             core->playTimeSlice(tick, tick + 1);
             ++tick;
@@ -167,9 +167,9 @@ TEST_F(JoystickOnCoreTest, ADeviceButtonRunsItsNoteEntryAndLightsTheScreensButto
     barrier();
     const std::vector<MSG> posts = joystickPosts();
     ASSERT_EQ(posts.size(), 2u);
-    EXPECT_EQ(posts[0].message, GuiPosts::MSG_BUTTON_DOWN);
+    EXPECT_EQ(posts[0].message, JoystickPosts::MSG_BUTTON_DOWN);
     EXPECT_EQ(posts[0].wParam, 1u | 3u << 8);
-    EXPECT_EQ(posts[1].message, GuiPosts::MSG_BUTTON_UP);
+    EXPECT_EQ(posts[1].message, JoystickPosts::MSG_BUTTON_UP);
     EXPECT_EQ(posts[1].wParam, 1u | 3u << 8);
 }
 
@@ -230,7 +230,7 @@ TEST_F(JoystickOnCoreTest, AxisValuesAreMappedByRangeOffsetAndScale)
         // The pad also sends Y (no functions there): one window message, for X.
         const std::vector<MSG> posts = joystickPosts();
         ASSERT_EQ(posts.size(), 1u);
-        EXPECT_EQ(posts[0].message, GuiPosts::MSG_AXIS_VALUE);
+        EXPECT_EQ(posts[0].message, JoystickPosts::MSG_AXIS_VALUE);
         EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(0 | 0 << 8 | c.sent << 16));
         EXPECT_EQ(posts[0].lParam, static_cast<LPARAM>(c.function.max << 16 | c.function.min));
     }
@@ -305,7 +305,7 @@ TEST_F(JoystickOnCoreTest, DeletingTheCoreWhileEventsWaitForAStoppedBackendRetur
     const unsigned reads = reader.getReads(0);
     reader.change(0, [](JOYINFOEX& r) { r.dwXpos = 1; });
     const DWORD polled = GetTickCount();
-    while (reader.getReads(0) == reads && GetTickCount() - polled < WAIT_MILLISECONDS)
+    while (reader.getReads(0) == reads && GetTickCount() - polled < JOYSTICK_WAIT_MILLISECONDS)
         SwitchToThread();
     const DWORD start = GetTickCount();
     core.reset();

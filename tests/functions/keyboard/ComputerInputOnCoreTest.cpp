@@ -23,7 +23,7 @@ using Backend::ComputerInput::ComputerInputMessageManager;
 using Backend::ComputerInput::KeyConfiguration;
 using Backend::ComputerInput::KeyConfigurationMap;
 using Texts = std::vector<std::string>;
-namespace GuiPosts = Backend::ComputerInput::ComputerInputGuiPosts;
+namespace ComputerInputPosts = Backend::ComputerInput::ComputerInputGuiPosts;
 
 namespace
 {
@@ -255,9 +255,9 @@ TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntrie
     core->keyDown(A, false);
     EXPECT_EQ(playedUpToMarker(), Texts{"on 60"});
     EXPECT_EQ(computerInput().getCurrentPreset(), "Other");
-    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP,
-                                                      GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS,
-                                                      GuiPosts::MSG_REFRESH_SETTINGS}));
+    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP,
+                                                      ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS,
+                                                      ComputerInputPosts::MSG_REFRESH_SETTINGS}));
     // The release runs what the key means now.
     core->keyUp(A);
     EXPECT_EQ(playedUpToMarker(), Texts{"off 62"});
@@ -269,10 +269,10 @@ TEST_F(ComputerInputOnCoreTest, EditedKeysAreEchoedOnRequestAndTheHookIsToldEver
 {
     const std::vector<KeyConfiguration> edited = {keyOf(A, noteEntry(60)), keyOf(Q, "")};
     setKeys(edited, true);
-    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{GuiPosts::MSG_UPDATE_KEY_CONFIGURATIONS,
-                                                      GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS}));
+    EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{ComputerInputPosts::MSG_UPDATE_KEY_CONFIGURATIONS,
+                                                      ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS}));
     setKeys(edited, false);
-    EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS});
+    EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS});
 }
 
 TEST_F(ComputerInputOnCoreTest, AProgramNamesItsPresetOnlyWhileItsKeysEqualThePresetFile)
@@ -379,7 +379,7 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     EXPECT_EQ(computerInput().getKeys().size(), 1u);
     EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
     std::vector<UINT> posts = takeKeyboardPosts();
-    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
 
     // A preset that is missing leaves the keys as they were.
     core->loadProgramFromString("<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>",
@@ -391,7 +391,7 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     EXPECT_TRUE(computerInput().getKeys().empty());
     EXPECT_FALSE(computerInput().getUseKeyUpMod());
     posts = takeKeyboardPosts();
-    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
-    EXPECT_EQ(std::count(posts.begin(), posts.end(), GuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
 }
 }  // namespace

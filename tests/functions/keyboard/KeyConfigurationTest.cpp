@@ -1,8 +1,9 @@
 #include "functions/keyboard/KeyConfiguration.h"
-#include "functions/keyboard/KeyConfigurationMap.h"
 
 #include "FunctionTestSupport.h"
+#include "base/ComUtil.h"
 #include "fakes/FakePel.h"
+#include "functions/keyboard/KeyConfigurationMap.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -56,8 +57,8 @@ class KeyConfigurationTest : public ::testing::Test
     FakePel pel;
 };
 
-const Key A{KeyCode('A')};
-const Key SHIFT_A{KeyCode('A'), true};
+const Key KEY_A{KeyCode('A')};
+const Key KEY_SHIFT_A{KeyCode('A'), true};
 
 TEST_F(KeyConfigurationTest, Version2KeyLinesGiveTheKeyItsModifiersTheGlobalFlagAndTheEntriesZone)
 {
@@ -70,13 +71,13 @@ TEST_F(KeyConfigurationTest, Version2KeyLinesGiveTheKeyItsModifiersTheGlobalFlag
         const char* firstDown;
     };
     const Case cases[] = {
-        {"900 and up: Shift and Control", "K 915 2 1\nk 1 60 100 -1 -1 0 0 0 0 0 0", Key(KeyCode(15), true, true),
-         true, "<MidiNoteOn zone=\"2\" note=\"C4\" velocity=\"100\"/>"},
+        {"900 and up: Shift and Control", "K 915 2 1\nk 1 60 100 -1 -1 0 0 0 0 0 0",
+         Key(KeyCode(15), true, true), true, "<MidiNoteOn zone=\"2\" note=\"C4\" velocity=\"100\"/>"},
         {"300 to 599: Shift", "K 450 -1 0\nk 4 7 99 -1 -1 0 0 0 0 0 0", Key(KeyCode(150), true), false,
          "<MidiControllerChange controller=\"7\" value=\"99\"/>"},
         {"600 to 899: Control", "K 665", Key(KeyCode(65), false, true), true, nullptr},
-        {"below 300: the plain key", "K 65 0", A, true, nullptr},
-        {"global is one byte", "K 65 0 256", A, false, nullptr},
+        {"below 300: the plain key", "K 65 0", KEY_A, true, nullptr},
+        {"global is one byte", "K 65 0 256", KEY_A, false, nullptr},
         {"no key number", "K", Key(KeyCode(KeyCode::NONE)), true, nullptr},
     };
     for (const Case& c : cases)
@@ -157,14 +158,14 @@ TEST_F(KeyConfigurationTest, Version2BlocksReplaceTheirKeysKeepTheOthersAndAnswe
     {
         SCOPED_TRACE(c.name);
         KeyConfigurationMap keys;
-        keys.set(playing(A, "<ShowDisplay/>"));
+        keys.set(playing(KEY_A, "<ShowDisplay/>"));
         keys.set(playing(Key(KeyCode('Z')), "<ShowZone/>"));
         std::istringstream in(c.text);
         EXPECT_EQ(keys.importV2(&pel, in, "K 65 0"), c.endedBy);
-        ASSERT_NE(keys.find(A), nullptr);
+        ASSERT_NE(keys.find(KEY_A), nullptr);
         std::vector<std::string> downs;
-        for (size_t i = 0; i < keys.find(A)->getEntries().size(); ++i)
-            downs.push_back(downOf(*keys.find(A), i));
+        for (size_t i = 0; i < keys.find(KEY_A)->getEntries().size(); ++i)
+            downs.push_back(downOf(*keys.find(KEY_A), i));
         EXPECT_EQ(downs, c.downsOfA);
         ASSERT_NE(keys.find(Key(KeyCode('Z'))), nullptr) << "other keys stay";
         EXPECT_EQ(downOf(*keys.find(Key(KeyCode('Z')))), "<ShowZone type=\"toggle\"/>");
@@ -225,15 +226,24 @@ TEST_F(KeyConfigurationTest, MapsCompareOnlyTheConfigurationsThatMatter)
         bool equal;
     };
     const Case cases[] = {
-        {"a key without entries on one side", {withEntries(A, {})}, {}, true},
+        {"a key without entries on one side", {withEntries(KEY_A, {})}, {}, true},
         {"one NoFunction entry on both sides",
-         {withEntries(A, {"<NoFunction/>"})},
-         {withEntries(SHIFT_A, {"<NoFunction/>"})},
+         {withEntries(KEY_A, {"<NoFunction/>"})},
+         {withEntries(KEY_SHIFT_A, {"<NoFunction/>"})},
          true},
-        {"two unassigned entries count", {withEntries(A, {"<NoFunction/>", "<NoFunction/>"})}, {}, false},
-        {"the same function", {withEntries(A, {"<ShowHelp/>"})}, {withEntries(A, {"<ShowHelp/>"})}, true},
-        {"another function", {withEntries(A, {"<ShowHelp/>"})}, {withEntries(A, {"<ShowZone/>"})}, false},
-        {"another key", {withEntries(A, {"<ShowHelp/>"})}, {withEntries(SHIFT_A, {"<ShowHelp/>"})}, false},
+        {"two unassigned entries count", {withEntries(KEY_A, {"<NoFunction/>", "<NoFunction/>"})}, {}, false},
+        {"the same function",
+         {withEntries(KEY_A, {"<ShowHelp/>"})},
+         {withEntries(KEY_A, {"<ShowHelp/>"})},
+         true},
+        {"another function",
+         {withEntries(KEY_A, {"<ShowHelp/>"})},
+         {withEntries(KEY_A, {"<ShowZone/>"})},
+         false},
+        {"another key",
+         {withEntries(KEY_A, {"<ShowHelp/>"})},
+         {withEntries(KEY_SHIFT_A, {"<ShowHelp/>"})},
+         false},
     };
     for (const Case& c : cases)
     {
@@ -248,21 +258,21 @@ TEST_F(KeyConfigurationTest, MapsCompareOnlyTheConfigurationsThatMatter)
         EXPECT_EQ(second == first, c.equal);
     }
     KeyConfigurationMap global;
-    global.set(withEntries(A, {"<ShowHelp/>"}));
+    global.set(withEntries(KEY_A, {"<ShowHelp/>"}));
     KeyConfigurationMap local = global;
-    local.getOrCreate(A).global = false;
+    local.getOrCreate(KEY_A).global = false;
     EXPECT_NE(global, local) << "the global flag counts";
 }
 
 TEST_F(KeyConfigurationTest, ASelectionWritesTheSelectedKeysAndEmptyOnesForKeysWithoutConfiguration)
 {
     KeyConfigurationMap keys;
-    keys.set(playing(A, "<ShowHelp/>"));
-    keys.set(playing(SHIFT_A, "<ShowZone/>"));
+    keys.set(playing(KEY_A, "<ShowHelp/>"));
+    keys.set(playing(KEY_SHIFT_A, "<ShowZone/>"));
     keys.set(playing(Key(KeyCode('Z')), "<ShowLayer/>"));
 
     std::ostringstream selected;
-    keys.writeXml(selected, 0, {SHIFT_A, Key(KeyCode('Q')), A, SHIFT_A});
+    keys.writeXml(selected, 0, {KEY_SHIFT_A, Key(KeyCode('Q')), KEY_A, KEY_SHIFT_A});
     const XmlText xml("<ComputerInput>" + selected.str() + "</ComputerInput>");
     std::vector<std::string> written;
     for (XmlElement child = xml.root().begin(); child != xml.root().end(); child.next())

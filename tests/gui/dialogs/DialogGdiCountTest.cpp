@@ -19,11 +19,6 @@ class NoPresets final : public Gui::Preset::PresetGuiOwner
     std::vector<PresetInfo> presets{PresetInfo("One", false)};
 };
 
-void click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 // Opening and closing every dialog many times leaves no GDI object behind.
 class DialogGdiCountTest : public PelGuiFixture
 {
@@ -38,22 +33,24 @@ class DialogGdiCountTest : public PelGuiFixture
   public:
     void openSaveAndBankSize()
     {
-        GuiTest::DuringDialog size("Change Bank Size", [](HWND d) { click(d, IDCANCEL); });
+        GuiTest::DuringDialog size("Change Bank Size",
+                                   [](HWND d) { GuiTest::clickDialogButton(d, IDCANCEL); });
         GuiTest::DuringDialog save("Save", [](HWND d) {
-            click(d, IDC_SAVE_BANK_SIZE);
-            click(d, IDCANCEL);
+            GuiTest::clickDialogButton(d, IDC_SAVE_BANK_SIZE);
+            GuiTest::clickDialogButton(d, IDCANCEL);
         });
         gui->showSaveDialog();
     }
 
     void openPresetDialogs()
     {
-        GuiTest::DuringDialog add("Add Preset", [](HWND d) { click(d, IDCANCEL); });
-        GuiTest::DuringDialog edit("Edit Preset Name", [](HWND d) { click(d, IDCANCEL); });
+        GuiTest::DuringDialog add("Add Preset", [](HWND d) { GuiTest::clickDialogButton(d, IDCANCEL); });
+        GuiTest::DuringDialog edit("Edit Preset Name",
+                                   [](HWND d) { GuiTest::clickDialogButton(d, IDCANCEL); });
         GuiTest::DuringDialog presets("Presets", [](HWND d) {
-            click(d, IDC_PRESET_ADD);
-            click(d, IDOK);
-            click(d, IDCANCEL);
+            GuiTest::clickDialogButton(d, IDC_PRESET_ADD);
+            GuiTest::clickDialogButton(d, IDOK);
+            GuiTest::clickDialogButton(d, IDCANCEL);
         });
         Gui::Preset::PresetDialog(owner).run(window());
     }

@@ -15,11 +15,6 @@
 
 namespace
 {
-void click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 // Hands a copy of a file the core wrote to the xmllint check, when the check asked for files.
 void offerToXmllint(const std::string& file, const std::string& name, const std::string& expect)
 {
@@ -86,7 +81,7 @@ TEST_F(DialogsOnTheCoreTest, SavingIntoASlotAndToFilesWritesThem)
 {
     withSaveDialog([](HWND dialog) {
         SendDlgItemMessageA(dialog, IDC_SAVE_PROGRAM_LIST, LB_SETCURSEL, 2, 0);
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     EXPECT_EQ(programNames(scratch / "live.bnk"), (std::vector<std::string>{"A", "B", "A"}));
     offerToXmllint(scratch / "live.bnk", "dialog-slot-saved.xml", "count(/Bank/Program)\n3");
@@ -95,7 +90,7 @@ TEST_F(DialogsOnTheCoreTest, SavingIntoASlotAndToFilesWritesThem)
     {
         SCOPED_TRACE(name);
         DialogSeams::fileAnswers() = {scratch / name};
-        withSaveDialog([](HWND dialog) { click(dialog, IDC_SAVE_TO_FILE); });
+        withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
         EXPECT_TRUE(ScratchFolder::isFile(scratch / name));
     }
     EXPECT_EQ(programNames(scratch / "copy.bnk").size(), 3u);
@@ -113,9 +108,9 @@ TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
         SCOPED_TRACE(size);
         GuiTest::DuringDialog entry("Change Bank Size", [size](HWND dialog) {
             SetDlgItemTextA(dialog, IDC_BANK_SIZE_EDIT, size);
-            click(dialog, IDOK);
+            GuiTest::clickDialogButton(dialog, IDOK);
         });
-        withSaveDialog([](HWND dialog) { click(dialog, IDC_SAVE_BANK_SIZE); });
+        withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_BANK_SIZE); });
         EXPECT_EQ(programNames(scratch / "live.bnk").size(), static_cast<size_t>(std::atoi(size)));
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return gui->getNumberOfPrograms() == std::atoi(size); }));
     }
@@ -126,7 +121,7 @@ TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
 TEST_F(DialogsOnTheCoreTest, SaveMidiAndVersion2ImportsCloseWhenTheirWorkersAnswer)
 {
     DialogSeams::fileAnswers() = {scratch / "take"};
-    withSaveDialog([](HWND dialog) { click(dialog, IDC_SAVE_MIDI); });
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_MIDI); });
     EXPECT_EQ(DialogSeams::fileCalls().back().initialName, "Untitled");
 
     ScratchFolder::writeFile(scratch / "old.bnk", "P 1 First_One 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
@@ -149,7 +144,8 @@ TEST_F(DialogsOnTheCoreTest, ABusyDialogClosesByItselfOnceTheBackendHasStopped)
     end();
     DialogSeams::fileAnswers() = {scratch / "late.bnk"};
     const ULONGLONG started = GetTickCount64();
-    GuiTest::DuringDialog drive("Save", [](HWND dialog) { click(dialog, IDC_SAVE_TO_FILE); });
+    GuiTest::DuringDialog drive("Save",
+                                [](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
     gui->showSaveDialog();
     EXPECT_LT(GetTickCount64() - started, 5000u);
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "late.bnk"));

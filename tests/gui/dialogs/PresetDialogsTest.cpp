@@ -17,11 +17,6 @@ namespace
 {
 using Calls = std::vector<std::string>;
 
-void click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 std::vector<std::string> listed(HWND dialog)
 {
     std::vector<std::string> names;
@@ -99,17 +94,17 @@ TEST_F(PresetDialogsTest, AddRefusesBlankAndBadNamesAndAsksBeforeOverwriting)
         for (const char* typed : {"   ", "a/b", " Alpha ", "NUL"})
         {
             SetDlgItemTextA(dialog, IDC_PRESET_NAME, typed);
-            click(dialog, IDOK);
+            GuiTest::clickDialogButton(dialog, IDOK);
         }
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, " alpha ");
         CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, BST_CHECKED);
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     runPresets([&](HWND dialog) {
         before = listed(dialog);
-        click(dialog, IDC_PRESET_ADD);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
         after = listed(dialog);
-        click(dialog, IDCANCEL);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
     });
     const std::string badChars =
         "Error: Name cannot contain any of the following characters: \\ / : * ? \" < > |";
@@ -125,11 +120,11 @@ TEST_F(PresetDialogsTest, AnExistingNameConfirmedIsSavedAgain)
 {
     GuiTest::DuringDialog add("Add Preset", [](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, "beta");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     runPresets([](HWND dialog) {
-        click(dialog, IDC_PRESET_ADD);
-        click(dialog, IDCANCEL);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
     });
     EXPECT_EQ(owner.log.getCalls(), Calls{"savePreset(\"beta\", false)"});
 }
@@ -140,21 +135,21 @@ TEST_F(PresetDialogsTest, EditRenamesDeleteAsksAndNeitherActsWithoutSelection)
     GuiTest::DuringDialog edit("Edit Preset Name", [&](HWND dialog) {
         shownName = WindowText::getDlgItemTextAsString(dialog, IDC_PRESET_NAME);
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, "  Alpha ");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     DialogSeams::boxAnswers() = {IDNO, IDYES};
     std::vector<std::string> afterDelete;
     runPresets([&](HWND dialog) {
         select(dialog, "beta");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
         select(dialog, "Alpha");
-        click(dialog, IDC_PRESET_DELETE);
-        click(dialog, IDC_PRESET_DELETE);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
         afterDelete = listed(dialog);
         SendDlgItemMessageA(dialog, IDC_PRESET_LIST, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        click(dialog, IDC_PRESET_DELETE);
-        click(dialog, IDOK);
-        click(dialog, IDCANCEL);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
+        GuiTest::clickDialogButton(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
     });
     EXPECT_EQ(shownName, "beta");
     // The rename to an existing name is the owner's to decide.
@@ -213,24 +208,24 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     GuiTest::DuringDialog add("Add Preset", [&](HWND dialog) {
         selectedOnlyVisible = IsWindowVisible(GetDlgItem(dialog, IDC_PRESET_SELECTED_ONLY)) != FALSE;
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Up");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, " Down ");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     GuiTest::DuringDialog edit("Edit Preset Name", [](HWND dialog) {
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Rise");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     std::vector<std::string> afterRename;
     GuiTest::DuringDialog drive("Sequence Preset Dialog", [&](HWND dialog) {
         title = WindowText::getWindowTextAsString(dialog);
-        click(dialog, IDC_PRESET_ADD);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
         select(dialog, "Up");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
         afterRename = listed(dialog);
         select(dialog, "Rise");
-        click(dialog, IDC_PRESET_DELETE);
-        click(dialog, IDCANCEL);
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
     });
     const std::string folder = Backend::SequenceManagement::SequencePresetManager::getFolder();
     Gui::Preset::SequencePresetDialog(*gui, "0 3 7").run(window());

@@ -13,11 +13,6 @@ namespace
 {
 using Calls = std::vector<std::string>;
 
-void click(HWND dialog, int id)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
-
 class SaveAndLoadTest : public PelGuiFixture
 {
   protected:
@@ -60,7 +55,7 @@ TEST_F(SaveAndLoadTest, SaveListsTheBankAndSavesTheSelectedSlotOrNothingWithoutS
         }
         selected = SendMessageA(list, LB_GETCURSEL, 0, 0);
         SendMessageA(list, LB_SETCURSEL, 2, 0);
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     EXPECT_EQ(bank, "C:\\banks\\Live.bnk");
     EXPECT_EQ(program, "2: Strings");
@@ -71,7 +66,7 @@ TEST_F(SaveAndLoadTest, SaveListsTheBankAndSavesTheSelectedSlotOrNothingWithoutS
     posts.log.clear();
     withSaveDialog([](HWND dialog) {
         SendDlgItemMessageA(dialog, IDC_SAVE_PROGRAM_LIST, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     EXPECT_TRUE(posts.log.getCalls().empty());
 }
@@ -96,7 +91,7 @@ TEST_F(SaveAndLoadTest, SaveToFileChoosesBankOrProgramByExtensionInAnyCase)
         SCOPED_TRACE(c.name);
         posts.log.clear();
         DialogSeams::fileAnswers() = {c.path};
-        withSaveDialog([](HWND dialog) { click(dialog, IDC_SAVE_TO_FILE); });
+        withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
         EXPECT_EQ(posts.log.getCalls(), Calls{c.expected});
     }
     const DialogSeams::FileDialogCall& call = DialogSeams::fileCalls().back();
@@ -111,9 +106,9 @@ TEST_F(SaveAndLoadTest, SaveToFileChoosesBankOrProgramByExtensionInAnyCase)
     posts.log.clear();
     bool stayed = false;
     withSaveDialog([&](HWND dialog) {
-        click(dialog, IDC_SAVE_TO_FILE);
+        GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE);
         stayed = IsWindow(dialog) && IsWindowVisible(dialog);
-        click(dialog, IDCANCEL);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
     });
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(posts.log.getCalls().empty());
@@ -151,17 +146,17 @@ TEST_F(SaveAndLoadTest, BankSizeRefusesZeroAnd1001AcceptsAThousandAndConfirmsASh
         GuiTest::DuringDialog size("Change Bank Size", [&](HWND dialog) {
             shown = WindowText::getDlgItemTextAsString(dialog, IDC_BANK_SIZE_EDIT);
             SetDlgItemTextA(dialog, IDC_BANK_SIZE_EDIT, c.typed);
-            click(dialog, IDOK);
+            GuiTest::clickDialogButton(dialog, IDOK);
             sizeDialogStayed = IsWindowVisible(dialog) != FALSE;
             if (sizeDialogStayed)
-                click(dialog, IDCANCEL);
+                GuiTest::clickDialogButton(dialog, IDCANCEL);
         });
         bool saveDialogStayed = false;
         withSaveDialog([&](HWND dialog) {
-            click(dialog, IDC_SAVE_BANK_SIZE);
+            GuiTest::clickDialogButton(dialog, IDC_SAVE_BANK_SIZE);
             saveDialogStayed = IsWindow(dialog) && IsWindowVisible(dialog);
             if (saveDialogStayed)
-                click(dialog, IDCANCEL);
+                GuiTest::clickDialogButton(dialog, IDCANCEL);
         });
         EXPECT_EQ(shown, "3");
         EXPECT_EQ(posts.log.getCalls(), c.expectedPosts);
@@ -226,7 +221,7 @@ TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDial
         caption = WindowText::getWindowTextAsString(dialog);
         initial = WindowText::getDlgItemTextAsString(dialog, 1059);
         SetDlgItemTextA(dialog, 1059, " Pads ");
-        click(dialog, IDOK);
+        GuiTest::clickDialogButton(dialog, IDOK);
     });
     DialogSeams::fileAnswers() = {"C:\\old.pst"};
     gui->importVersion2File();

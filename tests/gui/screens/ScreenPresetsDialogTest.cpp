@@ -13,7 +13,7 @@
 
 namespace
 {
-std::vector<std::string> listed(HWND dialog)
+std::vector<std::string> listedPresets(HWND dialog)
 {
     const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
     std::vector<std::string> names;
@@ -47,7 +47,7 @@ class ScreenPresetsDialogTest : public PelGuiFixture
         bool opened = false;
         GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
             opened = true;
-            names = listed(dialog);
+            names = listedPresets(dialog);
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         });
         runCommand();

@@ -18,8 +18,6 @@ namespace Controls
 {
 namespace
 {
-const int EDIT = ControlCtl::ControlCtl::EDIT;
-
 // The copy keeps only controls the grid can show.
 Backend::Controls::ControlMap withoutStrayCells(const Backend::Controls::ControlMap& controls)
 {
@@ -132,14 +130,15 @@ std::vector<Cell> ControlPanel::editSelectedCells()
 {
     std::vector<Cell> cells;
     ControlCtl::ControlCtl& grid = getGrid();
-    for (Cell cell = grid.getFirstSelected(EDIT); !cell.isNone(); cell = grid.getNextSelected(false, EDIT))
+    const int edit = ControlCtl::ControlCtl::EDIT;
+    for (Cell cell = grid.getFirstSelected(edit); !cell.isNone(); cell = grid.getNextSelected(false, edit))
         cells.push_back(cell);
     return cells;
 }
 
 Backend::Controls::Control* ControlPanel::getSelectedControl()
 {
-    const Cell first = getGrid().getFirstSelected(EDIT);
+    const Cell first = getGrid().getFirstSelected(ControlCtl::ControlCtl::EDIT);
     return first.isNone() ? nullptr : controlMap.find(first);
 }
 

@@ -22,7 +22,6 @@ namespace Controls
 {
 namespace
 {
-const int EDIT = ControlCtl::ControlCtl::EDIT;
 const int DATA = ControlCtl::ControlCtl::DATA;
 const int GRID_GAP = 5;
 
@@ -146,7 +145,7 @@ void MainPanel::handleCellClick(const Cell& cell, int kind)
 {
     if (!ControlCtl::ControlCtl::isValid(cell))
         return;
-    if (kind == EDIT)
+    if (kind == ControlCtl::ControlCtl::EDIT)
         panel->resetFunctionIndex();
     const bool control = isDown(VK_CONTROL);
     const bool shift = isDown(VK_SHIFT);
@@ -190,7 +189,7 @@ void MainPanel::handleCellClick(const Cell& cell, int kind)
         handleDataSelectionChanged();
         return;
     }
-    panel->showSettingsPanel(grid.isAnySelected(EDIT));
+    panel->showSettingsPanel(grid.isAnySelected(ControlCtl::ControlCtl::EDIT));
     panel->refreshSettingsPanel();
     handleSelectionChanged();
 }
@@ -212,7 +211,7 @@ void MainPanel::handleDataSelectionChanged()
 
 void MainPanel::handleEditSelectionChanged()
 {
-    if (!grid.isAnySelected(EDIT))
+    if (!grid.isAnySelected(ControlCtl::ControlCtl::EDIT))
     {
         panel->showSettingsPanel(false);
         return;
@@ -308,12 +307,12 @@ void MainPanel::handleMenuCommand(int command)
         break;
     case ID_CONTROLS_SELECT_ALL_EDIT:
         panel->resetFunctionIndex();
-        grid.setOthersSelected(Cell(), true, EDIT);
+        grid.setOthersSelected(Cell(), true, ControlCtl::ControlCtl::EDIT);
         handleEditSelectionChanged();
         break;
     case ID_CONTROLS_INVERT_EDIT:
         panel->resetFunctionIndex();
-        grid.setOthersSelected(Cell(-2, -2), true, EDIT);
+        grid.setOthersSelected(Cell(-2, -2), true, ControlCtl::ControlCtl::EDIT);
         handleEditSelectionChanged();
         break;
     case ID_CONTROLS_COLUMN_TO_CHANNEL:
@@ -417,7 +416,8 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (message == WidgetMessages::CONTROLRBUTTONDOWN)
     {
-        handleCellClick(Cell(static_cast<int>(lParam), static_cast<int>(wParam)), EDIT);
+        handleCellClick(Cell(static_cast<int>(lParam), static_cast<int>(wParam)),
+                        ControlCtl::ControlCtl::EDIT);
         return answer(hwnd, 0);
     }
     if (message == WidgetMessages::CONTROLLBUTTONDOWN)

@@ -29,7 +29,7 @@ using Backend::Layers::Layer;
 
 namespace
 {
-const char* const TRACE_SOURCE = "src\\Gui\\Layers\\MainPanel";
+const char* const MAIN_PANEL_TRACE_SOURCE = "src\\Gui\\Layers\\MainPanel";
 constexpr int MIN_TEMPO = 20;
 constexpr int MAX_TEMPO = 250;
 
@@ -71,7 +71,7 @@ MainPanel::MainPanel(PelGuiIF& pelGui, LayerPanel& layerPanel)
 
 void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 {
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "IN");
+    traceCall(MAIN_PANEL_TRACE_SOURCE, __LINE__, __func__, "IN");
     SkinPanel::createWnd(instance, parentWindow);
     const HWND dialog = getWindow();
     if (dialog == nullptr)
@@ -105,7 +105,7 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     setHelp(dialog, IDC_LAYER_TEMPO, 191);
     refreshTempo();
     rebuildStrips();
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "OUT");
+    traceCall(MAIN_PANEL_TRACE_SOURCE, __LINE__, __func__, "OUT");
 }
 
 Button& MainPanel::getButton(int id)

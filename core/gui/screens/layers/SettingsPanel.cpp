@@ -29,7 +29,7 @@ using Backend::Layers::Layer;
 
 namespace
 {
-const char* const TRACE_SOURCE = "src\\Gui\\Layers\\SettingsPanel";
+const char* const SETTINGS_PANEL_TRACE_SOURCE = "src\\Gui\\Layers\\SettingsPanel";
 const char* const OFF = "Off";
 const char* const LOCAL_SEQUENCE = "--local--";
 
@@ -148,7 +148,7 @@ void SettingsPanel::createIntervalControl(TimeIntervalCtl& control, int markerId
 
 void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 {
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "IN");
+    traceCall(SETTINGS_PANEL_TRACE_SOURCE, __LINE__, __func__, "IN");
     SkinPanel::createWnd(instance, parentWindow);
     const HWND dialog = getWindow();
     if (dialog == nullptr)
@@ -199,7 +199,7 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     Skinner::setMinMax(dialog, IDC_LAYER_MIN_VELOCITY, 0, 127);
     Skinner::setMinMax(dialog, IDC_LAYER_MAX_VELOCITY, 0, 127);
     GetWindowRect(dialog, &baseRect);
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "OUT");
+    traceCall(SETTINGS_PANEL_TRACE_SOURCE, __LINE__, __func__, "OUT");
 }
 
 void SettingsPanel::initialize()

@@ -59,7 +59,7 @@ Backend::MidiEngine::MidiMessage noteOn(int note)
                                             static_cast<char>(note), 0, 0);
 }
 
-void setHelp(HWND window, int helpId)
+void setWindowHelp(HWND window, int helpId)
 {
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", helpId);
@@ -121,13 +121,13 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     inputList.attach(GetDlgItem(dialog, IDC_MI_INPUT), INPUTS_PER_COLUMN);
     channelList.setSelectedInt(-1);
     inputList.setSelectedInt(-1);
-    setHelp(grid.getWindow(), IDS_MI_GRID_HELP);
-    setHelp(keyboard.getWindow(), IDS_MI_KEYBOARD_HELP);
-    setHelp(enabledButton.getWindow(), IDS_MI_ENABLED_HELP);
-    setHelp(presetButton.getWindow(), IDS_MI_PRESETS_HELP);
-    setHelp(functionButton.getWindow(), IDS_MI_FUNCTIONS_HELP);
-    setHelp(GetDlgItem(dialog, IDC_MI_INPUT), IDS_MI_INPUT_LIST_HELP);
-    setHelp(GetDlgItem(dialog, IDC_MI_CHANNEL), IDS_MI_CHANNEL_LIST_HELP);
+    setWindowHelp(grid.getWindow(), IDS_MI_GRID_HELP);
+    setWindowHelp(keyboard.getWindow(), IDS_MI_KEYBOARD_HELP);
+    setWindowHelp(enabledButton.getWindow(), IDS_MI_ENABLED_HELP);
+    setWindowHelp(presetButton.getWindow(), IDS_MI_PRESETS_HELP);
+    setWindowHelp(functionButton.getWindow(), IDS_MI_FUNCTIONS_HELP);
+    setWindowHelp(GetDlgItem(dialog, IDC_MI_INPUT), IDS_MI_INPUT_LIST_HELP);
+    setWindowHelp(GetDlgItem(dialog, IDC_MI_CHANNEL), IDS_MI_CHANNEL_LIST_HELP);
     refresh();
 }
 

@@ -25,7 +25,7 @@ using Backend::Oscillators::Oscillator;
 
 namespace
 {
-const char* const TRACE_SOURCE = "src\\Gui\\Oscillators\\MainPanel";
+const char* const MAIN_PANEL_TRACE_SOURCE = "src\\Gui\\Oscillators\\MainPanel";
 
 bool isDown(int virtualKey)
 {
@@ -61,7 +61,7 @@ MainPanel::MainPanel(PelGuiIF& pelGui, OscPanel& oscPanel)
 
 void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 {
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "IN");
+    traceCall(MAIN_PANEL_TRACE_SOURCE, __LINE__, __func__, "IN");
     SkinPanel::createWnd(instance, parentWindow);
     const HWND dialog = getWindow();
     if (dialog == nullptr)
@@ -80,7 +80,7 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     setHelp(dialog, IDC_OSC_ADD, IDS_OSC_ADD_HELP);
     setHelp(dialog, IDC_OSC_DELETE, IDS_OSC_DELETE_HELP);
     refresh();
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "OUT");
+    traceCall(MAIN_PANEL_TRACE_SOURCE, __LINE__, __func__, "OUT");
 }
 
 Button& MainPanel::getButton(int id)

@@ -28,7 +28,7 @@ using Backend::Oscillators::Oscillator;
 
 namespace
 {
-const char* const TRACE_SOURCE = "src\\Gui\\Oscillators\\SettingsPanel";
+const char* const SETTINGS_PANEL_TRACE_SOURCE = "src\\Gui\\Oscillators\\SettingsPanel";
 constexpr int PITCH_BEND_MAX = 16383;
 constexpr int DATA_MAX = 127;
 constexpr int ZONE_MAX = 127;
@@ -87,7 +87,7 @@ SettingsPanel::SettingsPanel(PelGuiIF& pelGui, OscPanel& oscPanel)
 
 void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 {
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "IN");
+    traceCall(SETTINGS_PANEL_TRACE_SOURCE, __LINE__, __func__, "IN");
     SkinPanel::createWnd(instance, parentWindow);
     const HWND dialog = getWindow();
     if (dialog == nullptr)
@@ -107,7 +107,7 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
         if (item != nullptr)
             WindowProperties::setInt(item, "HELP", entry.help);
     }
-    traceCall(TRACE_SOURCE, __LINE__, __func__, "OUT");
+    traceCall(SETTINGS_PANEL_TRACE_SOURCE, __LINE__, __func__, "OUT");
 }
 
 void SettingsPanel::initialize()

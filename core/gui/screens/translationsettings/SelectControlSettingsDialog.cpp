@@ -18,7 +18,6 @@ using Backend::MidiInput::TranslationManagement::SelectControlSettingsType;
 
 namespace
 {
-const int NUMBER_LIMIT = 1000000;
 const int GRID_SIZE = 16;
 }  // namespace
 
@@ -41,8 +40,8 @@ void SelectControlSettingsDialog::create(HINSTANCE instance, HWND parent)
     rowList.attach(GetDlgItem(dialog, IDC_TS_ROW), 9);
     columnList.attach(GetDlgItem(dialog, IDC_TS_COLUMN), 9);
     valueRow.attach(dialog, IDC_TS_VALUE_MODE, IDC_TS_VALUE, 9);
-    Skinner::setMin(dialog, IDC_TS_VALUE, -NUMBER_LIMIT);
-    Skinner::setMax(dialog, IDC_TS_VALUE, NUMBER_LIMIT);
+    Skinner::setMin(dialog, IDC_TS_VALUE, -SELECT_NUMBER_LIMIT);
+    Skinner::setMax(dialog, IDC_TS_VALUE, SELECT_NUMBER_LIMIT);
 }
 
 void SelectControlSettingsDialog::initializeLists()

@@ -18,8 +18,6 @@ using Backend::MidiInput::TranslationManagement::SelectSettingsType;
 
 namespace
 {
-const int NUMBER_LIMIT = 1000000;
-
 void moveTo(HWND dialog, int itemId, int x, const RECT& own)
 {
     moveItem(dialog, itemId, x, own.top);
@@ -46,9 +44,9 @@ void SelectSettingsDialog::create(HINSTANCE instance, HWND parent)
     valueNumberRect = itemRect(dialog, IDC_TS_VALUE);
     typeNumberRect = itemRect(dialog, IDC_TS_TYPE_NUMBER);
     Skinner::setMin(dialog, IDC_TS_TYPE_NUMBER, 1);
-    Skinner::setMax(dialog, IDC_TS_TYPE_NUMBER, NUMBER_LIMIT);
-    Skinner::setMin(dialog, IDC_TS_VALUE, -NUMBER_LIMIT);
-    Skinner::setMax(dialog, IDC_TS_VALUE, NUMBER_LIMIT);
+    Skinner::setMax(dialog, IDC_TS_TYPE_NUMBER, SELECT_NUMBER_LIMIT);
+    Skinner::setMin(dialog, IDC_TS_VALUE, -SELECT_NUMBER_LIMIT);
+    Skinner::setMax(dialog, IDC_TS_VALUE, SELECT_NUMBER_LIMIT);
 }
 
 bool SelectSettingsDialog::typeUsesNumber(int mode)

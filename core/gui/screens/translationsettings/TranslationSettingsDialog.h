@@ -19,6 +19,9 @@ namespace TranslationSettingsWindow
 using TranslationSettingsDialog = FunctionSettingsWindow::FunctionSettingsDialog;
 using FunctionSettingsWindow::FunctionSettingsListener;
 
+// The largest number (and the negated smallest) that the select dialogs' number fields take.
+const int SELECT_NUMBER_LIMIT = 1000000;
+
 // What a dialog knows of the kind it shows: the help texts of its controls, from the kinds' table.
 class TranslationKindHelp
 {

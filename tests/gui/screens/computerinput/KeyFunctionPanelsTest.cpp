@@ -38,10 +38,10 @@ using Backend::ComputerInput::KeyConfiguration;
 using Backend::FunctionManagement::MidiSettingsType;
 using Gui::ComputerInput::FunctionPanel;
 
-const int A = 'A';
-const int S = 'S';
-const int D = 'D';
-const int F = 'F';
+const int KEY_A = 'A';
+const int KEY_S = 'S';
+const int KEY_D = 'D';
+const int KEY_F = 'F';
 
 // A choice in a panel's function list, as the list makes it: the change notice is a posted message.
 void chooseKind(FunctionPanel& panel, const std::string& kind)
@@ -132,7 +132,7 @@ class KeyFunctionPanelsTest : public ComputerInputFixture
 
 TEST_F(KeyFunctionPanelsTest, AKeyWithoutFunctionsShowsNoneAndTheChosenKindBecomesItsFirstEntry)
 {
-    rightClick(A);
+    rightClick(KEY_A);
     EXPECT_EQ("NoFunction", down().getFunctionList().getSelectedKey());
     EXPECT_EQ(IDS_HELP_NO_FUNCTION, WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
     EXPECT_FALSE(IsWindowEnabled(settings().getNextButton().getWindow()));
@@ -140,13 +140,13 @@ TEST_F(KeyFunctionPanelsTest, AKeyWithoutFunctionsShowsNoneAndTheChosenKindBecom
 
     chooseKind(down(), "MidiNoteOn");
     settle();
-    const KeyConfiguration* stored = backendConfiguration(key(A));
+    const KeyConfiguration* stored = backendConfiguration(key(KEY_A));
     ASSERT_NE(nullptr, stored);
     ASSERT_EQ(1u, stored->getEntries().size());
     EXPECT_EQ("MidiNoteOn", stored->getDownFunctionName(0));
     EXPECT_FALSE(stored->getEntries()[0].up);
-    ASSERT_NE(nullptr, screen().getKeys().find(key(A)));
-    EXPECT_EQ(*stored, *screen().getKeys().find(key(A)));
+    ASSERT_NE(nullptr, screen().getKeys().find(key(KEY_A)));
+    EXPECT_EQ(*stored, *screen().getKeys().find(key(KEY_A)));
     EXPECT_TRUE(IsWindowEnabled(settings().getNextButton().getWindow()));
     EXPECT_NE(IDS_HELP_NO_FUNCTION, WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
     // The panel grows by the MIDI dialog and its spacing; the up panel still shows none.
@@ -162,22 +162,22 @@ TEST_F(KeyFunctionPanelsTest, AKeyWithoutFunctionsShowsNoneAndTheChosenKindBecom
     // None again takes the function away and the panel back to its own height; the entry stays.
     chooseKind(down(), "NoFunction");
     settle();
-    ASSERT_NE(nullptr, backendConfiguration(key(A)));
-    EXPECT_EQ(1u, backendConfiguration(key(A))->getEntries().size());
-    EXPECT_EQ("NoFunction", backendConfiguration(key(A))->getDownFunctionName(0));
+    ASSERT_NE(nullptr, backendConfiguration(key(KEY_A)));
+    EXPECT_EQ(1u, backendConfiguration(key(KEY_A))->getEntries().size());
+    EXPECT_EQ("NoFunction", backendConfiguration(key(KEY_A))->getDownFunctionName(0));
     EXPECT_EQ(nullptr, shownDialog(down()));
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return heightOf(down().getWindow()) == panelHeight; }));
 }
 
 TEST_F(KeyFunctionPanelsTest, AKindChosenForSeveralKeysReplacesAppendsOrLeavesAKeyOut)
 {
-    KeyConfiguration kept = configuration(key(F), {"MidiNoteOn", "MidiNoteOff"});
+    KeyConfiguration kept = configuration(key(KEY_F), {"MidiNoteOn", "MidiNoteOff"});
     dynamic_cast<MidiSettingsType&>(*kept.getEntries()[1].down).setD1(70);
-    screen().postKeyConfigurations(
-        {configuration(key(A), {"MidiNoteOn", "ChangeTempo"}), configuration(key(S), {"MidiNoteOn"}), kept},
-        true);
+    screen().postKeyConfigurations({configuration(key(KEY_A), {"MidiNoteOn", "ChangeTempo"}),
+                                    configuration(key(KEY_S), {"MidiNoteOn"}), kept},
+                                   true);
     settle();
-    select({A, S, D, F});
+    select({KEY_A, KEY_S, KEY_D, KEY_F});
     settings().setFunctionIndex(1);
     screen().refreshSettingsPanel();
     // Different kinds at the entry: the list is marked and no dialog shows.
@@ -194,7 +194,7 @@ TEST_F(KeyFunctionPanelsTest, AKindChosenForSeveralKeysReplacesAppendsOrLeavesAK
         size_t entries;  // 0: no configuration in the component
         int d1;          // of entry 2's new function; -1 for a default one
     };
-    const Case cases[] = {{A, 2, -1}, {S, 2, -1}, {D, 0, 0}, {F, 2, 70}};
+    const Case cases[] = {{KEY_A, 2, -1}, {KEY_S, 2, -1}, {KEY_D, 0, 0}, {KEY_F, 2, 70}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.code)));
@@ -218,15 +218,15 @@ TEST_F(KeyFunctionPanelsTest, AKindChosenForSeveralKeysReplacesAppendsOrLeavesAK
               hookCalls());
     // D has no entry 1, so the kinds still differ; the screen made no configuration for it either.
     EXPECT_TRUE(listMarked(down()));
-    EXPECT_EQ(nullptr, screen().getKeys().find(key(D)));
+    EXPECT_EQ(nullptr, screen().getKeys().find(key(KEY_D)));
 }
 
 TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedKey)
 {
-    screen().postKeyConfigurations({withNote(A, 90, true), withNote(S, 30, false), withNote(D, 30, false)},
-                                   true);
+    screen().postKeyConfigurations(
+        {withNote(KEY_A, 90, true), withNote(KEY_S, 30, false), withNote(KEY_D, 30, false)}, true);
     settle();
-    select({A, S, D});
+    select({KEY_A, KEY_S, KEY_D});
     EXPECT_FALSE(listMarked(down()));
     EXPECT_TRUE(WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
     EXPECT_TRUE(repeat().isChecked());
@@ -239,7 +239,7 @@ TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedK
     SendMessageA(repeat().getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
     settle();
-    for (int code : {A, S, D})
+    for (int code : {KEY_A, KEY_S, KEY_D})
     {
         SCOPED_TRACE(std::string(1, static_cast<char>(code)));
         const KeyConfiguration* stored = backendConfiguration(key(code));
@@ -250,22 +250,22 @@ TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedK
     }
 
     // REPEAT with a key that lacks the shown entry: that key is still posted, unchanged.
-    select({A, F});
+    select({KEY_A, KEY_F});
     settings().setFunctionIndex(0);
     screen().refreshSettingsPanel();
     const bool before = repeat().isChecked();
     SendMessageA(repeat().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     settle();
-    EXPECT_EQ(!before, backendConfiguration(key(A))->getEntries()[0].keepSending);
-    ASSERT_NE(nullptr, backendConfiguration(key(F)));
-    EXPECT_TRUE(backendConfiguration(key(F))->getEntries().empty());
+    EXPECT_EQ(!before, backendConfiguration(key(KEY_A))->getEntries()[0].keepSending);
+    ASSERT_NE(nullptr, backendConfiguration(key(KEY_F)));
+    EXPECT_TRUE(backendConfiguration(key(KEY_F))->getEntries().empty());
 }
 
 TEST_F(KeyFunctionPanelsTest, ChangingTheKindAndTypingBeforeTheEchoEditsTheNewFunctions)
 {
-    screen().postKeyConfigurations({withNote(A, 90, false), withNote(S, 90, false)}, true);
+    screen().postKeyConfigurations({withNote(KEY_A, 90, false), withNote(KEY_S, 90, false)}, true);
     settle();
-    select({A, S});
+    select({KEY_A, KEY_S});
     // The list's notice sent rather than posted, and the typing at once: the echo is still to come.
     auto& list = down().getFunctionList();
     for (size_t i = 0; i < list.getItems().size(); ++i)
@@ -275,7 +275,7 @@ TEST_F(KeyFunctionPanelsTest, ChangingTheKindAndTypingBeforeTheEchoEditsTheNewFu
                  reinterpret_cast<WPARAM>(list.getWindow()), IDC_FS_FUNCTION_LIST);
     typeInto(down(), IDC_FS_D2, "77");
     settle();
-    for (int code : {A, S})
+    for (int code : {KEY_A, KEY_S})
     {
         SCOPED_TRACE(std::string(1, static_cast<char>(code)));
         const KeyConfiguration* stored = backendConfiguration(key(code));
@@ -290,7 +290,7 @@ TEST_F(KeyFunctionPanelsTest, ChangingTheKindAndTypingBeforeTheEchoEditsTheNewFu
 
 TEST_F(KeyFunctionPanelsTest, ChangeGlobalKeyboardOnEitherEdgeRegistersAControlKeyOfItsMode)
 {
-    rightClick(A);
+    rightClick(KEY_A);
     chooseKind(down(), "ChangeGlobalKeyboard");
     chooseKind(up(), "ChangeGlobalKeyboard");
     settle();
@@ -327,16 +327,16 @@ TEST_F(KeyFunctionPanelsTest, APresetLoadRebuildsTheHookListsAndShowsTheFirstEnt
 {
     ScratchFolder scratch;
     Backend::PelUtils::setLocalAppDataPath(scratch.getPath());
-    KeyConfiguration control = configuration(key(S, true), {"ChangeGlobalKeyboard"});
+    KeyConfiguration control = configuration(key(KEY_S, true), {"ChangeGlobalKeyboard"});
     dynamic_cast<Backend::FunctionManagement::OnOffToggleSettingsType&>(*control.getEntries()[0].down)
         .setType(OnOffToggle(OnOffToggle::OFF));
-    screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn", "MidiNoteOff"}, false), control},
+    screen().postKeyConfigurations({configuration(key(KEY_A), {"MidiNoteOn", "MidiNoteOff"}, false), control},
                                    true);
     settle();
     screen().savePreset("Two keys", false);
-    screen().postKeyConfigurations({configuration(key(A), {"ChangeTempo", "ChangeTempo"})}, true);
+    screen().postKeyConfigurations({configuration(key(KEY_A), {"ChangeTempo", "ChangeTempo"})}, true);
     settle();
-    rightClick(A);
+    rightClick(KEY_A);
     settings().setFunctionIndex(1);
     screen().refreshSettingsPanel();
     EXPECT_EQ("ChangeTempo", down().getFunctionList().getSelectedKey());
@@ -368,9 +368,9 @@ TEST_F(KeyFunctionPanelsTest, TheGuiRootsCallsReachThePanels)
         EXPECT_EQ("NoFunction", panel->getFunctionList().getItems()[0].key);
     }
 
-    screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn", "MidiNoteOn"})}, true);
+    screen().postKeyConfigurations({configuration(key(KEY_A), {"MidiNoteOn", "MidiNoteOn"})}, true);
     settle();
-    rightClick(A);
+    rightClick(KEY_A);
     // New output ports reach the MIDI dialogs of both settings windows.
     std::vector<Backend::MidiEngine::MidiOutputPort> ports(1);
     ports[0].name = "Synth Module";
@@ -395,7 +395,7 @@ TEST_F(KeyFunctionPanelsTest, TheGuiRootsCallsReachThePanels)
 
 TEST_F(KeyFunctionPanelsTest, SwitchingKindsAndDialogsLeavesNoGdiObjectBehind)
 {
-    rightClick(A);
+    rightClick(KEY_A);
     const auto cycle = [this] {
         for (const char* kind : {"MidiNoteOn", "ChangeTempo", "ShowLayer", "SelectControl", "NoFunction"})
         {
@@ -509,9 +509,9 @@ class KeyFunctionsOnTheCoreTest : public RunningCoreFixture
 
 TEST_F(KeyFunctionsOnTheCoreTest, ANoteChosenAndTypedForAPlaysWhenAIsClickedAndShiftPlaysShiftA)
 {
-    const Key a{KeyCode(A)};
-    SendMessageA(keyboardWindow(), WM_RBUTTONDOWN, MK_RBUTTON, pointOf(A));
-    SendMessageA(keyboardWindow(), WM_RBUTTONUP, 0, pointOf(A));
+    const Key a{KeyCode(KEY_A)};
+    SendMessageA(keyboardWindow(), WM_RBUTTONDOWN, MK_RBUTTON, pointOf(KEY_A));
+    SendMessageA(keyboardWindow(), WM_RBUTTONUP, 0, pointOf(KEY_A));
     chooseKind(down(), "MidiNoteOn");
     settle();
     typeInto(down(), IDC_FS_D1, "D2");
@@ -532,7 +532,7 @@ TEST_F(KeyFunctionsOnTheCoreTest, ANoteChosenAndTypedForAPlaysWhenAIsClickedAndS
     ASSERT_EQ(1u, coreConfiguration(a)->getEntries().size());
     EXPECT_EQ("MidiNoteOff", coreConfiguration(a)->getUpFunctionName(0));
 
-    const auto played = click(A, 2);
+    const auto played = click(KEY_A, 2);
     ASSERT_EQ(2u, played.size());
     EXPECT_TRUE(played[0].isNoteOn());
     EXPECT_EQ(38, played[0].getD1());
@@ -550,9 +550,9 @@ TEST_F(KeyFunctionsOnTheCoreTest, ANoteChosenAndTypedForAPlaysWhenAIsClickedAndS
     settle();
     typeInto(down(), IDC_FS_D1, "5");
     settle();
-    ASSERT_NE(nullptr, midiOf(coreConfiguration(Key(KeyCode(A), true, false, false, false)), 0));
+    ASSERT_NE(nullptr, midiOf(coreConfiguration(Key(KeyCode(KEY_A), true, false, false, false)), 0));
     // Without UP MOD the release runs plain A's up side: its note off follows.
-    const auto shifted = click(A, 2);
+    const auto shifted = click(KEY_A, 2);
     ASSERT_EQ(2u, shifted.size());
     EXPECT_TRUE(shifted[0].isProgramChange());
     EXPECT_EQ(5, shifted[0].getD1());

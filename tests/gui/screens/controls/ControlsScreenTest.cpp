@@ -191,7 +191,7 @@ TEST_F(ControlsScreenTest, TheOutputListNamesEachPortWithItsTroubles)
 }
 
 // Set by the build's xmllint check: where the saved preset is left for it.
-std::string checkFolder()
+std::string controlsScreenCheckFolder()
 {
     const char* folder = std::getenv("PEL_CONTROLS_SCREEN_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -214,12 +214,13 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     EXPECT_TRUE(presets[0].merge);
     const std::string file = dataFolder() + "\\Control Presets\\Two Knobs.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
-    if (!checkFolder().empty())
+    if (!controlsScreenCheckFolder().empty())
     {
-        CopyFileA(file.c_str(), (checkFolder() + "\\selected-preset.xml").c_str(), FALSE);
-        ScratchFolder::writeFile(checkFolder() + "\\selected-preset.xml.expect",
-                                 "concat(count(//Control[@cell='0,0']), ' ', count(//Control[@cell='2,0']), ' ', "
-                                 "count(//Control), ' ', /*/@merge)\n1 1 2 true");
+        CopyFileA(file.c_str(), (controlsScreenCheckFolder() + "\\selected-preset.xml").c_str(), FALSE);
+        ScratchFolder::writeFile(
+            controlsScreenCheckFolder() + "\\selected-preset.xml.expect",
+            "concat(count(//Control[@cell='0,0']), ' ', count(//Control[@cell='2,0']), ' ', "
+            "count(//Control), ' ', /*/@merge)\n1 1 2 true");
     }
 
     leftClick(0, 4);

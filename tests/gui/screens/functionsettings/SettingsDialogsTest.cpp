@@ -18,7 +18,7 @@ namespace FunctionSettingsTest
 {
 namespace
 {
-template <class Settings> Settings& as(Function* function)
+template <class Settings> Settings& settingsOf(Function* function)
 {
     return *dynamic_cast<Settings*>(function);
 }
@@ -41,12 +41,12 @@ TEST_F(MidiSettingsDialogTest, TwoNotesShowTheFirstAndMarkWhatDiffersAndAnEditRe
 {
     Function* first = make("MidiNoteOn");
     Function* second = make("MidiNoteOn");
-    as<MidiSettingsType>(first).setD1(60);
-    as<MidiSettingsType>(first).setD2(90);
-    as<MidiSettingsType>(first).setZone(4);
-    as<MidiSettingsType>(second).setD1(60);
-    as<MidiSettingsType>(second).setD2(30);
-    as<MidiSettingsType>(second).setZone(4);
+    settingsOf<MidiSettingsType>(first).setD1(60);
+    settingsOf<MidiSettingsType>(first).setD2(90);
+    settingsOf<MidiSettingsType>(first).setZone(4);
+    settingsOf<MidiSettingsType>(second).setD1(60);
+    settingsOf<MidiSettingsType>(second).setD2(30);
+    settingsOf<MidiSettingsType>(second).setZone(4);
     edit({first, second});
 
     EXPECT_EQ(text(IDC_FS_D1_LABEL), "Note:");
@@ -60,8 +60,8 @@ TEST_F(MidiSettingsDialogTest, TwoNotesShowTheFirstAndMarkWhatDiffersAndAnEditRe
     EXPECT_EQ(listener.changes, 0);
 
     type(IDC_FS_D2, "100");
-    EXPECT_EQ(as<MidiSettingsType>(first).getD2(), 100);
-    EXPECT_EQ(as<MidiSettingsType>(second).getD2(), 100);
+    EXPECT_EQ(settingsOf<MidiSettingsType>(first).getD2(), 100);
+    EXPECT_EQ(settingsOf<MidiSettingsType>(second).getD2(), 100);
     EXPECT_EQ(listener.changes, 1);
     EXPECT_FALSE(gray(IDC_FS_D2));
 }
@@ -97,7 +97,7 @@ TEST_F(MidiSettingsDialogTest, TypedValuesAreReadAndKeptWithinTheirBytes)
     {
         SCOPED_TRACE(c.name);
         Function* function = make(c.kind);
-        auto& settings = as<MidiSettingsType>(function);
+        auto& settings = settingsOf<MidiSettingsType>(function);
         settings.setZone(-1);
         settings.setD1(c.kind == std::string("MidiPitchBend") ? 0 : 60);
         settings.setD2(100);
@@ -147,8 +147,8 @@ TEST_F(MidiSettingsDialogTest, FieldsFollowTheMessageType)
     }
     Function* bend = make("MidiPitchBend");
     Function* other = make("MidiPitchBend");
-    as<MidiSettingsType>(bend).setD1(8192);
-    as<MidiSettingsType>(other).setD1(8192);
+    settingsOf<MidiSettingsType>(bend).setD1(8192);
+    settingsOf<MidiSettingsType>(other).setD1(8192);
     edit({bend, other});
     EXPECT_EQ(text(IDC_FS_D1), "8192");
     EXPECT_FALSE(gray(IDC_FS_D1));
@@ -164,9 +164,9 @@ TEST_F(MidiSettingsDialogTest, ChannelAndOutputListsApplyAndTheOutputSurvivesAPo
     Function* function = make("MidiControllerChange");
     edit({function});
     choose(IDC_FS_CHAN, "9");
-    EXPECT_EQ(as<MidiSettingsType>(function).getChannel(), 9);
+    EXPECT_EQ(settingsOf<MidiSettingsType>(function).getChannel(), 9);
     choose(IDC_FS_OUT, "1");
-    EXPECT_EQ(as<MidiSettingsType>(function).getOutput(), 1);
+    EXPECT_EQ(settingsOf<MidiSettingsType>(function).getOutput(), 1);
 
     window->midiSettingsDialog.updateMidiOutputList();
     auto* outputs = static_cast<ComboBox*>(GetPropA(item(IDC_FS_OUT), ComboBox::WINDOW_PROPERTY));
@@ -181,7 +181,7 @@ using SelectSettingsDialogTest = FunctionSettingsFixture;
 TEST_F(SelectSettingsDialogTest, TheTypeRowShowsAndSetsKindAndIndex)
 {
     Function* program = make("ChangeProgram");
-    as<SelectSettingsType>(program).setType(SelectType(SelectType::BY_INDEX, 4));
+    settingsOf<SelectSettingsType>(program).setType(SelectType(SelectType::BY_INDEX, 4));
     edit({program});
     EXPECT_EQ(text(IDC_FS_TYPE), "Specific");
     EXPECT_EQ(text(IDC_FS_NUMBER), "5");
@@ -190,14 +190,14 @@ TEST_F(SelectSettingsDialogTest, TheTypeRowShowsAndSetsKindAndIndex)
     EXPECT_EQ(helpOf(item(IDC_FS_TYPE)), 5401);
 
     type(IDC_FS_NUMBER, "12");
-    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 11));
+    EXPECT_EQ(settingsOf<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 11));
     // No number (or one below 1) is the first item, never index -1.
     type(IDC_FS_NUMBER, "");
-    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 0));
+    EXPECT_EQ(settingsOf<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 0));
     type(IDC_FS_NUMBER, "-3");
-    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 0));
+    EXPECT_EQ(settingsOf<SelectSettingsType>(program).getType(), SelectType(SelectType::BY_INDEX, 0));
     choose(IDC_FS_TYPE, "0");
-    EXPECT_EQ(as<SelectSettingsType>(program).getType(), SelectType(SelectType::UP, 0));
+    EXPECT_EQ(settingsOf<SelectSettingsType>(program).getType(), SelectType(SelectType::UP, 0));
     EXPECT_FALSE(visible(IDC_FS_NUMBER));
 }
 
@@ -219,7 +219,7 @@ TEST_F(SelectSettingsDialogTest, TheValueFieldReadsRelativeAndFixedValues)
         SCOPED_TRACE(c.typed);
         type(IDC_FS_VALUE, c.typed);
         for (Function* f : {a, b})
-            EXPECT_EQ(as<SelectSettingsType>(f).getValue(), RelativeFixedValue(c.relative, c.value));
+            EXPECT_EQ(settingsOf<SelectSettingsType>(f).getValue(), RelativeFixedValue(c.relative, c.value));
     }
 }
 
@@ -246,14 +246,14 @@ TEST_F(SelectSettingsDialogTest, MixedKindsMarkTheListAndANumberWritesTheFirstKi
 {
     Function* a = make("ChangeZoneTranspose");
     Function* b = make("ChangeZoneTranspose");
-    as<SelectSettingsType>(a).setType(SelectType(SelectType::BY_INDEX, 2));
-    as<SelectSettingsType>(b).setType(SelectType(SelectType::ALL, 0));
+    settingsOf<SelectSettingsType>(a).setType(SelectType(SelectType::BY_INDEX, 2));
+    settingsOf<SelectSettingsType>(b).setType(SelectType(SelectType::ALL, 0));
     edit({a, b});
     EXPECT_EQ(text(IDC_FS_TYPE), "?");
     EXPECT_TRUE(gray(IDC_FS_NUMBER));
     type(IDC_FS_NUMBER, "7");
     for (Function* f : {a, b})
-        EXPECT_EQ(as<SelectSettingsType>(f).getType(), SelectType(SelectType::BY_INDEX, 6));
+        EXPECT_EQ(settingsOf<SelectSettingsType>(f).getType(), SelectType(SelectType::BY_INDEX, 6));
     EXPECT_FALSE(gray(IDC_FS_TYPE));
 }
 
@@ -263,14 +263,15 @@ TEST_F(SelectControlSettingsDialogTest, ACellShowsItsRowAndColumnAndChoicesSetTh
 {
     // Column 10, row 3.
     Function* select = make("SelectControl");
-    as<SelectControlSettingsType>(select).setType(SelectControlType(SelectControlType::ONE_CELL, Cell(10, 3)));
+    settingsOf<SelectControlSettingsType>(select).setType(
+        SelectControlType(SelectControlType::ONE_CELL, Cell(10, 3)));
     edit({select});
     EXPECT_EQ(text(IDC_FS_TYPE), "Specific");
     EXPECT_EQ(text(IDC_FS_ROW), "4");
     EXPECT_EQ(text(IDC_FS_COLUMN), "11");
     EXPECT_FALSE(visible(IDC_FS_VALUE));
     choose(IDC_FS_ROW, "7");
-    EXPECT_EQ(as<SelectControlSettingsType>(select).getType(),
+    EXPECT_EQ(settingsOf<SelectControlSettingsType>(select).getType(),
               SelectControlType(SelectControlType::ONE_CELL, Cell(10, 7)));
 
     Function* a = make("SetWidgetFocus");
@@ -278,17 +279,17 @@ TEST_F(SelectControlSettingsDialogTest, ACellShowsItsRowAndColumnAndChoicesSetTh
     edit({a, b});
     choose(IDC_FS_TYPE, "4");
     for (Function* f : {a, b})
-        EXPECT_EQ(as<SelectControlSettingsType>(f).getType(),
+        EXPECT_EQ(settingsOf<SelectControlSettingsType>(f).getType(),
                   SelectControlType(SelectControlType::SELECTED, Cell(0, 0)));
     EXPECT_FALSE(visible(IDC_FS_ROW));
     EXPECT_FALSE(visible(IDC_FS_COLUMN));
 
     Function* change = make("ChangeControl");
-    as<SelectControlSettingsType>(change).setValue(RelativeFixedValue(true, -3));
+    settingsOf<SelectControlSettingsType>(change).setValue(RelativeFixedValue(true, -3));
     edit({change});
     EXPECT_EQ(text(IDC_FS_VALUE), "-3");
     type(IDC_FS_VALUE, "64");
-    EXPECT_EQ(as<SelectControlSettingsType>(change).getValue(), RelativeFixedValue(false, 64));
+    EXPECT_EQ(settingsOf<SelectControlSettingsType>(change).getValue(), RelativeFixedValue(false, 64));
     EXPECT_EQ(helpOf(item(IDC_FS_VALUE)), 5422);
 }
 
@@ -299,9 +300,9 @@ TEST_F(ToggleSettingsDialogsTest, MixedSwitchesLookGreyUntilAButtonSetsThemAll)
     Function* a = make("ShowLayer");
     Function* b = make("ShowLayer");
     Function* c = make("ShowLayer");
-    as<OnOffToggleSettingsType>(a).setType(OnOffToggle(OnOffToggle::ON));
-    as<OnOffToggleSettingsType>(b).setType(OnOffToggle(OnOffToggle::OFF));
-    as<OnOffToggleSettingsType>(c).setType(OnOffToggle(OnOffToggle::ON));
+    settingsOf<OnOffToggleSettingsType>(a).setType(OnOffToggle(OnOffToggle::ON));
+    settingsOf<OnOffToggleSettingsType>(b).setType(OnOffToggle(OnOffToggle::OFF));
+    settingsOf<OnOffToggleSettingsType>(c).setType(OnOffToggle(OnOffToggle::ON));
     edit({a, b, c});
     EXPECT_TRUE(checked(item(IDC_FS_ON)));
     for (int id : {IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE})
@@ -309,7 +310,7 @@ TEST_F(ToggleSettingsDialogsTest, MixedSwitchesLookGreyUntilAButtonSetsThemAll)
     EXPECT_EQ(helpOf(item(IDC_FS_TOGGLE)), 5328);
     click(IDC_FS_TOGGLE);
     for (Function* f : {a, b, c})
-        EXPECT_EQ(as<OnOffToggleSettingsType>(f).getType(), OnOffToggle(OnOffToggle::TOGGLE));
+        EXPECT_EQ(settingsOf<OnOffToggleSettingsType>(f).getType(), OnOffToggle(OnOffToggle::TOGGLE));
     for (int id : {IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE})
         EXPECT_FALSE(gray(id));
     EXPECT_EQ(listener.changes, 1);
@@ -318,26 +319,26 @@ TEST_F(ToggleSettingsDialogsTest, MixedSwitchesLookGreyUntilAButtonSetsThemAll)
 TEST_F(ToggleSettingsDialogsTest, TheBooleanAndNoteToggleDialogsSetTypeAndValue)
 {
     Function* solo = make("ChangeLayerSolo");
-    as<ChangeBooleanSettingsType>(solo).setType(SelectType(SelectType::SELECTED, 0));
+    settingsOf<ChangeBooleanSettingsType>(solo).setType(SelectType(SelectType::SELECTED, 0));
     edit({solo});
     EXPECT_FALSE(visible(IDC_FS_NUMBER));
-    as<ChangeBooleanSettingsType>(solo).setType(SelectType(SelectType::BY_INDEX, 2));
+    settingsOf<ChangeBooleanSettingsType>(solo).setType(SelectType(SelectType::BY_INDEX, 2));
     edit({solo});
     EXPECT_TRUE(visible(IDC_FS_NUMBER));
     EXPECT_EQ(text(IDC_FS_NUMBER), "3");
     click(IDC_FS_OFF);
-    EXPECT_EQ(as<ChangeBooleanSettingsType>(solo).getValue(), OnOffToggle(OnOffToggle::OFF));
+    EXPECT_EQ(settingsOf<ChangeBooleanSettingsType>(solo).getValue(), OnOffToggle(OnOffToggle::OFF));
 
     Function* a = make("ChangeLayerNoteToggle");
     Function* b = make("ChangeLayerNoteToggle");
-    as<ChangeNoteToggleSettingsType>(a).setValue(NoteToggle(NoteToggle::TYPE2));
-    as<ChangeNoteToggleSettingsType>(b).setValue(NoteToggle(NoteToggle::TYPE2));
+    settingsOf<ChangeNoteToggleSettingsType>(a).setValue(NoteToggle(NoteToggle::TYPE2));
+    settingsOf<ChangeNoteToggleSettingsType>(b).setValue(NoteToggle(NoteToggle::TYPE2));
     edit({a, b});
     EXPECT_TRUE(checked(item(IDC_FS_TOGGLE_2)));
     EXPECT_FALSE(checked(item(IDC_FS_OFF)));
     click(IDC_FS_OFF);
     for (Function* f : {a, b})
-        EXPECT_EQ(as<ChangeNoteToggleSettingsType>(f).getValue(), NoteToggle(NoteToggle::OFF));
+        EXPECT_EQ(settingsOf<ChangeNoteToggleSettingsType>(f).getValue(), NoteToggle(NoteToggle::OFF));
 }
 
 TEST_F(ToggleSettingsDialogsTest, OnlySomeDialogsPassClicksOnTheirFreeAreaToTheParent)
@@ -363,24 +364,24 @@ TEST_F(MoveAndPresetDialogsTest, MoveWindowShowsTypesAndTakesTheCurrentPosition)
     Function* b = make("MoveWindow");
     for (Function* f : {a, b})
     {
-        as<MoveWindowSettingsType>(f).setX(RelativeFixedValue(true, 10));
-        as<MoveWindowSettingsType>(f).setY(RelativeFixedValue(false, 0));
+        settingsOf<MoveWindowSettingsType>(f).setX(RelativeFixedValue(true, 10));
+        settingsOf<MoveWindowSettingsType>(f).setY(RelativeFixedValue(false, 0));
     }
     edit({a, b});
     EXPECT_EQ(text(IDC_FS_X), "+10");
     EXPECT_EQ(text(IDC_FS_Y), "0");
     type(IDC_FS_X, "-20");
-    EXPECT_EQ(as<MoveWindowSettingsType>(b).getX(), RelativeFixedValue(true, -20));
+    EXPECT_EQ(settingsOf<MoveWindowSettingsType>(b).getX(), RelativeFixedValue(true, -20));
     type(IDC_FS_X, "300");
-    EXPECT_EQ(as<MoveWindowSettingsType>(a).getX(), RelativeFixedValue(false, 300));
+    EXPECT_EQ(settingsOf<MoveWindowSettingsType>(a).getX(), RelativeFixedValue(false, 300));
 
     gui.mainWindowPosition = WindowsLib::Rect(120, 80, 700, 400);
     const int before = listener.changes;
     click(IDC_FS_CURRENT);
     for (Function* f : {a, b})
     {
-        EXPECT_EQ(as<MoveWindowSettingsType>(f).getX(), RelativeFixedValue(false, 120));
-        EXPECT_EQ(as<MoveWindowSettingsType>(f).getY(), RelativeFixedValue(false, 80));
+        EXPECT_EQ(settingsOf<MoveWindowSettingsType>(f).getX(), RelativeFixedValue(false, 120));
+        EXPECT_EQ(settingsOf<MoveWindowSettingsType>(f).getY(), RelativeFixedValue(false, 80));
     }
     EXPECT_EQ(listener.changes - before, 2);
     EXPECT_EQ(text(IDC_FS_X), "120");
@@ -397,8 +398,8 @@ TEST_F(MoveAndPresetDialogsTest, LoadPresetListsTheScreensPresetsAndSetsTheBatch
 
     Function* a = make("LoadLayerPreset");
     Function* b = make("LoadLayerPreset");
-    as<LoadPresetSettingsType>(a).setPresetName("Mono Bass");
-    as<LoadPresetSettingsType>(b).setPresetName("Gone");
+    settingsOf<LoadPresetSettingsType>(a).setPresetName("Mono Bass");
+    settingsOf<LoadPresetSettingsType>(b).setPresetName("Gone");
     edit({a, b});
     EXPECT_EQ(text(IDC_FS_PRESET), "?");
     auto* list = static_cast<ComboBox*>(GetPropA(item(IDC_FS_PRESET), ComboBox::WINDOW_PROPERTY));
@@ -411,7 +412,7 @@ TEST_F(MoveAndPresetDialogsTest, LoadPresetListsTheScreensPresetsAndSetsTheBatch
     edit({a, b});
     choose(IDC_FS_PRESET, "Octave Below");
     for (Function* f : {a, b})
-        EXPECT_EQ(as<LoadPresetSettingsType>(f).getPresetName(), "Octave Below");
+        EXPECT_EQ(settingsOf<LoadPresetSettingsType>(f).getPresetName(), "Octave Below");
 
     edit({make("LoadControlPreset")});
     ASSERT_EQ(list->getItems().size(), 1u);

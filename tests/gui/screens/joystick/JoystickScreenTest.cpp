@@ -334,7 +334,7 @@ TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedT
     EXPECT_EQ(3, stored->getChannel());
 }
 
-std::string checkFolder()
+std::string joystickScreenCheckFolder()
 {
     const char* folder = std::getenv("PEL_JOYSTICK_SCREEN_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -356,11 +356,11 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Joystick Presets\\Two Buttons.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
-    if (!checkFolder().empty())
+    if (!joystickScreenCheckFolder().empty())
     {
-        CopyFileA(file.c_str(), (checkFolder() + "\\selected-preset.xml").c_str(), FALSE);
+        CopyFileA(file.c_str(), (joystickScreenCheckFolder() + "\\selected-preset.xml").c_str(), FALSE);
         ScratchFolder::writeFile(
-            checkFolder() + "\\selected-preset.xml.expect",
+            joystickScreenCheckFolder() + "\\selected-preset.xml.expect",
             "concat(count(//Button[@button='0']), ' ', count(//Button[@button='2']), ' ', "
             "count(//Button), ' ', count(//Axis), ' ', /*/@merge)\n1 1 2 0 true");
     }

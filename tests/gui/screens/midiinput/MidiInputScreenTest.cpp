@@ -851,6 +851,10 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
 TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
 {
     using namespace Backend::MidiInput::TranslationManagement;
+    using Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType;
+    using Backend::MidiInput::TranslationManagement::MoveWindowSettingsType;
+    using Backend::MidiInput::TranslationManagement::OnOffToggleSettingsType;
+    using Backend::MidiInput::TranslationManagement::SelectControlSettingsType;
     giveKind(14, "ShowLayer");
     giveKind(15, "ShowLayer");
     auto& onOff = editor().getOnOffToggleDialog();

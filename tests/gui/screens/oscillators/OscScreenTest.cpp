@@ -251,10 +251,10 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     ASSERT_TRUE(saved);
     const std::string file = scratch / "sweep_Synth.mid";
     ASSERT_TRUE(ScratchFolder::isFile(file));
-    const char* checkFolder = std::getenv("PEL_OSC_MIDI_CHECK_DIR");
-    if (checkFolder != nullptr && *checkFolder != '\0')
+    const char* oscScreenCheckFolder = std::getenv("PEL_OSC_MIDI_CHECK_DIR");
+    if (oscScreenCheckFolder != nullptr && *oscScreenCheckFolder != '\0')
     {
-        const std::string copy = std::string(checkFolder) + "\\sweep.mid";
+        const std::string copy = std::string(oscScreenCheckFolder) + "\\sweep.mid";
         EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
         ScratchFolder::writeFile(copy + ".expect", "74 10 20 0\n");
     }
@@ -579,7 +579,7 @@ TEST_F(OscScreenTest, ValuesRepaintAtMostOncePerPeriodAndLeaveNoGdiObjectBehind)
 }
 
 // Set by the build's xmllint check: where the saved preset is left for it.
-std::string checkFolder()
+std::string oscScreenCheckFolder()
 {
     const char* folder = std::getenv("PEL_OSC_SCREEN_XML_CHECK_DIR");
     return folder ? folder : "";
@@ -606,10 +606,10 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
     const std::string text = ScratchFolder::readFile(file);
     EXPECT_NE(text.find("merge=\"true\""), std::string::npos);
-    if (!checkFolder().empty())
+    if (!oscScreenCheckFolder().empty())
     {
-        CopyFileA(file.c_str(), (checkFolder() + "\\selected-oscillators.xml").c_str(), FALSE);
-        ScratchFolder::writeFile(checkFolder() + "\\selected-oscillators.xml.expect",
+        CopyFileA(file.c_str(), (oscScreenCheckFolder() + "\\selected-oscillators.xml").c_str(), FALSE);
+        ScratchFolder::writeFile(oscScreenCheckFolder() + "\\selected-oscillators.xml.expect",
                                  "concat(count(//Oscillator), ' ', /*/@merge)\n2 true");
     }
 
