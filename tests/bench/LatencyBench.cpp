@@ -299,7 +299,8 @@ class TimedPlayer final : public Backend::MidiEngine::MidiPlayer
 
 // The road of each message, hop by hop. The floor: the message waits for the next slice to drain it and plays
 // at the first tick of the slice after, one period later, and the pipe takes its own time; the overhead is
-// what the road takes beyond that.
+// what the road takes beyond that, for the whole run (the latencies' percentiles against the floor's) and for
+// each message.
 void reportHops(const Timings& timings, const SliceTimer& slices, const std::vector<double>& queueing)
 {
     std::vector<double> toDrain;
@@ -308,7 +309,9 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
     std::vector<double> pipeToClient;
     std::vector<double> overhead;
     std::vector<double> total;
+    std::vector<double> floors;
     int lost = 0;
+    int late = 0;
     for (int i = 0; i < MESSAGES; ++i)
     {
         if (timings.arrived[i] == 0 || timings.played[i] == 0)
@@ -328,6 +331,10 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
         total.push_back(counterMilliseconds(timings.arrived[i] - timings.sent[i]));
         overhead.push_back(counterMilliseconds(timings.arrived[i] - slices.startOf(next)) - SLICE_MS -
                            pipeMedianMs);
+        floors.push_back(counterMilliseconds(slices.startOf(next) - timings.sent[i]) + SLICE_MS + pipeMedianMs);
+        // Reached the queue only after the next slice had drained it: drained one slice later.
+        if (playing - 1 > next)
+            ++late;
     }
     if (lost > 0)
     {
@@ -347,14 +354,21 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
         {"player -> pipe", spreadOf(playerToPipe), "the slice's end, one write"},
         {"pipe -> client", spreadOf(pipeToClient), "driver's reader"},
         {"playMidi -> client", spreadOf(total), "10 to 20 plus the pipe"},
-        {"overhead over the floor", spreadOf(overhead), "beyond next slice + 10 + pipe"},
+        {"floor", spreadOf(floors), "next slice + 10 + pipe"},
+        {"overhead, each message", spreadOf(overhead), "its latency beyond its own floor"},
     };
     std::printf("%-28s %9s %9s   %s\n", "hop (ms)", "median", "p99", "design");
     for (const Row& row : rows)
         std::printf("%-28s %9.3f %9.3f   %s\n", row.hop, row.spread.median, row.spread.p99, row.design);
-    const Spread over = spreadOf(overhead);
-    verdict("overhead over the floor, median", over.median, OVERHEAD_MEDIAN_TARGET_MS, false);
-    verdict("overhead over the floor, p99", over.p99, OVERHEAD_P99_TARGET_MS, false);
+    // A message that reaches the engine's queue just after a slice began waits for the slice after: the
+    // thread hop of the design, one slice more for as many messages as the hop's time is of a period.
+    std::printf("drained one slice later (reached the queue after the next slice began): %d of %zu\n", late,
+                total.size());
+    // The targets compare the latencies with the floor's, percentile by percentile.
+    const Spread measured = spreadOf(total);
+    const Spread floor = spreadOf(floors);
+    verdict("overhead over the floor, median", measured.median - floor.median, OVERHEAD_MEDIAN_TARGET_MS, false);
+    verdict("overhead over the floor, p99", measured.p99 - floor.p99, OVERHEAD_P99_TARGET_MS, false);
 }
 
 // A message every millisecond or so straight into the pipe.

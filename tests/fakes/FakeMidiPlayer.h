@@ -75,8 +75,14 @@ class FakeMidiPlayer final : public Backend::MidiEngine::MidiPlayer
     // Notes how many messages had been played (and not taken) when each slice ended.
     void endTimeSlice() override
     {
-        std::lock_guard<std::mutex> guard(lock);
-        sliceEnds.push_back(played.size());
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            sliceEnds.push_back(played.size());
+        }
+        if (onEndTimeSlice)
+        {
+            onEndTimeSlice();
+        }
     }
     std::vector<size_t> takeSliceEnds()
     {
@@ -99,6 +105,8 @@ class FakeMidiPlayer final : public Backend::MidiEngine::MidiPlayer
     uint32_t clockThreadId = 0;
     // Runs on the caller's thread before setTempo is recorded.
     std::function<void()> onSetTempo;
+    // Runs on the clock thread once a slice's output is complete.
+    std::function<void()> onEndTimeSlice;
     std::mutex lock;
     std::vector<Played> played;
     std::vector<PortSwitch> inputSwitches;

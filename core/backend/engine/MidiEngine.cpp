@@ -4,6 +4,7 @@
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiPlayer.h"
 #include "backend/programs/PelGuiMessages.h"
+#include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelIF.h"
 
@@ -21,6 +22,7 @@ constexpr int32_t TICK_OFFSET = 50000000;
 // Ticks played again after the clock went back.
 constexpr int32_t CLOCK_BACK_TICKS = 10;
 constexpr size_t QUEUE_RESERVE = 1024;
+constexpr size_t NOTICE_CAPACITY = 1024;
 
 bool isDue(int64_t due, int64_t tick, int64_t lowest)
 {
@@ -44,6 +46,7 @@ MidiEngine::MidiEngine(PelIF& pelIF, MidiPlayer& midiPlayer)
 {
     messageQueue.reserve(QUEUE_RESERVE);
     pending.reserve(QUEUE_RESERVE);
+    notices.reserve(NOTICE_CAPACITY);
 }
 
 MidiEngine::~MidiEngine()
@@ -90,6 +93,7 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
     std::lock_guard<CriticalSection> guard(criticalSection);
     clockStarted = true;
     lastSliceTime = GetTickCount64();
+    inSlice = true;
 
     const int64_t previous = toEngineTick(clockPrevious);
     const int64_t now = previous + clockDistance(clockPrevious, clockNow);
@@ -132,6 +136,8 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
     }
     pending.clear();
     player.endTimeSlice();
+    inSlice = false;
+    postNotices();
 }
 
 void MidiEngine::drainQueue(int32_t clockNow, int64_t now)
@@ -170,6 +176,11 @@ void MidiEngine::drainQueue(int32_t clockNow, int64_t now)
         }
     }
     messageQueue.clear();
+    // A released waiter finds the recorder and the GUI told of the reset's messages.
+    if (resets > 0 || hardResets > 0)
+    {
+        postNotices();
+    }
     // The waiters are released only once the queue no longer holds their markers: one for every marker.
     if (resets > 0)
     {
@@ -361,23 +372,62 @@ void MidiEngine::playMidiInternal(const PelMidiMessage& message, bool useNoteSta
         {
             player.playMidi(message);
         }
-        recordOutput(message);
+        tell(Notice::Kind::RECORD, message);
     }
-    showOutput(message);
-}
-
-void MidiEngine::recordOutput(const PelMidiMessage& message)
-{
-    if (RetroRecorderMessageManager* manager = recorder.load())
-    {
-        manager->postRecordEvent(message.getMidiMessage(), message.getOutput());
-    }
-}
-
-void MidiEngine::showOutput(const PelMidiMessage& message)
-{
     // The GUI lights its music keyboard and logs the message.
-    PelGuiMessages::postDisplayMidiOutputEvent(getGuiWindowHandle(), message);
+    tell(Notice::Kind::SHOW, message);
+}
+
+void MidiEngine::tell(Notice::Kind kind, const PelMidiMessage& message)
+{
+    if ((kind == Notice::Kind::RECORD && recorder.load() == nullptr) ||
+        (kind == Notice::Kind::CONTROL && controlFollower.load() == nullptr))
+    {
+        return;
+    }
+    // Stamped now: the recorder keeps the time the message was played, not the time it was told.
+    const Notice notice{kind, message, kind == Notice::Kind::RECORD ? RetroRecorder::now() : 0};
+    if (!inSlice)
+    {
+        postNotice(notice);
+        return;
+    }
+    if (notices.size() == notices.capacity())
+    {
+        postNotices();
+    }
+    notices.push_back(notice);
+}
+
+void MidiEngine::postNotice(const Notice& notice)
+{
+    switch (notice.kind)
+    {
+    case Notice::Kind::RECORD:
+        if (RetroRecorderMessageManager* manager = recorder.load())
+        {
+            manager->postRecordEvent(notice.message.getMidiMessage(), notice.message.getOutput(), notice.stamp);
+        }
+        break;
+    case Notice::Kind::SHOW:
+        PelGuiMessages::postDisplayMidiOutputEvent(getGuiWindowHandle(), notice.message);
+        break;
+    case Notice::Kind::CONTROL:
+        if (ControlFollower* follower = controlFollower.load())
+        {
+            follower->postUpdateFromMidi(notice.message);
+        }
+        break;
+    }
+}
+
+void MidiEngine::postNotices()
+{
+    for (const Notice& notice : notices)
+    {
+        postNotice(notice);
+    }
+    notices.clear();
 }
 
 void MidiEngine::allNotesOff()

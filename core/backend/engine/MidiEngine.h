@@ -143,13 +143,7 @@ class MidiEngine
     // Every message other than a note that passes the output stage is told to this follower; null: none.
     void setControlFollower(ControlFollower* follower) { controlFollower = follower; }
     // Tells the controls component a message that left the engine.
-    void postUpdateControl(const PelMidiMessage& message)
-    {
-        if (ControlFollower* follower = controlFollower.load())
-        {
-            follower->postUpdateFromMidi(message);
-        }
-    }
+    void postUpdateControl(const PelMidiMessage& message) { tell(Notice::Kind::CONTROL, message); }
 
     // The phase shared by the arpeggios, in engine ticks; -1 when none runs.
     int64_t getStartTime() const { return startTime; }
@@ -172,6 +166,22 @@ class MidiEngine
     }
 
   private:
+    // What the output stage tells other threads of a message. Inside a slice it is posted once the slice's
+    // output is written: each post is a trip to the server under Wine, and the MIDI must not wait for them.
+    struct Notice
+    {
+        enum class Kind : uint8_t
+        {
+            RECORD,
+            SHOW,
+            CONTROL
+        };
+        Kind kind;
+        PelMidiMessage message;
+        // The recorder's time when the message was played.
+        uint32_t stamp;
+    };
+
     static constexpr int32_t MAX_TIME_SLICE = 5000;
     // A clock that ran no slice for this long is taken as stopped: a reset is then performed by the caller.
     static constexpr uint64_t CLOCK_IDLE_MILLISECONDS = 100;
@@ -186,8 +196,9 @@ class MidiEngine
     void drainQueue(int32_t clockNow, int64_t now);
     void playLayers(const PelMidiMessage& message);
     void playToOutput(PelMidiMessage& message);
-    void recordOutput(const PelMidiMessage& message);
-    void showOutput(const PelMidiMessage& message);
+    void tell(Notice::Kind kind, const PelMidiMessage& message);
+    void postNotice(const Notice& notice);
+    void postNotices();
     int32_t* noteCounter(const PelMidiMessage& message);
 
     PelIF& pel;
@@ -208,6 +219,9 @@ class MidiEngine
     // The slice's working list, kept between slices for its memory.
     std::vector<QueuedMessage> pending;
     ServedOutputs served;
+    // Reserved once: a slice that fills it posts what it holds and goes on.
+    std::vector<Notice> notices;
+    bool inSlice = false;
     // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
     bool layersHaveSolo = false;
     bool layersHaveVelocityRange = false;

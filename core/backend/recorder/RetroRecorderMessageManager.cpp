@@ -41,7 +41,13 @@ void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::Mid
                                                   char output)
 {
     // Stamped here, so time spent in the queue does not change the recorded timing.
-    const RetroRecordEvent event(message, output, RetroRecorder::now());
+    postRecordEvent(message, output, RetroRecorder::now());
+}
+
+void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output,
+                                                  uint32_t stamp)
+{
+    const RetroRecordEvent event(message, output, stamp);
     worker.tryPostMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam());
 }
 

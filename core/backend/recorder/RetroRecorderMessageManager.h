@@ -48,6 +48,8 @@ class RetroRecorderMessageManager final : private WorkerThread::Handler
     // The thread that plays MIDI: stamps the message with the recorder's clock and posts it packed, without
     // allocating or waiting.
     void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output);
+    // The same with the time it was played, taken earlier from RetroRecorder::now.
+    void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output, uint32_t stamp);
     // The record events dropped so far.
     uint64_t getDroppedCount() const { return worker.getDroppedCount(); }
 

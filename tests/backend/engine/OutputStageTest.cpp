@@ -132,6 +132,46 @@ TEST_F(OutputStage, NothingIsShownWithoutAGuiWindowOrForADroppedMessage)
     EXPECT_EQ(2u, takePlayed().size());
 }
 
+TEST_F(OutputStage, ASliceShowsItsMessagesOnlyOnceItsOutputIsComplete)
+{
+    // A slice keeps a bounded number of messages to tell; beyond that it tells them during the slice, and none
+    // may be lost or reordered.
+    for (const int count : {3, 1500})
+    {
+        SCOPED_TRACE(count);
+        Texts expected;
+        for (int i = 0; i < count; ++i)
+        {
+            const PelMidiMessage message = routed(MidiMessage::CONTROLLER_CHANGE, i % 128, i / 128);
+            engine.postPlayMidi(message);
+            expected.push_back(describe(message));
+        }
+        Texts shown;
+        size_t shownBeforeTheEnd = 0;
+        player.onEndTimeSlice = [&] {
+            const Texts early = takeShown();
+            shownBeforeTheEnd += early.size();
+            shown.insert(shown.end(), early.begin(), early.end());
+        };
+        engine.playTimeSlice(0, 10);
+        engine.playTimeSlice(10, 20);
+        player.onEndTimeSlice = nullptr;
+        const Texts late = takeShown();
+        shown.insert(shown.end(), late.begin(), late.end());
+
+        EXPECT_EQ(static_cast<size_t>(count), takePlayed().size());
+        EXPECT_EQ(expected, shown);
+        if (count < 10)
+        {
+            EXPECT_EQ(0u, shownBeforeTheEnd);
+        }
+        else
+        {
+            EXPECT_LT(shownBeforeTheEnd, shown.size());
+        }
+    }
+}
+
 TEST_F(OutputStage, ResetSendsOneNoteOffPerCountedNote)
 {
     for (int i = 0; i < 3; ++i)

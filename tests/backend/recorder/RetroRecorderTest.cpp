@@ -361,6 +361,36 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
     }
 }
 
+TEST_F(RetroRecorderTest, ANotePlayedInASliceKeepsTheTimeItWasPlayed)
+{
+    FakeMidiPlayer player;
+    Backend::MidiEngine::MidiEngine engine(pel, player);
+    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+    RetroRecorder recorder(pel, true);
+    engine.setRetroRecorder(&recorder.getMessageManager());
+    recorder.start(true, BUFFER_SIZE);
+    RecorderTest::clockValue() = 1000;
+    recorder.getMessageManager().postStartRecording({port(1, "Synth")});
+    sync(recorder);
+
+    // Drained by one slice, played by the next at 1250; the recorder is told once that slice's output is
+    // written, at 1300.
+    engine.postPlayMidi(EngineTest::makeMessage(MidiMessage::NOTE_ON, 60, 100, 1, 0));
+    engine.playTimeSlice(1000, 1010);
+    RecorderTest::clockValue() = 1250;
+    player.onEndTimeSlice = [] { RecorderTest::clockValue() = 1300; };
+    engine.playTimeSlice(1010, 1020);
+    player.onEndTimeSlice = nullptr;
+    RecorderTest::clockValue() = 1500;
+    engine.playMidi(EngineTest::makeMessage(MidiMessage::NOTE_OFF, 60, 64, 1, 0));
+    save(recorder);
+    engine.setRetroRecorder(nullptr);
+    recorder.stop();
+
+    // 250 ms after the start, 250 ms long.
+    EXPECT_EQ("32 90 3C 64 32 80 3C 40", eventsHex(folder.outside("take_Synth.mid")));
+}
+
 TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
 {
     FakeMidiPlayer player;

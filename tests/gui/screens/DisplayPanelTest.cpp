@@ -65,6 +65,32 @@ TEST_F(DisplayPanelTest, TheLogsTextAndPlayedEventsShowInTheView)
     EXPECT_EQ(static_cast<int>(viewText().size()), panel().getShownCount());
 }
 
+TEST_F(DisplayPanelTest, OnlyAShownPanelWakesTheGuiToAskForText)
+{
+    createGui();
+    ASSERT_FALSE(gui->isDisplayPanelShowing());
+    const HWND window = panel().getWindow();
+    // A poll tick waits as a WM_TIMER of the panel's window.
+    const auto ticks = [window] {
+        MSG msg;
+        return PeekMessageA(&msg, window, WM_TIMER, WM_TIMER, PM_NOREMOVE) != FALSE;
+    };
+    const auto ticksWithin = [&](DWORD milliseconds) {
+        return TestSupport::waitUntil(ticks, milliseconds, TestSupport::Handled::SENT);
+    };
+    EXPECT_FALSE(ticksWithin(3 * DisplayPanel::POLL_MS));
+
+    gui->showDisplay(true);
+    EXPECT_TRUE(ticksWithin(5000));
+    core.displayLog.getMessageManager().postAppendText("Shown again\r\n");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return viewEndsWith("Shown again\r\n"); }, 5000,
+                                       TestSupport::Handled::ALL));
+
+    gui->showDisplay(false);
+    TestSupport::pumpMessages();
+    EXPECT_FALSE(ticksWithin(3 * DisplayPanel::POLL_MS));
+}
+
 TEST_F(DisplayPanelTest, TheViewDropsItsOlderHalfBeforeItWouldPassItsLimitAndRefusesTooLongTexts)
 {
     createGui();

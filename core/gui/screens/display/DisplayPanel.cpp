@@ -91,7 +91,20 @@ void DisplayPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     postToLog(DisplayMessageManager::MSG_SET_LISTENER, 0,
               reinterpret_cast<LPARAM>(static_cast<Backend::Display::DisplayListener*>(this)));
     PostMessageA(window, MSG_START, 0, 0);
-    SetTimer(window, POLL_TIMER, POLL_MS, nullptr);
+    updatePolling(window);
+}
+
+void DisplayPanel::updatePolling(HWND hwnd)
+{
+    // A hidden panel asks for nothing: its timer would only wake the GUI ten times a second.
+    const bool shown = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown == polling)
+        return;
+    polling = shown;
+    if (shown)
+        SetTimer(hwnd, POLL_TIMER, POLL_MS, nullptr);
+    else
+        KillTimer(hwnd, POLL_TIMER);
 }
 
 void DisplayPanel::setLargeFont(bool large)
@@ -311,6 +324,7 @@ void DisplayPanel::detachFromLog()
 void DisplayPanel::handleDestroy(HWND hwnd)
 {
     KillTimer(hwnd, POLL_TIMER);
+    polling = false;
     RECT bounds = {};
     GetWindowRect(hwnd, &bounds);
     posts->postSetDisplayHeight(bounds.bottom - bounds.top);
@@ -354,6 +368,9 @@ INT_PTR DisplayPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case WM_SIZE:
         handleSize(HIWORD(lParam));
+        break;
+    case WM_WINDOWPOSCHANGED:
+        updatePolling(hwnd);
         break;
     case WM_TIMER:
         if (wParam == POLL_TIMER && IsWindowVisible(hwnd))

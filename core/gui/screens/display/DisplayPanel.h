@@ -71,6 +71,8 @@ class DisplayPanel final : public SkinPanel, public Backend::Display::DisplayLis
     void cancelDrag();
     void handleSize(int clientHeight);
     void handleDestroy(HWND hwnd);
+    // The poll timer runs while the panel's own visible style is set.
+    void updatePolling(HWND hwnd);
     // Stops being the log's listener and waits until its thread has taken that in, serving what the
     // thread sends meanwhile; no wait when the thread no longer runs.
     void detachFromLog();
@@ -86,6 +88,7 @@ class DisplayPanel final : public SkinPanel, public Backend::Display::DisplayLis
     bool dragging = false;
     int dragLineY = -1;
     bool largeFont = false;
+    bool polling = false;
 };
 }  // namespace Display
 }  // namespace Gui
