@@ -38,17 +38,39 @@ pel_ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# pel_can_run32: succeeds when this machine may run 32-bit Windows programs under Wine; otherwise says why.
-# Debian's 32-bit Wine (wine32:i386) is needed, and a machine that can execute 32-bit programs at all.
+# pel_kernel_runs32: succeeds when the kernel executes 32-bit x86 programs (some kernels are built without).
+# The probe is a 93-byte 32-bit Linux program that only exits with 0; it needs no 32-bit library.
+pel_kernel_runs32() {
+    mkdir -p "$PEL_BUILD32" || return 1
+    local probe=$PEL_BUILD32/kernel-runs32
+    printf '\x7f\x45\x4c\x46\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00\x01\x00\x00\x00\x54\x80\x04\x08'\
+'\x34\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x34\x00\x20\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00'\
+'\x00\x00\x00\x00\x00\x80\x04\x08\x00\x80\x04\x08\x5d\x00\x00\x00\x5d\x00\x00\x00\x05\x00\x00\x00\x00\x10\x00\x00'\
+'\x31\xdb\xb8\x01\x00\x00\x00\xcd\x80' >"$probe" && chmod +x "$probe" && "$probe" 2>/dev/null
+}
+
+# pel_can_run32: succeeds when this machine may run 32-bit Windows programs under Wine, installing Debian's
+# 32-bit Wine (wine32:i386) when it is missing; otherwise says why. Only where the kernel runs 32-bit
+# programs: elsewhere that Wine would only break the 64-bit prefix's set-up.
 pel_can_run32() {
-    if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
-        echo "Debian's 32-bit Wine (wine32:i386) is not installed"
+    if ! pel_kernel_runs32; then
+        echo "this machine's kernel cannot execute 32-bit programs"
         return 1
     fi
-    if ! /lib/ld-linux.so.2 --help >/dev/null 2>&1; then
-        echo "this machine cannot execute 32-bit programs (/lib/ld-linux.so.2 does not run)"
+    if dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'; then
+        return 0
+    fi
+    echo "Installing: wine32:i386" >&2
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if ! { dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386; } ||
+        ! $sudo apt-get update -qq ||
+        ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq wine32:i386 >/dev/null; then
+        echo "Debian's 32-bit Wine (wine32:i386) could not be installed"
         return 1
     fi
+    # A prefix made before runs no 32-bit program: the tests make theirs again.
+    rm -rf "$PEL_BUILD32"/wineprefix*
 }
 
 # pel_probe32 <32-bit build folder>: succeeds when Wine runs the 32-bit test programs here; otherwise says why.
