@@ -51,6 +51,31 @@ std::string eventsHex(const std::string& file)
     return all.substr(start, all.size() - start - closing);
 }
 
+// An engine with four outputs whose output stage posts to a started recorder.
+struct RecordingEngine
+{
+    explicit RecordingEngine(FakePel& pel)
+        : engine(pel, player)
+        , recorder(pel, true)
+    {
+        player.engine = &engine;
+        engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
+        engine.setRetroRecorder(&recorder.getMessageManager());
+        recorder.start(true, BUFFER_SIZE);
+    }
+    ~RecordingEngine()
+    {
+        engine.setRetroRecorder(nullptr);
+        recorder.stop();
+    }
+    RecordingEngine(const RecordingEngine&) = delete;
+    RecordingEngine& operator=(const RecordingEngine&) = delete;
+
+    FakeMidiPlayer player;
+    Backend::MidiEngine::MidiEngine engine;
+    RetroRecorder recorder;
+};
+
 }  // namespace
 
 // A recorder in a data folder of its own, driven through its thread; save completions go to a
@@ -289,13 +314,9 @@ TEST_F(RetroRecorderTest, OnlyEventsFromBeforeTheRecordingStartedCountAsSimultan
 
 TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile)
 {
-    FakeMidiPlayer player;
-    Backend::MidiEngine::MidiEngine engine(pel, player);
-    player.engine = &engine;
-    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
-    RetroRecorder recorder(pel, true);
-    engine.setRetroRecorder(&recorder.getMessageManager());
-    recorder.start(true, BUFFER_SIZE);
+    RecordingEngine recording(pel);
+    Backend::MidiEngine::MidiEngine& engine = recording.engine;
+    RetroRecorder& recorder = recording.recorder;
 
     RecorderTest::clockValue() = 1000;
     recorder.getMessageManager().postStartRecording({port(1, "Synth A"), port(3, "Synth B")});
@@ -329,8 +350,6 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
         engine.playMidi(p.message);
     }
     save(recorder);
-    engine.setRetroRecorder(nullptr);
-    recorder.stop();
 
     struct Expected
     {
@@ -363,12 +382,10 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
 
 TEST_F(RetroRecorderTest, ANotePlayedInASliceKeepsTheTimeItWasPlayed)
 {
-    FakeMidiPlayer player;
-    Backend::MidiEngine::MidiEngine engine(pel, player);
-    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
-    RetroRecorder recorder(pel, true);
-    engine.setRetroRecorder(&recorder.getMessageManager());
-    recorder.start(true, BUFFER_SIZE);
+    RecordingEngine recording(pel);
+    FakeMidiPlayer& player = recording.player;
+    Backend::MidiEngine::MidiEngine& engine = recording.engine;
+    RetroRecorder& recorder = recording.recorder;
     RecorderTest::clockValue() = 1000;
     recorder.getMessageManager().postStartRecording({port(1, "Synth")});
     sync(recorder);
@@ -384,8 +401,6 @@ TEST_F(RetroRecorderTest, ANotePlayedInASliceKeepsTheTimeItWasPlayed)
     RecorderTest::clockValue() = 1500;
     engine.playMidi(EngineTest::makeMessage(MidiMessage::NOTE_OFF, 60, 64, 1, 0));
     save(recorder);
-    engine.setRetroRecorder(nullptr);
-    recorder.stop();
 
     // 250 ms after the start, 250 ms long.
     EXPECT_EQ("32 90 3C 64 32 80 3C 40", eventsHex(folder.outside("take_Synth.mid")));
@@ -393,12 +408,10 @@ TEST_F(RetroRecorderTest, ANotePlayedInASliceKeepsTheTimeItWasPlayed)
 
 TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
 {
-    FakeMidiPlayer player;
-    Backend::MidiEngine::MidiEngine engine(pel, player);
-    engine.setMidiOutputPorts(EngineTest::enabledPorts(4));
-    RetroRecorder recorder(pel, true);
-    engine.setRetroRecorder(&recorder.getMessageManager());
-    recorder.start(true, BUFFER_SIZE);
+    RecordingEngine recording(pel);
+    FakeMidiPlayer& player = recording.player;
+    Backend::MidiEngine::MidiEngine& engine = recording.engine;
+    RetroRecorder& recorder = recording.recorder;
     RetroRecorderMessageManager& manager = recorder.getMessageManager();
     manager.postStartRecording({port(1, "Synth")});
     sync(recorder);
@@ -434,6 +447,4 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     const std::string events = eventsHex(folder.outside("take_Synth.mid"));
     EXPECT_EQ("00 90 3D 64", events.substr(events.size() - 11)) << events;
     EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
-    engine.setRetroRecorder(nullptr);
-    recorder.stop();
 }
