@@ -256,6 +256,7 @@ void Pel::setMouseSensitivity(int sensitivity)
 void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
 {
     midiInputPorts = ports;
+    inputPortsKnown = true;
     engine.getMessageManager().postSetMidiInputPorts(midiInputPorts);
     followClockSource();
     displayLog.getMessageManager().postSetMidiInputPorts(midiInputPorts);
@@ -863,6 +864,12 @@ void Pel::setTempoSource(int source, bool notifyGui)
 int Pel::getClockSource() const
 {
     const int source = currentProgram.tempoSource;
+    // Until the host has told its inputs, the program's own source: the host opens its clock with that, and a
+    // fallback told now would reach the clock after it opened, dropping the input's first clock bytes.
+    if (!inputPortsKnown)
+    {
+        return source;
+    }
     if (source < 0 || source >= static_cast<int>(midiInputPorts.size()))
     {
         return INTERNAL_CLOCK;

@@ -283,5 +283,7 @@ class Pel final : public PelIF
     Version2Blocks version2Blocks;
     // What the engine was last told to follow.
     int clockSource = -1;
+    // The host has handed its inputs over at least once.
+    bool inputPortsKnown = false;
 };
 }  // namespace Backend

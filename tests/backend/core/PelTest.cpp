@@ -591,9 +591,10 @@ TEST_F(PelTest, AProgramKeepsItsTempoSourceAndTheClockFollowsItOnceTheInputIsThe
     barrier();
     EXPECT_NE(ScratchFolder::readFile(scratch / "saved.prg").find("tempoSource=\"0\""), std::string::npos);
 
-    // The clock ran internally until the input was there and enabled, and again once it was gone.
+    // The clock followed the program's source until the host told its inputs (it opens the clock with that
+    // source), then ran internally until the input was there and enabled, and again once it was gone.
     end();
-    EXPECT_EQ(player.tempoSources, (std::vector<char>{-1, 0, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(player.tempoSources, (std::vector<char>{0, -1, 0, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(PelTest, ProgramStepsStopAtTheEndsOfTheBank)
