@@ -43,6 +43,7 @@ MidiEngine::MidiEngine(PelIF& pelIF, MidiPlayer& midiPlayer)
     , noteCounts(new int32_t[static_cast<size_t>(OUTPUT_COUNT) * CHANNEL_COUNT * NOTE_COUNT]())
     , resetEvent(CreateSemaphoreA(nullptr, 0, LONG_MAX, nullptr))
     , hardResetEvent(CreateSemaphoreA(nullptr, 0, LONG_MAX, nullptr))
+    , clock(&systemMilliseconds)
 {
     messageQueue.reserve(QUEUE_RESERVE);
     pending.reserve(QUEUE_RESERVE);
@@ -92,7 +93,7 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
 {
     std::lock_guard<CriticalSection> guard(criticalSection);
     clockStarted = true;
-    lastSliceTime = GetTickCount64();
+    lastSliceTime = clock.load()();
     inSlice = true;
 
     const int64_t previous = toEngineTick(clockPrevious);
@@ -478,7 +479,30 @@ void MidiEngine::hardReset()
 
 bool MidiEngine::clockIsRunning() const
 {
-    return clockStarted && GetTickCount64() - lastSliceTime.load() < CLOCK_IDLE_MILLISECONDS;
+    return clockStarted && clock.load()() - lastSliceTime.load() < CLOCK_IDLE_MILLISECONDS;
+}
+
+bool MidiEngine::waitForClock(HANDLE event) const
+{
+    const uint64_t asked = clock.load()();
+    while (WaitForSingleObject(event, RESET_POLL_MILLISECONDS) != WAIT_OBJECT_0)
+    {
+        if (clock.load()() - asked >= RESET_WAIT_MILLISECONDS)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+uint64_t MidiEngine::systemMilliseconds()
+{
+    return GetTickCount64();
+}
+
+void MidiEngine::setClock(Clock newClock)
+{
+    clock = newClock != nullptr ? newClock : &systemMilliseconds;
 }
 
 void MidiEngine::sendReset()
@@ -508,7 +532,7 @@ void MidiEngine::sendResetMarker(const PelMidiMessage& marker, HANDLE event, boo
         std::lock_guard<CriticalSection> guard(criticalSection);
         postPlayMidi(marker);
     }
-    if (WaitForSingleObject(event, RESET_WAIT_MILLISECONDS) != WAIT_OBJECT_0)
+    if (!waitForClock(event))
     {
         // The clock stopped after all. With the lock held no slice runs: either the marker still waits in the
         // queue, and we take it and reset here, or a slice took it and set the event, which we consume.

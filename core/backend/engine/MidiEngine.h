@@ -97,6 +97,11 @@ class MidiEngine
     // so the call never waits for ever. Never called on the clock thread.
     void sendReset();
     void sendHardReset();
+    // Milliseconds of the system's tick count, or of a test's clock: whether the clock runs and how long a
+    // reset waits for it are measured on it.
+    using Clock = uint64_t (*)();
+    // Tests decide with a clock of their own when the clock thread is late; null restores the system's.
+    void setClock(Clock clock);
 
     void setMidiInputPorts(const std::vector<MidiInputPort>& ports);
     void setMidiOutputPorts(const std::vector<MidiOutputPort>& ports);
@@ -186,12 +191,17 @@ class MidiEngine
     // A clock that ran no slice for this long is taken as stopped: a reset is then performed by the caller.
     static constexpr uint64_t CLOCK_IDLE_MILLISECONDS = 100;
     // How long a reset waits for the clock thread before the caller performs it itself.
-    static constexpr DWORD RESET_WAIT_MILLISECONDS = 200;
+    static constexpr uint64_t RESET_WAIT_MILLISECONDS = 200;
+    // How often a waiting reset looks at the clock.
+    static constexpr DWORD RESET_POLL_MILLISECONDS = 10;
 
     void reset();
     void hardReset();
     void sendResetMarker(const PelMidiMessage& marker, HANDLE event, bool hard);
     bool clockIsRunning() const;
+    // True when the event was set before RESET_WAIT_MILLISECONDS passed on the engine's clock.
+    bool waitForClock(HANDLE event) const;
+    static uint64_t systemMilliseconds();
     int64_t toEngineTick(int32_t clockTick) const;
     void drainQueue(int32_t clockNow, int64_t now);
     void playLayers(const PelMidiMessage& message);
@@ -236,6 +246,7 @@ class MidiEngine
     // own marker however many meet in one slice.
     WindowsLib::UniqueKernelHandle resetEvent;
     WindowsLib::UniqueKernelHandle hardResetEvent;
+    std::atomic<Clock> clock;
     std::atomic<bool> clockStarted{false};
     std::atomic<uint64_t> lastSliceTime{0};
     std::atomic<RetroRecorderMessageManager*> recorder{nullptr};

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+namespace MidiEngineMessageManagerTest
+{
 using namespace EngineTest;
 using Backend::MidiEngine::MidiEngineMessageManager;
 
@@ -173,24 +175,20 @@ TEST_F(EngineFixture, SendResetIsPerformedByTheRunningClock)
 
 TEST_F(EngineFixture, ResetsAskedAtOnceAreEachReleasedByTheirOwnMarker)
 {
-    const auto within = [](const std::function<bool()>& condition) {
-        const ULONGLONG deadline = GetTickCount64() + 5000;
-        while (!condition() && GetTickCount64() < deadline)
-        {
-            SwitchToThread();
-        }
-        return condition();
-    };
+    // The engine's clock stands still: the clock thread always counts as running and never as late, however
+    // long the threads below take to be scheduled.
+    static std::atomic<uint64_t> milliseconds{1000};
+    milliseconds = 1000;
+    engine.setClock([] { return milliseconds.load(); });
     const auto internalClockRequests = [this] {
         std::lock_guard<std::mutex> guard(player.lock);
         return std::count(player.tempoSources.begin(), player.tempoSources.end(), -1);
     };
     std::atomic<int> returned{0};
     CriticalSection& lock = engine.getCriticalSection();
-    int32_t tick = 0;
+    engine.playTimeSlice(0, 10);
 
-    // Slices under the test's lock keep the clock running while both callers find it running; then they
-    // queue their markers, and one slice drains both.
+    // Both callers find the clock running and wait for the lock; then one slice drains both markers.
     lock.lock();
     std::thread first([&] {
         engine.sendHardReset();
@@ -200,22 +198,18 @@ TEST_F(EngineFixture, ResetsAskedAtOnceAreEachReleasedByTheirOwnMarker)
         engine.sendHardReset();
         ++returned;
     });
-    const bool bothAsked = within([&] {
-        engine.playTimeSlice(tick, tick + 10);
-        tick += 10;
-        return internalClockRequests() == 2;
-    });
+    const bool bothAsked = TestSupport::waitUntil([&] { return internalClockRequests() == 2; });
     lock.unlock();
-    const bool bothQueued = within([&] { return engine.getQueuedMessageCount() == 2; });
+    const bool bothQueued = TestSupport::waitUntil([&] { return engine.getQueuedMessageCount() == 2; });
     player.takePlayed();
-    engine.playTimeSlice(tick, tick + 10);
+    engine.playTimeSlice(10, 20);
 
-    // A caller whose marker went without a signal would wait out its time-out and then need the lock.
-    lock.lock();
-    const bool bothReturned = within([&] { return returned.load() == 2; });
-    lock.unlock();
+    // A caller whose marker went without a signal would wait until the clock moves on.
+    const bool bothReturned = TestSupport::waitUntil([&] { return returned.load() == 2; });
+    milliseconds += 1000;
     first.join();
     second.join();
+    engine.setClock(nullptr);
     EXPECT_TRUE(bothAsked);
     EXPECT_TRUE(bothQueued);
     EXPECT_TRUE(bothReturned);
@@ -257,3 +251,4 @@ TEST_F(EngineFixture, PostsAfterTheThreadEndedGiveUp)
     EXPECT_TRUE(player.tempos.empty());
     EXPECT_EQ(0u, engine.getQueuedMessageCount());
 }
+}  // namespace MidiEngineMessageManagerTest
