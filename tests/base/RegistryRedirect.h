@@ -13,7 +13,9 @@ class RegistryRedirect
   public:
     RegistryRedirect()
     {
-        base = "Software\\PelkoraTests\\" + std::to_string(GetCurrentProcessId());
+        // A key of this process's own, not under a parent shared with other test processes: one of them
+        // deleting that parent while this one creates its keys under it would leave this one without keys.
+        base = "Software\\PelkoraTests-" + std::to_string(GetCurrentProcessId());
         RegDeleteTreeA(HKEY_CURRENT_USER, base.c_str());
         RegCreateKeyExA(HKEY_CURRENT_USER, (base + "\\cu").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         &currentUser, nullptr);
@@ -31,7 +33,7 @@ class RegistryRedirect
         RegCloseKey(currentUser);
         RegCloseKey(localMachine);
         RegDeleteTreeA(HKEY_CURRENT_USER, base.c_str());
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\PelkoraTests");
+        RegDeleteKeyA(HKEY_CURRENT_USER, base.c_str());
     }
 
     RegistryRedirect(const RegistryRedirect&) = delete;
