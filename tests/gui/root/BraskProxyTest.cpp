@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace BraskProxyTest
+{
 namespace
 {
 std::string thisProgramsFolder()
@@ -32,7 +34,7 @@ TEST(BraskProxyTest, WithoutAProgramFolderOrALibraryInItNothingIsLoaded)
 {
     // The library is where the search path would find it: an empty folder must still load nothing.
     ScratchFolder onPath;
-    ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libgcc_s_seh-1.dll").c_str(),
+    ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libwinpthread-1.dll").c_str(),
                           (onPath / BraskProxy::LIBRARY_NAME).c_str(), FALSE));
     SetDllDirectoryA(onPath.getPath().c_str());
     const BraskProxy noFolder("");
@@ -49,7 +51,7 @@ TEST(BraskProxyTest, WithoutAProgramFolderOrALibraryInItNothingIsLoaded)
 TEST(BraskProxyTest, ALibraryWithoutTheEntryPointsLeavesThemNull)
 {
     ScratchFolder folder;
-    ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libgcc_s_seh-1.dll").c_str(),
+    ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libwinpthread-1.dll").c_str(),
                           (folder / BraskProxy::LIBRARY_NAME).c_str(), FALSE));
     {
         const BraskProxy proxy(folder.getPath());
@@ -60,3 +62,4 @@ TEST(BraskProxyTest, ALibraryWithoutTheEntryPointsLeavesThemNull)
     EXPECT_TRUE(DeleteFileA((folder / BraskProxy::LIBRARY_NAME).c_str()));
 }
 }  // namespace
+}  // namespace BraskProxyTest

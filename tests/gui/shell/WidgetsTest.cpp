@@ -1,6 +1,7 @@
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "base/PelUtils.h"
+#include "dialogs/DialogSeams.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboButton.h"
 #include "gui/shell/EditBoxDialog.h"
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace WidgetsTest
+{
 namespace
 {
 using TestSupport::pumpMessages;
@@ -173,12 +176,7 @@ TEST_F(WidgetsTest, TextSetByCodeIsMarkedOnce)
 
 TEST_F(WidgetsTest, TheTextDialogRefusesABlankAndReturnsTheTrimmedText)
 {
-    static std::vector<std::string> boxes;
-    boxes.clear();
-    Backend::PelUtils::setMessageBoxFunction([](HWND, LPCSTR text, LPCSTR caption, UINT) -> int {
-        boxes.push_back(std::string(caption) + ": " + text);
-        return IDOK;
-    });
+    const DialogSeams seams;
     EditBoxDialog entry;
     entry.caption = "Name";
     entry.prompt = "Preset:";
@@ -195,10 +193,9 @@ TEST_F(WidgetsTest, TheTextDialogRefusesABlankAndReturnsTheTrimmedText)
         SendMessageA(box, WM_COMMAND, IDOK, 0);
     });
     EXPECT_TRUE(entry.run(host->get()));
-    Backend::PelUtils::setMessageBoxFunction(nullptr);
     EXPECT_EQ(shownCaption, "Name");
     EXPECT_EQ(shownPrompt, "Preset:");
-    EXPECT_EQ(boxes, std::vector<std::string>{"Error: Entry cannot be blank"});
+    EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{"Error: Entry cannot be blank"});
     EXPECT_FALSE(entry.cancelled);
     EXPECT_EQ(entry.getText(), "new name");
 
@@ -206,3 +203,4 @@ TEST_F(WidgetsTest, TheTextDialogRefusesABlankAndReturnsTheTrimmedText)
     EXPECT_FALSE(entry.run(host->get()));
 }
 }  // namespace
+}  // namespace WidgetsTest
