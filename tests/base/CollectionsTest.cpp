@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace CollectionsTest
+{
 namespace
 {
 // A list by index, as the layer and oscillator lists are.
@@ -182,3 +184,4 @@ TEST(CollectionsTest, HashMapIteratorOverCharKeys)
     EXPECT_EQ((std::vector<std::string>{"low", "none"}), seen);
     expectExhausted(iterator);
 }
+}  // namespace CollectionsTest

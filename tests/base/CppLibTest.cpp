@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace CppLibTest
+{
 namespace
 {
 struct TextCase
@@ -296,3 +298,4 @@ TEST(CppLibTest, IntToStringRoundTripsThroughStringToInt)
     }
 }
 }  // namespace
+}  // namespace CppLibTest

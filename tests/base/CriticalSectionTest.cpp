@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace CriticalSectionTest
+{
 namespace
 {
 const UINT MSG_COUNT = WM_APP + 1;
@@ -162,3 +164,4 @@ TEST(CriticalSectionTest, QuitDuringTheWaitEndsItWithoutTheLock)
     EXPECT_FALSE(section.tryEnter());
 }
 }  // namespace
+}  // namespace CriticalSectionTest

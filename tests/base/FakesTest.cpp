@@ -5,6 +5,8 @@
 #include <memory>
 #include <thread>
 
+namespace FakesTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -145,3 +147,4 @@ TEST(FakePelGuiTest, NamesOutputsLikeTheGui)
     EXPECT_EQ(gui.getMidiOutputName(-2), "???");
 }
 }  // namespace
+}  // namespace FakesTest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KeyMappingTest
+{
 namespace
 {
 struct MapCase
@@ -49,3 +51,4 @@ TEST(KeyMappingTest, SharedCodesAndModifierKeys)
         EXPECT_EQ(c.flags, flagsOf(key));
     }
 }
+}  // namespace KeyMappingTest

@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace KeyTest
+{
 namespace
 {
 Key makeKey(int code, int flags)
@@ -401,3 +403,4 @@ TEST(KeyTest, UsableCombinations)
         EXPECT_FALSE(makeKey(code, S | W).isUsable());
     }
 }
+}  // namespace KeyTest

@@ -16,6 +16,8 @@
 #include <vector>
 #include <wrl/client.h>
 
+namespace MessageManagerMasterTest
+{
 namespace
 {
 const UINT BASE = WM_APP + 450;
@@ -341,3 +343,4 @@ TEST(MessageManagerMasterTest, HandlersCanUseCom)
     master.stop();
 }
 }  // namespace
+}  // namespace MessageManagerMasterTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace MidiMessageTest
+{
 using Backend::MidiEngine::MidiMessage;
 
 namespace
@@ -395,3 +397,4 @@ TEST(MidiMessageTest, CopiesAllFields)
     EXPECT_EQ(copy.getChannel(), 20);
     EXPECT_EQ(original.getChannel(), 0x33);
 }
+}  // namespace MidiMessageTest

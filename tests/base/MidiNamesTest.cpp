@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+namespace MidiNamesTest
+{
 namespace
 {
 TEST(MidiNamesTest, ControllerNames)
@@ -383,3 +385,4 @@ TEST(MidiNamesTest, EveryNoteNameReadsBack)
     }
 }
 }  // namespace
+}  // namespace MidiNamesTest

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string>
 
+namespace NoteLengthsTest
+{
 TEST(NoteLengthsTest, Constants)
 {
     EXPECT_EQ(480, PPQ);
@@ -146,3 +148,4 @@ TEST(NoteLengthsTest, ScaleExponential)
         previous = current;
     }
 }
+}  // namespace NoteLengthsTest

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace PayloadPostTest
+{
 namespace
 {
 struct PostedPayload
@@ -208,3 +210,4 @@ TEST(WorkerThreadTryPostTest, AThreadThatDoesNotRunDropsTryPostsAndFreesTheirPay
     EXPECT_EQ((std::vector<UINT>{MSG_PLAIN}), handler.numbers);
 }
 }  // namespace
+}  // namespace PayloadPostTest

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace PelMidiMessageTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
@@ -316,3 +318,4 @@ TEST(PelMidiMessageTest, CopyKeepsEveryField)
         EXPECT_FALSE(m.isPelHardReset());
     }
 }
+}  // namespace PelMidiMessageTest

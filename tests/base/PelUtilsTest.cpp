@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace PelUtilsTest
+{
 namespace
 {
 using Backend::PelUtils;
@@ -367,3 +369,4 @@ TEST_F(PelUtilsTest, UninstallRemovesInstalledFilesAndKeepsTheUsers)
     EXPECT_TRUE(ScratchFolder::isFile(prog + "\\Default\\Layer Presets\\Bass.pst"));
 }
 }  // namespace
+}  // namespace PelUtilsTest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace PresetFolderTest
+{
 namespace
 {
 using Backend::PelUtils;
@@ -394,3 +396,4 @@ TEST_F(PresetFolderTest, LoadHandsTheRootOfAnyNameToTheReader)
     EXPECT_EQ(roots.size(), 1u);
 }
 }  // namespace
+}  // namespace PresetFolderTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace RegistrySettingsTest
+{
 using Backend::RegistrySettings;
 
 namespace
@@ -568,3 +570,4 @@ TEST(RegistrySettingsCopyTest, CopiesAndMovesCarryValuesAndLists)
     EXPECT_EQ(original.getDisplayHeight(), 321);
 }
 }  // namespace
+}  // namespace RegistrySettingsTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace TraceTest
+{
 namespace
 {
 std::vector<std::string> captured;
@@ -179,3 +181,4 @@ TEST_F(TraceTest, DbgStreamSendsOnFlushOnlyWhileEnabled)
     EXPECT_EQ((std::vector<std::string>{"value 42\n", "ab", "tail"}), captured);
 }
 }  // namespace
+}  // namespace TraceTest

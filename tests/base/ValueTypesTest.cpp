@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace ValueTypesTest
+{
 namespace
 {
 // A text, the int the type reads from it, and the text it writes back.
@@ -364,3 +366,4 @@ TEST(SelectControlTypeTest, DefaultAndUnknownKind)
     EXPECT_EQ(SelectControlType(SelectControlType::ONE_CELL, Cell(1, 1)).toXmlString(), "1,1");
 }
 }  // namespace
+}  // namespace ValueTypesTest

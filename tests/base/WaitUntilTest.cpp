@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace WaitUntilTest
+{
 TEST(WaitUntilTest, AnswersAtOnceOrWhenTheTimeIsUp)
 {
     EXPECT_TRUE(TestSupport::waitUntil([] { return true; }, 0));
@@ -58,3 +60,4 @@ TEST(WaitUntilTest, PumpingDispatchesPostedMessagesWhileWaiting)
     EXPECT_FALSE(TestSupport::waitUntil([] { return timerRan; }, 100));
     EXPECT_TRUE(TestSupport::pumpUntil([] { return timerRan; }));
 }
+}  // namespace WaitUntilTest

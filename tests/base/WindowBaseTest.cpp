@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace WindowBaseTest
+{
 namespace
 {
 constexpr char PROPERTY[] = "WindowBaseTest";
@@ -120,3 +122,4 @@ TEST(WindowBaseTest, SelectedObjectPutsThePreviousObjectBackAndMemoryDcIsDeleted
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 }  // namespace
+}  // namespace WindowBaseTest

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+namespace WindowsLibTest
+{
 namespace
 {
 using WindowsLib::Rect;
@@ -361,3 +363,4 @@ TEST(WindowsLibTest, ReplaceThroughScratchFromAnotherDriveRenamesBesideTheTarget
     RemoveDirectoryA(otherDrive.c_str());
 }
 }  // namespace
+}  // namespace WindowsLibTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace WorkerThreadTest
+{
 namespace
 {
 const UINT STOP = WM_APP + 470;
@@ -117,3 +119,4 @@ TEST(WorkerThreadTest, ComIsInitialisedOnlyWhenAsked)
     }
 }
 }  // namespace
+}  // namespace WorkerThreadTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace XmlFileTest
+{
 namespace
 {
 class TextItem final : public XmlItem
@@ -164,3 +166,4 @@ TEST_F(XmlFileTest, ProgramTextReadsBack)
     expectBankValues(XmlDocument(text.str(), false));
 }
 }  // namespace
+}  // namespace XmlFileTest

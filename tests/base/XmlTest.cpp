@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace XmlTest
+{
 namespace
 {
 class ComApartment
@@ -501,3 +503,4 @@ TEST(XmlWithoutComTest, DocumentIsEmptyOnAThreadWithoutCom)
     EXPECT_EQ(tag, "");
 }
 }  // namespace
+}  // namespace XmlTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace XmlWriterTest
+{
 namespace
 {
 class WriterTextItem final : public XmlItem
@@ -148,3 +150,4 @@ TEST(TextCodecTest, WideToNarrowEndsAtNulAndMarksMissingCharacters)
     EXPECT_EQ(wideToNarrow(L"\u4e2d\uff0f"), "??");
 }
 }  // namespace
+}  // namespace XmlWriterTest

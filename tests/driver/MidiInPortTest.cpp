@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace MidiInPortTest
+{
 namespace
 {
 using Bytes = std::vector<unsigned char>;
@@ -482,3 +484,4 @@ TEST_F(DriverTest, ResetReturnsABufferAddedAgainFromTheCallbackOnce)
     client.onEvent = nullptr;
 }
 }  // namespace
+}  // namespace MidiInPortTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ButtonConfigurationTest
+{
 using namespace FunctionTest;
 using Backend::ButtonConfiguration;
 
@@ -288,3 +290,4 @@ TEST_F(ButtonConfigurationTest, AFunctionThatReplacesItsConfigurationDoesNotDist
     configuration->run(ButtonConfiguration::Run::PRESS);
     EXPECT_EQ(4, *runs);
 }
+}  // namespace ButtonConfigurationTest

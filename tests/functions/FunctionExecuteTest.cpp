@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace FunctionExecuteTest
+{
 using namespace FunctionTest;
 using Backend::MidiEngine::PelMidiMessage;
 
@@ -239,3 +241,4 @@ TEST(FunctionExecuteTest, TheThreadedFakeCorePassesPostsToItsOperations)
     EXPECT_EQ((std::vector<std::string>{"changeProgram(down)", "changeMidiThru(off, true)", "endInitialize()"}),
               pel.log.getCalls());
 }
+}  // namespace FunctionExecuteTest

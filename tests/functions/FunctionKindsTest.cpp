@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace FunctionKindsTest
+{
 using namespace FunctionTest;
 
 namespace
@@ -365,3 +367,4 @@ TEST(FunctionKindsTest, MidiSettingsKeepMidiValues)
     dynamic_cast<MidiSettingsType&>(*second).setZone(1);
     EXPECT_FALSE(first->equals(*second));
 }
+}  // namespace FunctionKindsTest

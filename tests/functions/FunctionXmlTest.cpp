@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace FunctionXmlTest
+{
 using namespace FunctionTest;
 using Backend::ButtonConfiguration;
 
@@ -185,3 +187,4 @@ TEST(FunctionXmlTest, EveryKindRoundTripsThroughAFile)
     }
     CoUninitialize();
 }
+}  // namespace FunctionXmlTest

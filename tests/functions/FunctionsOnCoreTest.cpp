@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace FunctionsOnCoreTest
+{
 using namespace FunctionTest;
 using Backend::ButtonConfiguration;
 using Backend::MidiEngine::MidiOutputPort;
@@ -281,3 +283,4 @@ TEST_F(FunctionsOnCoreTest, ControlKindsAndControlPresetsReachTheControls)
     EXPECT_EQ(15, played[0].message.getD2());
 }
 }  // namespace
+}  // namespace FunctionsOnCoreTest

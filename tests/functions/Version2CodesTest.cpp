@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace Version2CodesTest
+{
 using namespace FunctionTest;
 
 namespace
@@ -119,3 +121,4 @@ TEST(Version2CodesTest, ComputerInputPresetNames)
     EXPECT_EQ("", getVersion2ComputerInputPresetName(29));
     EXPECT_EQ("", getVersion2ComputerInputPresetName(-1));
 }
+}  // namespace Version2CodesTest

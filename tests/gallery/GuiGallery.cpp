@@ -52,7 +52,8 @@
 #include <string>
 #include <vector>
 
-
+namespace GuiGallery
+{
 namespace
 {
 std::string outputFolder()
@@ -1045,3 +1046,4 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     TestSupport::pumpMessages();
 }
 }  // namespace
+}  // namespace GuiGallery

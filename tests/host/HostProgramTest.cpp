@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace HostProgramTest
+{
 // Starts the built program as a process of its own and drives its frame window the way the shell and the
 // user would: by posting the tray callback, menu commands and session messages to it.
 
@@ -843,3 +845,4 @@ TEST_F(HostProgramTest, ControlKeysTypedInAnotherProgramSwitchTheGlobalKeyboard)
     EXPECT_EQ(1u, readDword("GlobalKeyboard", 99));
 }
 }  // namespace
+}  // namespace HostProgramTest

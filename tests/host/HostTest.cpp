@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HostTest
+{
 namespace
 {
 TEST(HostTest, OnlyTheExactWordHideStartsHidden)
@@ -79,3 +81,4 @@ TEST(HostTest, WithoutProgDirTheFolderIsEmptyAndPathOnlyGainsASeparator)
     EXPECT_EQ(std::string(before) + ";C:\\Pelkora", after);
 }
 }  // namespace
+}  // namespace HostTest

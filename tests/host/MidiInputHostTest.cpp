@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MidiInputHostTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -170,3 +172,4 @@ TEST_F(MidiInputHostTest, ATranslatedNotePlaysAndWithThruOffOnlyTheRecorderGetsI
     EXPECT_NE(recorded.find("\x93\x4A\x5A"), std::string::npos) << hex;
 }
 }  // namespace
+}  // namespace MidiInputHostTest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PelAppGuiTest
+{
 namespace
 {
 TEST(PelAppGuiTest, MoveCoordinatesDecodeAsTheGuiPacksThem)
@@ -55,3 +57,4 @@ TEST(PelAppGuiTest, TheFrameGrowsByItsBordersAroundTheGui)
     EXPECT_EQ(34, FrameSkin::TOP_BORDER + FrameSkin::BOTTOM_BORDER);
 }
 }  // namespace
+}  // namespace PelAppGuiTest

@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+namespace PipeToDriverTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -302,3 +304,4 @@ TEST(VirtualPortPipeTest, HeldMessagesLeaveInOrderAcrossSeveralWrites)
     client.reset();
     pipe.close();
 }
+}  // namespace PipeToDriverTest

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace PortListFileTest
+{
 namespace
 {
 using PortListFile::Item;
@@ -133,3 +135,4 @@ TEST(PortListFileTest, AFileThatCannotBeWrittenStillListsThePorts)
     EXPECT_FALSE(ScratchFolder::isFile(file));
 }
 }  // namespace
+}  // namespace PortListFileTest

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace SequencerTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiInputPort;
@@ -366,3 +368,4 @@ TEST_F(SequencerTest, TheInternalClockRunsExactlyWhileTheTempoSourceIsInternal)
     sequencer->close();
 }
 }  // namespace
+}  // namespace SequencerTest

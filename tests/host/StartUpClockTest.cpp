@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace StartUpClockTest
+{
 namespace
 {
 const char* const CLOCK_MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
@@ -120,3 +122,4 @@ TEST_F(StartUpClockTest, WithTheInputTheClockFollowsItsClockBytes)
         << sequencer.getPosition();
 }
 }  // namespace
+}  // namespace StartUpClockTest

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace TickClockTest
+{
 namespace
 {
 // A counter of 10 MHz, as the performance counter often runs; 1 ms = 10000 counts.
@@ -143,3 +145,4 @@ TEST(TickClockTest, LongUptimeAndTheEndOfThe32BitRangeDoNotOverflow)
     EXPECT_EQ(static_cast<uint32_t>(gap.to) - static_cast<uint32_t>(gap.from), 3600u * 1920u);
 }
 }  // namespace
+}  // namespace TickClockTest

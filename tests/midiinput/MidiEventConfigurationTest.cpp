@@ -12,6 +12,8 @@
 #include <memory>
 #include <sstream>
 
+namespace MidiEventConfigurationTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 using Backend::MidiInput::ChannelTranslation;
@@ -292,3 +294,4 @@ TEST(MidiEventConfigurationTest, Version2BlockAtTheEndOfTheFile)
     EXPECT_EQ("K 5", map.importV2(other, "K 5"));
 }
 }  // namespace
+}  // namespace MidiEventConfigurationTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MidiEventTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiInput::MidiEvent;
 
@@ -66,3 +68,4 @@ TEST(MidiEventTest, DefaultIsAnyInputAnyChannelAndTheEmptyMessage)
     EXPECT_EQ(static_cast<int>(0xFFFF0000), none.getKey());
 }
 }  // namespace
+}  // namespace MidiEventTest

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace MidiInputManagerTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 using Backend::MidiInput::ChannelTranslation;
@@ -260,3 +262,4 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
     CoUninitialize();
 }
 }  // namespace
+}  // namespace MidiInputManagerTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MidiTranslationConditionTest
+{
 using Backend::MidiEngine::MidiMessage;
 
 namespace
@@ -104,3 +106,4 @@ TEST(MidiTranslationConditionTest, DataBytesCompareAsSignedBytes)
     EXPECT_TRUE(MidiTranslationCondition(std::string("D1 lt 0")).holds(noteOn(200, 0)));
 }
 }  // namespace
+}  // namespace MidiTranslationConditionTest

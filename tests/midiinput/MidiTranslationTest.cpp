@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+namespace MidiTranslationTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 using Backend::MidiInput::ChannelTranslation;
@@ -301,3 +303,4 @@ TEST(MidiTranslationTest, KindsAnswerTheirNamesAndReachTheirVisits)
     EXPECT_EQ(18u, row);
 }
 }  // namespace
+}  // namespace MidiTranslationTest

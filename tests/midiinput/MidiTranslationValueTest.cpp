@@ -3,6 +3,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+namespace MidiTranslationValueTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
@@ -129,3 +131,4 @@ TEST(MidiTranslationValueTest, GivesTheSelectionOfASelectionTranslation)
     }
 }
 }  // namespace
+}  // namespace MidiTranslationValueTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace TranslateKindsTest
+{
 using namespace TranslationTest;
 
 namespace
@@ -183,3 +185,4 @@ TEST(TranslateKindsTest, SetWidgetFocusPostsTheCellToTheGuiOnlyWhileThereIsOne)
     CoUninitialize();
 }
 }  // namespace
+}  // namespace TranslateKindsTest

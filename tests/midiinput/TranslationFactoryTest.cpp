@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 
+namespace TranslationFactoryTest
+{
 using namespace Backend::MidiInput::TranslationManagement;
 using namespace Backend::MidiInput::TranslationManagement::Translations;
 using Backend::MidiInput::ChannelTranslation;
@@ -133,3 +135,4 @@ TEST(TranslationFactoryTest, NoteTranslationsFromVersion2Fields)
     EXPECT_EQ(nullptr, TranslationFactory::createNoteTranslation(3, 0, 0, 0, 0, -1, -1, -1));
 }
 }  // namespace
+}  // namespace TranslationFactoryTest

@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace TranslationKindsTest
+{
 using namespace TranslationTest;
 using namespace Backend::MidiInput::TranslationManagement;
 using namespace Backend::MidiInput::TranslationManagement::Translations;
@@ -407,3 +409,4 @@ TEST(TranslationKindsTest, SettersIgnoreASettingTheKindLacks)
     EXPECT_EQ(MidiTranslationValue(), selectSettings.getValue());
 }
 }  // namespace
+}  // namespace TranslationKindsTest

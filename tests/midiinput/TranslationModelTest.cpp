@@ -8,6 +8,8 @@
 #include <sstream>
 #include <typeinfo>
 
+namespace TranslationModelTest
+{
 using Backend::MidiInput::ChannelTranslation;
 using namespace Backend::MidiInput::TranslationManagement;
 using namespace Backend::MidiInput::TranslationManagement::Translations;
@@ -87,3 +89,4 @@ TEST(TranslationModelTest, DoNothingIsNeverDefaultAndPlaysNothing)
     EXPECT_EQ(Backend::Zones::Zone(), shared.getTargetZone(Backend::MidiInput::MidiEvent()));
 }
 }  // namespace
+}  // namespace TranslationModelTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace TranslationsOnCoreTest
+{
 using namespace TranslationTest;
 
 namespace
@@ -124,3 +126,4 @@ TEST_F(TranslationsOnCoreTest, ChangeMidiThruTogglesTheStoredStateAndTellsTheGui
     EXPECT_EQ((std::vector<WPARAM>{!before, before, 1}), told);
 }
 }  // namespace
+}  // namespace TranslationsOnCoreTest

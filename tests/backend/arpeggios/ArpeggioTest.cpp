@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ArpeggioTest
+{
 namespace
 {
 using Backend::ArpeggioManagement::Arpeggio;
@@ -352,3 +354,4 @@ TEST_F(ArpeggioFactoryTest, DescribesKindBeatAndLength)
     }
 }
 }  // namespace
+}  // namespace ArpeggioTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace BankSplicerTest
+{
 namespace
 {
 using Backend::BankSplicer;
@@ -625,3 +627,4 @@ TEST_F(BankFilesTest, ChangingTheBankSizeRewritesTheBankAndReloadsIt)
     offerToXmllint(bank(), "resized-bank.xml");
 }
 }  // namespace
+}  // namespace BankSplicerTest

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace DefaultDataTest
+{
 namespace
 {
 // The folder of this executable, where the build installs the shipped "Default" tree beside the binaries.
@@ -231,3 +233,4 @@ TEST_F(DefaultDataTest, SavingAShippedProgramUnchangedLeavesTheBankAsItWas)
     }
 }
 }  // namespace
+}  // namespace DefaultDataTest

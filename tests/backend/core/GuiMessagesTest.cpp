@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace GuiMessagesTest
+{
 namespace
 {
 using namespace Backend;
@@ -79,3 +81,4 @@ TEST(GuiMessagesTest, EveryPayloadPostedToTheGuiIsFreedByTheOneFunction)
     EXPECT_EQ(0, balance.unfreed());
 }
 }  // namespace
+}  // namespace GuiMessagesTest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace MidiInputCoreTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiInputPort;
@@ -413,3 +415,4 @@ TEST_F(MidiInputFilesTest, PresetsAndProgramsReadBackWithTheSameTranslationsAtTh
     EXPECT_TRUE(ScratchFolder::isFile(presetFolder() + "\\Renamed.pst"));
 }
 }  // namespace
+}  // namespace MidiInputCoreTest

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace PelMessageManagerTest
+{
 namespace
 {
 using Backend::PelMessageManager;
@@ -403,3 +405,4 @@ TEST_F(PelMessageManagerTest, ACopyPostsToTheSameCoreAndThread)
     EXPECT_EQ(&copy.getMaster(), &master);
 }
 }  // namespace
+}  // namespace PelMessageManagerTest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace PelRecorderTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -222,3 +224,4 @@ TEST_F(PelRecorderStoredSettingsTest, StartUpHandsTheStoredSettingsToTheRecorder
     EXPECT_EQ(hexOfFile(bufferFile("Synth")), "");
 }
 }  // namespace
+}  // namespace PelRecorderTest

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace PelTest
+{
 namespace
 {
 using Backend::Pel;
@@ -826,3 +828,4 @@ TEST_F(PelTest, TheProgramTextReadsBackAsTheSameProgram)
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"", 1, 120, -1}));
 }
 }  // namespace
+}  // namespace PelTest

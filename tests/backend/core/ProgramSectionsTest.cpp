@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ProgramSectionsTest
+{
 namespace
 {
 using Backend::BankSplicer;
@@ -203,3 +205,4 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrder)
     offerToXmllint(file, "kept-sections-bare.xml");
 }
 }  // namespace
+}  // namespace ProgramSectionsTest

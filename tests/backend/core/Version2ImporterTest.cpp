@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace Version2ImporterTest
+{
 namespace
 {
 using Backend::Version2Importer;
@@ -552,3 +554,4 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
     EXPECT_NE(keys.find("<ComputerInput merge=\"false\" preset=\"000 - Default\">"), std::string::npos);
 }
 }  // namespace
+}  // namespace Version2ImporterTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace DisplayTest
+{
 using Backend::Display::DisplayListener;
 using Backend::Display::DisplayLog;
 using Backend::Display::DisplayMessageManager;
@@ -353,3 +355,4 @@ TEST(DisplayLogTest, AStoppedLogStaysStopped)
     EXPECT_FALSE(log.getMessageManager().postMidiOutputEvent(toOutput(MidiMessage::NOTE_ON, 60, 1, 0, 0)));
     EXPECT_FALSE(log.getMessageManager().postSetMidiOutputPorts(outputPorts()));
 }
+}  // namespace DisplayTest

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace LayerRuntimeTest
+{
 using namespace EngineTest;
 using Backend::MidiEngine::NoteStack;
 using Backend::MidiEngine::transposeDiatonic;
@@ -248,3 +250,4 @@ TEST(NoteStackTest, RemoveAnswersWhetherTheTopWent)
     ASSERT_EQ(1u, stack.size());
     EXPECT_EQ(1, stack.top().velocity);
 }
+}  // namespace LayerRuntimeTest

@@ -8,6 +8,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+namespace MidiEngineTest
+{
 using namespace EngineTest;
 
 namespace
@@ -540,3 +542,4 @@ TEST_F(MidiEngineTiming, ArpeggiosGetEveryProcessedTickAndStopOnReset)
     EXPECT_EQ(-1, engine.getLayers()[0].getLayer().getArpeggio()->getLastStepTick());
     EXPECT_EQ(0, engine.getNoteCount(1, 0, 60));
 }
+}  // namespace MidiEngineTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OutputStageTest
+{
 using namespace EngineTest;
 
 namespace
@@ -226,3 +228,4 @@ TEST_F(OutputStage, ResetClearsHeldAndToggledNotesButKeepsTheLayers)
         (Texts{"on 64 100 o1 c0", "on 64 100 o2 c0", "on 60 80 o1 c0", "off 64 100 o1 c0", "on 60 80 o2 c0"}),
         takePlayed());
 }
+}  // namespace OutputStageTest

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace LayerFilesTest
+{
 using namespace LayerTest;
 
 namespace
@@ -304,3 +306,4 @@ TEST_F(LayerFilesTest, ImportedLayersAppendAndWriteAsAPreset)
     onBackend([&] { manager.loadPreset("imported"); });
     EXPECT_EQ(before, managerLayers());
 }
+}  // namespace LayerFilesTest

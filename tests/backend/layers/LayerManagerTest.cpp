@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LayerManagerTest
+{
 using namespace LayerTest;
 using Backend::Layers::LayerMessageManager;
 namespace Posts = Backend::Layers::LayerGuiMessages;
@@ -401,3 +403,4 @@ TEST_F(LayerManagerTest, WithoutAGuiWindowOnlyTheEngineHears)
     showGui();
     EXPECT_TRUE(takeGuiMessages().empty());
 }
+}  // namespace LayerManagerTest

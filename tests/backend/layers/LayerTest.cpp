@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace LayerTest
+{
 using Backend::Layers::Layer;
 using Backend::Layers::LayerList;
 
@@ -255,3 +257,4 @@ TEST(LayerListTest, UpdateSelectRemoveAndFind)
     std::unique_ptr<IteratorIF<Layer>> heap(list.createIterator());
     EXPECT_TRUE(heap->hasNext());
 }
+}  // namespace LayerTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace OscManagerTest
+{
 using namespace OscTest;
 using Texts = std::vector<std::string>;
 
@@ -696,3 +698,4 @@ TEST_F(OscManagerTest, UpdatesAndReplacementsReachTheEngineAndOnRequestTheGui)
 }
 
 }  // namespace
+}  // namespace OscManagerTest

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace OscMessageManagerTest
+{
 using namespace OscTest;
 using Backend::Oscillators::OscMessageManager;
 using Texts = std::vector<std::string>;
@@ -351,3 +353,4 @@ TEST_F(OscMessageManagerTest, PayloadsOfPostsAfterTheBackendStoppedAreNotLeftBeh
 }
 
 }  // namespace
+}  // namespace OscMessageManagerTest

@@ -15,6 +15,8 @@
 #include <new>
 #include <vector>
 
+namespace OscillatorAllocationTest
+{
 namespace
 {
 using namespace OscTest;
@@ -91,3 +93,4 @@ TEST(OscillatorAllocation, RunningOscillatorsAllocateNothingPerTick)
     EXPECT_GT(player.played - playedBefore, 100000u);
 }
 }  // namespace
+}  // namespace OscillatorAllocationTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace OscillatorTest
+{
 using namespace EngineTest;
 using namespace OscTest;
 
@@ -630,3 +632,4 @@ TEST(OscListTest, FindWriteUpdateAndSelect)
 }
 
 }  // namespace
+}  // namespace OscillatorTest

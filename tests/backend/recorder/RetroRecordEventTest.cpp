@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RetroRecordEventTest
+{
 using Backend::MidiEngine::MidiMessage;
 
 TEST(RetroRecordEventTest, TheEventTravelsPackedInTheTwoParameters)
@@ -43,3 +45,4 @@ TEST(RetroRecordEventTest, TheEventTravelsPackedInTheTwoParameters)
         EXPECT_EQ(c.time, narrow.time);
     }
 }
+}  // namespace RetroRecordEventTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace RetroRecorderTest
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::MidiOutputPort;
 using Backend::MidiEngine::PelMidiMessage;
@@ -448,3 +450,4 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     EXPECT_EQ("00 90 3D 64", events.substr(events.size() - 11)) << events;
     EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
 }
+}  // namespace RetroRecorderTest

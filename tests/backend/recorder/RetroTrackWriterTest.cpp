@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace RetroTrackWriterTest
+{
 using Backend::MidiEngine::MidiMessage;
 using RecorderTest::hex;
 using RecorderTest::hexOfFile;
@@ -373,3 +375,4 @@ TEST(RetroTrackWriterEmptyTest, OnlyAllSoundOffAndMetaEventsCountAsEmpty)
     }
     EXPECT_FALSE(RetroTrackWriter::isEmptyMidiFile(folder / "missing.mid"));
 }
+}  // namespace RetroTrackWriterTest

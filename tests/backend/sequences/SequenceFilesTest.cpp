@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace SequenceFilesTest
+{
 namespace
 {
 using Backend::PelUtils;
@@ -289,3 +291,4 @@ TEST_F(SequenceFilesTest, RenameThatFailsOnDiskKeepsTheEntry)
     RemoveDirectoryA((sequenceFolder() + "\\c.seq").c_str());
 }
 }  // namespace
+}  // namespace SequenceFilesTest

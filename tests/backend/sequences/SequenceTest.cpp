@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+namespace SequenceTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -355,3 +357,4 @@ TEST_F(SequenceSettingTest, MapsVersion2NumbersToPresetNames)
     }
 }
 }  // namespace
+}  // namespace SequenceTest

@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+namespace ZoneTest
+{
 using namespace EngineTest;
 using Backend::MidiEngine::MidiEngineMessageManager;
 using Backend::Zones::Zone;
@@ -631,3 +633,4 @@ TEST_F(ZoneFixture, ThreadMessagesAreHandledOnTheBackendThread)
     master.stop();
     EXPECT_EQ("[3 +12 60..64 selected; 5 -2 40..40 selected]", describeZones(zones.getZoneMap()));
 }
+}  // namespace ZoneTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ControlManagerTest
+{
 using namespace ControlTest;
 using Backend::Controls::ControlManager;
 using Backend::Controls::ControlMessageManager;
@@ -394,3 +396,4 @@ TEST_F(ControlManagerTest, ASaveCreatesAMissingFolderAndAFailedOneLeavesTheOldFi
     EXPECT_FALSE(ScratchFolder::isFile(manager.getPresetFolder().getPresetPath("New")));
     EXPECT_LT(manager.getPresetFolder().getList().find("New"), 0);
 }
+}  // namespace ControlManagerTest

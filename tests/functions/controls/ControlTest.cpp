@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ControlTest
+{
 using namespace ControlTest;
 using Backend::Controls::ControlMap;
 
@@ -293,3 +295,4 @@ TEST(ControlMapTest, Version2ReadingHandsBackTheFirstLineOfTheNextBlock)
     std::istringstream other("");
     EXPECT_EQ("K 1", ControlMap().importV2(other, "K 1"));
 }
+}  // namespace ControlTest

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+namespace AxisConfigurationTest
+{
 using Backend::Joystick::AxisConfiguration;
 using Backend::Joystick::AxisConfigurationMap;
 using Backend::Joystick::AxisFunction;
@@ -202,3 +204,4 @@ TEST(AxisConfigurationMapTest, ASelectionWritesTheNamedAxesAndEmptyOnesForUnknow
                                                "\t</Axis>\n");
 }
 }  // namespace
+}  // namespace AxisConfigurationTest

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace JoystickEngineTest
+{
 using Backend::Joystick::JoystickEngine;
 
 namespace
@@ -284,3 +286,4 @@ TEST(JoystickEngineTest, RepeatsStillComeWhenTheClockIsPastTwoToTheThirtyFirst)
     EXPECT_EQ(listener.take(), (std::vector<std::string>{"repeat 0 0"}));
 }
 }  // namespace
+}  // namespace JoystickEngineTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace JoystickEngineThreadTest
+{
 using Backend::Joystick::JoystickEngine;
 
 namespace
@@ -119,3 +121,4 @@ TEST(JoystickEngineThreadTest, AnEngineNeverStartedStopsAndIsDestroyed)
     EXPECT_TRUE(engine.isStopping());
 }
 }  // namespace
+}  // namespace JoystickEngineThreadTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace JoystickFilesTest
+{
 using Backend::Joystick::JoyElementId;
 using Backend::Joystick::JoystickManager;
 using Backend::Joystick::JoystickMessageManager;
@@ -295,3 +297,4 @@ TEST_F(JoystickFilesTest, TheZonesFollowTheButtonsThatPlayIntoThem)
     EXPECT_EQ(core->getZoneManager().getZoneMap().find(3), nullptr);
 }
 }  // namespace
+}  // namespace JoystickFilesTest

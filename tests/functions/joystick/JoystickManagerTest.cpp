@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace JoystickManagerTest
+{
 using Backend::Joystick::AxisConfiguration;
 using Backend::Joystick::AxisFunction;
 using Backend::Joystick::JoyElementId;
@@ -312,3 +314,4 @@ TEST_F(JoystickOnCoreTest, DeletingTheCoreWhileEventsWaitForAStoppedBackendRetur
     EXPECT_LT(GetTickCount() - start, 1000u);
 }
 }  // namespace
+}  // namespace JoystickManagerTest

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace ComputerInputOnCoreTest
+{
 using Backend::ComputerInput::ComputerInputManager;
 using Backend::ComputerInput::ComputerInputMessageManager;
 using Backend::ComputerInput::KeyConfiguration;
@@ -395,3 +397,4 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
 }
 }  // namespace
+}  // namespace ComputerInputOnCoreTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace KeyConfigurationTest
+{
 using namespace FunctionTest;
 using Backend::ComputerInput::KeyConfiguration;
 using Backend::ComputerInput::KeyConfigurationMap;
@@ -295,3 +297,4 @@ TEST_F(KeyConfigurationTest, ASelectionWritesTheSelectedKeysAndEmptyOnesForKeysW
     EXPECT_EQ(text.find("\t\t<Key id=\"A\""), 0u);
 }
 }  // namespace
+}  // namespace KeyConfigurationTest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DialogGdiCountTest
+{
 namespace
 {
 class NoPresets final : public Gui::Preset::PresetGuiOwner
@@ -107,3 +109,4 @@ TEST_F(DialogGdiCountTest, TheSetupSheetWithEveryPage)
     expectFlatOverOpenings(&DialogGdiCountTest::openSetupPages);
 }
 }  // namespace
+}  // namespace DialogGdiCountTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace DialogsOnTheCoreTest
+{
 namespace
 {
 // Hands a copy of a file the core wrote to the xmllint check, when the check asked for files.
@@ -172,3 +174,4 @@ TEST_F(DialogsOnTheCoreTest, SetupValuesReachTheRegistryWhenTheProgramEnds)
     EXPECT_EQ(RegistryRedirect::readStrings(HKEY_CURRENT_USER, MAIN_KEY)["DefaultBank"], scratch / "live.bnk");
 }
 }  // namespace
+}  // namespace DialogsOnTheCoreTest

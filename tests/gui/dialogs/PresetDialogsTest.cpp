@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace PresetDialogsTest
+{
 namespace
 {
 using Calls = std::vector<std::string>;
@@ -240,3 +242,4 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     EXPECT_EQ(gui->getSequencePresetList().getNames(), std::vector<std::string>{"Down"});
 }
 }  // namespace
+}  // namespace PresetDialogsTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace SaveAndLoadTest
+{
 namespace
 {
 using Calls = std::vector<std::string>;
@@ -243,3 +245,4 @@ TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDial
     EXPECT_EQ(calls[3].defaultExtension, "prg");
 }
 }  // namespace
+}  // namespace SaveAndLoadTest

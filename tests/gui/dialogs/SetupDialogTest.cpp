@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace SetupDialogTest
+{
 namespace
 {
 using Calls = std::vector<std::string>;
@@ -273,3 +275,4 @@ TEST_F(SetupDialogTest, APlugInsSheetHasThreePagesAndNoWindowBehaviourBoxes)
     EXPECT_FALSE(borderVisible);
 }
 }  // namespace
+}  // namespace SetupDialogTest

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace KeyboardInputTest
+{
 namespace
 {
 class KeyboardInputTest : public PelGuiFixture
@@ -120,3 +122,4 @@ TEST_F(KeyboardInputTest, KeysStillHeldAreReleasedWhenTheFocusGoesElsewhere)
     DestroyWindow(other);
 }
 }  // namespace
+}  // namespace KeyboardInputTest

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace PelGuiMessagesTest
+{
 namespace
 {
 using namespace Backend;
@@ -412,3 +414,4 @@ TEST_F(PelGuiPayloadTest, PayloadsStillQueuedAreFreedWhenTheWindowGoes)
     EXPECT_EQ(destroyBalance(false), destroyBalance(true));
 }
 }  // namespace
+}  // namespace PelGuiMessagesTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace PelGuiTest
+{
 namespace
 {
 using Gui::PelGui;
@@ -372,3 +374,4 @@ TEST_F(PelGuiFixture, TwentyGuisCreatedAndDeletedLeaveNoGdiObjectWindowOrHook)
     EXPECT_FALSE(Skinner::isHookInstalled());
 }
 }  // namespace
+}  // namespace PelGuiTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+namespace DisplayPanelTest
+{
 namespace
 {
 using Gui::Display::DisplayPanel;
@@ -214,3 +216,4 @@ TEST_F(DisplayPanelTest, TheLargeFontSettingSwitchesTheViewsFont)
               reinterpret_cast<HFONT>(SendMessageA(view, WM_GETFONT, 0, 0)));
 }
 }  // namespace
+}  // namespace DisplayPanelTest

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace OutputScreenTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -267,3 +269,4 @@ TEST_F(OutputScreenTest, FromTheStripACcRequestGrowsTheGuiAgain)
     EXPECT_FALSE(IsWindowVisible(gui->getMiniButton(Gui::PelGui::R_BUTTON_ID).getWindow()));
 }
 }  // namespace
+}  // namespace OutputScreenTest

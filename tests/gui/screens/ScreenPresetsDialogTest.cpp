@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ScreenPresetsDialogTest
+{
 namespace
 {
 std::vector<std::string> listedPresets(HWND dialog)
@@ -82,3 +84,4 @@ TEST_F(ScreenPresetsDialogTest, EachScreensEditPresetsListsItsOwnPresets)
                   gui->getOutputPanel().getLayerPanel().getMainPanel().runFunction(IDM_LAYER_EDIT_PRESETS);
               }));
 }
+}  // namespace ScreenPresetsDialogTest

@@ -6,6 +6,8 @@
 #include "gui/shell/CcCtl.h"
 #include "gui/shell/WidgetMessages.h"
 
+namespace CcCtlTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -142,3 +144,4 @@ TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain
     EXPECT_FALSE(grid->isFlashTimerRunning());
 }
 }  // namespace
+}  // namespace CcCtlTest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ComboBoxTest
+{
 namespace
 {
 using TestSupport::pumpMessages;
@@ -175,3 +177,4 @@ TEST_F(ComboBoxTest, KeysGoToTheParentAndAnUnclickableBoxIgnoresClicks)
     EXPECT_EQ(opened, 0);
 }
 }  // namespace
+}  // namespace ComboBoxTest

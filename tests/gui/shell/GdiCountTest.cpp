@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GdiCountTest
+{
 namespace
 {
 // Every GDI object the toolkit makes is deleted again, and every DC goes back with its objects.
@@ -116,3 +118,4 @@ TEST_F(GdiCountTest, AHundredMenusAndLists)
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 }  // namespace
+}  // namespace GdiCountTest

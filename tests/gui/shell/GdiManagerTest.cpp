@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GdiManagerTest
+{
 namespace
 {
 COLORREF bitmapPixel(HBITMAP bitmap, int x, int y)
@@ -98,3 +100,4 @@ TEST(GdiManagerTest, AKnobIsADiscOnItsBackgroundOneLargerThanItsSize)
     EXPECT_EQ(bitmapPixel(knob, 10, 10), GdiManager::LIGHT_LIGHT_GREEN);
 }
 }  // namespace
+}  // namespace GdiManagerTest

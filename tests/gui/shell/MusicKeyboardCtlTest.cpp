@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace MusicKeyboardCtlTest
+{
 namespace
 {
 class MusicKeyboardCtlTest : public GuiTest::GuiFixture
@@ -173,3 +175,4 @@ TEST_F(MusicKeyboardCtlTest, APressedNoteFollowsTheMouseAndEndsOnReleaseOrLeavin
     EXPECT_EQ((std::vector<std::string>{"R+61", "L+61", "L-61", "R-61"}), heard());
 }
 }  // namespace
+}  // namespace MusicKeyboardCtlTest

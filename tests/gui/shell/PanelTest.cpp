@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace PanelTest
+{
 namespace
 {
 using TestSupport::pumpMessages;
@@ -226,3 +228,4 @@ TEST_F(PanelTest, ABorderedPanelIsFramedInThePanelBorderColour)
     EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 3, bounds.top + 10, GdiManager::BLACK), GdiManager::BLACK);
 }
 }  // namespace
+}  // namespace PanelTest

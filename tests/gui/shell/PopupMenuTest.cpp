@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace PopupMenuTest
+{
 namespace
 {
 using GuiTest::GuiFixture;
@@ -101,3 +103,4 @@ TEST_F(PopupMenuTest, DismissingTheMenuChoosesNothing)
     EXPECT_FALSE(GuiTest::itemChecked(menu.getMenu(), 0));
 }
 }  // namespace
+}  // namespace PopupMenuTest

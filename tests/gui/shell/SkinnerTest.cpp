@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace SkinnerTest
+{
 namespace
 {
 using TestSupport::pumpMessages;
@@ -266,3 +268,4 @@ TEST_F(SkinnerTest, ControlsShowTheirHelpOnHitTest)
     EXPECT_EQ(gui.log.count("displayHelp"), 2u);
 }
 }  // namespace
+}  // namespace SkinnerTest

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace TimeIntervalCtlTest
+{
 namespace
 {
 class Recorder final : public TimeIntervalCtl::Listener
@@ -236,3 +238,4 @@ TEST_F(TimeIntervalCtlTest, KnobDragsDivideByTheSensitivityAndAZeroSensitivityAc
     EXPECT_EQ(control->intervalOf(start + 10), control->getValue());
 }
 }  // namespace
+}  // namespace TimeIntervalCtlTest

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace ComputerInputScreenTest
+{
 namespace
 {
 using Gui::ComputerInput::ComputerKeyboardCtl;
@@ -416,3 +418,4 @@ TEST(ComputerKeyboardCtlTest, LayoutCaptionsAndHitTests)
     EXPECT_EQ(45, plus.bottom - plus.top);
 }
 }  // namespace
+}  // namespace ComputerInputScreenTest

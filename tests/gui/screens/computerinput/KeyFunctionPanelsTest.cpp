@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace KeyFunctionPanelsTest
+{
 namespace
 {
 using Backend::ComputerInput::KeyConfiguration;
@@ -561,3 +563,4 @@ TEST_F(KeyFunctionsOnTheCoreTest, ANoteChosenAndTypedForAPlaysWhenAIsClickedAndS
     EXPECT_EQ(1u, coreConfiguration(a)->getEntries().size());
 }
 }  // namespace
+}  // namespace KeyFunctionPanelsTest

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace ControlGridTest
+{
 namespace
 {
 using Backend::Controls::Control;
@@ -377,3 +379,4 @@ TEST_F(ControlGridTest, WidgetsRebuildsAndRepaintsLeaveNoGdiObjectsBehind)
     DeleteObject(brush);
 }
 }  // namespace
+}  // namespace ControlGridTest

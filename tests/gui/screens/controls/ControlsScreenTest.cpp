@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace ControlsScreenTest
+{
 namespace
 {
 using Backend::Controls::ControlType;
@@ -241,3 +243,4 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     EXPECT_EQ(99, screen().getConfiguration().find(Cell(2, 0))->value);
 }
 }  // namespace
+}  // namespace ControlsScreenTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WidgetScaleTest
+{
 namespace Scale = Gui::Controls::ControlCtl::WidgetScale;
 
 namespace
@@ -171,3 +173,4 @@ TEST(WidgetScaleTest, WheelStepsAreIgnoredPastTheRangeEdges)
     EXPECT_EQ(-10, Scale::wheelNotches(static_cast<unsigned long long>(0xFF88) << 16, true));
 }
 }  // namespace
+}  // namespace WidgetScaleTest

@@ -8,12 +8,12 @@
 #include "functions/model/MidiSettingsType.h"
 #include "resources/FunctionSettingsResources.h"
 
+namespace FunctionSettingsTest::FunctionEntryEditorTest
+{
 using namespace Backend::FunctionManagement;
 using Backend::ComputerInput::KeyConfiguration;
 using Gui::FunctionSettingsWindow::FunctionEntryEditor;
 
-namespace FunctionSettingsTest
-{
 namespace
 {
 // Entries given as "down/up" type names, "-" for none; an entry's keep-sending flag by a trailing "*".
@@ -118,4 +118,4 @@ TEST_F(FunctionEntryEditorTest, TheWindowShowsTheNewFunctionsAndMixedValuesAreFo
     EXPECT_EQ(IDS_HELP_NO_FUNCTION, FunctionEntryEditor::getHelpId("NoFunction", nullptr));
     EXPECT_NE(IDS_HELP_NO_FUNCTION, FunctionEntryEditor::getHelpId("MidiNoteOn", nullptr));
 }
-}  // namespace FunctionSettingsTest
+}  // namespace FunctionSettingsTest::FunctionEntryEditorTest

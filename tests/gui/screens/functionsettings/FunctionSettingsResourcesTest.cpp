@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace FunctionSettingsResourcesTest
+{
 namespace
 {
 INT_PTR CALLBACK quietDialogProc(HWND, UINT, WPARAM, LPARAM)
@@ -73,3 +75,4 @@ TEST_F(FunctionSettingsResourcesTest, EveryControlAndHelpTextUsedExists)
     }
 }
 }  // namespace
+}  // namespace FunctionSettingsResourcesTest

@@ -13,10 +13,10 @@
 #include "gui/shell/GuiMessages.h"
 #include "support/GdiObjectCount.h"
 
+namespace FunctionSettingsTest::FunctionSettingsWindowTest
+{
 using namespace Backend::FunctionManagement;
 
-namespace FunctionSettingsTest
-{
 namespace
 {
 template <class Settings> Settings& as(Function* function)
@@ -157,4 +157,4 @@ TEST_F(FunctionSettingsWindowTest, ShowingEveryDialogAgainAndAgainKeepsTheGdiObj
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 
-}  // namespace FunctionSettingsTest
+}  // namespace FunctionSettingsTest::FunctionSettingsWindowTest

@@ -12,10 +12,10 @@
 #include "gui/shell/Button.h"
 #include "gui/shell/WindowProperties.h"
 
+namespace FunctionSettingsTest::SettingsDialogsTest
+{
 using namespace Backend::FunctionManagement;
 
-namespace FunctionSettingsTest
-{
 namespace
 {
 template <class Settings> Settings& settingsOf(Function* function)
@@ -422,4 +422,4 @@ TEST_F(MoveAndPresetDialogsTest, LoadPresetListsTheScreensPresetsAndSetsTheBatch
     EXPECT_TRUE(list->getItems().empty());
 }
 
-}  // namespace FunctionSettingsTest
+}  // namespace FunctionSettingsTest::SettingsDialogsTest

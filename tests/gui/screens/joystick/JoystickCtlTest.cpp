@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace JoystickCtlTest
+{
 namespace
 {
 using Backend::Joystick::JoyElementId;
@@ -392,3 +394,4 @@ TEST_F(JoystickCtlTest, PaintingLeavesNoGdiObjectBehind)
     EXPECT_EQ(before, Support::countGdiObjects());
 }
 }  // namespace
+}  // namespace JoystickCtlTest

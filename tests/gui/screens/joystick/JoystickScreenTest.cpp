@@ -14,6 +14,8 @@
 #include <set>
 #include <vector>
 
+namespace JoystickScreenTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -396,3 +398,4 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     EXPECT_EQ(&screen(), gui->getJoystickInputPanelAsPresetGuiOwner());
 }
 }  // namespace
+}  // namespace JoystickScreenTest

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace JoystickSettingsTest
+{
 namespace
 {
 class JoystickSettingsTest : public JoystickScreenFixture
@@ -295,3 +297,4 @@ TEST_F(JoystickSettingsTest, APortChangeRefillsTheOutListsAndRefreshesLeaveNoGdi
     EXPECT_EQ(before, Support::countGdiObjects());
 }
 }  // namespace
+}  // namespace JoystickSettingsTest

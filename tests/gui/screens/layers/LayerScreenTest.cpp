@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+namespace LayerScreenTest
+{
 namespace
 {
 using Backend::Layers::Layer;
@@ -1022,3 +1024,4 @@ TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
     EXPECT_EQ(Support::countGdiObjects(), before);
 }
 }  // namespace
+}  // namespace LayerScreenTest

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 
+namespace MidiInputScreenTest
+{
 namespace
 {
 using Backend::MidiInput::TranslationManagement::MidiSettingsType;
@@ -970,3 +972,4 @@ TEST_F(MidiInputDialogsTest, ChoosingTheKindShownPostsNothingAndTheDialogStillEd
     EXPECT_EQ(1u, stored<MidiSettingsType>(22) != nullptr ? storedRule->getTranslationCount() : 0u);
 }
 }  // namespace
+}  // namespace MidiInputScreenTest

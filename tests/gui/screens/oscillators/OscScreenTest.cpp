@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace OscScreenTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -694,3 +696,4 @@ TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
     EXPECT_EQ(client.bottom, 0);
 }
 }  // namespace
+}  // namespace OscScreenTest

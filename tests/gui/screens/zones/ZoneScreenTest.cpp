@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace ZoneScreenTest
+{
 namespace
 {
 using Backend::MidiEngine::MidiMessage;
@@ -363,3 +365,4 @@ TEST_F(ZoneScreenTest, ATranspositionBeyondASignedByteIsKeptWithinIt)
     }
 }
 }  // namespace
+}  // namespace ZoneScreenTest

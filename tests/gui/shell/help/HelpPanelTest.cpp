@@ -10,6 +10,8 @@
 #include <regex>
 #include <string>
 
+namespace HelpPanelTest
+{
 namespace
 {
 using Gui::Help::HelpPanel;
@@ -142,3 +144,4 @@ TEST_F(HelpPanelTest, TheManualButtonOpensTheManualsIndexOnRelease)
     EXPECT_EQ(suffix, openedFile.substr(openedFile.size() - suffix.size()));
 }
 }  // namespace
+}  // namespace HelpPanelTest

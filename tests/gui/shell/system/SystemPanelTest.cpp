@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace SystemPanelTest
+{
 namespace
 {
 using Gui::System::SystemPanel;
@@ -315,3 +317,4 @@ TEST_F(SystemPanelTest, EveryControlCarriesItsHelpAndAsksForItOnHitTest)
     }
 }
 }  // namespace
+}  // namespace SystemPanelTest
