@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (64-bit core, tests, 32-bit core with its tests) and runs every
-# test under Wine: the 32-bit core's tests too when this machine can run 32-bit programs.
+# Installs what is missing, builds everything (64-bit and 32-bit, each with its tests) and runs every test under
+# Wine: the 32-bit tests too when this machine can run 32-bit programs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -9,18 +9,16 @@ pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
 run32=""
 skipped32=""
 if [ -z "${PEL_SKIP32:-}" ]; then
-    # The core's own tests and the keyboard hook's: the host and the driver are 64-bit. Where they cannot run,
-    # only the 32-bit core and hook library are built (the test programs take as long again to compile).
-    if why=$(pel_can_run32); then
-        pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32 base_tests backend_tests pel_tests hook_tests
-        if why=$(pel_probe32 "$PEL_BUILD32"); then
-            run32=1
-        else
-            skipped32="32-bit core tests: built, NOT run: $why"
-        fi
+    # The whole 32-bit tree: the core, the hook library and every test program of the core and the hook (the
+    # host and the driver are 64-bit only), with the default data beside them. Its tests run where this machine
+    # runs 32-bit programs; elsewhere they are only built.
+    can32=""
+    why=$(pel_can_run32) && can32=1
+    pel_build "$PEL_BUILD32" toolchain-i686.cmake
+    if [ -n "$can32" ] && why=$(pel_probe32 "$PEL_BUILD32"); then
+        run32=1
     else
-        pel_build "$PEL_BUILD32" toolchain-i686.cmake Pel3_32 Brask_32
-        skipped32="32-bit core and hook library built; their tests NOT built or run: $why"
+        skipped32="32-bit core, hook library and test programs built; their tests NOT run: $why"
     fi
     [ -z "$skipped32" ] || echo "$skipped32"
 fi
