@@ -1,0 +1,178 @@
+#include "gui/shell/TextFit.h"
+
+#include "base/SelectedObject.h"
+#include "base/UniqueHandle.h"
+
+#include <algorithm>
+
+namespace TextFit
+{
+namespace
+{
+std::string className(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string ownText(HWND window)
+{
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(window, &text[0], length + 1))));
+    return text;
+}
+
+RECT boundsInParent(HWND window)
+{
+    RECT bounds = {};
+    GetWindowRect(window, &bounds);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+// Where the row of the control has room: the free pixels left and right of it, up to the nearest visible
+// sibling beside it or the parent's edge.
+void freeSpace(HWND control, const RECT& own, int& left, int& right)
+{
+    const HWND parent = GetParent(control);
+    RECT client = {};
+    GetClientRect(parent, &client);
+    left = own.left - client.left;
+    right = client.right - own.right;
+    for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
+         sibling = GetWindow(sibling, GW_HWNDNEXT))
+    {
+        if (sibling == control || (GetWindowLongPtrA(sibling, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        const RECT other = boundsInParent(sibling);
+        if (other.bottom <= own.top || other.top >= own.bottom)
+            continue;
+        if (other.left >= own.right)
+            right = std::min(right, static_cast<int>(other.left - own.right));
+        else if (other.right <= own.left)
+            left = std::min(left, static_cast<int>(own.left - other.right));
+    }
+    left = std::max(left, 0);
+    right = std::max(right, 0);
+}
+
+enum class Alignment
+{
+    LEFT,
+    CENTRE,
+    RIGHT
+};
+
+Alignment alignmentOf(HWND control)
+{
+    const LONG_PTR style = GetWindowLongPtrA(control, GWL_STYLE);
+    const std::string kind = className(control);
+    if (_stricmp(kind.c_str(), "Static") == 0)
+    {
+        const LONG_PTR type = style & SS_TYPEMASK;
+        return type == SS_RIGHT ? Alignment::RIGHT : type == SS_CENTER ? Alignment::CENTRE : Alignment::LEFT;
+    }
+    if (_stricmp(kind.c_str(), "Edit") == 0)
+        return (style & ES_RIGHT) != 0    ? Alignment::RIGHT
+               : (style & ES_CENTER) != 0 ? Alignment::CENTRE
+                                          : Alignment::LEFT;
+    return Alignment::CENTRE;
+}
+}  // namespace
+
+SIZE neededSize(HWND control, const std::string& text)
+{
+    const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0));
+    const WindowsLib::SelectedObject selected(dc.get(), font != nullptr ? font : GetStockObject(SYSTEM_FONT));
+    RECT measured = {0, 0, 0, 0};
+    DrawTextA(dc.get(), text.empty() ? " " : text.c_str(), -1, &measured,
+              DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc.get(), &metrics);
+    RECT window = {};
+    RECT client = {};
+    GetWindowRect(control, &window);
+    GetClientRect(control, &client);
+    // What the control keeps around its text: its frame, and an edit's margins.
+    int extraWidth = (window.right - window.left) - client.right;
+    const int extraHeight = (window.bottom - window.top) - client.bottom;
+    if (_stricmp(className(control).c_str(), "Edit") == 0)
+    {
+        RECT format = {};
+        SendMessageA(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        extraWidth += client.right - (format.right - format.left);
+    }
+    return SIZE{(text.empty() ? 0 : measured.right) + extraWidth,
+                std::max(static_cast<int>(measured.bottom), static_cast<int>(metrics.tmHeight)) +
+                    extraHeight};
+}
+
+void fitToText(HWND control, const std::string& text)
+{
+    if (control == nullptr || text.empty())
+        return;
+    const SIZE needed = neededSize(control, text);
+    RECT own = boundsInParent(control);
+    const int wider = needed.cx - (own.right - own.left);
+    const int taller = needed.cy - (own.bottom - own.top);
+    if (wider <= 0 && taller <= 0)
+        return;
+    if (wider > 0)
+    {
+        int left = 0;
+        int right = 0;
+        freeSpace(control, own, left, right);
+        int toLeft = 0;
+        switch (alignmentOf(control))
+        {
+        case Alignment::RIGHT:
+            toLeft = std::min(wider, left);
+            toLeft += std::max(0, wider - toLeft - right);
+            break;
+        case Alignment::CENTRE:
+            toLeft = std::min(wider / 2, left);
+            toLeft += std::max(0, wider - toLeft - right);
+            toLeft = std::min(toLeft, wider);
+            break;
+        case Alignment::LEFT:
+            toLeft = std::min(std::max(0, wider - right), left);
+            break;
+        }
+        own.left -= toLeft;
+        own.right += wider - toLeft;
+    }
+    if (taller > 0)
+    {
+        own.top -= taller / 2;
+        own.bottom += taller - taller / 2;
+    }
+    SetWindowPos(control, nullptr, own.left, own.top, own.right - own.left, own.bottom - own.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void fitToOwnText(HWND control)
+{
+    fitToText(control, ownText(control));
+}
+
+void fitFields(HWND dialog, std::initializer_list<std::pair<int, const char*>> widest)
+{
+    for (const auto& field : widest)
+        fitToText(GetDlgItem(dialog, field.first), field.second);
+}
+
+void fitLabels(HWND window)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        const LONG_PTR type = GetWindowLongPtrA(child, GWL_STYLE) & SS_TYPEMASK;
+        const bool textType = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
+                              type == SS_LEFTNOWORDWRAP;
+        if (textType && _stricmp(className(child).c_str(), "Static") == 0)
+            fitToOwnText(child);
+    }
+}
+}  // namespace TextFit
