@@ -1,31 +1,22 @@
 // Writes one picture per widget and state into the folder named by PEL_GALLERY_DIR, for people to look at
-// (scripts/screenshots.sh). Nothing here is an assertion about the widgets; a picture that cannot be taken
+// (scripts/screenshots.sh). The pictures are not assertions; but every window pictured must pass the fit
+// check (each child inside its parent, each text inside its control), and a picture that cannot be taken
 // fails the run.
+#include "FitCheck.h"
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
+#include "LayersResources.h"
+#include "OscZonesResources.h"
 #include "backend/sequences/SequencePresetManager.h"
+#include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
+#include "base/WindowPost.h"
 #include "fakes/FakePelPosts.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/ComboButton.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/root/PelGui.h"
-#include "resources/GuiRootResources.h"
-#include "base/PelMidiMessage.h"
-#include "gui/shell/TimeIntervalCtl.h"
-#include "gui/shell/busy/SaveToBankDialog.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
-#include "gui/shell/preset/SequencePresetDialog.h"
-#include "resources/DialogsResources.h"
 #include "fakes/GuiFakePel.h"
 #include "functions/factory/FunctionFactory.h"
-#include "resources/ComputerInputResources.h"
 #include "functions/model/Function.h"
 #include "functions/model/LoadPresetSettingsType.h"
 #include "functions/model/MidiSettingsType.h"
@@ -33,18 +24,29 @@
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
-#include "base/WindowPost.h"
-#include "resources/ControlsResources.h"
 #include "gui/screens/layers/LayerPanel.h"
+#include "gui/screens/oscillators/OscPanel.h"
+#include "gui/screens/zones/ZonePanel.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/ComboButton.h"
+#include "gui/shell/PopupMenu.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/TimeIntervalCtl.h"
+#include "gui/shell/busy/SaveToBankDialog.h"
+#include "gui/shell/preset/PresetDialog.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/shell/preset/PresetMenu.h"
+#include "gui/shell/preset/SequencePresetDialog.h"
+#include "gui/shell/root/PelGui.h"
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/model/MidiSettingsType.h"
 #include "midiinput/model/Translation.h"
-#include "LayersResources.h"
+#include "resources/ComputerInputResources.h"
+#include "resources/ControlsResources.h"
+#include "resources/DialogsResources.h"
+#include "resources/GuiRootResources.h"
 #include "resources/JoystickResources.h"
-#include "OscZonesResources.h"
-#include "gui/screens/oscillators/OscPanel.h"
-#include "gui/screens/zones/ZonePanel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +54,36 @@
 #include <string>
 #include <vector>
 
-
 namespace
 {
+int windowsChecked = 0;
+int picturesChecked = 0;
+
+// Prints how much the fit check walked over the whole run.
+class FitTally : public ::testing::Environment
+{
+  public:
+    void TearDown() override
+    {
+        std::printf("Fit check: %d windows walked in %d pictures\n", windowsChecked, picturesChecked);
+    }
+};
+const ::testing::Environment* const fitTally = ::testing::AddGlobalTestEnvironment(new FitTally);
+
+// Every child inside its parent's client area, every text inside its control.
+void checkFit(const std::string& name, HWND window)
+{
+    char kind[16] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    if (std::string(kind) == "#32768")
+        return;
+    const GuiTest::FitReport report = GuiTest::checkFit(window);
+    windowsChecked += report.windowsWalked;
+    ++picturesChecked;
+    for (const std::string& fault : report.faults)
+        ADD_FAILURE() << name << ": " << fault;
+}
+
 std::string outputFolder()
 {
     const char* folder = std::getenv("PEL_GALLERY_DIR");
@@ -70,6 +99,7 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
         RedrawWindow(window, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
         TestSupport::pumpMessages();
+        checkFit(name, window);
     }
     // A menu is copied from the screen; a window from its top-level window's own surface.
     const HWND topLevel = openMenu ? nullptr : GetAncestor(window, GA_ROOT);
