@@ -217,6 +217,19 @@ class Walker
                       "draws the text \"" + box.text + "\" outside its client area: " + rectText(box.rect));
             if (box.text.empty())
                 continue;
+            // A child window over the text hides what lies under it.
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT))
+            {
+                if ((GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) == 0)
+                    continue;
+                RECT over = {};
+                GetWindowRect(child, &over);
+                MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&over), 2);
+                RECT common = {};
+                if (IntersectRect(&common, &over, &box.rect))
+                    fault(window, "covers its text \"" + box.text + "\" with " + describeWindow(child));
+            }
             const SIZE needed = measure.text(box.font, box.text, 0, DT_NOPREFIX);
             compare(window, box.text, needed, box.rect.right - box.rect.left, box.rect.bottom - box.rect.top);
         }
