@@ -49,6 +49,7 @@
 #include "resources/JoystickResources.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -90,38 +91,36 @@ std::string outputFolder()
     return folder != nullptr ? folder : ".";
 }
 
-// The screen rectangle of a window (or part of it) copied from its top-level window's own surface.
-// An open menu is taken as it is: it paints itself and takes its own messages.
-void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu = false)
+void writePicture(const std::string& name, const BITMAPINFO& info, const void* bits)
 {
-    if (!openMenu)
+    const int stride = (info.bmiHeader.biWidth * 3 + 3) & ~3;
+    const int height = std::abs(info.bmiHeader.biHeight);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+    const std::string path = outputFolder() + "\\" + name + ".bmp";
+    if (FILE* out = std::fopen(path.c_str(), "wb"))
     {
-        RedrawWindow(window, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        TestSupport::pumpMessages();
-        checkFit(name, window);
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+        std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
+        std::fclose(out);
     }
-    // A menu is copied from the screen; a window from its top-level window's own surface.
-    const HWND topLevel = openMenu ? nullptr : GetAncestor(window, GA_ROOT);
-    RECT bounds = {};
-    RECT topBounds = {};
-    GetWindowRect(window, &bounds);
-    if (topLevel != nullptr)
-        GetWindowRect(topLevel, &topBounds);
-    else
-        topBounds = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const int left = std::max(0L, bounds.left - topBounds.left - margin);
-    const int top = std::max(0L, bounds.top - topBounds.top - margin);
-    const int width = std::min(bounds.right - topBounds.left + margin, topBounds.right - topBounds.left) - left;
-    const int height = std::min(bounds.bottom - topBounds.top + margin, topBounds.bottom - topBounds.top) - top;
+}
 
+// Copies a rectangle of a top-level window's own surface (window coordinates), or of the screen for a null
+// window, into a picture file. A window that reaches below the screen is moved up a screenful at a time while
+// its lower part is copied, so that a tall window is pictured whole.
+void copyToFile(const std::string& name, HWND topLevel, const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0)
     {
-        // A window outside its top-level window's surface has nothing to copy.
-        ADD_FAILURE() << name << ": not shot, the window lies outside its top-level window";
+        ADD_FAILURE() << name << ": not shot, nothing to copy";
         return;
     }
-
     const WindowsLib::WindowDc source = WindowsLib::WindowDc::whole(topLevel);
     const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(source.get()));
     BITMAPINFO info = {};
@@ -138,24 +137,93 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
         ADD_FAILURE() << name << ": not shot, no bitmap";
         return;
     }
+    RECT placed = {};
+    if (topLevel != nullptr)
+        GetWindowRect(topLevel, &placed);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     {
         const WindowsLib::SelectedObject selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, width, height, source.get(), left, top, SRCCOPY);
+        for (int slice = 0; slice < height; slice += screenHeight)
+        {
+            const int sliceHeight = std::min(screenHeight, height - slice);
+            const int windowTop = area.top + slice;
+            if (topLevel != nullptr && placed.top + windowTop + sliceHeight > screenHeight)
+            {
+                // This part lies below the screen: the window moves up until it is on the screen.
+                SetWindowPos(topLevel, nullptr, placed.left, -windowTop, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                RedrawWindow(topLevel, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                TestSupport::pumpMessages();
+            }
+            BitBlt(memory.get(), 0, slice, width, sliceHeight, source.get(), area.left, windowTop, SRCCOPY);
+        }
         GdiFlush();
     }
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
-    const std::string path = outputFolder() + "\\" + name + ".bmp";
-    if (FILE* out = std::fopen(path.c_str(), "wb"))
+    if (topLevel != nullptr && placed.top + area.bottom > screenHeight)
     {
-        std::fwrite(&file, sizeof file, 1, out);
-        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-        std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
-        std::fclose(out);
+        SetWindowPos(topLevel, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        TestSupport::pumpMessages();
     }
+    writePicture(name, info, bits);
+}
+
+// The bounding rectangle of windows (with a margin) in their top-level window's own coordinates, checked with
+// the fit check and copied from that window's surface.
+void shootAll(const std::string& name, std::initializer_list<HWND> windows, int margin = 4)
+{
+    const HWND topLevel = GetAncestor(*windows.begin(), GA_ROOT);
+    RECT topBounds = {};
+    GetWindowRect(topLevel, &topBounds);
+    RECT area = {};
+    for (const HWND window : windows)
+    {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        TestSupport::pumpMessages();
+        checkFit(name, window);
+        RECT bounds = {};
+        GetWindowRect(window, &bounds);
+        OffsetRect(&bounds, -topBounds.left, -topBounds.top);
+        InflateRect(&bounds, margin, margin);
+        UnionRect(&area, &area, &bounds);
+    }
+    area.left = std::max(0L, area.left);
+    area.top = std::max(0L, area.top);
+    area.right = std::min(area.right, topBounds.right - topBounds.left);
+    area.bottom = std::min(area.bottom, topBounds.bottom - topBounds.top);
+    copyToFile(name, topLevel, area);
+}
+
+// A window (or part of it) copied from its top-level window's own surface.
+void shoot(const std::string& name, HWND window, int margin = 4)
+{
+    shootAll(name, {window}, margin);
+}
+
+// The open popup menu, painted whole first (a menu just opened may not have painted yet) and copied from the
+// screen with its frame.
+void shootOpenMenu(const std::string& name)
+{
+    const HWND menu = GuiTest::findMenuWindow();
+    if (menu == nullptr)
+    {
+        ADD_FAILURE() << name << ": no menu open";
+        return;
+    }
+    RedrawWindow(menu, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    GdiFlush();
+    RECT bounds = {};
+    GetWindowRect(menu, &bounds);
+    copyToFile(name, nullptr, bounds);
+}
+
+// A left click as a button hears it.
+void click(HWND window)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    TestSupport::pumpMessages();
 }
 
 class GuiGallery : public GuiTest::GuiFixture
@@ -212,7 +280,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     SendMessageA(item(IDC_TEST_CHECK), BM_SETCHECK, BST_CHECKED, 0);
     shoot("checkbox-checked", item(IDC_TEST_CHECK));
     SendMessageA(item(IDC_TEST_RADIO2), BM_SETCHECK, BST_CHECKED, 0);
-    shoot("radio-group", item(IDC_TEST_RADIO1), 30);
+    shootAll("radio-group", {item(IDC_TEST_RADIO1), item(IDC_TEST_RADIO2)});
     shoot("edit-signed", item(IDC_TEST_EDIT));
     shoot("edit-note", item(IDC_TEST_NOTE));
     EnableWindow(item(IDC_TEST_NUMBER), FALSE);
@@ -232,8 +300,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 
     {
         GuiTest::DuringModalLoop open([] {
-            const HWND menu = GuiTest::findMenuWindow();
-            shoot("combobox-open-list", menu, 0, false);
+            shootOpenMenu("combobox-open-list");
             GuiTest::closeOpenMenu();
         });
         combo.showPopupBelow();
@@ -243,8 +310,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
         menu.addItem("Program " + std::to_string(i + 1), static_cast<unsigned>(i + 1));
     menu.setSelectedIndex(17);
     GuiTest::DuringModalLoop open([] {
-        const HWND window = GuiTest::findMenuWindow();
-        shoot("popup-menu-columns", window, 0, false);
+        shootOpenMenu("popup-menu-columns");
         GuiTest::closeOpenMenu();
     });
     menu.show(host->get(), 30, 200);
@@ -284,6 +350,12 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showLayer(true);
     gui.showCc(true);
     gui.showZone(true);
+    TestSupport::pumpMessages();
+    // Taller than the screen: the host grows to the GUI, which is copied a screenful at a time.
+    RECT all = {};
+    GetWindowRect(gui.getWindowHandle(), &all);
+    SetWindowPos(host.get(), nullptr, 0, 0, all.right - all.left, all.bottom - all.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     TestSupport::pumpMessages();
     shoot("gui-root-all-screens", gui.getWindowHandle());
     gui.showSystemPanel(false);
@@ -374,10 +446,7 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
         PopupMenu menu(gui.getGdiManager(), entry.menu);
         const std::string name = entry.name;
         const GuiTest::DuringModalLoop capture([&name] {
-            const HWND open = GuiTest::findMenuWindow();
-            if (open == nullptr)
-                return;
-            shoot(name, open, 0, true);
+            shootOpenMenu(name);
             GuiTest::closeOpenMenu();
         });
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
@@ -440,10 +509,7 @@ TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
     {
         PopupMenu menu(gui.getGdiManager(), IDR_OSC_FUNCTION_MENU);
         const GuiTest::DuringModalLoop capture([] {
-            const HWND open = GuiTest::findMenuWindow();
-            if (open == nullptr)
-                return;
-            shoot("oscillators-menu-103", open, 0, true);
+            shootOpenMenu("oscillators-menu-103");
             GuiTest::closeOpenMenu();
         });
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
@@ -516,7 +582,7 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
     grid.setSelected(Cell(0, 1), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
     grid.setSelected(Cell(8, 1), true, Gui::Controls::ControlCtl::ControlCtl::EDIT);
     shoot("controls-grid-widgets", screen.getMainPanel().getWindow());
-    grid.setShowGrid(true);
+    click(screen.getMainPanel().getButton(IDC_CONTROLS_GRID).getWindow());
     shoot("controls-grid-lines", screen.getMainPanel().getWindow());
 
     const auto rightClick = [&](int row, int column) {
@@ -548,7 +614,7 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
 
     {
         GuiTest::DuringModalLoop open([] {
-            shoot("controls-function-menu", GuiTest::findMenuWindow(), 0, true);
+            shootOpenMenu("controls-function-menu");
             GuiTest::closeOpenMenu();
         });
         screen.getMainPanel().showFunctionMenu(40, 40);
@@ -680,7 +746,7 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     shoot("computer-input-shift-on", screen.getWindow());
 
     GuiTest::DuringModalLoop open([] {
-        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
+        shootOpenMenu("computer-input-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -766,7 +832,7 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     shoot("joystick-second-joystick", screen.getWindow());
 
     GuiTest::DuringModalLoop open([] {
-        shoot("joystick-function-menu", GuiTest::findMenuWindow(), 0, false);
+        shootOpenMenu("joystick-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -839,13 +905,15 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
         screen.postConfigurations({rule(controller(20), kind.second, 255)}, true);
         core.waitForBackendThread();
         TestSupport::pumpMessages();
+        // A plain click on the only selected cell deselects it: another cell is chosen first.
+        mainPanel.selectByClick(controller(21), false, false);
         mainPanel.selectByClick(controller(20), false, false);
         TestSupport::pumpMessages();
         shoot(kind.first, screen.getSettingsPanel().getWindow());
     }
 
     GuiTest::DuringModalLoop open([] {
-        shoot("midi-input-function-menu", GuiTest::findMenuWindow(), 0, true);
+        shootOpenMenu("midi-input-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -943,7 +1011,7 @@ TEST(DialogGallery, EveryDialog)
     }
     {
         GuiTest::DuringModalLoop open([] {
-            shoot("popup-preset-menu", GuiTest::findMenuWindow(), 0, true);
+            shootOpenMenu("popup-preset-menu");
             GuiTest::closeOpenMenu();
         });
         Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
