@@ -30,9 +30,11 @@
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/ComboButton.h"
+#include "gui/shell/EditBoxDialog.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
 #include "gui/shell/TimeIntervalCtl.h"
+#include "gui/shell/WindowProperties.h"
 #include "gui/shell/busy/SaveToBankDialog.h"
 #include "gui/shell/preset/PresetDialog.h"
 #include "gui/shell/preset/PresetGuiOwner.h"
@@ -41,17 +43,20 @@
 #include "gui/shell/root/PelGui.h"
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/model/MidiSettingsType.h"
+#include "midiinput/model/MidiTranslationCondition.h"
 #include "midiinput/model/Translation.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/ControlsResources.h"
 #include "resources/DialogsResources.h"
+#include "resources/DisplayResources.h"
 #include "resources/GuiRootResources.h"
 #include "resources/JoystickResources.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -201,6 +206,38 @@ void shoot(const std::string& name, HWND window, int margin = 4)
     shootAll(name, {window}, margin);
 }
 
+// True when the screen rectangle shows more than a frame and a background: some text is drawn in it.
+bool showsText(const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    const WindowsLib::WindowDc screen = WindowsLib::WindowDc::whole(nullptr);
+    const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const WindowsLib::UniqueGdiObject bitmap(
+        CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!screen || !memory || !bitmap || bits == nullptr || width <= 2 || height <= 2)
+        return false;
+    {
+        const WindowsLib::SelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    const DWORD background = pixels[width + 1 + width] & 0xFFFFFF;
+    for (int y = 2; y < height - 2; ++y)
+        for (int x = 2; x < width - 2; ++x)
+            if ((pixels[y * width + x] & 0xFFFFFF) != background)
+                return true;
+    return false;
+}
+
 // The open popup menu, painted whole first (a menu just opened may not have painted yet) and copied from the
 // screen with its frame.
 void shootOpenMenu(const std::string& name)
@@ -212,9 +249,11 @@ void shootOpenMenu(const std::string& name)
         return;
     }
     RedrawWindow(menu, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-    GdiFlush();
     RECT bounds = {};
     GetWindowRect(menu, &bounds);
+    // The screen may show a new menu's window a moment after it painted: waits until its items show.
+    if (!TestSupport::pumpUntil([&] { return showsText(bounds); }, 3000))
+        ADD_FAILURE() << name << ": the menu's items never showed on the screen";
     copyToFile(name, nullptr, bounds);
 }
 
@@ -224,6 +263,27 @@ void click(HWND window)
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     TestSupport::pumpMessages();
+}
+
+// Pictures the menu that the action opens, then closes it.
+void shootMenuOf(const std::string& name, const std::function<void()>& open)
+{
+    GuiTest::DuringModalLoop capture([name] {
+        shootOpenMenu(name);
+        GuiTest::closeOpenMenu();
+    });
+    open();
+}
+
+// A field's value menu, opened as a right click opens it.
+void shootValueMenu(const std::string& name, HWND field)
+{
+    RECT bounds = {};
+    GetWindowRect(field, &bounds);
+    shootMenuOf(name, [&] {
+        SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+                     MAKELPARAM(bounds.left, bounds.bottom));
+    });
 }
 
 class GuiGallery : public GuiTest::GuiFixture
@@ -281,6 +341,10 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     shoot("checkbox-checked", item(IDC_TEST_CHECK));
     SendMessageA(item(IDC_TEST_RADIO2), BM_SETCHECK, BST_CHECKED, 0);
     shootAll("radio-group", {item(IDC_TEST_RADIO1), item(IDC_TEST_RADIO2)});
+    Skinner::setMinMax(dialog, IDC_TEST_NUMBER, 0, 127);
+    shootValueMenu("value-menu-number", item(IDC_TEST_NUMBER));
+    WindowProperties::setFlag(item(IDC_TEST_NOTE), "SHOW_NOTE_STRING", true);
+    shootValueMenu("value-menu-note", item(IDC_TEST_NOTE));
     shoot("edit-signed", item(IDC_TEST_EDIT));
     shoot("edit-note", item(IDC_TEST_NOTE));
     EnableWindow(item(IDC_TEST_NUMBER), FALSE);
@@ -428,6 +492,14 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
     SendMessageA(edit.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     TestSupport::pumpMessages();
     shoot("layers-sequence-editor", screen.getWindow());
+
+    // The note toggle steps through T, T1 and T2.
+    ComboButton& toggle = screen.getSettingsPanel().getToggleButton();
+    click(toggle.getWindow());
+    shoot("layers-toggle-t1", screen.getSettingsPanel().getWindow());
+    click(toggle.getWindow());
+    shoot("layers-toggle-t2", screen.getSettingsPanel().getWindow());
+    click(toggle.getWindow());
 
     // A middle click on a strip: the keys of its range marked on the keyboard, whose clicks now set it.
     screen.getMainPanel().selectForRange(3);
@@ -611,6 +683,21 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
     rightClick(0, 6);
     shoot("controls-settings-pitch-bend", screen.getWindow());
     rightClick(0, 6);
+    const struct
+    {
+        const char* name;
+        int row;
+        int column;
+    } types[] = {{"controls-settings-edit", 0, 2},
+                 {"controls-settings-label", 0, 3},
+                 {"controls-settings-horizontal-fader", 1, 0},
+                 {"controls-settings-vertical-fader", 0, 4}};
+    for (const auto& type : types)
+    {
+        rightClick(type.row, type.column);
+        shoot(type.name, screen.getWindow());
+        rightClick(type.row, type.column);
+    }
 
     {
         GuiTest::DuringModalLoop open([] {
@@ -741,6 +828,32 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
     settle();
     shoot("computer-input-mixed-kinds", screen.getWindow());
+    // Keys typed on the computer's keyboard light on the screen's; Shift held lights with them.
+    const HWND root = gui.getWindowHandle();
+    const auto type = [&](UINT message, WPARAM key) {
+        SendMessageA(root, message, key,
+                     MAKELPARAM(1, MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)));
+    };
+    type(WM_KEYDOWN, 'K');
+    type(WM_KEYDOWN, 'L');
+    settle();
+    shoot("computer-input-keys-pressed", screen.getWindow());
+    BYTE keyboardState[256] = {};
+    GetKeyboardState(keyboardState);
+    BYTE shifted[256];
+    std::copy(std::begin(keyboardState), std::end(keyboardState), std::begin(shifted));
+    shifted[VK_SHIFT] = 0x80;
+    SetKeyboardState(shifted);
+    type(WM_KEYDOWN, VK_SHIFT);
+    type(WM_KEYDOWN, 'G');
+    settle();
+    shoot("computer-input-keys-pressed-with-shift", screen.getWindow());
+    type(WM_KEYUP, 'G');
+    type(WM_KEYUP, VK_SHIFT);
+    SetKeyboardState(keyboardState);
+    type(WM_KEYUP, 'K');
+    type(WM_KEYUP, 'L');
+    settle();
     mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
     settle();
     shoot("computer-input-shift-on", screen.getWindow());
@@ -831,6 +944,10 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 5), false, false);
     shoot("joystick-second-joystick", screen.getWindow());
 
+    click(mainPanel.getButton(IDC_JOY_INPUT)->getWindow());
+    shoot("joystick-input-off", screen.getWindow());
+    click(mainPanel.getButton(IDC_JOY_INPUT)->getWindow());
+
     GuiTest::DuringModalLoop open([] {
         shootOpenMenu("joystick-function-menu");
         GuiTest::closeOpenMenu();
@@ -850,6 +967,12 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
+    core.midiInputPorts.resize(2);
+    core.midiInputPorts[0].name = "USB Keyboard";
+    core.midiInputPorts[0].enabled = true;
+    core.midiInputPorts[0].exists = true;
+    core.midiInputPorts[1].name = "Old Synth";
+    core.midiInputPorts[1].exists = true;
     GuiTest::HostWindow host(900, 900);
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
@@ -911,6 +1034,29 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
         TestSupport::pumpMessages();
         shoot(kind.first, screen.getSettingsPanel().getWindow());
     }
+
+    // A translation that runs only when the second data byte is at least 64.
+    {
+        Configuration configuration(MidiEvent(-1, -1, controller(20)));
+        auto* translation = Translations::TranslationFactory::createByTypeName("MidiControllerChange");
+        translation->condition =
+            MidiTranslationCondition(MidiTranslationCondition::D2, MidiTranslationCondition::GE, 64);
+        configuration.setTranslation(translation, 0);
+        screen.postConfigurations({configuration}, true);
+    }
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    mainPanel.selectByClick(controller(21), false, false);
+    mainPanel.selectByClick(controller(20), false, false);
+    TestSupport::pumpMessages();
+    shoot("midi-input-condition", screen.getSettingsPanel().getWindow());
+
+    // The chosen input is switched off: its indicator turns red.
+    mainPanel.getInputList().setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    shoot("midi-input-input-off", mainPanel.getWindow());
+    mainPanel.getInputList().setSelectedIndex(0, true);
+    TestSupport::pumpMessages();
 
     GuiTest::DuringModalLoop open([] {
         shootOpenMenu("midi-input-function-menu");
@@ -1017,6 +1163,23 @@ TEST(DialogGallery, EveryDialog)
         Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
     }
     {
+        auto entry = shootDialog("Enter Preset Name", "dialog-enter-preset-name", IDCANCEL);
+        EditBoxDialog dialog;
+        dialog.caption = "Enter Preset Name";
+        dialog.prompt = "Preset Name:";
+        dialog.text = "default preset name";
+        dialog.run(gui.getWindowHandle());
+    }
+    {
+        auto confirm = shootDialog("Delete Preset", "message-box-question", IDNO);
+        Backend::PelUtils::showMessageBox(gui.getWindowHandle(), "Are you sure you want to delete?",
+                                          "Delete Preset", MB_YESNO);
+    }
+    {
+        auto error = shootDialog("Error", "message-box-error", IDOK);
+        Backend::PelUtils::showMessageBox(gui.getWindowHandle(), "Name cannot be blank", "Error", MB_OK);
+    }
+    {
         GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
             const char* const names[] = {"setup-general", "setup-retrospective-record", "setup-display",
                                          "setup-midi-inputs", "setup-midi-outputs"};
@@ -1051,6 +1214,19 @@ TEST_F(GuiGallery, TheTimeIntervalControl)
     right.setInterval(100);
     shoot("time-interval-note", left.getWindow());
     shoot("time-interval-ticks-knob-right", right.getWindow());
+    // A click on the value box: the note lengths' menu in note units, an in-place edit in ticks.
+    const LPARAM leftValueBox = MAKELPARAM(TimeIntervalCtl::KNOB_SIZE + 20, 10);
+    shootMenuOf("time-interval-menu", [&] {
+        SendMessageA(left.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, leftValueBox);
+        SendMessageA(left.getWindow(), WM_LBUTTONUP, 0, leftValueBox);
+    });
+    TestSupport::pumpMessages();
+    SendMessageA(right.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
+    TestSupport::pumpMessages();
+    shoot("time-interval-editing", right.getWindow());
+    if (const HWND editor = GetWindow(right.getWindow(), GW_CHILD))
+        SendMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+    TestSupport::pumpMessages();
     left.setInvalid(true);
     shoot("time-interval-invalid", left.getWindow());
     left.setInvalid(false);
@@ -1084,6 +1260,22 @@ TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
     shoot("display-panel", gui.getDisplayPanel().getWindow());
     gui.handleLargeDisplayFontChanged(true);
     shoot("display-panel-large-font", gui.getDisplayPanel().getWindow());
+    const HWND displayWindow = gui.getDisplayPanel().getWindow();
+    const HWND view = GetDlgItem(displayWindow, IDC_DISPLAY_TEXT);
+    shootMenuOf("display-panel-menu", [&] {
+        RECT bounds = {};
+        GetWindowRect(view, &bounds);
+        SendMessageA(view, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view),
+                     MAKELPARAM(bounds.left + 40, bounds.top + 20));
+    });
+    // The view's bottom edge dragged 60 pixels down.
+    RECT viewClient = {};
+    GetClientRect(view, &viewClient);
+    SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, viewClient.bottom - 5));
+    SendMessageA(displayWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, viewClient.bottom + 30));
+    SendMessageA(displayWindow, WM_LBUTTONUP, 0, MAKELPARAM(20, viewClient.bottom + 55));
+    TestSupport::pumpMessages();
+    shoot("display-panel-resized", displayWindow);
     gui.getMainMusicKeyboardCtl().clearHilight();
     gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
     gui.showCc(false);
@@ -1141,5 +1333,12 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
     gui.setFocus();
     TestSupport::pumpMessages();
+
+    auto& system = gui.getSystemPanel();
+    shootMenuOf("system-function-menu", [&] { system.showFunctionMenu(40, 40); });
+    shootMenuOf("system-program-list", [&] { system.getProgramList().showPopupBelow(); });
+    shootMenuOf("system-output-list", [&] { system.getOutputList().showPopupBelow(); });
+    shootMenuOf("gm-program-menu", [&] { gui.getGmProgramMenu().show(gui.getWindowHandle(), 10, 10); });
+    shootMenuOf("data-value-menu", [&] { gui.getDataMenu().show(gui.getWindowHandle(), 10, 10); });
 }
 }  // namespace

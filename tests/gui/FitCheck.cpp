@@ -75,6 +75,18 @@ class Measure
     WindowsLib::UniqueMemoryDc dc;
 };
 
+// A picture static without a picture (a message box's icon place when it has none).
+bool drawsNothing(HWND window)
+{
+    if (_stricmp(className(window).c_str(), "Static") != 0)
+        return false;
+    const LONG_PTR type = GetWindowLongPtrA(window, GWL_STYLE) & SS_TYPEMASK;
+    if (type != SS_ICON && type != SS_BITMAP && type != SS_ENHMETAFILE)
+        return false;
+    return SendMessageA(window, STM_GETIMAGE, type == SS_BITMAP ? IMAGE_BITMAP : IMAGE_ICON, 0) == 0 &&
+           SendMessageA(window, STM_GETICON, 0, 0) == 0;
+}
+
 class Walker
 {
   public:
@@ -149,6 +161,32 @@ class Walker
         if ((style & SS_ELLIPSISMASK) != 0)
             needed.cx = 0;
         compare(window, text, needed, client.right, client.bottom);
+        // Where the text is drawn in the label, as its alignment places it.
+        RECT drawn = {0, 0, std::min(needed.cx, client.right), std::min(needed.cy, client.bottom)};
+        if (type == SS_RIGHT)
+            OffsetRect(&drawn, client.right - drawn.right, 0);
+        else if (type == SS_CENTER)
+            OffsetRect(&drawn, (client.right - drawn.right) / 2, 0);
+        checkUncovered(window, text, drawn);
+    }
+
+    // A sibling over a label's text hides it, whichever of the two paints last.
+    void checkUncovered(HWND window, const std::string& text, RECT drawn)
+    {
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&drawn), 2);
+        const HWND parent = GetParent(window);
+        for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
+             sibling = GetWindow(sibling, GW_HWNDNEXT))
+        {
+            if (sibling == window || (GetWindowLongPtrA(sibling, GWL_STYLE) & WS_VISIBLE) == 0 ||
+                drawsNothing(sibling))
+                continue;
+            RECT over = {};
+            GetWindowRect(sibling, &over);
+            RECT common = {};
+            if (IntersectRect(&common, &over, &drawn))
+                fault(window, "has its text \"" + text + "\" under " + describeWindow(sibling));
+        }
     }
 
     void checkButton(HWND window, LONG_PTR style, HFONT font, const RECT& client, const std::string& text)

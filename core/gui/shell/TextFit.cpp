@@ -33,14 +33,25 @@ RECT boundsInParent(HWND window)
 }
 
 // Where the row of the control has room: the free pixels left and right of it, up to the nearest visible
-// sibling beside it or the parent's edge.
-void freeSpace(HWND control, const RECT& own, int& left, int& right)
+// sibling beside it, and up to the parent's edges.
+struct Room
+{
+    int freeLeft;
+    int freeRight;
+    int edgeLeft;
+    int edgeRight;
+};
+
+Room roomBeside(HWND control, const RECT& own)
 {
     const HWND parent = GetParent(control);
     RECT client = {};
     GetClientRect(parent, &client);
-    left = own.left - client.left;
-    right = client.right - own.right;
+    Room room = {};
+    room.edgeLeft = std::max(0, static_cast<int>(own.left - client.left));
+    room.edgeRight = std::max(0, static_cast<int>(client.right - own.right));
+    room.freeLeft = room.edgeLeft;
+    room.freeRight = room.edgeRight;
     for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT))
     {
@@ -50,12 +61,13 @@ void freeSpace(HWND control, const RECT& own, int& left, int& right)
         if (other.bottom <= own.top || other.top >= own.bottom)
             continue;
         if (other.left >= own.right)
-            right = std::min(right, static_cast<int>(other.left - own.right));
+            room.freeRight = std::min(room.freeRight, static_cast<int>(other.left - own.right));
         else if (other.right <= own.left)
-            left = std::min(left, static_cast<int>(own.left - other.right));
+            room.freeLeft = std::min(room.freeLeft, static_cast<int>(own.left - other.right));
     }
-    left = std::max(left, 0);
-    right = std::max(right, 0);
+    room.freeLeft = std::max(room.freeLeft, 0);
+    room.freeRight = std::max(room.freeRight, 0);
+    return room;
 }
 
 enum class Alignment
@@ -122,27 +134,34 @@ void fitToText(HWND control, const std::string& text)
         return;
     if (wider > 0)
     {
-        int left = 0;
-        int right = 0;
-        freeSpace(control, own, left, right);
+        const Room room = roomBeside(control, own);
         int toLeft = 0;
-        switch (alignmentOf(control))
+        int toRight = 0;
+        const auto take = [&](int& side, int available, int wanted) {
+            const int taken = std::min({available - side, wanted, wider - toLeft - toRight});
+            if (taken > 0)
+                side += taken;
+        };
+        const Alignment alignment = alignmentOf(control);
+        if (alignment == Alignment::CENTRE)
         {
-        case Alignment::RIGHT:
-            toLeft = std::min(wider, left);
-            toLeft += std::max(0, wider - toLeft - right);
-            break;
-        case Alignment::CENTRE:
-            toLeft = std::min(wider / 2, left);
-            toLeft += std::max(0, wider - toLeft - right);
-            toLeft = std::min(toLeft, wider);
-            break;
-        case Alignment::LEFT:
-            toLeft = std::min(std::max(0, wider - right), left);
-            break;
+            take(toLeft, room.freeLeft, wider / 2);
+            take(toRight, room.freeRight, wider);
+        }
+        // Into the free space first, then over a neighbour rather than past the parent's edge.
+        const bool leftFirst = alignment == Alignment::RIGHT;
+        for (const bool edge : {false, true})
+        {
+            for (const bool left : {leftFirst, !leftFirst})
+            {
+                if (left)
+                    take(toLeft, edge ? room.edgeLeft : room.freeLeft, wider);
+                else
+                    take(toRight, edge ? room.edgeRight : room.freeRight, wider);
+            }
         }
         own.left -= toLeft;
-        own.right += wider - toLeft;
+        own.right += toRight;
     }
     if (taller > 0)
     {

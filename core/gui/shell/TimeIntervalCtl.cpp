@@ -596,6 +596,7 @@ bool TimeIntervalCtl::describeTextBox(WPARAM index, WidgetMessages::TextBox& box
     const RECT frame = index == 0 ? valueRect() : unitRect();
     box.rect = RECT{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
     box.font = (index == 0 ? gdi.getFont4() : gdi.getSmallFont()).getHandle();
-    box.text = index == 0 ? valueText() : unitText();
+    // While the in-place edit stands over the value box, the box's own text is not shown.
+    box.text = index == 0 ? (editor != nullptr ? std::string() : valueText()) : unitText();
     return true;
 }
