@@ -87,6 +87,17 @@ bool drawsNothing(HWND window)
            SendMessageA(window, STM_GETICON, 0, 0) == 0;
 }
 
+// A sibling that clips its siblings and lies below the window in the z-order never paints over it.
+bool paintsBelow(HWND sibling, HWND window)
+{
+    if ((GetWindowLongPtrA(sibling, GWL_STYLE) & WS_CLIPSIBLINGS) == 0)
+        return false;
+    for (HWND below = GetWindow(window, GW_HWNDNEXT); below != nullptr; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == sibling)
+            return true;
+    return false;
+}
+
 class Walker
 {
   public:
@@ -267,6 +278,23 @@ class Walker
                 RECT common = {};
                 if (IntersectRect(&common, &over, &box.rect))
                     fault(window, "covers its text \"" + box.text + "\" with " + describeWindow(child));
+            }
+            RECT onScreen = box.rect;
+            MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+            if (const HWND parent = GetParent(window))
+            {
+                for (HWND sibling = GetWindow(parent, GW_CHILD); sibling != nullptr;
+                     sibling = GetWindow(sibling, GW_HWNDNEXT))
+                {
+                    if (sibling == window || (GetWindowLongPtrA(sibling, GWL_STYLE) & WS_VISIBLE) == 0 ||
+                        paintsBelow(sibling, window))
+                        continue;
+                    RECT over = {};
+                    GetWindowRect(sibling, &over);
+                    RECT common = {};
+                    if (IntersectRect(&common, &over, &onScreen))
+                        fault(window, "has its text \"" + box.text + "\" under " + describeWindow(sibling));
+                }
             }
             const SIZE needed = measure.text(box.font, box.text, 0, DT_NOPREFIX);
             compare(window, box.text, needed, box.rect.right - box.rect.left, box.rect.bottom - box.rect.top);
