@@ -17,6 +17,9 @@
 
 #include <cstdlib>
 
+// Named apart: in a unity batch its names meet those of the function settings tests.
+namespace MidiInputScreenTest
+{
 namespace
 {
 using Backend::MidiInput::TranslationManagement::MidiSettingsType;
@@ -970,3 +973,4 @@ TEST_F(MidiInputDialogsTest, ChoosingTheKindShownPostsNothingAndTheDialogStillEd
     EXPECT_EQ(1u, stored<MidiSettingsType>(22) != nullptr ? storedRule->getTranslationCount() : 0u);
 }
 }  // namespace
+}  // namespace MidiInputScreenTest
