@@ -159,8 +159,12 @@ void Panel::growToFitChildren(int margin)
         RECT bounds = {};
         GetWindowRect(child, &bounds);
         MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-        right = std::max(right, static_cast<int>(bounds.right) + margin);
-        bottom = std::max(bottom, static_cast<int>(bounds.bottom) + margin);
+        // A window without height (strips before their first row, a settings window with nothing to show)
+        // holds no rows yet; its width it keeps.
+        if (bounds.right > bounds.left)
+            right = std::max(right, static_cast<int>(bounds.right) + margin);
+        if (bounds.bottom > bounds.top)
+            bottom = std::max(bottom, static_cast<int>(bounds.bottom) + margin);
     }
     RECT bounds = {};
     GetWindowRect(window, &bounds);

@@ -2,6 +2,7 @@
 
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
+#include "gui/shell/WindowText.h"
 
 #include <algorithm>
 
@@ -14,14 +15,6 @@ std::string className(HWND window)
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
     return name;
-}
-
-std::string ownText(HWND window)
-{
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(window, &text[0], length + 1))));
-    return text;
 }
 
 RECT boundsInParent(HWND window)
@@ -174,7 +167,7 @@ void fitToText(HWND control, const std::string& text)
 
 void fitToOwnText(HWND control)
 {
-    fitToText(control, ownText(control));
+    fitToText(control, WindowText::getWindowTextAsString(control));
 }
 
 void fitFields(HWND dialog, std::initializer_list<std::pair<int, const char*>> widest)
