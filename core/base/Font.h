@@ -12,8 +12,9 @@ class Font
 {
   public:
     Font() = default;
-    // height < 0 is a character height, > 0 a cell height; weight 0 is normal, 700 bold.
-    Font(const std::string& face, int height, int weight);
+    // height < 0 is a character height, > 0 a cell height; weight 0 is normal, 700 bold; quality as
+    // CreateFontA.
+    Font(const std::string& face, int height, int weight, DWORD quality = DEFAULT_QUALITY);
     explicit Font(HFONT font)
         : handle(font)
     {

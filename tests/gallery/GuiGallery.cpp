@@ -1,31 +1,22 @@
 // Writes one picture per widget and state into the folder named by PEL_GALLERY_DIR, for people to look at
-// (scripts/screenshots.sh). Nothing here is an assertion about the widgets; a picture that cannot be taken
+// (scripts/screenshots.sh). The pictures are not assertions; but every window pictured must pass the fit
+// check (each child inside its parent, each text inside its control), and a picture that cannot be taken
 // fails the run.
+#include "FitCheck.h"
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
+#include "LayersResources.h"
+#include "OscZonesResources.h"
 #include "backend/sequences/SequencePresetManager.h"
+#include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
+#include "base/WindowPost.h"
 #include "fakes/FakePelPosts.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/ComboButton.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/root/PelGui.h"
-#include "resources/GuiRootResources.h"
-#include "base/PelMidiMessage.h"
-#include "gui/shell/TimeIntervalCtl.h"
-#include "gui/shell/busy/SaveToBankDialog.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
-#include "gui/shell/preset/SequencePresetDialog.h"
-#include "resources/DialogsResources.h"
 #include "fakes/GuiFakePel.h"
 #include "functions/factory/FunctionFactory.h"
-#include "resources/ComputerInputResources.h"
 #include "functions/model/Function.h"
 #include "functions/model/LoadPresetSettingsType.h"
 #include "functions/model/MidiSettingsType.h"
@@ -33,22 +24,39 @@
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
-#include "base/WindowPost.h"
-#include "resources/ControlsResources.h"
 #include "gui/screens/layers/LayerPanel.h"
-#include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/model/MidiSettingsType.h"
-#include "midiinput/model/Translation.h"
-#include "LayersResources.h"
-#include "resources/JoystickResources.h"
-#include "OscZonesResources.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/screens/zones/ZonePanel.h"
+#include "gui/shell/Button.h"
+#include "gui/shell/ComboBox.h"
+#include "gui/shell/ComboButton.h"
+#include "gui/shell/EditBoxDialog.h"
+#include "gui/shell/PopupMenu.h"
+#include "gui/shell/SkinPanel.h"
+#include "gui/shell/TimeIntervalCtl.h"
+#include "gui/shell/WindowProperties.h"
+#include "gui/shell/busy/SaveToBankDialog.h"
+#include "gui/shell/preset/PresetDialog.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/shell/preset/PresetMenu.h"
+#include "gui/shell/preset/SequencePresetDialog.h"
+#include "gui/shell/root/PelGui.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/model/MidiSettingsType.h"
+#include "midiinput/model/MidiTranslationCondition.h"
+#include "midiinput/model/Translation.h"
+#include "resources/ComputerInputResources.h"
+#include "resources/ControlsResources.h"
+#include "resources/DialogsResources.h"
+#include "resources/DisplayResources.h"
+#include "resources/GuiRootResources.h"
+#include "resources/JoystickResources.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,43 +64,70 @@ namespace GuiGallery
 {
 namespace
 {
+int windowsChecked = 0;
+int picturesChecked = 0;
+
+// Prints how much the fit check walked over the whole run.
+class FitTally : public ::testing::Environment
+{
+  public:
+    void TearDown() override
+    {
+        std::printf("Fit check: %d windows walked in %d pictures\n", windowsChecked, picturesChecked);
+    }
+};
+const ::testing::Environment* const fitTally = ::testing::AddGlobalTestEnvironment(new FitTally);
+
+// Every child inside its parent's client area, every text inside its control.
+void checkFit(const std::string& name, HWND window)
+{
+    char kind[16] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    if (std::string(kind) == "#32768")
+        return;
+    const GuiTest::FitReport report = GuiTest::checkFit(window);
+    windowsChecked += report.windowsWalked;
+    ++picturesChecked;
+    for (const std::string& fault : report.faults)
+        ADD_FAILURE() << name << ": " << fault;
+}
+
 std::string outputFolder()
 {
     const char* folder = std::getenv("PEL_GALLERY_DIR");
     return folder != nullptr ? folder : ".";
 }
 
-// The screen rectangle of a window (or part of it) copied from its top-level window's own surface.
-// An open menu is taken as it is: it paints itself and takes its own messages.
-void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu = false)
+void writePicture(const std::string& name, const BITMAPINFO& info, const void* bits)
 {
-    if (!openMenu)
+    const int stride = (info.bmiHeader.biWidth * 3 + 3) & ~3;
+    const int height = std::abs(info.bmiHeader.biHeight);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
+    const std::string path = outputFolder() + "\\" + name + ".bmp";
+    if (FILE* out = std::fopen(path.c_str(), "wb"))
     {
-        RedrawWindow(window, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        TestSupport::pumpMessages();
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+        std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
+        std::fclose(out);
     }
-    // A menu is copied from the screen; a window from its top-level window's own surface.
-    const HWND topLevel = openMenu ? nullptr : GetAncestor(window, GA_ROOT);
-    RECT bounds = {};
-    RECT topBounds = {};
-    GetWindowRect(window, &bounds);
-    if (topLevel != nullptr)
-        GetWindowRect(topLevel, &topBounds);
-    else
-        topBounds = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const int left = std::max(0L, bounds.left - topBounds.left - margin);
-    const int top = std::max(0L, bounds.top - topBounds.top - margin);
-    const int width = std::min(bounds.right - topBounds.left + margin, topBounds.right - topBounds.left) - left;
-    const int height = std::min(bounds.bottom - topBounds.top + margin, topBounds.bottom - topBounds.top) - top;
+}
 
+// Copies a rectangle of a top-level window's own surface (window coordinates), or of the screen for a null
+// window, into a picture file. A window that reaches below the screen is moved up a screenful at a time while
+// its lower part is copied, so that a tall window is pictured whole.
+void copyToFile(const std::string& name, HWND topLevel, const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0)
     {
-        // A window outside its top-level window's surface has nothing to copy.
-        ADD_FAILURE() << name << ": not shot, the window lies outside its top-level window";
+        ADD_FAILURE() << name << ": not shot, nothing to copy";
         return;
     }
-
     const WindowsLib::WindowDc source = WindowsLib::WindowDc::whole(topLevel);
     const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(source.get()));
     BITMAPINFO info = {};
@@ -109,24 +144,148 @@ void shoot(const std::string& name, HWND window, int margin = 4, bool openMenu =
         ADD_FAILURE() << name << ": not shot, no bitmap";
         return;
     }
+    RECT placed = {};
+    if (topLevel != nullptr)
+        GetWindowRect(topLevel, &placed);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     {
         const WindowsLib::SelectedObject selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, width, height, source.get(), left, top, SRCCOPY);
+        for (int slice = 0; slice < height; slice += screenHeight)
+        {
+            const int sliceHeight = std::min(screenHeight, height - slice);
+            const int windowTop = area.top + slice;
+            if (topLevel != nullptr && placed.top + windowTop + sliceHeight > screenHeight)
+            {
+                // This part lies below the screen: the window moves up until it is on the screen.
+                SetWindowPos(topLevel, nullptr, placed.left, -windowTop, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                RedrawWindow(topLevel, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                TestSupport::pumpMessages();
+            }
+            BitBlt(memory.get(), 0, slice, width, sliceHeight, source.get(), area.left, windowTop, SRCCOPY);
+        }
         GdiFlush();
     }
-    const int stride = (width * 3 + 3) & ~3;
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(stride * height);
-    const std::string path = outputFolder() + "\\" + name + ".bmp";
-    if (FILE* out = std::fopen(path.c_str(), "wb"))
+    if (topLevel != nullptr && placed.top + area.bottom > screenHeight)
     {
-        std::fwrite(&file, sizeof file, 1, out);
-        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-        std::fwrite(bits, static_cast<size_t>(stride), static_cast<size_t>(height), out);
-        std::fclose(out);
+        SetWindowPos(topLevel, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        TestSupport::pumpMessages();
     }
+    writePicture(name, info, bits);
+}
+
+// The bounding rectangle of windows (with a margin) in their top-level window's own coordinates, checked with
+// the fit check and copied from that window's surface.
+void shootAll(const std::string& name, std::initializer_list<HWND> windows, int margin = 4)
+{
+    const HWND topLevel = GetAncestor(*windows.begin(), GA_ROOT);
+    RECT topBounds = {};
+    GetWindowRect(topLevel, &topBounds);
+    RECT area = {};
+    for (const HWND window : windows)
+    {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        TestSupport::pumpMessages();
+        checkFit(name, window);
+        RECT bounds = {};
+        GetWindowRect(window, &bounds);
+        OffsetRect(&bounds, -topBounds.left, -topBounds.top);
+        InflateRect(&bounds, margin, margin);
+        UnionRect(&area, &area, &bounds);
+    }
+    area.left = std::max(0L, area.left);
+    area.top = std::max(0L, area.top);
+    area.right = std::min(area.right, topBounds.right - topBounds.left);
+    area.bottom = std::min(area.bottom, topBounds.bottom - topBounds.top);
+    copyToFile(name, topLevel, area);
+}
+
+// A window (or part of it) copied from its top-level window's own surface.
+void shoot(const std::string& name, HWND window, int margin = 4)
+{
+    shootAll(name, {window}, margin);
+}
+
+// True when the screen rectangle shows more than a frame and a background: some text is drawn in it.
+bool showsText(const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    const WindowsLib::WindowDc screen = WindowsLib::WindowDc::whole(nullptr);
+    const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const WindowsLib::UniqueGdiObject bitmap(
+        CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!screen || !memory || !bitmap || bits == nullptr || width <= 2 || height <= 2)
+        return false;
+    {
+        const WindowsLib::SelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    const DWORD background = pixels[width + 1 + width] & 0xFFFFFF;
+    for (int y = 2; y < height - 2; ++y)
+        for (int x = 2; x < width - 2; ++x)
+            if ((pixels[y * width + x] & 0xFFFFFF) != background)
+                return true;
+    return false;
+}
+
+// The open popup menu, painted whole first (a menu just opened may not have painted yet) and copied from the
+// screen with its frame.
+void shootOpenMenu(const std::string& name)
+{
+    const HWND menu = GuiTest::findMenuWindow();
+    if (menu == nullptr)
+    {
+        ADD_FAILURE() << name << ": no menu open";
+        return;
+    }
+    RedrawWindow(menu, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    RECT bounds = {};
+    GetWindowRect(menu, &bounds);
+    // The screen may show a new menu's window a moment after it painted: waits until its items show.
+    if (!TestSupport::pumpUntil([&] { return showsText(bounds); }, 3000))
+        ADD_FAILURE() << name << ": the menu's items never showed on the screen";
+    copyToFile(name, nullptr, bounds);
+}
+
+// A left click as a button hears it.
+void click(HWND window)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    TestSupport::pumpMessages();
+}
+
+// Pictures the menu that the action opens, then closes it.
+void shootMenuOf(const std::string& name, const std::function<void()>& open)
+{
+    GuiTest::DuringModalLoop capture([name] {
+        shootOpenMenu(name);
+        GuiTest::closeOpenMenu();
+    });
+    open();
+}
+
+// A field's value menu, opened as a right click opens it.
+void shootValueMenu(const std::string& name, HWND field)
+{
+    RECT bounds = {};
+    GetWindowRect(field, &bounds);
+    shootMenuOf(name, [&] {
+        SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+                     MAKELPARAM(bounds.left, bounds.bottom));
+    });
 }
 
 class GuiGallery : public GuiTest::GuiFixture
@@ -183,7 +342,11 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     SendMessageA(item(IDC_TEST_CHECK), BM_SETCHECK, BST_CHECKED, 0);
     shoot("checkbox-checked", item(IDC_TEST_CHECK));
     SendMessageA(item(IDC_TEST_RADIO2), BM_SETCHECK, BST_CHECKED, 0);
-    shoot("radio-group", item(IDC_TEST_RADIO1), 30);
+    shootAll("radio-group", {item(IDC_TEST_RADIO1), item(IDC_TEST_RADIO2)});
+    Skinner::setMinMax(dialog, IDC_TEST_NUMBER, 0, 127);
+    shootValueMenu("value-menu-number", item(IDC_TEST_NUMBER));
+    WindowProperties::setFlag(item(IDC_TEST_NOTE), "SHOW_NOTE_STRING", true);
+    shootValueMenu("value-menu-note", item(IDC_TEST_NOTE));
     shoot("edit-signed", item(IDC_TEST_EDIT));
     shoot("edit-note", item(IDC_TEST_NOTE));
     EnableWindow(item(IDC_TEST_NUMBER), FALSE);
@@ -203,8 +366,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
 
     {
         GuiTest::DuringModalLoop open([] {
-            const HWND menu = GuiTest::findMenuWindow();
-            shoot("combobox-open-list", menu, 0, false);
+            shootOpenMenu("combobox-open-list");
             GuiTest::closeOpenMenu();
         });
         combo.showPopupBelow();
@@ -214,8 +376,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
         menu.addItem("Program " + std::to_string(i + 1), static_cast<unsigned>(i + 1));
     menu.setSelectedIndex(17);
     GuiTest::DuringModalLoop open([] {
-        const HWND window = GuiTest::findMenuWindow();
-        shoot("popup-menu-columns", window, 0, false);
+        shootOpenMenu("popup-menu-columns");
         GuiTest::closeOpenMenu();
     });
     menu.show(host->get(), 30, 200);
@@ -255,6 +416,12 @@ TEST(GuiRootGallery, TheRootsScreensAndTheStrip)
     gui.showLayer(true);
     gui.showCc(true);
     gui.showZone(true);
+    TestSupport::pumpMessages();
+    // Taller than the screen: the host grows to the GUI, which is copied a screenful at a time.
+    RECT all = {};
+    GetWindowRect(gui.getWindowHandle(), &all);
+    SetWindowPos(host.get(), nullptr, 0, 0, all.right - all.left, all.bottom - all.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     TestSupport::pumpMessages();
     shoot("gui-root-all-screens", gui.getWindowHandle());
     gui.showSystemPanel(false);
@@ -328,6 +495,14 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
     TestSupport::pumpMessages();
     shoot("layers-sequence-editor", screen.getWindow());
 
+    // The note toggle steps through T, T1 and T2.
+    ComboButton& toggle = screen.getSettingsPanel().getToggleButton();
+    click(toggle.getWindow());
+    shoot("layers-toggle-t1", screen.getSettingsPanel().getWindow());
+    click(toggle.getWindow());
+    shoot("layers-toggle-t2", screen.getSettingsPanel().getWindow());
+    click(toggle.getWindow());
+
     // A middle click on a strip: the keys of its range marked on the keyboard, whose clicks now set it.
     screen.getMainPanel().selectForRange(3);
     TestSupport::pumpMessages();
@@ -345,10 +520,7 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
         PopupMenu menu(gui.getGdiManager(), entry.menu);
         const std::string name = entry.name;
         const GuiTest::DuringModalLoop capture([&name] {
-            const HWND open = GuiTest::findMenuWindow();
-            if (open == nullptr)
-                return;
-            shoot(name, open, 0, true);
+            shootOpenMenu(name);
             GuiTest::closeOpenMenu();
         });
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
@@ -411,10 +583,7 @@ TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
     {
         PopupMenu menu(gui.getGdiManager(), IDR_OSC_FUNCTION_MENU);
         const GuiTest::DuringModalLoop capture([] {
-            const HWND open = GuiTest::findMenuWindow();
-            if (open == nullptr)
-                return;
-            shoot("oscillators-menu-103", open, 0, true);
+            shootOpenMenu("oscillators-menu-103");
             GuiTest::closeOpenMenu();
         });
         menu.show(screen.getMainPanel().getWindow(), 100, 100);
@@ -487,7 +656,7 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
     grid.setSelected(Cell(0, 1), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
     grid.setSelected(Cell(8, 1), true, Gui::Controls::ControlCtl::ControlCtl::EDIT);
     shoot("controls-grid-widgets", screen.getMainPanel().getWindow());
-    grid.setShowGrid(true);
+    click(screen.getMainPanel().getButton(IDC_CONTROLS_GRID).getWindow());
     shoot("controls-grid-lines", screen.getMainPanel().getWindow());
 
     const auto rightClick = [&](int row, int column) {
@@ -516,10 +685,25 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
     rightClick(0, 6);
     shoot("controls-settings-pitch-bend", screen.getWindow());
     rightClick(0, 6);
+    const struct
+    {
+        const char* name;
+        int row;
+        int column;
+    } types[] = {{"controls-settings-edit", 0, 2},
+                 {"controls-settings-label", 0, 3},
+                 {"controls-settings-horizontal-fader", 1, 0},
+                 {"controls-settings-vertical-fader", 0, 4}};
+    for (const auto& type : types)
+    {
+        rightClick(type.row, type.column);
+        shoot(type.name, screen.getWindow());
+        rightClick(type.row, type.column);
+    }
 
     {
         GuiTest::DuringModalLoop open([] {
-            shoot("controls-function-menu", GuiTest::findMenuWindow(), 0, true);
+            shootOpenMenu("controls-function-menu");
             GuiTest::closeOpenMenu();
         });
         screen.getMainPanel().showFunctionMenu(40, 40);
@@ -646,12 +830,38 @@ TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
     mainPanel.selectByRightClick(Key(KeyCode('D')), true, false);
     settle();
     shoot("computer-input-mixed-kinds", screen.getWindow());
+    // Keys typed on the computer's keyboard light on the screen's; Shift held lights with them.
+    const HWND root = gui.getWindowHandle();
+    const auto type = [&](UINT message, WPARAM key) {
+        SendMessageA(root, message, key,
+                     MAKELPARAM(1, MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)));
+    };
+    type(WM_KEYDOWN, 'K');
+    type(WM_KEYDOWN, 'L');
+    settle();
+    shoot("computer-input-keys-pressed", screen.getWindow());
+    BYTE keyboardState[256] = {};
+    GetKeyboardState(keyboardState);
+    BYTE shifted[256];
+    std::copy(std::begin(keyboardState), std::end(keyboardState), std::begin(shifted));
+    shifted[VK_SHIFT] = 0x80;
+    SetKeyboardState(shifted);
+    type(WM_KEYDOWN, VK_SHIFT);
+    type(WM_KEYDOWN, 'G');
+    settle();
+    shoot("computer-input-keys-pressed-with-shift", screen.getWindow());
+    type(WM_KEYUP, 'G');
+    type(WM_KEYUP, VK_SHIFT);
+    SetKeyboardState(keyboardState);
+    type(WM_KEYUP, 'K');
+    type(WM_KEYUP, 'L');
+    settle();
     mainPanel.getButton(IDC_CI_SHIFT)->buttonDown();
     settle();
     shoot("computer-input-shift-on", screen.getWindow());
 
     GuiTest::DuringModalLoop open([] {
-        shoot("computer-input-function-menu", GuiTest::findMenuWindow(), 0, false);
+        shootOpenMenu("computer-input-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -736,8 +946,12 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 5), false, false);
     shoot("joystick-second-joystick", screen.getWindow());
 
+    click(mainPanel.getButton(IDC_JOY_INPUT)->getWindow());
+    shoot("joystick-input-off", screen.getWindow());
+    click(mainPanel.getButton(IDC_JOY_INPUT)->getWindow());
+
     GuiTest::DuringModalLoop open([] {
-        shoot("joystick-function-menu", GuiTest::findMenuWindow(), 0, false);
+        shootOpenMenu("joystick-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -755,6 +969,12 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     GuiFakePel core;
     FakePelPosts posts;
     const Backend::SequenceManagement::SequencePresetManager sequences;
+    core.midiInputPorts.resize(2);
+    core.midiInputPorts[0].name = "USB Keyboard";
+    core.midiInputPorts[0].enabled = true;
+    core.midiInputPorts[0].exists = true;
+    core.midiInputPorts[1].name = "Old Synth";
+    core.midiInputPorts[1].exists = true;
     GuiTest::HostWindow host(900, 900);
     Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
                     false);
@@ -810,13 +1030,38 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
         screen.postConfigurations({rule(controller(20), kind.second, 255)}, true);
         core.waitForBackendThread();
         TestSupport::pumpMessages();
+        // A plain click on the only selected cell deselects it: another cell is chosen first.
+        mainPanel.selectByClick(controller(21), false, false);
         mainPanel.selectByClick(controller(20), false, false);
         TestSupport::pumpMessages();
         shoot(kind.first, screen.getSettingsPanel().getWindow());
     }
 
+    // A translation that runs only when the second data byte is at least 64.
+    {
+        Configuration configuration(MidiEvent(-1, -1, controller(20)));
+        auto* translation = Translations::TranslationFactory::createByTypeName("MidiControllerChange");
+        translation->condition =
+            MidiTranslationCondition(MidiTranslationCondition::D2, MidiTranslationCondition::GE, 64);
+        configuration.setTranslation(translation, 0);
+        screen.postConfigurations({configuration}, true);
+    }
+    core.waitForBackendThread();
+    TestSupport::pumpMessages();
+    mainPanel.selectByClick(controller(21), false, false);
+    mainPanel.selectByClick(controller(20), false, false);
+    TestSupport::pumpMessages();
+    shoot("midi-input-condition", screen.getSettingsPanel().getWindow());
+
+    // The chosen input is switched off: its indicator turns red.
+    mainPanel.getInputList().setSelectedIndex(2, true);
+    TestSupport::pumpMessages();
+    shoot("midi-input-input-off", mainPanel.getWindow());
+    mainPanel.getInputList().setSelectedIndex(0, true);
+    TestSupport::pumpMessages();
+
     GuiTest::DuringModalLoop open([] {
-        shoot("midi-input-function-menu", GuiTest::findMenuWindow(), 0, true);
+        shootOpenMenu("midi-input-function-menu");
         GuiTest::closeOpenMenu();
     });
     RECT bounds = {};
@@ -914,10 +1159,27 @@ TEST(DialogGallery, EveryDialog)
     }
     {
         GuiTest::DuringModalLoop open([] {
-            shoot("popup-preset-menu", GuiTest::findMenuWindow(), 0, true);
+            shootOpenMenu("popup-preset-menu");
             GuiTest::closeOpenMenu();
         });
         Gui::Preset::showPresetMenu(gui.getGdiManager(), presets.presets, gui.getWindowHandle(), 40, 40);
+    }
+    {
+        auto entry = shootDialog("Enter Preset Name", "dialog-enter-preset-name", IDCANCEL);
+        EditBoxDialog dialog;
+        dialog.caption = "Enter Preset Name";
+        dialog.prompt = "Preset Name:";
+        dialog.text = "default preset name";
+        dialog.run(gui.getWindowHandle());
+    }
+    {
+        auto confirm = shootDialog("Delete Preset", "message-box-question", IDNO);
+        Backend::PelUtils::showMessageBox(gui.getWindowHandle(), "Are you sure you want to delete?",
+                                          "Delete Preset", MB_YESNO);
+    }
+    {
+        auto error = shootDialog("Error", "message-box-error", IDOK);
+        Backend::PelUtils::showMessageBox(gui.getWindowHandle(), "Name cannot be blank", "Error", MB_OK);
     }
     {
         GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
@@ -954,6 +1216,19 @@ TEST_F(GuiGallery, TheTimeIntervalControl)
     right.setInterval(100);
     shoot("time-interval-note", left.getWindow());
     shoot("time-interval-ticks-knob-right", right.getWindow());
+    // A click on the value box: the note lengths' menu in note units, an in-place edit in ticks.
+    const LPARAM leftValueBox = MAKELPARAM(TimeIntervalCtl::KNOB_SIZE + 20, 10);
+    shootMenuOf("time-interval-menu", [&] {
+        SendMessageA(left.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, leftValueBox);
+        SendMessageA(left.getWindow(), WM_LBUTTONUP, 0, leftValueBox);
+    });
+    TestSupport::pumpMessages();
+    SendMessageA(right.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
+    TestSupport::pumpMessages();
+    shoot("time-interval-editing", right.getWindow());
+    if (const HWND editor = GetWindow(right.getWindow(), GW_CHILD))
+        SendMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+    TestSupport::pumpMessages();
     left.setInvalid(true);
     shoot("time-interval-invalid", left.getWindow());
     left.setInvalid(false);
@@ -987,6 +1262,22 @@ TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
     shoot("display-panel", gui.getDisplayPanel().getWindow());
     gui.handleLargeDisplayFontChanged(true);
     shoot("display-panel-large-font", gui.getDisplayPanel().getWindow());
+    const HWND displayWindow = gui.getDisplayPanel().getWindow();
+    const HWND view = GetDlgItem(displayWindow, IDC_DISPLAY_TEXT);
+    shootMenuOf("display-panel-menu", [&] {
+        RECT bounds = {};
+        GetWindowRect(view, &bounds);
+        SendMessageA(view, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view),
+                     MAKELPARAM(bounds.left + 40, bounds.top + 20));
+    });
+    // The view's bottom edge dragged 60 pixels down.
+    RECT viewClient = {};
+    GetClientRect(view, &viewClient);
+    SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, viewClient.bottom - 5));
+    SendMessageA(displayWindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, viewClient.bottom + 30));
+    SendMessageA(displayWindow, WM_LBUTTONUP, 0, MAKELPARAM(20, viewClient.bottom + 55));
+    TestSupport::pumpMessages();
+    shoot("display-panel-resized", displayWindow);
     gui.getMainMusicKeyboardCtl().clearHilight();
     gui.getMainMusicKeyboardCtl().setRangeSelected(60, 72, true);
     gui.showCc(false);
@@ -1044,6 +1335,13 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     shoot("system-panel-renaming", gui.getSystemPanel().getWindow());
     gui.setFocus();
     TestSupport::pumpMessages();
+
+    auto& system = gui.getSystemPanel();
+    shootMenuOf("system-function-menu", [&] { system.showFunctionMenu(40, 40); });
+    shootMenuOf("system-program-list", [&] { system.getProgramList().showPopupBelow(); });
+    shootMenuOf("system-output-list", [&] { system.getOutputList().showPopupBelow(); });
+    shootMenuOf("gm-program-menu", [&] { gui.getGmProgramMenu().show(gui.getWindowHandle(), 10, 10); });
+    shootMenuOf("data-value-menu", [&] { gui.getDataMenu().show(gui.getWindowHandle(), 10, 10); });
 }
 }  // namespace
 }  // namespace GuiGallery

@@ -5,6 +5,7 @@
 #include "base/PelGuiIF.h"
 #include "base/SelectedObject.h"
 #include "gui/shell/GdiManager.h"
+#include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
 
@@ -105,6 +106,15 @@ void Button::buttonUp(LPARAM lParam)
         listener->buttonChanged(id, checked);
 }
 
+HFONT Button::fontForSize(const RECT& client) const
+{
+    const bool small = client.bottom < 16 || client.right <= 10;
+    if (!small || gui == nullptr)
+        return font;
+    const GdiManager& gdi = gui->getGdiManager();
+    return (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
+}
+
 void Button::paint()
 {
     const HWND hwnd = getWindow();
@@ -114,10 +124,7 @@ void Button::paint()
     const GdiManager& gdi = gui->getGdiManager();
     RECT client = {};
     GetClientRect(hwnd, &client);
-    const bool small = client.bottom < 16 || client.right <= 10;
-    HFONT paintFont = font;
-    if (small)
-        paintFont = (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
+    const HFONT paintFont = fontForSize(client);
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;
 
     const WindowsLib::Brush* fill = &gdi.getUnselectedButtonBrush();
@@ -151,6 +158,16 @@ void Button::paint()
 
 LRESULT Button::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WidgetMessages::UD_GETTEXTBOX)
+    {
+        if (wParam != 0)
+            return 0;
+        auto& box = *reinterpret_cast<WidgetMessages::TextBox*>(lParam);
+        GetClientRect(hwnd, &box.rect);
+        box.font = fontForSize(box.rect);
+        box.text = text;
+        return 1;
+    }
     switch (message)
     {
     case WM_PAINT:

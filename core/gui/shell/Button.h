@@ -56,6 +56,8 @@ class Button : public WindowsLib::WindowBase
     void createWindowAt(HWND parent, HINSTANCE instance, bool visible);
     void buttonUp(LPARAM lParam);
     void paint();
+    // The font the text is drawn in: the small fonts in a small button, else the button's own.
+    HFONT fontForSize(const RECT& client) const;
 
     std::string text;
     bool toggle;

@@ -292,6 +292,16 @@ void CcCtl::setAllUnused()
 
 LRESULT CcCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WidgetMessages::UD_GETTEXTBOX)
+    {
+        if (wParam >= cells.size())
+            return 0;
+        auto& box = *reinterpret_cast<WidgetMessages::TextBox*>(lParam);
+        box.rect = cells[wParam].rect;
+        box.font = gui->getGdiManager().getFont1().getHandle();
+        box.text = cells[wParam].label;
+        return 1;
+    }
     switch (message)
     {
     case WM_PAINT:

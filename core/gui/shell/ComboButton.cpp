@@ -71,6 +71,16 @@ void ComboButton::paint()
 
 LRESULT ComboButton::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WidgetMessages::UD_GETTEXTBOX)
+    {
+        if (wParam != 0 || gui == nullptr || index < 0 || static_cast<size_t>(index) >= labels.size())
+            return 0;
+        auto& box = *reinterpret_cast<WidgetMessages::TextBox*>(lParam);
+        GetClientRect(hwnd, &box.rect);
+        box.font = gui->getGdiManager().getFont3().getHandle();
+        box.text = labels[static_cast<size_t>(index)];
+        return 1;
+    }
     switch (message)
     {
     case WM_PAINT:

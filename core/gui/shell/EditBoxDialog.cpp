@@ -2,6 +2,7 @@
 
 #include "base/CppLib.h"
 #include "base/PelUtils.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WindowText.h"
 #include "resources/CoreResources.h"
 
@@ -38,6 +39,7 @@ INT_PTR EditBoxDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         else
             SetDlgItemTextA(hwnd, 0xFFFF, prompt.c_str());
         SetDlgItemTextA(hwnd, IDC_EDIT_BOX_TEXT, text.c_str());
+        TextFit::fitLabels(hwnd);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0)

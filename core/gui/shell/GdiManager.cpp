@@ -2,16 +2,107 @@
 
 #include "base/GdiPlus.h"
 #include "base/PelUtils.h"
+#include "base/SelectedObject.h"
+#include "base/UniqueHandle.h"
 #include "resources/CoreResources.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
 const int NORMAL = 0;
 const int BOLD = 700;
+// How many pixels larger a substitute for a missing face may be asked.
+const int MAX_SUBSTITUTE_STEPS = 3;
 
+int CALLBACK noteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool isInstalled(const char* face)
+{
+    const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    EnumFontFamiliesExA(dc.get(), &wanted, &noteFace, reinterpret_cast<LPARAM>(&found), 0);
+    return found;
+}
+
+// The height the font's letters measure: the character height for a negative request, the cell height for a
+// positive one.
+int measuredHeight(const WindowsLib::Font& font, bool cellHeight)
+{
+    const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const WindowsLib::SelectedObject selected(dc.get(), font.getHandle());
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc.get(), &metrics);
+    return cellHeight ? metrics.tmHeight : metrics.tmHeight - metrics.tmInternalLeading;
+}
+
+// True when digits drawn black on white come out with grey pixels: a small face smoothed into a smudge.
+bool drawsSmudged(const WindowsLib::Font& font)
+{
+    const char* const sample = "0123456789";
+    const int width = 160;
+    const int height = 48;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const WindowsLib::UniqueGdiObject bitmap(
+        CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!dc || !bitmap || bits == nullptr)
+        return false;
+    {
+        const WindowsLib::SelectedObject canvas(dc.get(), bitmap.get());
+        const WindowsLib::SelectedObject selected(dc.get(), font.getHandle());
+        RECT all = {0, 0, width, height};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc.get(), RGB(0, 0, 0));
+        SetBkMode(dc.get(), TRANSPARENT);
+        TextOutA(dc.get(), 2, 2, sample, static_cast<int>(std::strlen(sample)));
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+    {
+        const DWORD colour = pixels[i] & 0xFFFFFF;
+        if (colour != 0 && colour != 0xFFFFFF)
+            return true;
+    }
+    return false;
+}
+
+// A face that is not installed is drawn in a substitute, whose letters may come out smaller than asked and,
+// at the small sizes, smoothed into smudges. The substitute is then asked a pixel larger at a time until its
+// measured height reaches the requested one, and drawn without smoothing when it smudges.
 std::shared_ptr<WindowsLib::Font> makeFont(const char* face, int height, int weight)
 {
-    return std::make_shared<WindowsLib::Font>(face, height, weight);
+    if (isInstalled(face))
+        return std::make_shared<WindowsLib::Font>(face, height, weight);
+    const int wanted = std::abs(height);
+    const int step = height < 0 ? -1 : 1;
+    int request = height;
+    for (int tries = 0; tries < MAX_SUBSTITUTE_STEPS; ++tries)
+    {
+        if (measuredHeight(WindowsLib::Font(face, request, weight), height > 0) >= wanted)
+            break;
+        request += step;
+    }
+    if (measuredHeight(WindowsLib::Font(face, request, weight), height > 0) < wanted)
+        request = height;
+    const DWORD quality =
+        drawsSmudged(WindowsLib::Font(face, request, weight)) ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
+    return std::make_shared<WindowsLib::Font>(face, request, weight, quality);
 }
 
 Gdiplus::Color opaque(COLORREF colour)

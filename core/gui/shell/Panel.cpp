@@ -2,6 +2,7 @@
 
 #include "base/Cursor.h"
 #include "base/Trace.h"
+#include "gui/shell/TextFit.h"
 
 #include <algorithm>
 
@@ -56,8 +57,10 @@ void Panel::createWnd(HINSTANCE instance, HWND parentWindow)
         ShowWindow(dialog, SW_HIDE);
         const LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
         SetWindowLongPtrA(dialog, GWL_STYLE, border ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER)));
+        // A template's position is its client area's: a bordered template would start a pixel outside the
+        // parent.
         SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
-                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         RECT bounds = {};
         GetWindowRect(dialog, &bounds);
         width = bounds.right - bounds.left;
@@ -66,10 +69,15 @@ void Panel::createWnd(HINSTANCE instance, HWND parentWindow)
     else
     {
         registerClass(instance);
-        width = 0;
-        height = 0;
         createWindow(0, WINDOW_CLASS, "", WS_CHILD | (border ? WS_BORDER : 0), 0, 0, 0, 0, parent, nullptr,
                      instance);
+        // A bordered container is its frame around its children: the frame is part of its size.
+        const SIZE frame = frameSize();
+        width = frame.cx;
+        height = frame.cy;
+        if (frame.cx > 0 || frame.cy > 0)
+            SetWindowPos(getWindow(), nullptr, 0, 0, frame.cx, frame.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     PANEL_ASSERT(IsWindow(getWindow()));
 }
@@ -104,6 +112,12 @@ bool Panel::show(bool visible)
     const bool wasVisible = isShown(window);
     if (window == nullptr || wasVisible == visible)
         return wasVisible;
+    // Labels are fitted to their texts once the panel's own set-up (placeholders, captions) is done.
+    if (visible && templateId != 0 && !labelsFitted)
+    {
+        TextFit::fitLabels(window);
+        labelsFitted = true;
+    }
     const int previousHeight = height;
     updateGaps(visible, false);
     ShowWindow(window, visible ? SW_SHOWNORMAL : SW_HIDE);
@@ -117,6 +131,54 @@ int Panel::widestChild() const
     for (int i = 0; i < m_panelCount; ++i)
         widest = std::max(widest, children[i]->width);
     return widest;
+}
+
+SIZE Panel::frameSize() const
+{
+    if (!border)
+        return SIZE{0, 0};
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(getWindow(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrA(getWindow(), GWL_EXSTYLE)));
+    return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Panel::growToFitChildren(int margin)
+{
+    const HWND window = getWindow();
+    if (window == nullptr)
+        return;
+    RECT client = {};
+    GetClientRect(window, &client);
+    int right = 0;
+    int bottom = 0;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if ((GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        RECT bounds = {};
+        GetWindowRect(child, &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        // A window without height (strips before their first row, a settings window with nothing to show)
+        // holds no rows yet; its width it keeps.
+        if (bounds.right > bounds.left)
+            right = std::max(right, static_cast<int>(bounds.right) + margin);
+        if (bounds.bottom > bounds.top)
+            bottom = std::max(bottom, static_cast<int>(bounds.bottom) + margin);
+    }
+    RECT bounds = {};
+    GetWindowRect(window, &bounds);
+    if (right > client.right)
+    {
+        width = bounds.right - bounds.left + right - client.right;
+        SetWindowPos(window, nullptr, 0, 0, width, bounds.bottom - bounds.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The containers above take the new width the next time their height changes.
+        if (m_parent != nullptr && isShown(window))
+            m_parent->childHeightChanged(indexInParent, 0);
+    }
+    if (bottom > client.bottom)
+        modifyHeight(bounds.bottom - bounds.top + bottom - client.bottom);
 }
 
 void Panel::adjustParent(int index, int dy)
@@ -149,7 +211,7 @@ void Panel::childHeightChanged(int index, int dy)
 
 void Panel::changeSize(int dy)
 {
-    width = widestChild();
+    width = widestChild() + frameSize().cx;
     RECT bounds = {};
     GetWindowRect(getWindow(), &bounds);
     const BOOL rval = SetWindowPos(getWindow(), nullptr, 0, 0, width, bounds.bottom - bounds.top + dy,

@@ -25,6 +25,9 @@ class Panel : public WindowsLib::WindowBase
     bool add(Panel& child);
     // The content's height changed: the panel takes it and passes the difference up.
     void modifyHeight(int newHeight);
+    // Grows the panel until its client area holds every visible child window with margin pixels to spare on
+    // the right and below: a template's dialog units follow its font, pixel-sized children do not.
+    void growToFitChildren(int margin);
     bool hasVisibleChild() const;
 
     int getWidth() const { return width; }
@@ -55,10 +58,13 @@ class Panel : public WindowsLib::WindowBase
     static void registerClass(HINSTANCE instance);
     void updateGaps(bool visible, bool propagate);
     int widestChild() const;
+    // What a border adds to the window around the client area (0 x 0 without one).
+    SIZE frameSize() const;
 
     int templateId;
     int indexInParent = -1;
     int width = 0;
     int height = 0;
     bool border;
+    bool labelsFitted = false;
 };

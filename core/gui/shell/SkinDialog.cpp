@@ -3,6 +3,7 @@
 #include "base/PelUtils.h"
 #include "gui/shell/SkinPanel.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 
 SkinDialog::SkinDialog(int dialogTemplateId)
     : templateId(dialogTemplateId)
@@ -19,6 +20,7 @@ void SkinDialog::create(HWND parent, Skinner& skinner, int x, int y)
     ShowWindow(dialog, SW_SHOW);
     SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
     skinner.skinWindow(dialog);
+    TextFit::fitLabels(dialog);
 }
 
 INT_PTR SkinDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

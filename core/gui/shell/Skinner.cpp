@@ -79,6 +79,24 @@ RECT windowRectAtOrigin(HWND window)
     return RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+// A menu window's edge in black: the whole band around its client area, one pixel at least.
+void frameMenu(HWND menu, HDC dc)
+{
+    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RECT edge = windowRectAtOrigin(menu);
+    RECT client = {};
+    GetClientRect(menu, &client);
+    MapWindowPoints(menu, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT bounds = {};
+    GetWindowRect(menu, &bounds);
+    const int band = std::max(1L, std::max(client.left - bounds.left, client.top - bounds.top));
+    for (int i = 0; i < band; ++i)
+    {
+        frame(dc, edge, black);
+        InflateRect(&edge, -1, -1);
+    }
+}
+
 void repaint(HWND window, bool erase)
 {
     InvalidateRect(window, nullptr, erase ? TRUE : FALSE);
@@ -893,8 +911,10 @@ LRESULT CALLBACK Skinner::menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 {
     if (message == WM_DESTROY)
         return WindowProperties::unsubclassAndPass(MENU_PROC, hwnd, message, wParam, lParam);
-    if (message != WM_NCPAINT && message != WM_PRINT)
+    if (message != WM_NCPAINT && message != WM_PRINT && message != WM_PAINT)
         return WindowProperties::callPrevious(MENU_PROC, hwnd, message, wParam, lParam);
+    // Some systems draw the menu's edge with its items (WM_PAINT), others around them (WM_NCPAINT): the black
+    // frame goes on last either way.
     WindowProperties::callPrevious(MENU_PROC, hwnd, message, wParam, lParam);
     const auto menu = reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0));
     MENUITEMINFOA info = {};
@@ -902,14 +922,13 @@ LRESULT CALLBACK Skinner::menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     info.fMask = MIIM_FTYPE;
     if (menu == nullptr || !GetMenuItemInfoA(menu, 0, TRUE, &info) || (info.fType & MFT_OWNERDRAW) == 0)
         return 0;
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     if (message == WM_PRINT)
     {
-        frame(reinterpret_cast<HDC>(wParam), windowRectAtOrigin(hwnd), black);
+        frameMenu(hwnd, reinterpret_cast<HDC>(wParam));
         return 0;
     }
     const WindowsLib::WindowDc dc = WindowsLib::WindowDc::whole(hwnd);
     if (dc)
-        frame(dc.get(), windowRectAtOrigin(hwnd), black);
+        frameMenu(hwnd, dc.get());
     return 0;
 }

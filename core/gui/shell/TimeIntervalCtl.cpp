@@ -12,11 +12,13 @@
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 const char* const TimeIntervalCtl::WINDOW_CLASS = "TimeIntervalCtl_PelQuenby2008";
@@ -36,6 +38,9 @@ const int BOX_WIDTH = 45;
 const int BOX_HEIGHT = 20;
 const int UNIT_OFFSET = 50;
 const int UNIT_WIDTH = 30;
+// Between a box's frame and its text, on each side.
+const int UNIT_PADDING = 2;
+const int BOX_GAP = 5;
 const int MENU_GUARD_MS = 20;
 const double POINTER_START = 1.9634954084936207;
 const double POINTER_STEP = 0.04328966254946565;
@@ -93,6 +98,7 @@ TimeIntervalCtl::TimeIntervalCtl(Gui::PelGuiIF& pelGui, Skinner& controlSkinner,
     , menu(pelGui.getGdiManager())
     , colours(controlColours)
     , knobRight(atRight)
+    , unitWidth(UNIT_WIDTH)
     , min(minTicks)
     , max(maxTicks)
 {
@@ -122,10 +128,25 @@ void TimeIntervalCtl::registerClass(HINSTANCE instance)
     RegisterClassA(&windowClass);
 }
 
+int TimeIntervalCtl::width() const
+{
+    return knobSize + BOX_GAP + UNIT_OFFSET + unitWidth;
+}
+
 void TimeIntervalCtl::create(HINSTANCE instance, HWND parent, int x, int y, int id)
 {
     registerClass(instance);
-    window = createWindow(0, WINDOW_CLASS, "TimeIntervalCtl", WS_CHILD | WS_VISIBLE, x, y, WIDTH, knobSize,
+    {
+        const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+        const WindowsLib::SelectedObject font(dc.get(), gui->getGdiManager().getSmallFont().getHandle());
+        for (const char* unit : {"NOTE", "PPQ"})
+        {
+            SIZE extent = {};
+            GetTextExtentPoint32A(dc.get(), unit, static_cast<int>(std::strlen(unit)), &extent);
+            unitWidth = std::max(unitWidth, static_cast<int>(extent.cx) + 2 * (1 + UNIT_PADDING));
+        }
+    }
+    window = createWindow(0, WINDOW_CLASS, "TimeIntervalCtl", WS_CHILD | WS_VISIBLE, x, y, width(), knobSize,
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
     if (window != nullptr)
         skinner->skinWindow(window);
@@ -144,20 +165,20 @@ void TimeIntervalCtl::moveBy(int dy)
 
 RECT TimeIntervalCtl::knobRect() const
 {
-    const int x = knobRight ? 85 : 0;
+    const int x = knobRight ? UNIT_OFFSET + unitWidth + BOX_GAP : 0;
     return RECT{x, 0, x + knobSize, knobSize};
 }
 
 RECT TimeIntervalCtl::valueRect() const
 {
-    const int left = knobRight ? 0 : knobSize + 5;
+    const int left = knobRight ? 0 : knobSize + BOX_GAP;
     return RECT{left, 0, left + BOX_WIDTH, BOX_HEIGHT};
 }
 
 RECT TimeIntervalCtl::unitRect() const
 {
-    const int left = (knobRight ? 0 : knobSize + 5) + UNIT_OFFSET;
-    return RECT{left, 0, left + UNIT_WIDTH, BOX_HEIGHT};
+    const int left = (knobRight ? 0 : knobSize + BOX_GAP) + UNIT_OFFSET;
+    return RECT{left, 0, left + unitWidth, BOX_HEIGHT};
 }
 
 void TimeIntervalCtl::repaint()
@@ -271,6 +292,8 @@ LRESULT TimeIntervalCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         wheel(wParam, lParam);
         return 0;
     }
+    if (message == WidgetMessages::UD_GETTEXTBOX)
+        return describeTextBox(wParam, *reinterpret_cast<WidgetMessages::TextBox*>(lParam)) ? 1 : 0;
     switch (message)
     {
     case WM_PAINT:
@@ -563,4 +586,17 @@ void TimeIntervalCtl::paint(HWND hwnd)
         DrawTextA(dc, text.c_str(), -1, &unitBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     BitBlt(paintDc.get(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+}
+
+bool TimeIntervalCtl::describeTextBox(WPARAM index, WidgetMessages::TextBox& box) const
+{
+    const GdiManager& gdi = gui->getGdiManager();
+    if (index > 1)
+        return false;
+    const RECT frame = index == 0 ? valueRect() : unitRect();
+    box.rect = RECT{frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
+    box.font = (index == 0 ? gdi.getFont4() : gdi.getSmallFont()).getHandle();
+    // While the in-place edit stands over the value box, the box's own text is not shown.
+    box.text = index == 0 ? (editor != nullptr ? std::string() : valueText()) : unitText();
+    return true;
 }

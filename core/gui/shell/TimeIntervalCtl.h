@@ -3,6 +3,7 @@
 #include "base/TimeIntervalType.h"
 #include "base/WindowBase.h"
 #include "gui/shell/PopupMenu.h"
+#include "gui/shell/WidgetMessages.h"
 
 namespace Gui
 {
@@ -68,6 +69,8 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     // The value box's text for the current state.
     std::string valueText() const;
     std::string unitText() const;
+    // The window's width: knob, value box and unit box.
+    int width() const;
 
     int getValue() const { return value; }
     const TimeIntervalType& getType() const { return type; }
@@ -93,6 +96,8 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     void chooseFromMenu();
     void endEdit(HWND edit);
     void paint(HWND hwnd);
+    // The value box (index 0) and the unit box (1) for a layout check; false past them.
+    bool describeTextBox(WPARAM index, WidgetMessages::TextBox& box) const;
     int noteIndexStep(int index) const;
 
     Gui::PelGuiIF* gui;
@@ -105,6 +110,8 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     Colours colours;
     bool knobRight;
     int knobSize = KNOB_SIZE;
+    // The unit box is at least as wide as its longest text in the small font.
+    int unitWidth;
     TimeIntervalType type;
     int value = 480;
     int min;

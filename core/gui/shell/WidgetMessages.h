@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+#include <string>
+
 // The registered window messages with which the widgets of the GUI report to their parents. Registered when
 // the library is loaded; each number stays valid for the life of the process.
 class WidgetMessages
@@ -30,4 +32,16 @@ class WidgetMessages
     static const UINT UD_MKRNOTEOFF;
     static const UINT UD_BRASK_GLOBAL_KEY_CHANGED;
     static const UINT ZCTRANSPOSE;
+
+    // A text that a widget draws itself: the box it is drawn in (client coordinates), in that font.
+    struct TextBox
+    {
+        RECT rect = {};
+        HFONT font = nullptr;
+        std::string text;
+    };
+    // Sent to a widget to learn the texts it draws: wParam the box's index, lParam a TextBox to fill;
+    // non-zero when the widget has a box of that index. Lets a layout check measure what no window text
+    // shows.
+    static const UINT UD_GETTEXTBOX;
 };

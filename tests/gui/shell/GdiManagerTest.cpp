@@ -100,4 +100,75 @@ TEST(GdiManagerTest, AKnobIsADiscOnItsBackgroundOneLargerThanItsSize)
     EXPECT_EQ(bitmapPixel(knob, 10, 10), GdiManager::LIGHT_LIGHT_GREEN);
 }
 }  // namespace
+
+namespace GdiManagerFontTest
+{
+// Digits drawn black on white: the letters' height in rows, and whether any pixel came out grey.
+struct Drawn
+{
+    int inkRows = 0;
+    bool grey = false;
+};
+
+Drawn drawDigits(HFONT font)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 120;
+    info.bmiHeader.biHeight = -30;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ previousFont = SelectObject(dc, font);
+    RECT all = {0, 0, 120, 30};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 2, 2, "0123456789", 10);
+    GdiFlush();
+    Drawn drawn;
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < 30; ++y)
+    {
+        bool ink = false;
+        for (int x = 0; x < 120; ++x)
+        {
+            const DWORD colour = pixels[y * 120 + x] & 0xFFFFFF;
+            ink = ink || colour != 0xFFFFFF;
+            drawn.grey = drawn.grey || (colour != 0 && colour != 0xFFFFFF);
+        }
+        drawn.inkRows += ink ? 1 : 0;
+    }
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return drawn;
+}
+
+// The captions of the keyboard's F keys, the controller grid and the small buttons: at least 5 pixels of
+// digit, each pixel black or white, whether their face is installed or a substitute stands in for it.
+TEST(GdiManagerTest, TheSmallCaptionFontsDrawWholeCrispDigits)
+{
+    const auto gdi = GdiManager::createDefault();
+    struct Case
+    {
+        const char* name;
+        const WindowsLib::Font& font;
+    };
+    const Case cases[] = {{"font 1", gdi->getFont1()},
+                          {"font 2", gdi->getFont2()},
+                          {"font 3", gdi->getFont3()},
+                          {"font 5", gdi->getFont5()}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Drawn drawn = drawDigits(c.font.getHandle());
+        EXPECT_GE(drawn.inkRows, 5);
+        EXPECT_FALSE(drawn.grey);
+    }
+}
+}  // namespace GdiManagerFontTest
 }  // namespace GdiManagerTest

@@ -1,3 +1,4 @@
+#include "FitCheck.h"
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "base/PelUtils.h"
@@ -210,6 +211,67 @@ TEST_F(PanelTest, HidingASkinPanelHandsTheFocusBackAndKeysClimbTheTree)
     PostMessageA(a->getWindow(), GuiMessages::MSG_DISPLAY_HELP, 0, 1234);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(GuiMessages::MSG_DISPLAY_HELP) == 1; }));
     EXPECT_EQ(host->last(GuiMessages::MSG_DISPLAY_HELP)->lParam, 1234);
+}
+
+// Every window of the tree inside its parent's client area: the fit check's faults, one a line.
+std::string faultsIn(HWND window)
+{
+    std::string lines;
+    for (const std::string& fault : GuiTest::checkFit(window).faults)
+        lines += fault + "\n";
+    return lines;
+}
+
+TEST_F(PanelTest, BorderedPanelsInABorderedContainerLieInsideItsFrame)
+{
+    SkinPanel top(gui, false, 0, false);
+    top.createWnd(instance, root);
+    SkinPanel container(gui, false, 0, true);
+    ASSERT_TRUE(top.add(container));
+    SkinPanel first(gui, false, IDD_TEST_PANEL_B, true);
+    SkinPanel second(gui, false, IDD_TEST_PANEL_A, false);
+    ASSERT_TRUE(container.add(first));
+    ASSERT_TRUE(container.add(second));
+    top.show(true);
+    container.show(true);
+    first.show(true);
+    second.show(true);
+    EXPECT_EQ(faultsIn(top.getWindow()), "");
+    RECT client = {};
+    GetClientRect(container.getWindow(), &client);
+    EXPECT_EQ(client.right, first.getWidth());
+    EXPECT_EQ(client.bottom, first.getHeight() + second.getHeight());
+    second.show(false);
+    EXPECT_EQ(faultsIn(top.getWindow()), "");
+}
+
+TEST_F(PanelTest, APanelGrowsToHoldAChildLargerThanItsTemplate)
+{
+    SkinPanel top(gui, false, 0, false);
+    top.createWnd(instance, root);
+    SkinPanel below(gui, false, IDD_TEST_PANEL_A, false);
+    SkinPanel panel(gui, false, IDD_TEST_PANEL_B, true);
+    ASSERT_TRUE(top.add(panel));
+    ASSERT_TRUE(top.add(below));
+    RECT client = {};
+    GetClientRect(panel.getWindow(), &client);
+    // A pixel-sized widget that reaches past the template on the right and below, as under a smaller font.
+    CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 6, 30, client.right + 10, client.bottom,
+                    panel.getWindow(), nullptr, instance, nullptr);
+    panel.growToFitChildren(4);
+    top.show(true);
+    panel.show(true);
+    below.show(true);
+    EXPECT_EQ(faultsIn(top.getWindow()), "");
+    RECT grown = {};
+    GetClientRect(panel.getWindow(), &grown);
+    EXPECT_EQ(grown.right, client.right + 10 + 6 + 4);
+    EXPECT_EQ(grown.bottom, 30 + client.bottom + 4);
+    EXPECT_EQ(yOf(below), windowHeight(panel) + Panel::GAP);
+    // Only growing: a panel already large enough keeps its size.
+    panel.growToFitChildren(0);
+    GetClientRect(panel.getWindow(), &client);
+    EXPECT_EQ(client.bottom, grown.bottom);
 }
 
 TEST_F(PanelTest, ABorderedPanelIsFramedInThePanelBorderColour)

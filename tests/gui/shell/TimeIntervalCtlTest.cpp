@@ -1,9 +1,11 @@
 // The time-interval control in a real window: its note menu, knob positions and intervals in both units,
 // the wheel over knob and value box, typing into the value box, the unit box and knob drags.
 
+#include "gui/shell/TimeIntervalCtl.h"
+
+#include "FitCheck.h"
 #include "GuiTestSupport.h"
 #include "gui/shell/GuiMessages.h"
-#include "gui/shell/TimeIntervalCtl.h"
 
 #include <vector>
 
@@ -87,8 +89,11 @@ TEST_F(TimeIntervalCtlTest, TheNoteMenuRunsFromTheLongestToTheShortestLengthInRa
     EXPECT_EQ("1/32 Triplet", items.back()->text);
     RECT client = {};
     GetClientRect(control->getWindow(), &client);
-    EXPECT_EQ(106, client.right);
+    // The unit box is 30 pixels wide, or wider where "NOTE" needs more in the small font.
+    EXPECT_GE(client.right, 106);
     EXPECT_EQ(21, client.bottom);
+    const GuiTest::FitReport fit = GuiTest::checkFit(control->getWindow());
+    EXPECT_TRUE(fit.faults.empty()) << (fit.faults.empty() ? "" : fit.faults.front());
 }
 
 TEST_F(TimeIntervalCtlTest, PositionsAndIntervalsMatchInBothUnits)

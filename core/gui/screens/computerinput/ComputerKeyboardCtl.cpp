@@ -230,8 +230,9 @@ void ComputerKeyboardCtl::registerClass(HINSTANCE instance)
 HWND ComputerKeyboardCtl::create(HINSTANCE instance, HWND parent)
 {
     registerClass(instance);
-    return createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 4, 5, WIDTH, HEIGHT, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
+    // The screen's P and F buttons stand in the keyboard's free corner: the keyboard never paints over them.
+    return createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 4, 5, WIDTH, HEIGHT,
+                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
 }
 
 Key ComputerKeyboardCtl::withCurrentModifiers(int code) const

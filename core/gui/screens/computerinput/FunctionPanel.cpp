@@ -110,6 +110,8 @@ void FunctionPanel::fitToSettingsWindow()
     if (settingsHeight > 0)
         settingsHeight += getSettingsSpacing();
     modifyHeight(dialogHeight + settingsHeight);
+    // A settings window as wide as the bordered template around it would reach past its frame.
+    growToFitChildren(0);
 }
 
 void FunctionPanel::updateMidiOutputList()

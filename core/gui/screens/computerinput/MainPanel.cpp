@@ -15,6 +15,8 @@ namespace ComputerInput
 namespace
 {
 const int PRESETS_PER_COLUMN = 30;
+// Pixels to spare right of and below the keyboard.
+const int KEYBOARD_MARGIN = 4;
 
 bool isAssigned(const Backend::ComputerInput::KeyConfiguration& configuration)
 {
@@ -77,6 +79,7 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     refreshAssignedMarks();
     upModButton.setCheckedState(screen.getUseKeyUpMod());
     updateModifierButtons();
+    growToFitChildren(KEYBOARD_MARGIN);
 }
 
 bool MainPanel::isMultipleSelected(int kind)

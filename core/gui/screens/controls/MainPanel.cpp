@@ -82,6 +82,8 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     SetPropA(presetsButton.getWindow(), "COLOR", const_cast<WindowsLib::Brush*>(&unselected));
     createdHeight = getHeight();
     grid.create(instance, window, createdHeight);
+    // The grid is pixels wide, the template dialog units: the panel widens to hold it.
+    growToFitChildren(0);
     rebuildGrid();
     updateHeight();
 }

@@ -10,6 +10,7 @@
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
@@ -188,6 +189,11 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     if (dialog == nullptr)
         return;
     SetWindowTextA(dialog, "Gui::Controls::SettingsPanel");
+    TextFit::fitFields(dialog, {{IDC_CONTROL_CHANNEL, "-default-"},
+                                {IDC_CONTROL_MIN, "16383"},
+                                {IDC_CONTROL_MAX, "16383"},
+                                {IDC_CONTROL_TYPE, "H Fader"},
+                                {IDC_CONTROL_TYPE, "V Fader"}});
     previousButton.createFromPlaceholder(GetDlgItem(dialog, IDC_CONTROL_PREVIOUS_FUNCTION));
     nextButton.createFromPlaceholder(GetDlgItem(dialog, IDC_CONTROL_NEXT_FUNCTION));
     autoSendButton.createFromPlaceholder(GetDlgItem(dialog, IDC_CONTROL_AUTO_SEND));

@@ -299,7 +299,8 @@ void DisplayPanel::handleSize(int clientHeight)
         return;
     RECT bounds = {};
     GetWindowRect(view, &bounds);
-    SetWindowPos(view, nullptr, 0, 0, bounds.right - bounds.left, clientHeight + 6,
+    // The view fills the client area: taller, its frame's bottom edge would be cut off.
+    SetWindowPos(view, nullptr, 0, 0, bounds.right - bounds.left, clientHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     scrollToCaret(view);
 }

@@ -6,6 +6,7 @@
 #include "gui/screens/functionsettings/FunctionSettingsListener.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowText.h"
 
@@ -33,8 +34,14 @@ template <class Settings> class BatchSettingsDialog : public FunctionSettingsDia
     void clearBatch() override { batch.clear(); }
     void show(bool visible) override
     {
-        if (getWindow() != nullptr)
-            ShowWindow(getWindow(), visible ? SW_SHOW : SW_HIDE);
+        if (getWindow() == nullptr)
+            return;
+        if (visible && !labelsFitted)
+        {
+            TextFit::fitLabels(getWindow());
+            labelsFitted = true;
+        }
+        ShowWindow(getWindow(), visible ? SW_SHOW : SW_HIDE);
     }
     int getHeight() const override
     {
@@ -125,6 +132,7 @@ template <class Settings> class BatchSettingsDialog : public FunctionSettingsDia
 
   private:
     Behaviour behaviour;
+    bool labelsFitted = false;
 };
 
 }  // namespace FunctionSettingsWindow

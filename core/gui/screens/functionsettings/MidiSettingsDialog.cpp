@@ -1,11 +1,12 @@
 #include "gui/screens/functionsettings/MidiSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "backend/engine/MidiOutputPort.h"
 #include "base/MidiNames.h"
 #include "base/Note.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WindowProperties.h"
+#include "resources/FunctionSettingsResources.h"
 
 #include <algorithm>
 #include <string>
@@ -105,6 +106,7 @@ void MidiSettingsDialog::create(HINSTANCE instance, HWND parent)
     if (!createFromTemplate<WINDOW_PROPERTY>(instance, parent, IDD_MIDI_SETTINGS))
         return;
     const HWND dialog = getWindow();
+    TextFit::fitFields(dialog, {{IDC_FS_CHAN, "Default"}});
     channelList.attach(GetDlgItem(dialog, IDC_FS_CHAN), 9);
     outputList.attach(GetDlgItem(dialog, IDC_FS_OUT), 30);
     Skinner::showZeroAsBlank(dialog, IDC_FS_ZONE, true);

@@ -8,6 +8,7 @@
 #include "gui/screens/controls/SettingsPanel.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
@@ -159,6 +160,8 @@ void AxisSettingsDialog::create(HWND parent, Skinner& skinner, int x, int y)
     if (dialog == nullptr)
         return;
     SetWindowTextA(dialog, "Gui::Joystick::AxisSettingsDialog");
+    TextFit::fitFields(dialog,
+                       {{IDC_JOY_CHANNEL, "-default-"}, {IDC_JOY_MIN, "16383"}, {IDC_JOY_MAX, "16383"}});
     eventList.attach(GetDlgItem(dialog, IDC_JOY_EVENT), EVENTS_PER_COLUMN);
     channelList.attach(GetDlgItem(dialog, IDC_JOY_CHANNEL), CHANNELS_PER_COLUMN);
     outList.attach(GetDlgItem(dialog, IDC_JOY_OUT), OUTPUTS_PER_COLUMN);

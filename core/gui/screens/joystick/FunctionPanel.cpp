@@ -166,6 +166,8 @@ void FunctionPanel::adaptHeight()
     if (extra > 0)
         extra += which ? DOWN_EXTRA_HEIGHT : UP_EXTRA_HEIGHT;
     modifyHeight(baseRect.bottom - baseRect.top + extra);
+    // A settings window as wide as the bordered template around it would reach past its frame.
+    growToFitChildren(0);
     screen->getSettingsPanel().getButtonWindow().fitToPanels();
 }
 

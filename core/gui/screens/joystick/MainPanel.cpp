@@ -74,16 +74,7 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     GetWindowRect(GetDlgItem(dialog, IDC_JOY_MARKER), &marker);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&marker), 2);
     picture.create(dialog, marker.left, marker.top);
-    // Dialog units follow the font: where the template comes out shorter than the picture, the panel grows.
-    RECT client = {};
-    GetClientRect(dialog, &client);
-    const int needed = marker.top + JoystickCtl::HEIGHT + PICTURE_MARGIN;
-    if (client.bottom < needed)
-    {
-        RECT bounds = {};
-        GetWindowRect(dialog, &bounds);
-        modifyHeight(bounds.bottom - bounds.top + needed - client.bottom);
-    }
+    growToFitChildren(PICTURE_MARGIN);
     joystickList.attach(GetDlgItem(dialog, IDC_JOY_LIST), JOYSTICKS_PER_COLUMN);
     joystickList.setSelectedInt(0);
     setHelp(GetDlgItem(dialog, IDC_JOY_LIST), IDS_JOY_LIST_HELP);

@@ -179,6 +179,8 @@ void SettingsPanel::adaptHeight()
         total = std::max(total + part.bottom - part.top, part.bottom + frame);
     }
     modifyHeight(total);
+    // A settings window as wide as the bordered template around it would reach past its frame.
+    growToFitChildren(0);
 }
 
 bool SettingsPanel::canShowNextEntry() const

@@ -94,6 +94,8 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
             ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
     }
     strips.create(instance, dialog);
+    // The strips are pixels wide, the template dialog units: the panel widens to hold them.
+    growToFitChildren(0);
     Skinner::setMinMax(dialog, IDC_LAYER_TEMPO, MIN_TEMPO, MAX_TEMPO);
     tempoSourceList.setSelectedInt(-1);
     setHelp(dialog, IDC_LAYER_ADD, 188);

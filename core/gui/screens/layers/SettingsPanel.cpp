@@ -11,6 +11,7 @@
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
@@ -154,6 +155,11 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     if (dialog == nullptr)
         return;
     SetWindowTextA(dialog, "Gui::Layers::SettingsPanel");
+    TextFit::fitFields(dialog, {{IDC_LAYER_NUMBER, "-----"},
+                                {IDC_LAYER_MIN_VELOCITY, "127"},
+                                {IDC_LAYER_MAX_VELOCITY, "127"},
+                                {IDC_LAYER_TRANSPOSE, "-127"},
+                                {IDC_LAYER_KEY, "Off"}});
     WindowProperties::setFlag(GetDlgItem(dialog, IDC_LAYER_NUMBER), "TEXT", true);
     monoButton.createFromPlaceholder(GetDlgItem(dialog, IDC_LAYER_MONO));
     noteStackButton.createFromPlaceholder(GetDlgItem(dialog, IDC_LAYER_NOTE_STACK));
@@ -380,6 +386,9 @@ void SettingsPanel::showEditor(bool show)
 {
     if (baseRect.bottom > baseRect.top)
         modifyHeight(baseHeight() + (show ? EDITOR_HEIGHT : 0));
+    // Below the panel's edge while closed: hidden, so nothing lies outside the panel.
+    if (const HWND editor = GetDlgItem(getWindow(), IDC_LAYER_SEQUENCE_EDITOR))
+        ShowWindow(editor, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void SettingsPanel::markMixedValues()

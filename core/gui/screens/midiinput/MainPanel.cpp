@@ -11,6 +11,7 @@
 #include "midiinput/manager/MidiInputMessageManager.h"
 #include "resources/MidiInputResources.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Gui
@@ -23,6 +24,8 @@ namespace
 {
 const int INPUTS_PER_COLUMN = 30;
 const int CHANNELS_PER_COLUMN = 9;
+// Pixels between the grid and the keyboard, and below the keyboard.
+const int KEYBOARD_GAP = 3;
 // A note number no key has: every key is "another" one.
 const unsigned char NO_KEY = 255;
 // The keyboard's note number that inverts every key.
@@ -137,7 +140,18 @@ void MainPanel::placeWidgets(HINSTANCE instance)
     const POINT gridCorner = topLeftOf(dialog, IDC_MI_GRID_MARKER);
     grid.create(instance, dialog, gridCorner.x, gridCorner.y, IDC_MI_GRID);
     const POINT keyboardCorner = topLeftOf(dialog, IDC_MI_KEYBOARD_MARKER);
-    keyboard.create(instance, dialog, keyboardCorner.x, keyboardCorner.y + 1, IDC_MI_KEYBOARD);
+    // Dialog units follow the font, the grid's pixels do not: the keyboard goes below the grid's last row,
+    // and the E indicator beside it goes down with it.
+    const int below = gridCorner.y + CcCtl::HEIGHT + KEYBOARD_GAP;
+    const int keyboardY = std::max(static_cast<int>(keyboardCorner.y) + 1, below);
+    keyboard.create(instance, dialog, keyboardCorner.x, keyboardY, IDC_MI_KEYBOARD);
+    const HWND enabled = enabledButton.getWindow();
+    RECT bounds = {};
+    GetWindowRect(enabled, &bounds);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&bounds), 2);
+    SetWindowPos(enabled, nullptr, bounds.left, bounds.top + keyboardY - (keyboardCorner.y + 1), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    growToFitChildren(KEYBOARD_GAP);
 }
 
 void MainPanel::updateMidiInputList()

@@ -213,6 +213,8 @@ void SettingsPanel::adjustHeight()
     GetClientRect(getWindow(), &client);
     const int frame = (outer.bottom - outer.top) - client.bottom;
     modifyHeight(shown > 0 ? std::max(templateHeight, WINDOWS_Y + shown + frame) : templateHeight);
+    // A settings window as wide as the bordered template around it would reach past its frame.
+    growToFitChildren(0);
 }
 
 void SettingsPanel::buttonChanged(int id, bool)

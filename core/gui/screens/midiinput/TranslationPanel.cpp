@@ -293,6 +293,8 @@ INT_PTR TranslationPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         GetWindowRect(settingsWindow.getWindow(), &rect);
         const int editorHeight = rect.bottom - rect.top;
         modifyHeight(templateHeight + editorHeight + (editorHeight > 0 ? SETTINGS_GAP : 0));
+        // A settings window as wide as the bordered template around it would reach past its frame.
+        growToFitChildren(0);
         return 0;
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);

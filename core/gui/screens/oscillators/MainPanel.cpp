@@ -75,6 +75,8 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     plusButton.createFromPlaceholder(GetDlgItem(dialog, IDC_OSC_ADD));
     minusButton.createFromPlaceholder(GetDlgItem(dialog, IDC_OSC_DELETE));
     strips.create(instance, dialog);
+    // The strips are pixels wide, the template dialog units: the panel widens to hold them.
+    growToFitChildren(0);
     setHelp(dialog, IDC_OSC_P, 146);
     setHelp(dialog, IDC_OSC_F, 145);
     setHelp(dialog, IDC_OSC_ADD, IDS_OSC_ADD_HELP);

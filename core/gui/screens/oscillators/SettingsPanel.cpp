@@ -9,6 +9,7 @@
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/Skinner.h"
+#include "gui/shell/TextFit.h"
 #include "gui/shell/WidgetMessages.h"
 #include "gui/shell/WindowProperties.h"
 #include "gui/shell/WindowText.h"
@@ -93,6 +94,8 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     if (dialog == nullptr)
         return;
     SetWindowTextA(dialog, "Gui::Oscillators::SettingsPanel");
+    TextFit::fitFields(dialog,
+                       {{IDC_OSC_CHANNEL, "-default-"}, {IDC_OSC_MIN, "16383"}, {IDC_OSC_MAX, "16383"}});
     typeList.attach(GetDlgItem(dialog, IDC_OSC_TYPE), 8);
     channelList.attach(GetDlgItem(dialog, IDC_OSC_CHANNEL), 9);
     detailList.attach(GetDlgItem(dialog, IDC_OSC_DETAIL), 15);

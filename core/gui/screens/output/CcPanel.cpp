@@ -51,14 +51,7 @@ void CcPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     SetWindowTextA(getWindow(), "CcPanel");
     ccCtl.create(instance, getWindow(), GRID_X, GRID_Y, IDC_CC_GRID);
     WindowProperties::setInt(ccCtl.getWindow(), "HELP", IDS_CC_GRID_HELP);
-    // Where the template's dialog units come out smaller than the grid, the last row must not be cut off.
-    RECT bounds = {};
-    RECT client = {};
-    GetWindowRect(getWindow(), &bounds);
-    GetClientRect(getWindow(), &client);
-    const int needed = GRID_Y + CcCtl::HEIGHT + GRID_Y + (bounds.bottom - bounds.top) - client.bottom;
-    if (bounds.bottom - bounds.top < needed)
-        modifyHeight(needed);
+    growToFitChildren(GRID_Y);
 }
 
 bool CcPanel::isShowing() const

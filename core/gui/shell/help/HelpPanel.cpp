@@ -79,6 +79,8 @@ void HelpPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     WindowProperties::setInt(manualButton.getWindow(), "HELP", IDS_HELP_MANUAL);
     WindowProperties::setInt(aboutButton.getWindow(), "HELP", IDS_HELP_ABOUT);
     WindowProperties::setInt(textView, "HELP", IDS_HELP_TEXT_VIEW);
+    // The text box ends at the template's edge, which dialog units may round a pixel short of it.
+    growToFitChildren(0);
 }
 
 LRESULT CALLBACK HelpPanel::textViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -78,10 +78,11 @@ void ProgramNameComboBox::startRenaming(HWND field)
         return;
     // The Control key would otherwise stay lit on the computer-keyboard screen.
     gui->clearComputerKeyboardHilight();
-    RECT bounds = {};
-    GetWindowRect(field, &bounds);
-    editor.create(gui->getCurrentProgram().name, bounds.right - bounds.left - 2, bounds.bottom - bounds.top,
-                  field, Backend::PelUtils::getDllInstance());
+    // The editor stands inside the field's frame, two pixels in.
+    RECT client = {};
+    GetClientRect(field, &client);
+    editor.create(gui->getCurrentProgram().name, client.right - 2, client.bottom, field,
+                  Backend::PelUtils::getDllInstance());
     if (editor.getWindow() == nullptr)
         return;
     SendMessageA(editor.getWindow(), WM_SETFONT, SendMessageA(field, WM_GETFONT, 0, 0), FALSE);

@@ -423,6 +423,8 @@ void ControlCtl::handleRightButtonDown(LPARAM lParam)
 
 LRESULT ControlCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WidgetMessages::UD_GETTEXTBOX)
+        return describeName(wParam, *reinterpret_cast<WidgetMessages::TextBox*>(lParam)) ? 1 : 0;
     switch (message)
     {
     case WM_DESTROY:
@@ -474,6 +476,20 @@ LRESULT ControlCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+bool ControlCtl::describeName(WPARAM index, WidgetMessages::TextBox& box) const
+{
+    if (index >= widgets.size())
+        return false;
+    const auto& entry = *std::next(widgets.begin(), static_cast<std::ptrdiff_t>(index));
+    const RECT name = entry.second->nameRect();
+    const int x = entry.first.x * CELL;
+    const int y = entry.first.y * CELL;
+    box.rect = RECT{x + name.left, y + name.top, x + name.right, y + name.bottom};
+    box.font = getGui().getGdiManager().getFont3().getHandle();
+    box.text = entry.second->getName();
+    return true;
 }
 }  // namespace ControlCtl
 }  // namespace Controls

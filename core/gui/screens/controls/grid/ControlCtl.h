@@ -2,6 +2,7 @@
 
 #include "base/Cell.h"
 #include "base/WindowBase.h"
+#include "gui/shell/WidgetMessages.h"
 #include "gui/shell/component/ComponentCtl.h"
 
 #include <array>
@@ -102,6 +103,8 @@ class ControlCtl final : public Component::ComponentCtl<Cell>, public WindowsLib
     Cell cellAt(int x, int y) const;
 
   private:
+    // A widget's name as drawn, by the widget's place in the map, for a layout check; false past the last.
+    bool describeName(WPARAM index, WidgetMessages::TextBox& box) const;
     struct Flags
     {
         bool occupied = false;

@@ -21,6 +21,8 @@ class FaderWidget : public Widget
     void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
     void setValue(int newValue) override;
     HWND getWindow() const override { return window; }
+    // Above the trackbar, which starts 10 pixels down: lower, the trackbar would cover the name's descenders.
+    RECT nameRect() const override { return RECT{1, 0, 34, 10}; }
 
   protected:
     // The property that holds the widget, and the one that holds the trackbar's own procedure.

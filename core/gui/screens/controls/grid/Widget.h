@@ -54,9 +54,10 @@ class Widget
     int getMin() const { return min; }
     int getMax() const { return max; }
 
-  protected:
     // The rectangle of the name, relative to the origin.
     virtual RECT nameRect() const { return RECT{1, 2, 34, 12}; }
+
+  protected:
     // The change goes to the grid's listener.
     void report(int newValue);
     bool isInverted() const { return max < min; }
