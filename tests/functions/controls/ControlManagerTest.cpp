@@ -1,18 +1,22 @@
 #include "functions/controls/ControlManager.h"
 
 #include "ControlTestSupport.h"
+#include "base/MessageManager.h"
 #include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectControlType.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
+#include "support/WaitUntil.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace ControlTest;
@@ -373,6 +377,65 @@ TEST(ControlMessageManagerTest, APlayedMessageAndItsCellTravelInTheParameters)
         EXPECT_EQ(c.message.getD2(), back.getD2());
         EXPECT_TRUE(back.isPitchBend());
     }
+}
+
+namespace
+{
+// Holds the backend thread in its first message until released, so that posts pile up behind it.
+class BlockingManager final : public MessageManager
+{
+  public:
+    static const UINT MSG_BLOCK = WM_APP + 5000;
+
+    explicit BlockingManager(MessageManagerMaster& owner)
+        : MessageManager(owner)
+        , release(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    {
+    }
+    ~BlockingManager() { CloseHandle(release); }
+    BlockingManager(const BlockingManager&) = delete;
+    BlockingManager& operator=(const BlockingManager&) = delete;
+
+    bool wantMessage(UINT message) override { return message == MSG_BLOCK; }
+    void handleMessage(const MSG&) override { WaitForSingleObject(release, INFINITE); }
+
+    HANDLE release;
+};
+}  // namespace
+
+TEST_F(ControlManagerTest, ReportsFromTheClockThreadNeverWaitForTheBackendQueue)
+{
+    const PelMidiMessage played(MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 99, 0), 0, 0, -1, Cell());
+    MessageManagerMaster& backend = core.getMessageManagerMaster();
+    // On a thread of its own, so that a post that waits cannot hang the test.
+    const auto reportReturns = [&] {
+        std::atomic<bool> done{false};
+        std::thread clock([&] {
+            manager.getMessageManager().postUpdateFromMidi(played);
+            done = true;
+        });
+        const bool returned = TestSupport::waitUntil([&] { return done.load(); }, 2000);
+        if (!returned)
+            backend.stop();  // releases a post waiting for a thread that never started
+        clock.join();
+        return returned;
+    };
+
+    // The backend thread has not started (or has stopped and not yet been replaced).
+    EXPECT_TRUE(reportReturns());
+    EXPECT_EQ(1u, backend.getDroppedCount());
+
+    // The queue is full: the thread is busy and its limit of waiting posts is reached.
+    BlockingManager blocker(backend);
+    backend.addMessageManager(&blocker);
+    backend.start();
+    ASSERT_TRUE(backend.postMessage(BlockingManager::MSG_BLOCK, 0, 0));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        ASSERT_TRUE(backend.postMessage(ControlMessageManager::MSG_FIRST, 0, 0));
+    EXPECT_TRUE(reportReturns());
+    EXPECT_EQ(2u, backend.getDroppedCount());
+    SetEvent(blocker.release);
+    backend.stop();
 }
 
 TEST_F(ControlManagerTest, ASaveCreatesAMissingFolderAndAFailedOneLeavesTheOldFileWhole)
