@@ -1,3 +1,5 @@
+#include "functions/joystick/JoystickManager.h"
+
 #include "backend/engine/MidiOutputPort.h"
 #include "base/ScratchFolder.h"
 #include "base/XmlDocument.h"
@@ -5,9 +7,10 @@
 #include "core/PelFilesFixture.h"
 #include "fakes/FakeJoystickReader.h"
 #include "functions/joystick/JoystickGuiPosts.h"
-#include "functions/joystick/JoystickManager.h"
 #include "functions/joystick/JoystickMessageManager.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -234,6 +237,33 @@ TEST_F(JoystickOnCoreTest, AxisValuesAreMappedByRangeOffsetAndScale)
         EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(0 | 0 << 8 | c.sent << 16));
         EXPECT_EQ(posts[0].lParam, static_cast<LPARAM>(c.function.max << 16 | c.function.min));
     }
+}
+
+TEST_F(JoystickOnCoreTest, AxisMessagesPlayAtOnceAfterTheClockPositionWrapped)
+{
+    postList(JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
+             std::vector<AxisConfiguration>{axisOf(0, 0, {controller7()})});
+    barrier();
+    // The host's clock counts its position in 32 bits: at tempo 250 it passes 2^31 after about 12 days.
+    const auto clock = [](int64_t position) { return static_cast<int32_t>(static_cast<uint32_t>(position)); };
+    int64_t position = int64_t{INT32_MAX} - 50;
+    for (; position < int64_t{INT32_MAX} + 50; ++position)
+        core->playTimeSlice(clock(position), clock(position + 1));
+    ASSERT_TRUE(player.takePlayed().empty());
+
+    reader.change(0, [](JOYINFOEX& r) { r.dwXpos = 65535; });
+    std::vector<FakeMidiPlayer::Played> played;
+    const DWORD start = GetTickCount();
+    while (played.empty() && GetTickCount() - start < JOYSTICK_WAIT_MILLISECONDS)
+    {
+        core->playTimeSlice(clock(position), clock(position + 1));
+        ++position;
+        played = player.takePlayed();
+        SwitchToThread();
+    }
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].message.getD1(), 7);
+    EXPECT_EQ(played[0].message.getD2(), 127);
 }
 
 TEST_F(JoystickOnCoreTest, AnInvalidFunctionEndsTheAxisFunctions)
