@@ -118,6 +118,50 @@ TEST_F(ControlManagerTest, TheDataSelectedGroupKeepsItsSpacingAndWaitsAtItsLimit
     EXPECT_EQ(127, at(Cell(1, 0)).value);
 }
 
+TEST_F(ControlManagerTest, EachMemberOfTheGroupMovesInItsOwnRange)
+{
+    // A mod wheel, a pitch-bend fader at its centre and a controller near its top.
+    add(makeControl(Cell(0, 0), 64, {cc(1)}));
+    Control bend = makeControl(Cell(1, 0), 8192, {pitchBend()}, ControlType::HFADER);
+    bend.max = 16383;
+    add(bend);
+    add(makeControl(Cell(2, 0), 120, {cc(2)}));
+    manager.setDataSelection({Cell(0, 0), Cell(1, 0), Cell(2, 0)});
+
+    struct Case
+    {
+        const char* name;
+        Cell moved;
+        int value;
+        int bend;
+        int controller2;
+        int modWheel;
+        int remainder;
+    };
+    const Case cases[] = {
+        {"one step moves every member one step", Cell(0, 0), 65, 8193, 121, 65, 0},
+        {"the 7-bit member stops the group at 127", Cell(0, 0), 80, 8199, 127, 80, 71},
+        {"held until the moved control comes back", Cell(0, 0), 75, 8199, 127, 75, 71},
+        {"then it moves on", Cell(0, 0), 70, 8198, 126, 70, 0},
+        {"the 14-bit member moved: the others as far as their own range lets them", Cell(1, 0), 8100, 8100,
+         56, 0, -8128},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.setControlValue(at(c.moved), c.value, true, true);
+        EXPECT_EQ(c.bend, at(Cell(1, 0)).value);
+        EXPECT_EQ(c.controller2, at(Cell(2, 0)).value);
+        EXPECT_EQ(c.modWheel, at(Cell(0, 0)).value);
+        EXPECT_EQ(c.remainder, manager.getGroupRemainder());
+    }
+    core.takeGuiTexts();
+    // The bend is sent as its own 14-bit value: 8100 is 36 and 63.
+    const Texts played = core.takePlayed();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ("pb 36 63 o-1 cd z-1", played[played.size() - 3]);
+}
+
 TEST_F(ControlManagerTest, SelectingMovesOverTheGridAndAlwaysEnds)
 {
     struct Case
