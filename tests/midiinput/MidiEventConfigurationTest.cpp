@@ -110,6 +110,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         const char* name;
         std::vector<std::string> kinds;  // "" for an empty entry
         bool isDefault;
+        // Of the first translation.
+        const char* condition = "Off";
     };
     const Case cases[] = {
         {"no translation", {}, true},
@@ -120,6 +122,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         {"DoNothing alone", {"DoNothing"}, false},
         {"note on", {"MidiNoteOn"}, false},
         {"empty entry alone", {""}, false},
+        {"Unchanged under a condition filters", {"Unchanged"}, false, "D2 lt 64"},
+        {"Unchanged under a condition then DoNothing", {"Unchanged", "DoNothing"}, false, "D1 eq 0"},
     };
     for (const Case& c : cases)
     {
@@ -127,6 +131,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         MidiEventConfiguration rule(event(0, 0, MidiMessage::NOTE_ON, 60));
         for (size_t i = 0; i < c.kinds.size(); ++i)
             rule.setTranslation(TranslationFactory::createByTypeName(c.kinds[i]), static_cast<int>(i));
+        if (rule.getTranslationCount() > 0 && rule.getTranslation(0) != nullptr)
+            rule.getTranslation(0)->condition = MidiTranslationCondition(std::string(c.condition));
         EXPECT_EQ(c.isDefault, rule.isDefault());
     }
 }
@@ -188,13 +194,21 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     MidiEventConfiguration& rule = map.getOrCreate(played);
     rule.setTranslation(noteOnInto(2, "D1"), 0);
     rule.getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    // A filter: controller 7 passes on only below 64.
+    const MidiEvent filtered = event(1, 0, MidiMessage::CONTROLLER_CHANGE, 7);
+    map.getOrCreate(filtered).setTranslation(new Unchanged(), 0);
+    map.find(filtered)->getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 lt 64"));
 
     const std::string whole = mapXml(map, {});
     const std::string playedText =
         "\t<MidiEvent input=\"0\" channel=\"3\" midiEvent=\"" + played.toXmlString() +
         "\">\n\t\t<Translation condition=\"D2 ge 64\">\n\t\t\t<MidiNoteOn zone=\"2\" "
         "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
-    EXPECT_EQ(playedText, whole);
+    const std::string filteredText = "\t<MidiEvent input=\"1\" channel=\"0\" midiEvent=\"" +
+                                     filtered.toXmlString() +
+                                     "\">\n\t\t<Translation condition=\"D2 lt 64\">\n\t\t\t<Unchanged "
+                                     "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
+    EXPECT_EQ(playedText + filteredText, whole);
 
     // The selected default rule is written; a selected event without a rule becomes an empty element.
     const MidiEvent unruled = event(2, -1, MidiMessage::PROGRAM_CHANGE, 0);

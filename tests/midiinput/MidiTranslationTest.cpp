@@ -162,6 +162,10 @@ TEST(MidiTranslationTest, OnlyTheUntouchedUnchangedIsDefault)
     EXPECT_FALSE(Unchanged(255, 1, ChannelTranslation(), value("D1"), value("D2")).isDefault());
     EXPECT_FALSE(Unchanged(255, 255, ChannelTranslation(-2), value("D1"), value("D2")).isDefault());
     EXPECT_FALSE(MidiNoteOn().isDefault());
+    // A condition makes the otherwise untouched translation a filter.
+    Unchanged filter;
+    filter.condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    EXPECT_FALSE(filter.isDefault());
 }
 
 struct XmlCase
