@@ -889,6 +889,13 @@ TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
     setText(move.getWindow(), IDC_TS_X, "-20");
     EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(true, -20)),
               stored<MoveWindowSettingsType>(17)->getX());
+    // Left of the primary monitor the position is negative, and still fixed.
+    SetWindowPos(host->get(), nullptr, -1920, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(-1920, gui->getMainWindowPosition().left);
+    clickButton(move.getCurrentButton().getWindow());
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, -1920)),
+              stored<MoveWindowSettingsType>(17)->getX());
+    EXPECT_EQ("=-1920", WindowText::getDlgItemTextAsString(move.getWindow(), IDC_TS_X));
 
     giveKind(18, "ChangeLayerNoteToggle");
     auto& noteToggle = editor().getChangeNoteToggleDialog();
