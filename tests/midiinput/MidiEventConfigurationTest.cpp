@@ -52,8 +52,11 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
         int channel;
         // Index into rules; -1: no rule.
         int found;
+        MidiMessage::MessageType type = MidiMessage::CONTROLLER_CHANGE;
     };
     const MidiMessage::MessageType cc = MidiMessage::CONTROLLER_CHANGE;
+    const MidiMessage::MessageType stop = MidiMessage::STOP_SONG;
+    // A system message has no channel; the host leaves the low nibble of its status there (12 for Stop).
     const Case cases[] = {
         {"input and channel over both any", {event(1, 2, cc, 7), event(-1, -1, cc, 7)}, 1, 2, 0},
         {"other input falls to both any", {event(1, 2, cc, 7), event(-1, -1, cc, 7)}, 0, 2, 1},
@@ -61,6 +64,16 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
         {"any input with the channel", {event(-1, 2, cc, 7), event(-1, -1, cc, 7)}, 3, 2, 0},
         {"other controller", {event(-1, -1, cc, 8)}, 1, 2, -1},
         {"other channel", {event(1, 3, cc, 7)}, 1, 2, -1},
+        {"a system rule on a channel", {event(0, 0, stop, 0)}, 0, 12, 0, stop},
+        {"a system rule on a channel, any input", {event(-1, 5, stop, 0)}, 3, 12, 0, stop},
+        {"a system rule of the input over one of any input",
+         {event(-1, 0, stop, 0), event(2, 9, stop, 0)},
+         2,
+         12,
+         1,
+         stop},
+        {"a system rule of another input", {event(1, 0, stop, 0)}, 2, 12, -1, stop},
+        {"a rule for another system message", {event(-1, -1, MidiMessage::START_SONG, 0)}, 2, 12, -1, stop},
     };
     for (const Case& c : cases)
     {
@@ -70,7 +83,7 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
             map.getOrCreate(rule);
         // The controller's value never counts.
         const MidiEventConfiguration* found =
-            map.findForMessage(configuredIncoming(c.input, c.channel, cc, 7, 99));
+            map.findForMessage(configuredIncoming(c.input, c.channel, c.type, c.type == cc ? 7 : 0, 99));
         if (c.found < 0)
         {
             EXPECT_EQ(nullptr, found);
