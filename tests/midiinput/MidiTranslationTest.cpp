@@ -100,6 +100,9 @@ TEST(MidiTranslationTest, TranslatePlaysTheBuiltMessage)
         EXPECT_EQ(c.zone, out.getZone());
         EXPECT_EQ(1, out.getInput());
         EXPECT_FALSE(out.needsHeapCopy());
+        // Through the backend's queue, after the event's other translations; never to the engine at once.
+        EXPECT_EQ(1u, pel.log.count("postPlayMidi"));
+        EXPECT_EQ(0u, pel.log.count("playMidi"));
     }
 }
 

@@ -46,7 +46,8 @@ void MidiInputManager::processMidiInputEvent(const MidiEngine::PelMidiMessage& m
     if (rule == nullptr || rule->getTranslationCount() == 0)
     {
         event.setDefaultChannel(true);
-        pel->playMidi(event);
+        // Through the backend's queue like the translated ones, so that events keep their order.
+        pel->postPlayMidi(event);
         return;
     }
     ++processing;

@@ -161,6 +161,8 @@ class MidiInputCoreTest : public PelFilesFixture
     {
         for (const PelMidiMessage& event : events)
             messages().postProcessMidiInputEvent(event);
+        // The events are processed: what they play waits in the backend's queue, before the marker.
+        barrier();
         messages().postPlayMidi(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, MARKER, 0, 15, 0,
                                                PelMidiMessage::DEFAULT_ZONE, -1, -1));
         std::vector<std::string> played;
@@ -297,6 +299,18 @@ TEST_F(MidiInputCoreTest, ARuleWhoseFirstTranslationLoadsAPresetStillPlaysItsNot
     // The preset's rule answers the next event.
     EXPECT_EQ(play({inputEvent(MidiMessage::NOTE_ON, 60, 100, 1, 0)}),
               std::vector<std::string>{"cc 9 100 o0 c0 i0"});
+}
+
+TEST_F(MidiInputCoreTest, ATranslatedMessagePlaysAfterEveryTranslationOfItsEventHasRun)
+{
+    const std::string note60 = MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0).toXmlString();
+    loadRules(rule(note60, -1, -1,
+                   {translation("<MidiNoteOn d1=\"D1\" d2=\"D2\"/>"),
+                    translation("<ChangeLayerTranspose type=\"all\" value=\"+12\"/>")}));
+    // The clock runs, as while playing: the engine takes the new layers on its next slice.
+    play({});
+    EXPECT_EQ(play({inputEvent(MidiMessage::NOTE_ON, 60, 100, 0, 0)}),
+              std::vector<std::string>{"note on 72 100 o0 c5 i0"});
 }
 
 TEST_F(MidiInputCoreTest, PresetsReplaceOrMergeAndAMissingOrBrokenOneChangesNothing)
