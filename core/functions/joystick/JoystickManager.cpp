@@ -273,19 +273,34 @@ void JoystickManager::handleButtonDown(const JoyButtonElementId& id, bool repeat
 
 void JoystickManager::handleButtonUp(const JoyButtonElementId& id, bool fromDevice)
 {
-    if (fromDevice && disabled.count(id.joystick) != 0)
+    // A press made while the joystick's input was on still ends once it is off.
+    if (fromDevice && disabled.count(id.joystick) != 0 && !held.isHeld(heldNumber(id)))
         return;
     executeButtonFunctions(id, false, false);
     JoystickGuiPosts::postButton(guiWindow(), false, id.joystick, id.button);
 }
 
+int JoystickManager::heldNumber(const JoyButtonElementId& id)
+{
+    return static_cast<unsigned char>(id.joystick) << 8 | (id.button & 0xFF);
+}
+
 void JoystickManager::executeButtonFunctions(const JoyButtonElementId& id, bool down, bool repeat)
 {
-    const JoystickButtonConfiguration* button = buttons.find(id);
-    if (button == nullptr)
+    // A release runs the up functions its press found, whatever a preset load has put in force since.
+    if (!down)
+    {
+        held.release(heldNumber(id));
         return;
-    button->run(!down ? ButtonConfiguration::Run::RELEASE
-                      : repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
+    }
+    if (!repeat)
+    {
+        // A press whose release never came ends first.
+        held.release(heldNumber(id));
+        held.remember(heldNumber(id), buttons.find(id));
+    }
+    if (const JoystickButtonConfiguration* button = buttons.find(id))
+        button->run(repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
 }
 
 void JoystickManager::JoystickEngineListener::axisChanged(const JoyAxisElementId& id, unsigned value)

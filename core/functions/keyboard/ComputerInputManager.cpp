@@ -159,17 +159,29 @@ void ComputerInputManager::savePreset(const std::string& name, const std::vector
     presets.savePreset(name, [&](std::ostream& out) { writeXml(out, 0, selection, true); });
 }
 
+int ComputerInputManager::physicalKey(const Key& key)
+{
+    // Two keys are one key when their codes agree in the low byte; the modifiers are not part of it.
+    return key.code.getValue() & 0xFF;
+}
+
 void ComputerInputManager::keyDown(const Key& key, bool repeat)
 {
+    if (!repeat)
+    {
+        // A press whose release never came ends first.
+        held.release(physicalKey(key));
+        // The release runs what the press found: with useKeyUpMod the key with the modifiers held now,
+        // without it the plain key, from the keys in force now.
+        held.remember(physicalKey(key), keys.find(useKeyUpMod ? key : Key(key.code)));
+    }
     if (const KeyConfiguration* configuration = keys.find(key))
         configuration->run(repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
 }
 
 void ComputerInputManager::keyUp(const Key& key)
 {
-    const Key looked = useKeyUpMod ? key : Key(key.code);
-    if (const KeyConfiguration* configuration = keys.find(looked))
-        configuration->run(ButtonConfiguration::Run::RELEASE);
+    held.release(physicalKey(key));
 }
 }  // namespace ComputerInput
 }  // namespace Backend

@@ -2,6 +2,7 @@
 
 #include "backend/engine/MidiOutputPort.h"
 #include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "core/PelFilesFixture.h"
@@ -174,6 +175,56 @@ TEST_F(JoystickOnCoreTest, ADeviceButtonRunsItsNoteEntryAndLightsTheScreensButto
     EXPECT_EQ(posts[0].wParam, 1u | 3u << 8);
     EXPECT_EQ(posts[1].message, JoystickPosts::MSG_BUTTON_UP);
     EXPECT_EQ(posts[1].wParam, 1u | 3u << 8);
+}
+
+TEST_F(JoystickOnCoreTest, AReleaseEndsWhatItsPressStartedWhateverHappenedMeanwhile)
+{
+    const auto note = [](int number) {
+        const std::string n = std::to_string(number);
+        return "<Function><Down><MidiNoteOn output=\"0\" channel=\"0\" note=\"" + n +
+               "\" velocity=\"100\"/></Down><Up><MidiNoteOff output=\"0\" channel=\"0\" note=\"" + n +
+               "\" velocity=\"0\"/></Up></Function>";
+    };
+    const std::string folder = dataFolder() + "\\Joystick Presets";
+    WindowsLib::createFolders(folder);
+    ScratchFolder::writeFile(folder + "\\Other.pst",
+                             "<Joystick merge=\"true\"><Button joystick=\"0\" button=\"0\">" + note(62) +
+                                 "</Button></Joystick>");
+    postList(JoystickMessageManager::MSG_SET_BUTTON_CONFIGURATIONS,
+             std::vector<JoystickButtonConfiguration>{
+                 buttonOf("<Button joystick=\"0\" button=\"0\"><Function><Down><LoadJoystickInputPreset "
+                          "preset=\"Other\"/></Down></Function>" +
+                          note(60) + "</Button>")});
+    barrier();
+    const auto played = [&](size_t count) {
+        std::vector<std::string> texts;
+        for (const FakeMidiPlayer::Played& one : playUntil(count))
+            texts.push_back((one.message.isNoteOn() ? "on " : "off ") + std::to_string(one.message.getD1()));
+        return texts;
+    };
+
+    // The press loads the preset, which gives the button another note.
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"on 60"});
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"off 60"});
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"on 62"});
+
+    // Held while the joystick's input is switched off: its release still ends the note.
+    backend().postMessage(JoystickMessageManager::MSG_SET_JOYSTICK_DISABLED, 0, 0);
+    barrier();
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"off 62"});
+    // A press while it is off runs nothing, and neither does its release.
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    waitForPolls();
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    waitForPolls();
+    barrier();
+    for (int i = 0; i < 5; ++i, ++tick)
+        core->playTimeSlice(tick, tick + 1);
+    EXPECT_TRUE(player.takePlayed().empty());
 }
 
 TEST_F(JoystickOnCoreTest, AxisValuesAreMappedByRangeOffsetAndScale)

@@ -153,8 +153,10 @@ class ComputerInputOnCoreTest : public FunctionsOnCoreFixture
 
 TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
 {
+    // Z ends what Shift with A leaves sounding where the design has it so.
     setKeys({keyOf(A, noteEntry(60)), keyOf(SHIFT_A, noteEntry(61)),
-             keyOf(K, controllerEntry(1, true) + controllerEntry(2, false))},
+             keyOf(K, controllerEntry(1, true) + controllerEntry(2, false)),
+             keyOf(Z, "<Function><Down><MidiNoteOff note=\"61\" velocity=\"0\"/></Down></Function>")},
             false);
     sink.take();
     struct Step
@@ -180,10 +182,22 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
          true,
          {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
          {"on 61", "off 61"}},
-        {"Shift held at release: the plain key's up functions",
+        {"with useKeyUpMod, Shift let go first: still the up functions of Shift with A",
+         true,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, A}},
+         {"on 61", "off 61"}},
+        {"with useKeyUpMod, Shift pressed after the key: the up functions of the plain key",
+         true,
+         {{Step::DOWN, A}, {Step::UP, SHIFT_A}},
+         {"on 60", "off 60"}},
+        {"a second release runs nothing",
          false,
-         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
-         {"on 61", "off 60"}},
+         {{Step::DOWN, A}, {Step::UP, A}, {Step::UP, A}},
+         {"on 60", "off 60"}},
+        {"a release that went missing comes before the next press",
+         false,
+         {{Step::DOWN, A}, {Step::DOWN, A}, {Step::UP, A}},
+         {"on 60", "off 60", "on 60", "off 60"}},
         {"auto-repeat runs the keep-sending entries once per repeat",
          false,
          {{Step::DOWN, K}, {Step::REPEAT, K}, {Step::REPEAT, K}, {Step::UP, K}},
@@ -196,6 +210,15 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
          false,
          {{Step::DOWN, Q}, {Step::REPEAT, Q}, {Step::UP, Q}},
          {}},
+        // These two leave 61 sounding, as designed.
+        {"Shift held at release: the plain key's up functions",
+         false,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
+         {"on 61", "off 60"}},
+        {"Shift let go first: the plain key's up functions all the same",
+         false,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, A}},
+         {"on 61", "off 60"}},
     };
     for (const Case& c : cases)
     {
@@ -210,15 +233,19 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
         }
         EXPECT_EQ(playedUpToMarker(), c.played);
     }
-    // The note the third case left sounding.
-    setUseKeyUpMod(true);
-    core->keyUp(SHIFT_A);
+    // The notes the last two cases left sounding: the engine holds the first note-off back while the other
+    // note of 61 still sounds.
+    for (int i = 0; i < 2; ++i)
+    {
+        core->keyDown(Z, false);
+        core->keyUp(Z);
+    }
     EXPECT_EQ(playedUpToMarker(), Texts{"off 61"});
     for (int note : {60, 61})
         EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, note), 0) << note;
     // The flag alone tells the screen nothing and changes no key.
     EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
-    EXPECT_EQ(computerInput().getKeys().size(), 4u);
+    EXPECT_EQ(computerInput().getKeys().size(), 5u);
 }
 
 TEST_F(ComputerInputOnCoreTest, ANoteReleasedAfterItsZoneWasTransposedStopsTheNoteItStarted)
@@ -258,11 +285,27 @@ TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntrie
     EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP,
                                                       ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS,
                                                       ComputerInputPosts::MSG_REFRESH_SETTINGS}));
-    // The release runs what the key means now.
+    // The release ends what the press started, not what the key means now.
     core->keyUp(A);
-    EXPECT_EQ(playedUpToMarker(), Texts{"off 62"});
+    EXPECT_EQ(playedUpToMarker(), Texts{"off 60"});
     ASSERT_NE(computerInput().getKeys().find(A), nullptr);
     EXPECT_EQ(computerInput().getKeys().find(A)->getEntries().size(), 1u);
+    // The next press is the preset's key.
+    core->keyDown(A, false);
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), (Texts{"on 62", "off 62"}));
+
+    // Held through a program change and an edit of the key: the release still ends the note.
+    core->keyDown(A, false);
+    core->loadProgramFromString("<PelProgramFile><Program><Layers><Layer channel=\"-1\"/></Layers>"
+                                "<ComputerInput><Key id=\"" +
+                                    MARKER.toString() + "\">" + controllerEntry(MARKER_CONTROLLER, false) +
+                                    "</Key></ComputerInput></Program></PelProgramFile>",
+                                0);
+    setKeys({keyOf(A, noteEntry(64))}, false);
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), (Texts{"on 62", "off 62"}));
+    EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, 62), 0);
 }
 
 TEST_F(ComputerInputOnCoreTest, EditedKeysAreEchoedOnRequestAndTheHookIsToldEveryTime)
