@@ -295,16 +295,19 @@ TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntrie
     core->keyUp(A);
     EXPECT_EQ(playedUpToMarker(), (Texts{"on 62", "off 62"}));
 
-    // Held through a program change and an edit of the key: the release still ends the note.
+    // Held through a program change and an edit of the key: the release still ends the note. The program's
+    // layers silence the engine first (the first note-off); the release sends its own all the same.
     core->keyDown(A, false);
-    core->loadProgramFromString("<PelProgramFile><Program><Layers><Layer channel=\"-1\"/></Layers>"
-                                "<ComputerInput><Key id=\"" +
-                                    MARKER.toString() + "\">" + controllerEntry(MARKER_CONTROLLER, false) +
-                                    "</Key></ComputerInput></Program></PelProgramFile>",
-                                0);
+    EXPECT_EQ(playedUpToMarker(), Texts{"on 62"});
+    core->loadProgramFromString(
+        "<PelProgramFile><Program><Layers><Layer minNote=\"C-1\" maxNote=\"G9\" channel=\"-1\"/></Layers>"
+        "<ComputerInput><Key id=\"" +
+            MARKER.toString() + "\">" + controllerEntry(MARKER_CONTROLLER, false) +
+            "</Key></ComputerInput></Program></PelProgramFile>",
+        0);
     setKeys({keyOf(A, noteEntry(64))}, false);
     core->keyUp(A);
-    EXPECT_EQ(playedUpToMarker(), (Texts{"on 62", "off 62"}));
+    EXPECT_EQ(playedUpToMarker(), (Texts{"off 62", "off 62"}));
     EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, 62), 0);
 }
 
