@@ -21,6 +21,7 @@ using MidiEngine::PelMidiMessage;
 namespace
 {
 constexpr int LAST_CELL = 15;
+const char* const CONTROLS_SECTION = "Controls";
 
 bool isBankMsb(const MidiMessage& event)
 {
@@ -86,13 +87,14 @@ ControlManager::ControlManager(PelIF& pelIF)
 
 void ControlManager::loadPreset(const std::string& name)
 {
-    presets.loadPreset(name, [this](const XmlElement& root) {
-        // Only a controls section replaces the controls: clearing them for another root would lose them.
-        if (root.getTagName() == "Controls")
-        {
-            readXml(root);
-        }
-    });
+    // Only a controls section replaces the controls: clearing them for another root would lose them.
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, CONTROLS_SECTION, [this](const XmlElement& root) { readXml(root); });
+    // Said where it never stops play: a key or a rule may have asked while playing.
+    if (refused != PresetFolder::Refusal::NONE)
+    {
+        pel.appendDisplayText(presets.refusalText(name, refused, CONTROLS_SECTION));
+    }
 }
 
 void ControlManager::readXml(const XmlElement& section)

@@ -20,6 +20,7 @@ namespace
 const int DEVICE_MAX = 65535;
 const int SCREEN_MAX = 127;
 const int DISABLED_INPUTS_READ = 2;
+const char* const JOYSTICK_SECTION = "Joystick";
 
 // The zones a configuration plays into, in an order that does not depend on the hash maps.
 std::vector<Zones::Zone> sorted(std::vector<Zones::Zone> zones)
@@ -110,7 +111,7 @@ void JoystickManager::clear()
 
 void JoystickManager::readXml(const XmlElement& joystick)
 {
-    if (joystick.getTagName() != "Joystick")
+    if (joystick.getTagName() != JOYSTICK_SECTION)
         return;
     const std::vector<Zones::Zone> before = sorted(getZones());
     if (!joystick.getBoolAttribute("merge", false))
@@ -177,7 +178,11 @@ void JoystickManager::writePresetXml(std::ostream& out, const std::vector<JoyEle
 void JoystickManager::loadPreset(const std::string& name)
 {
     // A root other than "Joystick" changes nothing.
-    presets.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, JOYSTICK_SECTION, [this](const XmlElement& root) { readXml(root); });
+    // Said where it never stops play: a button or a rule may have asked while playing.
+    if (refused != PresetFolder::Refusal::NONE)
+        pel->appendDisplayText(presets.refusalText(name, refused, JOYSTICK_SECTION));
     JoystickGuiPosts::postRefresh(guiWindow());
 }
 

@@ -38,12 +38,14 @@ class ComputerInputManager
 
     std::string getPresetFolderPath() const { return presets.getFolderPath(); }
 
-    // A preset that is missing or holds no "ComputerInput" element changes nothing, its name included.
-    // COM must be initialised on the calling thread (as for every reader here).
-    void loadPreset(const std::string& name);
+    // A preset that is missing, too large, no XML or holds no "ComputerInput" element changes nothing, its
+    // name included, and the display says why; false then. COM must be initialised on the calling thread (as
+    // for every reader here).
+    bool loadPreset(const std::string& name);
     // Reads a preset into keys and flag and changes nothing else; left unchanged when it cannot be read.
     void readPresetFile(const std::string& name, KeyConfigurationMap& keys, bool& useKeyUpMod) const;
-    // A program's section: its "preset" loads that preset instead of the section's own keys.
+    // A program's section: its "preset" loads that preset instead of the section's own keys. A preset that
+    // cannot be loaded leaves no keys, and the name stays for the program's next save.
     void readXml(const XmlElement& computerInput);
     // Any other element than "ComputerInput" changes nothing.
     void readElement(const XmlElement& element, KeyConfigurationMap& keys, bool& useKeyUpMod) const;
@@ -91,6 +93,8 @@ class ComputerInputManager
     PresetFolder presets;
     ComputerInputMessageManager messages;
     std::string currentPreset;
+    // The program named currentPreset, whose file could not be read: the (empty) keys are none of its own.
+    bool presetUnread = false;
     HeldButtons held;
 };
 }  // namespace ComputerInput

@@ -11,6 +11,7 @@
 #include "midiinput/events/MidiEvent.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
+#include "support/DisplayTextReader.h"
 #include "support/WaitUntil.h"
 
 #include <cstdlib>
@@ -322,11 +323,28 @@ TEST_F(MidiInputCoreTest, PresetsReplaceOrMergeAndAMissingOrBrokenOneChangesNoth
 
     ScratchFolder::writeFile(presetFolder() + "\\Broken.pst", "<MidiInput merge=\"false\"><MidiEvent");
     ScratchFolder::writeFile(presetFolder() + "\\Other.pst", "<Controls merge=\"false\"/>");
-    for (const char* name : {"Missing", "Broken", "Other", "..\\..\\Escape"})
+    ScratchFolder::writeFile(presetFolder() + "\\Binary.pst", std::string("\x7F"
+                                                                          "ELF\x02\x01\x01\0",
+                                                                          8));
+    ASSERT_TRUE(
+        ScratchFolder::writeFileOfSize(presetFolder() + "\\Huge.pst", "<MidiInput>", 20ull * 1024 * 1024));
+    DisplayTextReader display(core->getDisplayMessageManager());
+    const std::pair<const char*, const char*> refused[] = {
+        {"Missing", "there is no such preset file"},
+        {"Broken", "the file is not well-formed XML"},
+        {"Other", "the file holds no \"MidiInput\" section"},
+        {"..\\..\\Escape", "there is no such preset file"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+    };
+    for (const auto& preset : refused)
     {
-        SCOPED_TRACE(name);
-        postLoadPreset(name);
+        SCOPED_TRACE(preset.first);
+        postLoadPreset(preset.first);
         EXPECT_EQ(rulesText(), loaded);
+        EXPECT_NE(display.read().find(std::string("Midi Input preset \"") + preset.first +
+                                      "\" not loaded: " + preset.second + ".\r\n"),
+                  std::string::npos);
     }
 
     // Merging replaces the rule it names (an empty one passes its events on) and keeps the other.

@@ -352,14 +352,38 @@ TEST_F(ControlManagerTest, PresetsSaveTheirSelectionAndMergingLoadsSendEveryAuto
     EXPECT_EQ((Texts{"cc 1 11 o-1 cd z-1", "cc 2 22 o-1 cd z-1"}), core.takePlayed());
     EXPECT_EQ(Texts{"map 3"}, core.takeGuiTexts());
 
-    // Missing, broken or badly named presets change nothing.
+    // Missing, broken, foreign, huge or badly named presets change nothing; the display says why.
     std::ofstream(manager.getPresetFolder().getPresetPath("Broken")) << "<Controls merge=\"false\"><Control";
-    for (const char* name : {"Missing", "Broken", "..\\All", ""})
+    std::ofstream(manager.getPresetFolder().getPresetPath("Layers")) << "<Layers merge=\"false\"/>";
+    std::ofstream(manager.getPresetFolder().getPresetPath("Binary"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(manager.getPresetFolder().getPresetPath("Huge"), "<Controls>",
+                                               20ull * 1024 * 1024));
+    struct Case
     {
-        SCOPED_TRACE(name);
-        manager.loadPreset(name);
+        const char* name;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"Missing", "there is no such preset file"},
+        {"Broken", "the file is not well-formed XML"},
+        {"..\\All", "there is no such preset file"},
+        {"", "there is no such preset file"},
+        {"Layers", "the file holds no \"Controls\" section"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        core.log.clear();
+        manager.loadPreset(c.name);
         EXPECT_EQ(3u, manager.getControlMap().getControls().size());
         EXPECT_TRUE(core.takeGuiTexts().empty());
+        EXPECT_TRUE(core.takePlayed().empty());
+        EXPECT_EQ(std::vector<std::string>{"appendDisplayText(\"Control preset \"" + std::string(c.name) +
+                                           "\" not loaded: " + c.reason + ".\r\n\")"},
+                  core.log.getCalls());
     }
 
     manager.loadPreset("All");

@@ -1,5 +1,3 @@
-#include "functions/keyboard/ComputerInputManager.h"
-
 #include "FunctionsOnCoreFixture.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerMessageManager.h"
@@ -8,13 +6,17 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "functions/keyboard/ComputerInputGuiPosts.h"
+#include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "functions/keyboard/KeyConfigurationMap.h"
+#include "support/DisplayTextReader.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -427,11 +429,34 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     std::vector<UINT> posts = takeKeyboardPosts();
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
 
-    // A preset that is missing leaves the keys as they were.
-    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>",
-                                0);
-    EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
-    EXPECT_EQ(computerInput().getCurrentPreset(), "");
+    // A program whose preset is missing has no keys: none of the previous program's play. The display says
+    // why, and the program keeps naming its preset, never another program's keys.
+    DisplayTextReader display(core->getDisplayMessageManager());
+    const std::string missing =
+        "<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>";
+    core->loadProgramFromString(missing, 0);
+    EXPECT_TRUE(computerInput().getKeys().empty());
+    EXPECT_EQ(computerInput().getCurrentPreset(), "gone");
+    EXPECT_NE(
+        display.read().find("Computer Input preset \"gone\" not loaded: there is no such preset file.\r\n"),
+        std::string::npos);
+    EXPECT_NE(section().find("<ComputerInput preset=\"gone\" "), std::string::npos);
+    EXPECT_EQ(section().find("<Key"), std::string::npos);
+    posts = takeKeyboardPosts();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+    // Saved so and loaded once the file is back, it has the preset's keys.
+    const std::string saved = core->getProgramAsString();
+    savePresetFile("gone", "<ComputerInput><Key id=\"Z\">" + noteEntry(48) + "</Key></ComputerInput>");
+    core->loadProgramFromString(saved, 0);
+    EXPECT_NE(computerInput().getKeys().find(Z), nullptr);
+    EXPECT_EQ(computerInput().getCurrentPreset(), "gone");
+    // Keys edited after a missing preset are the program's own.
+    ScratchFolder::removeTree(computerInput().getPresetFolderPath());
+    core->loadProgramFromString(missing, 0);
+    setKeys({keyOf(SHIFT_A, noteEntry(61))}, false);
+    EXPECT_EQ(section().find(" preset="), std::string::npos);
+    EXPECT_NE(section().find("<Key id=\"Shift A\""), std::string::npos);
+    takeKeyboardPosts();
 
     core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 0);
     EXPECT_TRUE(computerInput().getKeys().empty());
@@ -440,4 +465,72 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
 }
+TEST_F(ComputerInputOnCoreTest, ABadPresetChangesNothingAndTheDisplaySaysWhyWhetherChosenOrLoadedByAKey)
+{
+    DisplayTextReader display(core->getDisplayMessageManager());
+    savePresetFile("Good", "<ComputerInput>\r\n<Key id=\"A\">" + noteEntry(61) +
+                               "</Key>\r\n<Key id=\"F12\">" + controllerEntry(MARKER_CONTROLLER, false) +
+                               "</Key>\r\n</ComputerInput>\r\n");
+    savePresetFile("Truncated",
+                   "<?xml version=\"1.0\"?>\r\n<ComputerInput merge=\"false\"><Key id=\"A\"><Func");
+    savePresetFile("Controls", "<?xml version=\"1.0\"?>\r\n\r\n<Controls merge=\"false\"/>\r\n");
+    savePresetFile("Binary", std::string("\0\x13\x88\xFEMZ", 6) + std::string(100000, '\x90'));
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(computerInput().getPresetFolderPath() + "\\Huge.pst",
+                                               "<ComputerInput merge=\"false\">", 20ull * 1024 * 1024));
+    core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                      std::make_unique<std::string>("Good"));
+    barrier();
+    ASSERT_EQ(computerInput().getCurrentPreset(), "Good");
+
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Truncated", "the file is not well-formed XML"},
+        {"Controls", "the file holds no \"ComputerInput\" section"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+        {"Gone", "there is no such preset file"},
+    };
+    // Keys 1 to 5 load them while playing.
+    std::vector<KeyConfiguration> loaders;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        loaders.push_back(keyOf(Key(KeyCode(static_cast<int>('1' + i))),
+                                std::string("<Function><Down><LoadComputerInputPreset preset=\"") +
+                                    cases[i].name + "\"/></Down></Function>"));
+    setKeys(loaders, false);
+    std::ostringstream before;
+    computerInput().writeXml(before, 0, {}, false);
+    sink.take();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        // The screen's dialog asks, then a key asks while playing.
+        core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                          std::make_unique<std::string>(c.name));
+        core->keyDown(loaders[i].key, false);
+        core->keyUp(loaders[i].key);
+        barrier();
+        // Nothing changed; the screen heard nothing.
+        std::ostringstream after;
+        computerInput().writeXml(after, 0, {}, false);
+        EXPECT_EQ(before.str(), after.str());
+        EXPECT_EQ(computerInput().getCurrentPreset(), "Good");
+        EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
+        core->keyDown(A, false);
+        core->keyUp(A);
+        EXPECT_EQ(playedUpToMarker(), (Texts{"on 61", "off 61"}));
+        // Once for each time it was asked.
+        const std::string line =
+            std::string("Computer Input preset \"") + c.name + "\" not loaded: " + c.reason + ".\r\n";
+        const std::string text = display.read();
+        const size_t first = text.find(line);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_NE(text.find(line, first + line.size()), std::string::npos) << text;
+    }
+}
+
 }  // namespace
