@@ -81,6 +81,8 @@ class MidiMessage final : public XmlItem
     bool isUnofficialBusSelect() const { return type == UNOFFICIAL_BUS_SELECT; }
     bool isTimingTick() const { return type == TIMING_TICK; }
     bool isSystemReset() const { return type == SYSTEM_RESET; }
+    // 0xF0 and above: no channel; the low nibble of the status is part of the type.
+    bool isSystemMessage() const { return type >= SYSTEM_EXCLUSIVE; }
     bool isBankMsb() const { return isControllerChange() && d1 == 0; }
     bool isBankLsb() const { return isControllerChange() && d1 == 32; }
     bool isAllSoundOff() const { return isControllerChange() && d1 == 120; }
@@ -110,7 +112,6 @@ class MidiMessage final : public XmlItem
 
   private:
     static MessageType fixStatus(MessageType messageType);
-    bool isSystemMessage() const { return type >= SYSTEM_EXCLUSIVE; }
 
     MessageType type = EMPTY;
     char d1 = 0;

@@ -238,5 +238,8 @@ class PelIF
     virtual void setTamselChannel(int channel) = 0;
     virtual void setTamselStackNotes(bool stackNotes) = 0;
     virtual void setClickZoneChannelTranspose(bool on) = 0;
+    // Backend thread: plays the message once the current handler has returned, through the backend thread's
+    // own queue, so that it comes after everything the handler changes (the MIDI-input translations).
+    virtual void postPlayMidi(const MidiEngine::PelMidiMessage& message) = 0;
 };
 }  // namespace Backend

@@ -13,6 +13,26 @@ namespace
 {
 // One for every preset save: all of them run on the backend thread, one at a time.
 const char* const PRESET_SCRATCH = "_tmppreset.tmp";
+
+// Whether the file's first bytes can begin an XML document: markup or blanks, after a UTF-8 mark, or UTF-16
+// with or without its mark. Other bytes (a binary file) would cost the parser seconds to refuse.
+bool beginsLikeXml(const std::string& path)
+{
+    const WindowsLib::UniqueFileHandle file(CreateFileA(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    unsigned char bytes[4] = {};
+    DWORD read = 0;
+    if (!file || !ReadFile(file.get(), bytes, sizeof(bytes), &read, nullptr))
+        return false;
+    if (read >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF) ||
+                      (bytes[0] == '<' && bytes[1] == 0) || (bytes[0] == 0 && bytes[1] == '<')))
+        return true;
+    const DWORD at = read >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    if (at >= read)
+        return at > 0;
+    const unsigned char first = bytes[at];
+    return first == '<' || first == ' ' || first == '\t' || first == '\r' || first == '\n';
+}
 }  // namespace
 
 PresetFolder::PresetFolder(void* presetOwner, const std::string& presetFolderName)
@@ -85,6 +105,46 @@ bool PresetFolder::loadPreset(const std::string& name,
     return !path.empty() && readPresetFile(path, readSection);
 }
 
+PresetFolder::Refusal PresetFolder::loadSection(
+    const std::string& name, const std::string& sectionName,
+    const std::function<void(const XmlElement&)>& readSection) const
+{
+    const std::string path = getPresetPath(name);
+    if (path.empty())
+        return Refusal::NO_FILE;
+    return readPresetRoot(path, sectionName, readSection);
+}
+
+std::string PresetFolder::refusalText(const std::string& name, Refusal why,
+                                      const std::string& sectionName) const
+{
+    std::string reason;
+    switch (why)
+    {
+    case Refusal::NONE:
+        return std::string();
+    case Refusal::NO_FILE:
+        reason = "there is no such preset file";
+        break;
+    case Refusal::TOO_LARGE:
+        reason = "the file is larger than " + CppLib::intToString(static_cast<int>(MAX_PRESET_BYTES >> 20)) +
+                 " MB";
+        break;
+    case Refusal::NOT_XML:
+        reason = "the file is not well-formed XML";
+        break;
+    case Refusal::OTHER_SECTION:
+        reason = "the file holds no \"" + sectionName + "\" section";
+        break;
+    }
+    // "Joystick Presets" names the kind: "Joystick".
+    std::string kind = folderName;
+    const std::string suffix = " Presets";
+    if (kind.size() > suffix.size() && kind.compare(kind.size() - suffix.size(), suffix.size(), suffix) == 0)
+        kind.erase(kind.size() - suffix.size());
+    return kind + " preset \"" + name + "\" not loaded: " + reason + ".\r\n";
+}
+
 bool PresetFolder::writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent)
 {
     const std::string dataFolder = Backend::PelUtils::getPelAppDataDir();
@@ -102,12 +162,30 @@ bool PresetFolder::writePresetFile(const std::string& path, const std::function<
 
 bool PresetFolder::readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot)
 {
+    return readPresetRoot(path, std::string(), readRoot) == Refusal::NONE;
+}
+
+PresetFolder::Refusal PresetFolder::readPresetRoot(const std::string& path, const std::string& sectionName,
+                                                   const std::function<void(const XmlElement&)>& readRoot)
+{
+    WIN32_FILE_ATTRIBUTE_DATA file = {};
+    if (CppLib::isDeviceName(path) || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file) ||
+        (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Refusal::NO_FILE;
+    const unsigned long long size =
+        static_cast<unsigned long long>(file.nFileSizeHigh) << 32 | file.nFileSizeLow;
+    if (size > MAX_PRESET_BYTES)
+        return Refusal::TOO_LARGE;
+    if (!beginsLikeXml(path))
+        return Refusal::NOT_XML;
     const XmlDocument document(path, true);
     const XmlElement root = document.getRootElement();
     if (root.getTagName().empty())
-        return false;
+        return Refusal::NOT_XML;
+    if (!sectionName.empty() && root.getTagName() != sectionName)
+        return Refusal::OTHER_SECTION;
     readRoot(root);
-    return true;
+    return Refusal::NONE;
 }
 
 bool PresetFolder::renamePreset(const std::string& oldName, const std::string& newName)

@@ -36,13 +36,35 @@ class PresetFolder
     // failed write leaves an existing file as it was. False for a name that is no file name.
     bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection);
     // Hands the root element of the preset's file to readSection; false, without calling it, when the name is
-    // no file name or the file gives no root element (missing, unreadable, not well-formed).
+    // no file name or the file gives no root element (missing, too large, unreadable, not well-formed).
     bool loadPreset(const std::string& name, const std::function<void(const XmlElement&)>& readSection) const;
+
+    // Why a preset gave no section.
+    enum class Refusal
+    {
+        NONE,
+        NO_FILE,
+        TOO_LARGE,
+        NOT_XML,
+        OTHER_SECTION,
+    };
+    // Files past this are refused unread: reading and parsing one held the backend thread for seconds.
+    static const unsigned long long MAX_PRESET_BYTES = 16ull * 1024 * 1024;
+    // Hands the root element to readSection only when it is named sectionName; otherwise reads nothing and
+    // answers why.
+    Refusal loadSection(const std::string& name, const std::string& sectionName,
+                        const std::function<void(const XmlElement&)>& readSection) const;
+    // The line the display shows for a preset that was not loaded: the folder's kind, the name and why.
+    std::string refusalText(const std::string& name, Refusal why, const std::string& sectionName) const;
 
     // The same for a preset file of any folder (step sequences keep theirs apart). The file is written into a
     // scratch file of the data folder first and replaces the old one only when that write succeeded.
     static bool writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent);
     static bool readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot);
+    // The same, answering why nothing was read (NOT_XML also for a root of any name when sectionName is
+    // empty).
+    static Refusal readPresetRoot(const std::string& path, const std::string& sectionName,
+                                  const std::function<void(const XmlElement&)>& readRoot);
 
     // The list changes only when the file was moved or deleted; false otherwise.
     bool renamePreset(const std::string& oldName, const std::string& newName);

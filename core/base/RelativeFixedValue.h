@@ -14,8 +14,11 @@ class RelativeFixedValue final : public XmlItem
         , value(amount)
     {
     }
+    // Marks a fixed value in text: written before a fixed negative value, read before any number.
+    static constexpr char FIXED_MARK = '=';
+
     // Relative when the trimmed text is empty or starts with a sign: "+12", "-3", "" (relative 0), "7"
-    // (fixed).
+    // (fixed); fixed when it starts with the mark: "=-1920", "=7".
     explicit RelativeFixedValue(const std::string& text);
 
     bool isRelative() const { return relative; }

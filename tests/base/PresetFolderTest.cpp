@@ -395,5 +395,65 @@ TEST_F(PresetFolderTest, LoadHandsTheRootOfAnyNameToTheReader)
     }
     EXPECT_EQ(roots.size(), 1u);
 }
+TEST_F(PresetFolderTest, ASectionIsReadOnlyFromAnXmlFileOfItsKindAndNoLargerThanTheLimitAndTheRefusalSaysWhy)
+{
+    PresetFolder folder = makeLayerFolder();
+    const std::string path = folder.getFolderPath();
+    // Past the limit: files with a hole, so that making them writes nothing.
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(path + "\\huge.pst", "<LayerSection>", 20ull * 1024 * 1024));
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(path + "\\just past.pst", "<LayerSection>",
+                                               PresetFolder::MAX_PRESET_BYTES + 1));
+    WindowsLib::createFolders(path + "\\folder.pst");
+    // At the limit: a section padded with blanks.
+    std::string limit = "<LayerSection merge=\"true\">";
+    limit += std::string(PresetFolder::MAX_PRESET_BYTES - limit.size() - 15, ' ') + "</LayerSection>";
+    ScratchFolder::writeFile(path + "\\at limit.pst", limit);
+    ScratchFolder::writeFile(path + "\\truncated.pst",
+                             "<?xml version=\"1.0\"?>\n<LayerSection merge=\"true\"><La");
+    ScratchFolder::writeFile(path + "\\binary.pst",
+                             std::string("\0\x01\xFF\x7FPK\x03\x04", 8) + std::string(4096, '\xAB'));
+    ScratchFolder::writeFile(path + "\\other kind.pst",
+                             "<?xml version=\"1.0\"?>\n\n<Controls merge=\"false\"/>\n");
+    ScratchFolder::writeFile(path + "\\utf16.pst",
+                             std::string("\xFF\xFE<\0L\0a\0y\0e\0r\0S\0e\0c\0t\0i\0o\0n\0/\0>\0", 32));
+
+    using Refusal = PresetFolder::Refusal;
+    struct Case
+    {
+        const char* name;
+        Refusal refusal;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a", Refusal::NONE, ""},
+        {"at limit", Refusal::NONE, ""},
+        {"utf16", Refusal::NONE, ""},
+        {"missing", Refusal::NO_FILE, "there is no such preset file"},
+        {"folder", Refusal::NO_FILE, "there is no such preset file"},
+        {"NUL", Refusal::NO_FILE, "there is no such preset file"},
+        {"..\\Layer Presets\\a", Refusal::NO_FILE, "there is no such preset file"},
+        {"huge", Refusal::TOO_LARGE, "the file is larger than 16 MB"},
+        {"just past", Refusal::TOO_LARGE, "the file is larger than 16 MB"},
+        {"truncated", Refusal::NOT_XML, "the file is not well-formed XML"},
+        {"binary", Refusal::NOT_XML, "the file is not well-formed XML"},
+        {"other kind", Refusal::OTHER_SECTION, "the file holds no \"LayerSection\" section"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int read = 0;
+        EXPECT_EQ(c.refusal,
+                  folder.loadSection(c.name, "LayerSection", [&read](const XmlElement&) { ++read; }));
+        EXPECT_EQ(c.refusal == Refusal::NONE ? 1 : 0, read);
+        const std::string text = folder.refusalText(c.name, c.refusal, "LayerSection");
+        EXPECT_EQ(c.refusal == Refusal::NONE
+                      ? std::string()
+                      : "Layer preset \"" + std::string(c.name) + "\" not loaded: " + c.reason + ".\r\n",
+                  text);
+    }
+    // The reader of any root refuses the same files.
+    EXPECT_FALSE(folder.loadPreset("huge", [](const XmlElement&) { FAIL() << "read"; }));
+    EXPECT_FALSE(folder.loadPreset("binary", [](const XmlElement&) { FAIL() << "read"; }));
+}
 }  // namespace
 }  // namespace PresetFolderTest

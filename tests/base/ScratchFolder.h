@@ -47,6 +47,20 @@ class ScratchFolder
         CloseHandle(handle);
     }
 
+    // A file of size bytes that begins with start, made without writing the rest (the end is a hole).
+    static bool writeFileOfSize(const std::string& file, const std::string& start, unsigned long long size)
+    {
+        writeFile(file, start);
+        HANDLE handle = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return false;
+        LARGE_INTEGER end;
+        end.QuadPart = static_cast<LONGLONG>(size);
+        const bool sized = SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && SetEndOfFile(handle);
+        CloseHandle(handle);
+        return sized;
+    }
+
     static std::string readFile(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);

@@ -265,6 +265,13 @@ TEST(RelativeFixedValueTest, ReadsAndWrites)
         {"-x", true, 0, ""},
         {"abc", false, 0, "0"},
         {"+99999999999", true, 0, ""},
+        // Fixed carries the mark when it is negative; the mark before any number reads fixed.
+        {"=-1920", false, -1920, "=-1920"},
+        {" = -5 ", false, -5, "=-5"},
+        {"=7", false, 7, "7"},
+        {"=+7", false, 7, "7"},
+        {"=", false, 0, "0"},
+        {"=x", false, 0, "0"},
     };
     for (const Case& c : cases)
     {
@@ -276,6 +283,18 @@ TEST(RelativeFixedValueTest, ReadsAndWrites)
         EXPECT_EQ(v.toString(), c.written);
         EXPECT_EQ(RelativeFixedValue(v.toString()), v);
     }
+}
+
+TEST(RelativeFixedValueTest, FixedAndRelativeNegativeValuesKeepTheirKindThroughTheirText)
+{
+    for (const RelativeFixedValue& v : {RelativeFixedValue(false, -1920), RelativeFixedValue(true, -1920),
+                                        RelativeFixedValue(false, -1), RelativeFixedValue(true, -1)})
+    {
+        SCOPED_TRACE(v.toString());
+        EXPECT_EQ(RelativeFixedValue(v.toString()), v);
+    }
+    EXPECT_EQ(RelativeFixedValue(false, -1920).toString(), "=-1920");
+    EXPECT_EQ(RelativeFixedValue(true, -1920).toString(), "-1920");
 }
 
 TEST(RelativeFixedValueTest, DefaultIsFixedZero)

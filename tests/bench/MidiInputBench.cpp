@@ -47,12 +47,13 @@ int64_t counter()
     return value.QuadPart;
 }
 
-// The core as the component sees it: its plays go to a real engine thread, as the core object's do.
+// The core as the component sees it: what it plays is posted to a thread (the core object posts to its
+// backend thread's queue, which hands it to the engine), here straight to a real engine thread.
 class BenchCore final : public ThreadedFakePel
 {
   public:
     MessageManagerMaster& getMessageManagerMaster() override { return unstarted; }
-    void playMidi(const PelMidiMessage& message) override
+    void postPlayMidi(const PelMidiMessage& message) override
     {
         if (posting)
             getMidiEngineMessageManager().postPlayMidi(message);

@@ -347,6 +347,13 @@ class FakePel : public Backend::PelIF
     void setTamselChannel(int channel) override { log.record("setTamselChannel", channel); }
     void setTamselStackNotes(bool stackNotes) override { log.record("setTamselStackNotes", stackNotes); }
     void setClickZoneChannelTranspose(bool on) override { log.record("setClickZoneChannelTranspose", on); }
+    // Recorded as played too: what a handler posts to play after it.
+    void postPlayMidi(const PelMidiMessage& message) override
+    {
+        log.record("postPlayMidi", message);
+        std::lock_guard<std::mutex> lock(messageMutex);
+        playedMessages.push_back(message);
+    }
 
   private:
     std::mutex messageMutex;

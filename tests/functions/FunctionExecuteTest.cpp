@@ -56,6 +56,7 @@ const CallCase CALL_CASES[] = {
     {"<ResetPel/>", "resetPel()"},
     {"<MoveWindow x=\"-20\" y=\"+5\"/>", "moveWindow(-20, +5)"},
     {"<MoveWindow x=\"100\" y=\"50\"/>", "moveWindow(100, 50)"},
+    {"<MoveWindow x=\"=-1920\" y=\"-20\"/>", "moveWindow(=-1920, -20)"},
     {"<MoveWindow/>", "moveWindow(, )"},
     {"<ChangeProgram type=\"up\"/>", "changeProgram(up)"},
     {"<ChangeProgram/>", "changeProgram(0)"},

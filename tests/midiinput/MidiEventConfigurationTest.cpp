@@ -54,8 +54,11 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
         int channel;
         // Index into rules; -1: no rule.
         int found;
+        MidiMessage::MessageType type = MidiMessage::CONTROLLER_CHANGE;
     };
     const MidiMessage::MessageType cc = MidiMessage::CONTROLLER_CHANGE;
+    const MidiMessage::MessageType stop = MidiMessage::STOP_SONG;
+    // A system message has no channel; the host leaves the low nibble of its status there (12 for Stop).
     const Case cases[] = {
         {"input and channel over both any", {event(1, 2, cc, 7), event(-1, -1, cc, 7)}, 1, 2, 0},
         {"other input falls to both any", {event(1, 2, cc, 7), event(-1, -1, cc, 7)}, 0, 2, 1},
@@ -63,6 +66,16 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
         {"any input with the channel", {event(-1, 2, cc, 7), event(-1, -1, cc, 7)}, 3, 2, 0},
         {"other controller", {event(-1, -1, cc, 8)}, 1, 2, -1},
         {"other channel", {event(1, 3, cc, 7)}, 1, 2, -1},
+        {"a system rule on a channel", {event(0, 0, stop, 0)}, 0, 12, 0, stop},
+        {"a system rule on a channel, any input", {event(-1, 5, stop, 0)}, 3, 12, 0, stop},
+        {"a system rule of the input over one of any input",
+         {event(-1, 0, stop, 0), event(2, 9, stop, 0)},
+         2,
+         12,
+         1,
+         stop},
+        {"a system rule of another input", {event(1, 0, stop, 0)}, 2, 12, -1, stop},
+        {"a rule for another system message", {event(-1, -1, MidiMessage::START_SONG, 0)}, 2, 12, -1, stop},
     };
     for (const Case& c : cases)
     {
@@ -72,7 +85,7 @@ TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
             map.getOrCreate(rule);
         // The controller's value never counts.
         const MidiEventConfiguration* found =
-            map.findForMessage(configuredIncoming(c.input, c.channel, cc, 7, 99));
+            map.findForMessage(configuredIncoming(c.input, c.channel, c.type, c.type == cc ? 7 : 0, 99));
         if (c.found < 0)
         {
             EXPECT_EQ(nullptr, found);
@@ -112,6 +125,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         const char* name;
         std::vector<std::string> kinds;  // "" for an empty entry
         bool isDefault;
+        // Of the first translation.
+        const char* condition = "Off";
     };
     const Case cases[] = {
         {"no translation", {}, true},
@@ -122,6 +137,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         {"DoNothing alone", {"DoNothing"}, false},
         {"note on", {"MidiNoteOn"}, false},
         {"empty entry alone", {""}, false},
+        {"Unchanged under a condition filters", {"Unchanged"}, false, "D2 lt 64"},
+        {"Unchanged under a condition then DoNothing", {"Unchanged", "DoNothing"}, false, "D1 eq 0"},
     };
     for (const Case& c : cases)
     {
@@ -129,6 +146,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         MidiEventConfiguration rule(event(0, 0, MidiMessage::NOTE_ON, 60));
         for (size_t i = 0; i < c.kinds.size(); ++i)
             rule.setTranslation(TranslationFactory::createByTypeName(c.kinds[i]), static_cast<int>(i));
+        if (rule.getTranslationCount() > 0 && rule.getTranslation(0) != nullptr)
+            rule.getTranslation(0)->condition = MidiTranslationCondition(std::string(c.condition));
         EXPECT_EQ(c.isDefault, rule.isDefault());
     }
 }
@@ -190,13 +209,21 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     MidiEventConfiguration& rule = map.getOrCreate(played);
     rule.setTranslation(noteOnInto(2, "D1"), 0);
     rule.getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    // A filter: controller 7 passes on only below 64.
+    const MidiEvent filtered = event(1, 0, MidiMessage::CONTROLLER_CHANGE, 7);
+    map.getOrCreate(filtered).setTranslation(new Unchanged(), 0);
+    map.find(filtered)->getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 lt 64"));
 
     const std::string whole = mapXml(map, {});
     const std::string playedText =
         "\t<MidiEvent input=\"0\" channel=\"3\" midiEvent=\"" + played.toXmlString() +
         "\">\n\t\t<Translation condition=\"D2 ge 64\">\n\t\t\t<MidiNoteOn zone=\"2\" "
         "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
-    EXPECT_EQ(playedText, whole);
+    const std::string filteredText = "\t<MidiEvent input=\"1\" channel=\"0\" midiEvent=\"" +
+                                     filtered.toXmlString() +
+                                     "\">\n\t\t<Translation condition=\"D2 lt 64\">\n\t\t\t<Unchanged "
+                                     "d1=\"D1\" d2=\"D2\"/>\n\t\t</Translation>\n\t</MidiEvent>\n";
+    EXPECT_EQ(playedText + filteredText, whole);
 
     // The selected default rule is written; a selected event without a rule becomes an empty element.
     const MidiEvent unruled = event(2, -1, MidiMessage::PROGRAM_CHANGE, 0);

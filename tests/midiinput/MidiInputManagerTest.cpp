@@ -77,6 +77,9 @@ TEST(MidiInputManagerTest, EventWithoutRuleIsPassedOnWithTheDefaultChannel)
         EXPECT_EQ(1, played.getInput());
         EXPECT_EQ(2, played.getChannel());
     }
+    // Through the backend's queue, as translated events are, so that events keep their order.
+    EXPECT_EQ(2u, pel.log.count("postPlayMidi"));
+    EXPECT_EQ(0u, pel.log.count("playMidi"));
 }
 
 TEST(MidiInputManagerTest, TranslationsRunInOrderWhereTheirConditionsHold)

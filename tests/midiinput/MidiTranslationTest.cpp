@@ -102,6 +102,9 @@ TEST(MidiTranslationTest, TranslatePlaysTheBuiltMessage)
         EXPECT_EQ(c.zone, out.getZone());
         EXPECT_EQ(1, out.getInput());
         EXPECT_FALSE(out.needsHeapCopy());
+        // Through the backend's queue, after the event's other translations; never to the engine at once.
+        EXPECT_EQ(1u, pel.log.count("postPlayMidi"));
+        EXPECT_EQ(0u, pel.log.count("playMidi"));
     }
 }
 
@@ -164,6 +167,10 @@ TEST(MidiTranslationTest, OnlyTheUntouchedUnchangedIsDefault)
     EXPECT_FALSE(Unchanged(255, 1, ChannelTranslation(), value("D1"), value("D2")).isDefault());
     EXPECT_FALSE(Unchanged(255, 255, ChannelTranslation(-2), value("D1"), value("D2")).isDefault());
     EXPECT_FALSE(MidiNoteOn().isDefault());
+    // A condition makes the otherwise untouched translation a filter.
+    Unchanged filter;
+    filter.condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    EXPECT_FALSE(filter.isDefault());
 }
 
 struct XmlCase

@@ -1,6 +1,7 @@
 #include "TranslationTestSupport.h"
 #include "base/ComUtil.h"
 #include "base/NoteLengths.h"
+#include "base/RelativeFixedValue.h"
 #include "base/Win32.h"
 #include "fakes/FakePel.h"
 
@@ -59,6 +60,7 @@ const KindTranslateCase KIND_TRANSLATE_CASES[] = {
     {"<ShowDefaultMidiOutMenu/>", 1, 2, "showDefaultMidiOutputMenu()"},
     {"<ResetPel/>", 1, 2, "resetPel()"},
     {"<MoveWindowTranslation x=\"+10\" y=\"-5\"/>", 1, 2, "moveWindow(+10, -5)"},
+    {"<MoveWindowTranslation x=\"=-1920\" y=\"-5\"/>", 1, 2, "moveWindow(=-1920, -5)"},
     // "all" gives the stored number, fixed 0 when read from text.
     {"<MoveWindowTranslation x=\"100\" y=\"all\"/>", 1, 2, "moveWindow(100, 0)"},
     // The selection kinds take the item and the value from the event.
@@ -158,8 +160,9 @@ TEST(TranslateKindsTest, MoveWindowScalesDataBytesOntoTheVirtualScreen)
         SCOPED_TRACE(c.element);
         pel.log.clear();
         fromElement(c.element, &pel)->translate(incoming(c.d1, c.d2));
-        const std::string x = std::to_string(scaleValue(0, 127, c.xOf127, 0, width));
-        const std::string y = std::to_string(scaleValue(0, 127, c.yOf127, 0, height));
+        // Positions, fixed: a negative one is marked as such.
+        const std::string x = RelativeFixedValue(false, scaleValue(0, 127, c.xOf127, 0, width)).toString();
+        const std::string y = RelativeFixedValue(false, scaleValue(0, 127, c.yOf127, 0, height)).toString();
         EXPECT_EQ(std::vector<std::string>{"moveWindow(" + x + ", " + y + ")"}, pel.log.getCalls());
     }
     CoUninitialize();

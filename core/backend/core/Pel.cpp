@@ -565,6 +565,15 @@ void Pel::setClickZoneChannelTranspose(bool on)
     postToGui(PelGuiMessages::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, on);
 }
 
+void Pel::postPlayMidi(const PelMidiMessage& message)
+{
+    // The backend thread posts to its own queue: waiting there for room would wait for itself. A message the
+    // queue refuses (counted as a dropped try-post) goes to the engine at once instead.
+    if (!master.tryPostMidiMessage(message, PelMessageManager::MSG_PLAY_MIDI_VIA_PARAM,
+                                   PelMessageManager::MSG_PLAY_MIDI_VIA_ALLOC))
+        playMidi(message);
+}
+
 void Pel::showSystemPanel(bool show)
 {
     postToGui(PelGuiMessages::MSG_SHOW_SYSTEM_PANEL, show);

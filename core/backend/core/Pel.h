@@ -216,6 +216,7 @@ class Pel final : public PelIF
     void setTamselChannel(int channel) override;
     void setTamselStackNotes(bool stackNotes) override;
     void setClickZoneChannelTranspose(bool on) override;
+    void postPlayMidi(const MidiEngine::PelMidiMessage& message) override;
 
     // The default output after the host reported its outputs: the stored one while it is enabled (or
     // beyond the list), else the GS wavetable synth on a first start, else the first enabled output.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <ostream>
 
 namespace Backend
@@ -19,9 +20,8 @@ using MidiEngine::PelMidiMessage;
 
 namespace
 {
-constexpr int GROUP_LOW = 0;
-constexpr int GROUP_HIGH = 127;
 constexpr int LAST_CELL = 15;
+const char* const CONTROLS_SECTION = "Controls";
 
 bool isBankMsb(const MidiMessage& event)
 {
@@ -87,13 +87,14 @@ ControlManager::ControlManager(PelIF& pelIF)
 
 void ControlManager::loadPreset(const std::string& name)
 {
-    presets.loadPreset(name, [this](const XmlElement& root) {
-        // Only a controls section replaces the controls: clearing them for another root would lose them.
-        if (root.getTagName() == "Controls")
-        {
-            readXml(root);
-        }
-    });
+    // Only a controls section replaces the controls: clearing them for another root would lose them.
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, CONTROLS_SECTION, [this](const XmlElement& root) { readXml(root); });
+    // Said where it never stops play: a key or a rule may have asked while playing.
+    if (refused != PresetFolder::Refusal::NONE)
+    {
+        pel.appendDisplayText(presets.refusalText(name, refused, CONTROLS_SECTION));
+    }
 }
 
 void ControlManager::readXml(const XmlElement& section)
@@ -217,27 +218,35 @@ void ControlManager::moveDataSelectedControls(const Control& changed, int delta,
         groupRemainder = 0;
     }
 
+    // How far the group can move before a member reaches an end of its own range: a pitch-bend member
+    // (0..16383) stops the group at its own ends, not at those of a 7-bit one.
     std::vector<Control*> others;
-    int low = GROUP_HIGH;
-    int high = GROUP_LOW;
+    int roomDown = std::numeric_limits<int>::max();
+    int roomUp = std::numeric_limits<int>::max();
     for (Control* control : map.inReadingOrder())
     {
         if (control->dataSelected && control->cell != changed.cell)
         {
             others.push_back(control);
-            low = std::min(low, control->value);
-            high = std::max(high, control->value);
+            const int lowest = std::min(control->min, control->max);
+            const int highest = std::max(control->min, control->max);
+            roomDown = std::min(roomDown, std::max(control->value - lowest, 0));
+            roomUp = std::min(roomUp, std::max(highest - control->value, 0));
         }
     }
-    if (delta < 0 && low + delta < GROUP_LOW)
+    if (others.empty())
     {
-        groupRemainder = low - value + delta;
-        delta = -low;
+        return;
     }
-    else if (delta > 0 && high + delta > GROUP_HIGH)
+    if (delta < 0 && delta < -roomDown)
     {
-        groupRemainder = value - high - delta + GROUP_HIGH;
-        delta = GROUP_HIGH - high;
+        groupRemainder = roomDown - value + delta;
+        delta = -roomDown;
+    }
+    else if (delta > 0 && delta > roomUp)
+    {
+        groupRemainder = value + roomUp - delta;
+        delta = roomUp;
     }
     if (delta == 0)
     {

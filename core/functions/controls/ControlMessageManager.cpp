@@ -136,7 +136,9 @@ void ControlMessageManager::postSetDataSelection(const std::vector<Cell>& select
 
 void ControlMessageManager::postUpdateFromMidi(const PelMidiMessage& message)
 {
-    master->postMessage(MSG_UPDATE_FROM_MIDI, message.getWparam(), packReport(message));
+    // The clock thread, inside the engine lock: a full or not yet running queue drops the report (counted by
+    // the master); waiting here would stop all output and could wait on a reset that needs the lock.
+    master->tryPostMessage(MSG_UPDATE_FROM_MIDI, message.getWparam(), packReport(message));
 }
 
 // Byte 0 the output, byte 1 the default-channel flag (bit 0) and the cell's row (bits 4-7), byte 2 the

@@ -37,8 +37,10 @@ void AxisFunction::writeXml(std::ostream& out, int indent) const
 PelMidiMessage AxisFunction::makeMessage(int value) const
 {
     const bool defaultChannel = channel < 0;
+    // Without a tick it plays at once and travels packed: a tick is a clock position, and 0 lies weeks
+    // away once the clock's 32-bit position has passed half its range.
     PelMidiMessage message(midiEvent.getMessageType(), midiEvent.getD1(), midiEvent.getD2(),
-                           defaultChannel ? 0 : channel, output, zone, PelMidiMessage::DEFAULT_INPUT, 0);
+                           defaultChannel ? 0 : channel, output, zone, PelMidiMessage::DEFAULT_INPUT, -1);
     message.setDefaultChannel(defaultChannel);
     switch (midiEvent.getMessageType())
     {

@@ -20,6 +20,7 @@ namespace
 const int DEVICE_MAX = 65535;
 const int SCREEN_MAX = 127;
 const int DISABLED_INPUTS_READ = 2;
+const char* const JOYSTICK_SECTION = "Joystick";
 
 // The zones a configuration plays into, in an order that does not depend on the hash maps.
 std::vector<Zones::Zone> sorted(std::vector<Zones::Zone> zones)
@@ -110,7 +111,7 @@ void JoystickManager::clear()
 
 void JoystickManager::readXml(const XmlElement& joystick)
 {
-    if (joystick.getTagName() != "Joystick")
+    if (joystick.getTagName() != JOYSTICK_SECTION)
         return;
     const std::vector<Zones::Zone> before = sorted(getZones());
     if (!joystick.getBoolAttribute("merge", false))
@@ -177,7 +178,11 @@ void JoystickManager::writePresetXml(std::ostream& out, const std::vector<JoyEle
 void JoystickManager::loadPreset(const std::string& name)
 {
     // A root other than "Joystick" changes nothing.
-    presets.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, JOYSTICK_SECTION, [this](const XmlElement& root) { readXml(root); });
+    // Said where it never stops play: a button or a rule may have asked while playing.
+    if (refused != PresetFolder::Refusal::NONE)
+        pel->appendDisplayText(presets.refusalText(name, refused, JOYSTICK_SECTION));
     JoystickGuiPosts::postRefresh(guiWindow());
 }
 
@@ -273,19 +278,34 @@ void JoystickManager::handleButtonDown(const JoyButtonElementId& id, bool repeat
 
 void JoystickManager::handleButtonUp(const JoyButtonElementId& id, bool fromDevice)
 {
-    if (fromDevice && disabled.count(id.joystick) != 0)
+    // A press made while the joystick's input was on still ends once it is off.
+    if (fromDevice && disabled.count(id.joystick) != 0 && !held.isHeld(heldNumber(id)))
         return;
     executeButtonFunctions(id, false, false);
     JoystickGuiPosts::postButton(guiWindow(), false, id.joystick, id.button);
 }
 
+int JoystickManager::heldNumber(const JoyButtonElementId& id)
+{
+    return static_cast<unsigned char>(id.joystick) << 8 | (id.button & 0xFF);
+}
+
 void JoystickManager::executeButtonFunctions(const JoyButtonElementId& id, bool down, bool repeat)
 {
-    const JoystickButtonConfiguration* button = buttons.find(id);
-    if (button == nullptr)
+    // A release runs the up functions its press found, whatever a preset load has put in force since.
+    if (!down)
+    {
+        held.release(heldNumber(id));
         return;
-    button->run(!down ? ButtonConfiguration::Run::RELEASE
-                      : repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
+    }
+    if (!repeat)
+    {
+        // A press whose release never came ends first.
+        held.release(heldNumber(id));
+        held.remember(heldNumber(id), buttons.find(id));
+    }
+    if (const JoystickButtonConfiguration* button = buttons.find(id))
+        button->run(repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
 }
 
 void JoystickManager::JoystickEngineListener::axisChanged(const JoyAxisElementId& id, unsigned value)

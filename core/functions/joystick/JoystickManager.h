@@ -3,6 +3,7 @@
 #include "backend/zones/Zone.h"
 #include "base/PresetFolder.h"
 #include "base/Win32.h"
+#include "functions/buttons/HeldButtons.h"
 #include "functions/joystick/AxisConfiguration.h"
 #include "functions/joystick/AxisConfigurationMap.h"
 #include "functions/joystick/JoyElementId.h"
@@ -65,6 +66,7 @@ class JoystickManager
     void handleAxisValue(const JoyAxisElementId& id, int value, int scale, bool fromDevice);
     void handleButtonDown(const JoyButtonElementId& id, bool repeat, bool fromDevice);
     void handleButtonUp(const JoyButtonElementId& id, bool fromDevice);
+    // A press also keeps the up functions of the button as it is now: its release runs those, once.
     void executeButtonFunctions(const JoyButtonElementId& id, bool down, bool repeat);
 
     std::vector<Zones::Zone> getZones() const { return buttons.getZones(); }
@@ -99,6 +101,7 @@ class JoystickManager
     };
 
   private:
+    static int heldNumber(const JoyButtonElementId& id);
     void postAllToGui() const;
     // The zones are rebuilt only when the zones this component plays into changed: rebuilding drops every
     // zone no input plays into, and a program's zones must not go because the joystick plays into none.
@@ -112,6 +115,7 @@ class JoystickManager
     JoystickMessageManager messages;
     JoystickEngineListener listener;
     PresetFolder presets;
+    HeldButtons held;
     // Last, so that polling stops before anything it reports to goes.
     JoystickEngine engine;
 };

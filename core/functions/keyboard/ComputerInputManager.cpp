@@ -46,23 +46,24 @@ void ComputerInputManager::refreshZonesIfChanged(const std::vector<Zones::Zone>&
         pel->refreshZones();
 }
 
-void ComputerInputManager::loadPreset(const std::string& name)
+bool ComputerInputManager::loadPreset(const std::string& name)
 {
     const std::vector<Zones::Zone> before = keys.getZones();
-    bool read = false;
-    presets.loadPreset(name, [&](const XmlElement& root) {
-        // A file of another component, or one that is no XML, is no preset of ours.
-        if (root.getTagName() != SECTION)
-            return;
-        readElement(root, keys, useKeyUpMod);
-        read = true;
-    });
-    if (!read)
-        return;
+    // A file of another component, or one that is no XML or too large, is no preset of ours.
+    const PresetFolder::Refusal refused = presets.loadSection(
+        name, SECTION, [&](const XmlElement& root) { readElement(root, keys, useKeyUpMod); });
+    if (refused != PresetFolder::Refusal::NONE)
+    {
+        // Said where it never stops play: a key or a rule may have asked while playing.
+        pel->appendDisplayText(presets.refusalText(name, refused, SECTION));
+        return false;
+    }
     currentPreset = name;
+    presetUnread = false;
     refreshZonesIfChanged(before);
     postMapToGui();
     ComputerInputGuiPosts::postRefreshSettings(pel->getGuiWindowHandle());
+    return true;
 }
 
 void ComputerInputManager::readPresetFile(const std::string& name, KeyConfigurationMap& target,
@@ -74,10 +75,18 @@ void ComputerInputManager::readPresetFile(const std::string& name, KeyConfigurat
 void ComputerInputManager::readXml(const XmlElement& computerInput)
 {
     currentPreset.clear();
+    presetUnread = false;
     const std::string preset = trimmed(computerInput.getAttribute("preset"));
     if (!preset.empty())
     {
-        loadPreset(preset);
+        if (!loadPreset(preset))
+        {
+            // The program's keys are those of its preset: without the file it has none. It keeps the name, so
+            // that a save writes the reference back and never another program's keys in its place.
+            clear();
+            currentPreset = preset;
+            presetUnread = true;
+        }
         return;
     }
     const std::vector<Zones::Zone> before = keys.getZones();
@@ -106,6 +115,7 @@ void ComputerInputManager::clear()
 {
     const std::vector<Zones::Zone> before = keys.getZones();
     currentPreset.clear();
+    presetUnread = false;
     keys.clear();
     useKeyUpMod = false;
     refreshZonesIfChanged(before);
@@ -131,7 +141,7 @@ void ComputerInputManager::writeXml(std::ostream& out, int indent, const std::ve
 {
     const std::string tabs = xmlIndent(indent);
     const std::string preset = trimmed(currentPreset);
-    const bool presetOnly = !forPresetFile && !preset.empty() && !presetDiffers(preset);
+    const bool presetOnly = !forPresetFile && !preset.empty() && (presetUnread || !presetDiffers(preset));
     out << tabs << xmlTagStart(SECTION);
     if (presetOnly)
         out << xmlStringAttribute("preset", preset);
@@ -145,6 +155,8 @@ void ComputerInputManager::writeXml(std::ostream& out, int indent, const std::ve
 void ComputerInputManager::setKeyConfigurations(const std::vector<KeyConfiguration>& list, bool echoToGui)
 {
     const std::vector<Zones::Zone> before = keys.getZones();
+    // Keys edited here are the program's own from now on.
+    presetUnread = false;
     for (const KeyConfiguration& configuration : list)
         keys.set(configuration);
     refreshZonesIfChanged(before);
@@ -159,17 +171,29 @@ void ComputerInputManager::savePreset(const std::string& name, const std::vector
     presets.savePreset(name, [&](std::ostream& out) { writeXml(out, 0, selection, true); });
 }
 
+int ComputerInputManager::physicalKey(const Key& key)
+{
+    // Two keys are one key when their codes agree in the low byte; the modifiers are not part of it.
+    return key.code.getValue() & 0xFF;
+}
+
 void ComputerInputManager::keyDown(const Key& key, bool repeat)
 {
+    if (!repeat)
+    {
+        // A press whose release never came ends first.
+        held.release(physicalKey(key));
+        // The release runs what the press found: with useKeyUpMod the key with the modifiers held now,
+        // without it the plain key, from the keys in force now.
+        held.remember(physicalKey(key), keys.find(useKeyUpMod ? key : Key(key.code)));
+    }
     if (const KeyConfiguration* configuration = keys.find(key))
         configuration->run(repeat ? ButtonConfiguration::Run::REPEAT : ButtonConfiguration::Run::PRESS);
 }
 
 void ComputerInputManager::keyUp(const Key& key)
 {
-    const Key looked = useKeyUpMod ? key : Key(key.code);
-    if (const KeyConfiguration* configuration = keys.find(looked))
-        configuration->run(ButtonConfiguration::Run::RELEASE);
+    held.release(physicalKey(key));
 }
 }  // namespace ComputerInput
 }  // namespace Backend

@@ -3,6 +3,7 @@
 #include "backend/zones/Zone.h"
 #include "base/Key.h"
 #include "base/PresetFolder.h"
+#include "functions/buttons/HeldButtons.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "functions/keyboard/KeyConfiguration.h"
 #include "functions/keyboard/KeyConfigurationMap.h"
@@ -37,12 +38,14 @@ class ComputerInputManager
 
     std::string getPresetFolderPath() const { return presets.getFolderPath(); }
 
-    // A preset that is missing or holds no "ComputerInput" element changes nothing, its name included.
-    // COM must be initialised on the calling thread (as for every reader here).
-    void loadPreset(const std::string& name);
+    // A preset that is missing, too large, no XML or holds no "ComputerInput" element changes nothing, its
+    // name included, and the display says why; false then. COM must be initialised on the calling thread (as
+    // for every reader here).
+    bool loadPreset(const std::string& name);
     // Reads a preset into keys and flag and changes nothing else; left unchanged when it cannot be read.
     void readPresetFile(const std::string& name, KeyConfigurationMap& keys, bool& useKeyUpMod) const;
-    // A program's section: its "preset" loads that preset instead of the section's own keys.
+    // A program's section: its "preset" loads that preset instead of the section's own keys. A preset that
+    // cannot be loaded leaves no keys, and the name stays for the program's next save.
     void readXml(const XmlElement& computerInput);
     // Any other element than "ComputerInput" changes nothing.
     void readElement(const XmlElement& element, KeyConfigurationMap& keys, bool& useKeyUpMod) const;
@@ -60,9 +63,12 @@ class ComputerInputManager
     // file that cannot be written is not listed.
     void savePreset(const std::string& name, const std::vector<Key>& selection);
 
-    // A press runs every down function, an auto-repeat those of the keep-sending entries.
+    // A press runs every down function, an auto-repeat those of the keep-sending entries. A press also
+    // keeps the up functions its release will run: with useKeyUpMod those of the key with the modifiers held
+    // at the press, without it those of the plain key; in either case from the keys in force at the press.
     void keyDown(const Key& key, bool repeat);
-    // Without useKeyUpMod the modifiers held at release are ignored: the plain key's up functions run.
+    // Runs, once, the up functions the key's press kept, whatever modifiers are held now and whatever keys
+    // are in force; a key whose press was not seen runs nothing.
     void keyUp(const Key& key);
 
     std::vector<Zones::Zone> getZones() const { return keys.getZones(); }
@@ -74,6 +80,7 @@ class ComputerInputManager
     const std::string& getCurrentPreset() const { return currentPreset; }
 
   private:
+    static int physicalKey(const Key& key);
     // The map and flag to the screen, and the hook's control keys brought up to date.
     void postMapToGui() const;
     // The zones are rebuilt only when the zones the keys play into changed: rebuilding drops every zone no
@@ -86,6 +93,9 @@ class ComputerInputManager
     PresetFolder presets;
     ComputerInputMessageManager messages;
     std::string currentPreset;
+    // The program named currentPreset, whose file could not be read: the (empty) keys are none of its own.
+    bool presetUnread = false;
+    HeldButtons held;
 };
 }  // namespace ComputerInput
 }  // namespace Backend

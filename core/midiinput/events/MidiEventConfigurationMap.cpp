@@ -37,6 +37,8 @@ MidiEventConfiguration* MidiEventConfigurationMap::findForMessage(const MidiEngi
 {
     const MidiEngine::MidiMessage probe(message.getMessageType(), message.getD1(), 0, 0);
     const char input = message.getInput();
+    if (probe.isSystemMessage())
+        return findForSystemMessage(input, probe);
     const char channel = message.getChannel();
     const char tries[4][2] = {{input, channel},
                               {input, MidiEvent::ANY_CHANNEL},
@@ -45,6 +47,25 @@ MidiEventConfiguration* MidiEventConfigurationMap::findForMessage(const MidiEngi
     for (const auto& keys : tries)
     {
         if (MidiEventConfiguration* found = find(MidiEvent(keys[0], keys[1], probe)))
+            return found;
+    }
+    return nullptr;
+}
+
+MidiEventConfiguration* MidiEventConfigurationMap::findForSystemMessage(char input,
+                                                                        const MidiEngine::MidiMessage& probe)
+{
+    // A system message has no channel (the low nibble of its status belongs to its type), so a rule for it
+    // matches whatever channel it names: the named channels in order, then any channel; the message's input
+    // before any input.
+    for (const char in : {input, MidiEvent::ANY_INPUT})
+    {
+        for (int channel = 0; channel < CHANNEL_COUNT; ++channel)
+        {
+            if (MidiEventConfiguration* found = find(MidiEvent(in, static_cast<char>(channel), probe)))
+                return found;
+        }
+        if (MidiEventConfiguration* found = find(MidiEvent(in, MidiEvent::ANY_CHANNEL, probe)))
             return found;
     }
     return nullptr;

@@ -34,6 +34,7 @@ class MidiEventConfigurationMap final : public Component::ElementCollection<Midi
     // Replaces any rule of the same key.
     void store(MidiEventConfiguration configuration);
     // The rule for an incoming message: its input and channel first, then any channel, any input, both any.
+    // A system message matches a rule of its input (then of any input) whatever channel the rule names.
     // Allocates nothing.
     MidiEventConfiguration* findForMessage(const MidiEngine::PelMidiMessage& message);
     // Every rule that is not default, or, with a selection, the selected events (an empty rule for those
@@ -51,6 +52,9 @@ class MidiEventConfigurationMap final : public Component::ElementCollection<Midi
     const Map& getConfigurations() const { return configurations; }
 
   private:
+    static constexpr int CHANNEL_COUNT = 16;
+
+    MidiEventConfiguration* findForSystemMessage(char input, const MidiEngine::MidiMessage& probe);
     std::string importV2Block(std::istream& in, const std::string& header);
 
     Map configurations;

@@ -16,6 +16,8 @@ namespace MidiInput
 
 namespace
 {
+const char* const MIDI_INPUT_SECTION = "MidiInput";
+
 // The zones the rules play into, in an order that does not depend on the hash map.
 std::vector<Zones::Zone> sorted(std::vector<Zones::Zone> zones)
 {
@@ -46,7 +48,8 @@ void MidiInputManager::processMidiInputEvent(const MidiEngine::PelMidiMessage& m
     if (rule == nullptr || rule->getTranslationCount() == 0)
     {
         event.setDefaultChannel(true);
-        pel->playMidi(event);
+        // Through the backend's queue like the translated ones, so that events keep their order.
+        pel->postPlayMidi(event);
         return;
     }
     ++processing;
@@ -114,10 +117,11 @@ void MidiInputManager::rulesRead(const std::vector<Zones::Zone>& before)
 
 void MidiInputManager::loadPreset(const std::string& name)
 {
-    presets.loadPreset(name, [this](const XmlElement& root) {
-        if (root.getTagName() == "MidiInput")
-            readXml(root);
-    });
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, MIDI_INPUT_SECTION, [this](const XmlElement& root) { readXml(root); });
+    // Said where it never stops play: a key or a rule may have asked while playing.
+    if (refused != PresetFolder::Refusal::NONE)
+        pel->appendDisplayText(presets.refusalText(name, refused, MIDI_INPUT_SECTION));
     MidiInputGuiPosts::postRefresh(pel->getGuiWindowHandle());
 }
 

@@ -48,7 +48,9 @@ void MidiTranslationRules::play(PelIF& core, const MidiEngine::PelMidiMessage& i
     message.setD2(dataByte(second));
     outgoing.setMidiMessage(message);
     outgoing.setDefaultChannel(defaultChannel);
-    core.playMidi(outgoing);
+    // Played once every translation of the event has run: a later one may change what plays it (a layer's
+    // transposition).
+    core.postPlayMidi(outgoing);
 }
 
 Zones::Zone MidiTranslationRules::targetZone(const MidiEvent& event, unsigned char zone,

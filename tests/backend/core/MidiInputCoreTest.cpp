@@ -11,6 +11,7 @@
 #include "midiinput/events/MidiEvent.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
+#include "support/DisplayTextReader.h"
 #include "support/WaitUntil.h"
 
 #include <cstdlib>
@@ -163,6 +164,8 @@ class MidiInputCoreTest : public PelFilesFixture
     {
         for (const PelMidiMessage& event : events)
             messages().postProcessMidiInputEvent(event);
+        // The events are processed: what they play waits in the backend's queue, before the marker.
+        barrier();
         messages().postPlayMidi(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, MARKER, 0, 15, 0,
                                                PelMidiMessage::DEFAULT_ZONE, -1, -1));
         std::vector<std::string> played;
@@ -301,6 +304,18 @@ TEST_F(MidiInputCoreTest, ARuleWhoseFirstTranslationLoadsAPresetStillPlaysItsNot
               std::vector<std::string>{"cc 9 100 o0 c0 i0"});
 }
 
+TEST_F(MidiInputCoreTest, ATranslatedMessagePlaysAfterEveryTranslationOfItsEventHasRun)
+{
+    const std::string note60 = MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0).toXmlString();
+    loadRules(rule(note60, -1, -1,
+                   {translation("<MidiNoteOn d1=\"D1\" d2=\"D2\"/>"),
+                    translation("<ChangeLayerTranspose type=\"all\" value=\"+12\"/>")}));
+    // The clock runs, as while playing: the engine takes the new layers on its next slice.
+    play({});
+    EXPECT_EQ(play({inputEvent(MidiMessage::NOTE_ON, 60, 100, 0, 0)}),
+              std::vector<std::string>{"note on 72 100 o0 c5 i0"});
+}
+
 TEST_F(MidiInputCoreTest, PresetsReplaceOrMergeAndAMissingOrBrokenOneChangesNothing)
 {
     const std::string note60 = MidiMessage(MidiMessage::NOTE_ON, 60, 0, 0).toXmlString();
@@ -310,11 +325,28 @@ TEST_F(MidiInputCoreTest, PresetsReplaceOrMergeAndAMissingOrBrokenOneChangesNoth
 
     ScratchFolder::writeFile(presetFolder() + "\\Broken.pst", "<MidiInput merge=\"false\"><MidiEvent");
     ScratchFolder::writeFile(presetFolder() + "\\Other.pst", "<Controls merge=\"false\"/>");
-    for (const char* name : {"Missing", "Broken", "Other", "..\\..\\Escape"})
+    ScratchFolder::writeFile(presetFolder() + "\\Binary.pst", std::string("\x7F"
+                                                                          "ELF\x02\x01\x01\0",
+                                                                          8));
+    ASSERT_TRUE(
+        ScratchFolder::writeFileOfSize(presetFolder() + "\\Huge.pst", "<MidiInput>", 20ull * 1024 * 1024));
+    DisplayTextReader display(core->getDisplayMessageManager());
+    const std::pair<const char*, const char*> refused[] = {
+        {"Missing", "there is no such preset file"},
+        {"Broken", "the file is not well-formed XML"},
+        {"Other", "the file holds no \"MidiInput\" section"},
+        {"..\\..\\Escape", "there is no such preset file"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+    };
+    for (const auto& preset : refused)
     {
-        SCOPED_TRACE(name);
-        postLoadPreset(name);
+        SCOPED_TRACE(preset.first);
+        postLoadPreset(preset.first);
         EXPECT_EQ(rulesText(), loaded);
+        EXPECT_NE(display.read().find(std::string("Midi Input preset \"") + preset.first +
+                                      "\" not loaded: " + preset.second + ".\r\n"),
+                  std::string::npos);
     }
 
     // Merging replaces the rule it names (an empty one passes its events on) and keeps the other.

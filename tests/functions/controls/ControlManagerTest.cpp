@@ -1,18 +1,22 @@
 #include "functions/controls/ControlManager.h"
 
 #include "ControlTestSupport.h"
+#include "base/MessageManager.h"
 #include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectControlType.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
+#include "support/WaitUntil.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ControlManagerTest
@@ -114,6 +118,50 @@ TEST_F(ControlManagerTest, TheDataSelectedGroupKeepsItsSpacingAndWaitsAtItsLimit
     EXPECT_EQ(0, manager.getGroupRemainder());
     manager.setControlValue(at(Cell(2, 0)), 0, true, true);
     EXPECT_EQ(127, at(Cell(1, 0)).value);
+}
+
+TEST_F(ControlManagerTest, EachMemberOfTheGroupMovesInItsOwnRange)
+{
+    // A mod wheel, a pitch-bend fader at its centre and a controller near its top.
+    add(makeControl(Cell(0, 0), 64, {cc(1)}));
+    Control bend = makeControl(Cell(1, 0), 8192, {pitchBend()}, ControlType::HFADER);
+    bend.max = 16383;
+    add(bend);
+    add(makeControl(Cell(2, 0), 120, {cc(2)}));
+    manager.setDataSelection({Cell(0, 0), Cell(1, 0), Cell(2, 0)});
+
+    struct Case
+    {
+        const char* name;
+        Cell moved;
+        int value;
+        int bend;
+        int controller2;
+        int modWheel;
+        int remainder;
+    };
+    const Case cases[] = {
+        {"one step moves every member one step", Cell(0, 0), 65, 8193, 121, 65, 0},
+        {"the 7-bit member stops the group at 127", Cell(0, 0), 80, 8199, 127, 80, 71},
+        {"held until the moved control comes back", Cell(0, 0), 75, 8199, 127, 75, 71},
+        {"then it moves on", Cell(0, 0), 70, 8198, 126, 70, 0},
+        {"the 14-bit member moved: the others as far as their own range lets them", Cell(1, 0), 8100, 8100,
+         56, 0, -8128},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        manager.setControlValue(at(c.moved), c.value, true, true);
+        EXPECT_EQ(c.bend, at(Cell(1, 0)).value);
+        EXPECT_EQ(c.controller2, at(Cell(2, 0)).value);
+        EXPECT_EQ(c.modWheel, at(Cell(0, 0)).value);
+        EXPECT_EQ(c.remainder, manager.getGroupRemainder());
+    }
+    core.takeGuiTexts();
+    // The bend is sent as its own 14-bit value: 8100 is 36 and 63.
+    const Texts played = core.takePlayed();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ("pb 36 63 o-1 cd z-1", played[played.size() - 3]);
 }
 
 TEST_F(ControlManagerTest, SelectingMovesOverTheGridAndAlwaysEnds)
@@ -306,14 +354,38 @@ TEST_F(ControlManagerTest, PresetsSaveTheirSelectionAndMergingLoadsSendEveryAuto
     EXPECT_EQ((Texts{"cc 1 11 o-1 cd z-1", "cc 2 22 o-1 cd z-1"}), core.takePlayed());
     EXPECT_EQ(Texts{"map 3"}, core.takeGuiTexts());
 
-    // Missing, broken or badly named presets change nothing.
+    // Missing, broken, foreign, huge or badly named presets change nothing; the display says why.
     std::ofstream(manager.getPresetFolder().getPresetPath("Broken")) << "<Controls merge=\"false\"><Control";
-    for (const char* name : {"Missing", "Broken", "..\\All", ""})
+    std::ofstream(manager.getPresetFolder().getPresetPath("Layers")) << "<Layers merge=\"false\"/>";
+    std::ofstream(manager.getPresetFolder().getPresetPath("Binary"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1A\n\0\0", 10);
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(manager.getPresetFolder().getPresetPath("Huge"), "<Controls>",
+                                               20ull * 1024 * 1024));
+    struct Case
     {
-        SCOPED_TRACE(name);
-        manager.loadPreset(name);
+        const char* name;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"Missing", "there is no such preset file"},
+        {"Broken", "the file is not well-formed XML"},
+        {"..\\All", "there is no such preset file"},
+        {"", "there is no such preset file"},
+        {"Layers", "the file holds no \"Controls\" section"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        core.log.clear();
+        manager.loadPreset(c.name);
         EXPECT_EQ(3u, manager.getControlMap().getControls().size());
         EXPECT_TRUE(core.takeGuiTexts().empty());
+        EXPECT_TRUE(core.takePlayed().empty());
+        EXPECT_EQ(std::vector<std::string>{"appendDisplayText(\"Control preset \"" + std::string(c.name) +
+                                           "\" not loaded: " + c.reason + ".\r\n\")"},
+                  core.log.getCalls());
     }
 
     manager.loadPreset("All");
@@ -375,6 +447,65 @@ TEST(ControlMessageManagerTest, APlayedMessageAndItsCellTravelInTheParameters)
         EXPECT_EQ(c.message.getD2(), back.getD2());
         EXPECT_TRUE(back.isPitchBend());
     }
+}
+
+namespace
+{
+// Holds the backend thread in its first message until released, so that posts pile up behind it.
+class BlockingManager final : public MessageManager
+{
+  public:
+    static const UINT MSG_BLOCK = WM_APP + 5000;
+
+    explicit BlockingManager(MessageManagerMaster& owner)
+        : MessageManager(owner)
+        , release(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    {
+    }
+    ~BlockingManager() { CloseHandle(release); }
+    BlockingManager(const BlockingManager&) = delete;
+    BlockingManager& operator=(const BlockingManager&) = delete;
+
+    bool wantMessage(UINT message) override { return message == MSG_BLOCK; }
+    void handleMessage(const MSG&) override { WaitForSingleObject(release, INFINITE); }
+
+    HANDLE release;
+};
+}  // namespace
+
+TEST_F(ControlManagerTest, ReportsFromTheClockThreadNeverWaitForTheBackendQueue)
+{
+    const PelMidiMessage played(MidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 99, 0), 0, 0, -1, Cell());
+    MessageManagerMaster& backend = core.getMessageManagerMaster();
+    // On a thread of its own, so that a post that waits cannot hang the test.
+    const auto reportReturns = [&] {
+        std::atomic<bool> done{false};
+        std::thread clock([&] {
+            manager.getMessageManager().postUpdateFromMidi(played);
+            done = true;
+        });
+        const bool returned = TestSupport::waitUntil([&] { return done.load(); }, 2000);
+        if (!returned)
+            backend.stop();  // releases a post waiting for a thread that never started
+        clock.join();
+        return returned;
+    };
+
+    // The backend thread has not started (or has stopped and not yet been replaced).
+    EXPECT_TRUE(reportReturns());
+    EXPECT_EQ(1u, backend.getDroppedCount());
+
+    // The queue is full: the thread is busy and its limit of waiting posts is reached.
+    BlockingManager blocker(backend);
+    backend.addMessageManager(&blocker);
+    backend.start();
+    ASSERT_TRUE(backend.postMessage(BlockingManager::MSG_BLOCK, 0, 0));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        ASSERT_TRUE(backend.postMessage(ControlMessageManager::MSG_FIRST, 0, 0));
+    EXPECT_TRUE(reportReturns());
+    EXPECT_EQ(2u, backend.getDroppedCount());
+    SetEvent(blocker.release);
+    backend.stop();
 }
 
 TEST_F(ControlManagerTest, ASaveCreatesAMissingFolderAndAFailedOneLeavesTheOldFileWhole)

@@ -97,6 +97,9 @@ TEST(AxisFunctionTest, ChannelOutputAndZoneComeFromTheFunctionNotTheMessage)
     EXPECT_EQ(own.getOutput(), 2);
     EXPECT_EQ(own.getZone(), 4);
     EXPECT_EQ(own.getInput(), PelMidiMessage::DEFAULT_INPUT);
+    // Played at once, packed in the message words.
+    EXPECT_EQ(own.getPpq(), -1);
+    EXPECT_FALSE(own.needsHeapCopy());
 
     function.channel = -1;
     const PelMidiMessage byDefault = function.makeMessage(10);

@@ -6,6 +6,7 @@
 #include "functions/joystick/JoystickGuiPosts.h"
 #include "functions/joystick/JoystickManager.h"
 #include "functions/joystick/JoystickMessageManager.h"
+#include "support/DisplayTextReader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -239,18 +240,42 @@ TEST_F(JoystickFilesTest, DisabledInputsReadAtMostTwoItemsUpToAnEmptyOne)
     }
 }
 
-TEST_F(JoystickFilesTest, AMissingPresetChangesNothingAndStillRefreshesTheScreen)
+TEST_F(JoystickFilesTest, AMissingOrBadPresetChangesNothingSaysWhyAndStillRefreshesTheScreen)
 {
+    DisplayTextReader display(core->getDisplayMessageManager());
+    writePreset("Truncated", "<Joystick merge=\"false\"><Button joystick=\"0\" button=\"1\"><Function");
+    writePreset("Keys", "<ComputerInput merge=\"false\"/>\n");
+    ScratchFolder::writeFile(presetFolder() + "\\Binary.pst",
+                             std::string("\0\0\x01\x02", 4) + std::string(5000, '\x7F'));
+    ASSERT_TRUE(
+        ScratchFolder::writeFileOfSize(presetFolder() + "\\Huge.pst", "<Joystick>", 20ull * 1024 * 1024));
     load("Sample");
     const std::string loaded = state();
     joystickPosts();
-    for (const char* name : {"No Such Preset", "..\\Sample", ""})
+    struct Case
     {
-        SCOPED_TRACE(name);
-        load(name);
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"No Such Preset", "there is no such preset file"},
+        {"..\\Sample", "there is no such preset file"},
+        {"", "there is no such preset file"},
+        {"Truncated", "the file is not well-formed XML"},
+        {"Keys", "the file holds no \"Joystick\" section"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        load(c.name);
         EXPECT_EQ(state(), loaded);
         EXPECT_EQ(joystick().getDisabled(), std::set<int>{1});
         EXPECT_EQ(joystickPosts(), std::vector<UINT>{JoystickFilePosts::MSG_REFRESH});
+        EXPECT_NE(display.read().find(std::string("Joystick preset \"") + c.name +
+                                      "\" not loaded: " + c.reason + ".\r\n"),
+                  std::string::npos);
     }
 }
 

@@ -1,13 +1,17 @@
+#include "functions/joystick/JoystickManager.h"
+
 #include "backend/engine/MidiOutputPort.h"
 #include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "core/PelFilesFixture.h"
 #include "fakes/FakeJoystickReader.h"
 #include "functions/joystick/JoystickGuiPosts.h"
-#include "functions/joystick/JoystickManager.h"
 #include "functions/joystick/JoystickMessageManager.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -175,6 +179,56 @@ TEST_F(JoystickOnCoreTest, ADeviceButtonRunsItsNoteEntryAndLightsTheScreensButto
     EXPECT_EQ(posts[1].wParam, 1u | 3u << 8);
 }
 
+TEST_F(JoystickOnCoreTest, AReleaseEndsWhatItsPressStartedWhateverHappenedMeanwhile)
+{
+    const auto note = [](int number) {
+        const std::string n = std::to_string(number);
+        return "<Function><Down><MidiNoteOn output=\"0\" channel=\"0\" note=\"" + n +
+               "\" velocity=\"100\"/></Down><Up><MidiNoteOff output=\"0\" channel=\"0\" note=\"" + n +
+               "\" velocity=\"0\"/></Up></Function>";
+    };
+    const std::string folder = dataFolder() + "\\Joystick Presets";
+    WindowsLib::createFolders(folder);
+    ScratchFolder::writeFile(folder + "\\Other.pst",
+                             "<Joystick merge=\"true\"><Button joystick=\"0\" button=\"0\">" + note(62) +
+                                 "</Button></Joystick>");
+    postList(JoystickMessageManager::MSG_SET_BUTTON_CONFIGURATIONS,
+             std::vector<JoystickButtonConfiguration>{
+                 buttonOf("<Button joystick=\"0\" button=\"0\"><Function><Down><LoadJoystickInputPreset "
+                          "preset=\"Other\"/></Down></Function>" +
+                          note(60) + "</Button>")});
+    barrier();
+    const auto played = [&](size_t count) {
+        std::vector<std::string> texts;
+        for (const FakeMidiPlayer::Played& one : playUntil(count))
+            texts.push_back((one.message.isNoteOn() ? "on " : "off ") + std::to_string(one.message.getD1()));
+        return texts;
+    };
+
+    // The press loads the preset, which gives the button another note.
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"on 60"});
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"off 60"});
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"on 62"});
+
+    // Held while the joystick's input is switched off: its release still ends the note.
+    backend().postMessage(JoystickMessageManager::MSG_SET_JOYSTICK_DISABLED, 0, 0);
+    barrier();
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    EXPECT_EQ(played(1), std::vector<std::string>{"off 62"});
+    // A press while it is off runs nothing, and neither does its release.
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0x1; });
+    waitForPolls();
+    reader.change(0, [](JOYINFOEX& r) { r.dwButtons = 0; });
+    waitForPolls();
+    barrier();
+    for (int i = 0; i < 5; ++i, ++tick)
+        core->playTimeSlice(tick, tick + 1);
+    EXPECT_TRUE(player.takePlayed().empty());
+}
+
 TEST_F(JoystickOnCoreTest, AxisValuesAreMappedByRangeOffsetAndScale)
 {
     enum Source
@@ -236,6 +290,33 @@ TEST_F(JoystickOnCoreTest, AxisValuesAreMappedByRangeOffsetAndScale)
         EXPECT_EQ(posts[0].wParam, static_cast<WPARAM>(0 | 0 << 8 | c.sent << 16));
         EXPECT_EQ(posts[0].lParam, static_cast<LPARAM>(c.function.max << 16 | c.function.min));
     }
+}
+
+TEST_F(JoystickOnCoreTest, AxisMessagesPlayAtOnceAfterTheClockPositionWrapped)
+{
+    postList(JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
+             std::vector<AxisConfiguration>{axisOf(0, 0, {controller7()})});
+    barrier();
+    // The host's clock counts its position in 32 bits: at tempo 250 it passes 2^31 after about 12 days.
+    const auto clock = [](int64_t position) { return static_cast<int32_t>(static_cast<uint32_t>(position)); };
+    int64_t position = int64_t{INT32_MAX} - 50;
+    for (; position < int64_t{INT32_MAX} + 50; ++position)
+        core->playTimeSlice(clock(position), clock(position + 1));
+    ASSERT_TRUE(player.takePlayed().empty());
+
+    reader.change(0, [](JOYINFOEX& r) { r.dwXpos = 65535; });
+    std::vector<FakeMidiPlayer::Played> played;
+    const DWORD start = GetTickCount();
+    while (played.empty() && GetTickCount() - start < JOYSTICK_WAIT_MILLISECONDS)
+    {
+        core->playTimeSlice(clock(position), clock(position + 1));
+        ++position;
+        played = player.takePlayed();
+        SwitchToThread();
+    }
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].message.getD1(), 7);
+    EXPECT_EQ(played[0].message.getD2(), 127);
 }
 
 TEST_F(JoystickOnCoreTest, AnInvalidFunctionEndsTheAxisFunctions)

@@ -1,5 +1,3 @@
-#include "functions/keyboard/ComputerInputManager.h"
-
 #include "FunctionsOnCoreFixture.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerMessageManager.h"
@@ -8,13 +6,17 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "functions/keyboard/ComputerInputGuiPosts.h"
+#include "functions/keyboard/ComputerInputManager.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "functions/keyboard/KeyConfigurationMap.h"
+#include "support/DisplayTextReader.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,8 +157,10 @@ class ComputerInputOnCoreTest : public FunctionsOnCoreFixture
 
 TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
 {
+    // Z ends what Shift with A leaves sounding where the design has it so.
     setKeys({keyOf(A, noteEntry(60)), keyOf(SHIFT_A, noteEntry(61)),
-             keyOf(K, controllerEntry(1, true) + controllerEntry(2, false))},
+             keyOf(K, controllerEntry(1, true) + controllerEntry(2, false)),
+             keyOf(Z, "<Function><Down><MidiNoteOff note=\"61\" velocity=\"0\"/></Down></Function>")},
             false);
     sink.take();
     struct Step
@@ -182,10 +186,22 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
          true,
          {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
          {"on 61", "off 61"}},
-        {"Shift held at release: the plain key's up functions",
+        {"with useKeyUpMod, Shift let go first: still the up functions of Shift with A",
+         true,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, A}},
+         {"on 61", "off 61"}},
+        {"with useKeyUpMod, Shift pressed after the key: the up functions of the plain key",
+         true,
+         {{Step::DOWN, A}, {Step::UP, SHIFT_A}},
+         {"on 60", "off 60"}},
+        {"a second release runs nothing",
          false,
-         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
-         {"on 61", "off 60"}},
+         {{Step::DOWN, A}, {Step::UP, A}, {Step::UP, A}},
+         {"on 60", "off 60"}},
+        {"a release that went missing comes before the next press",
+         false,
+         {{Step::DOWN, A}, {Step::DOWN, A}, {Step::UP, A}},
+         {"on 60", "off 60", "on 60", "off 60"}},
         {"auto-repeat runs the keep-sending entries once per repeat",
          false,
          {{Step::DOWN, K}, {Step::REPEAT, K}, {Step::REPEAT, K}, {Step::UP, K}},
@@ -198,6 +214,15 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
          false,
          {{Step::DOWN, Q}, {Step::REPEAT, Q}, {Step::UP, Q}},
          {}},
+        // These two leave 61 sounding, as designed.
+        {"Shift held at release: the plain key's up functions",
+         false,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, SHIFT_A}},
+         {"on 61", "off 60"}},
+        {"Shift let go first: the plain key's up functions all the same",
+         false,
+         {{Step::DOWN, SHIFT_A}, {Step::UP, A}},
+         {"on 61", "off 60"}},
     };
     for (const Case& c : cases)
     {
@@ -212,15 +237,19 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
         }
         EXPECT_EQ(playedUpToMarker(), c.played);
     }
-    // The note the third case left sounding.
-    setUseKeyUpMod(true);
-    core->keyUp(SHIFT_A);
+    // The notes the last two cases left sounding: the engine holds the first note-off back while the other
+    // note of 61 still sounds.
+    for (int i = 0; i < 2; ++i)
+    {
+        core->keyDown(Z, false);
+        core->keyUp(Z);
+    }
     EXPECT_EQ(playedUpToMarker(), Texts{"off 61"});
     for (int note : {60, 61})
         EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, note), 0) << note;
     // The flag alone tells the screen nothing and changes no key.
     EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
-    EXPECT_EQ(computerInput().getKeys().size(), 4u);
+    EXPECT_EQ(computerInput().getKeys().size(), 5u);
 }
 
 TEST_F(ComputerInputOnCoreTest, ANoteReleasedAfterItsZoneWasTransposedStopsTheNoteItStarted)
@@ -260,11 +289,30 @@ TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntrie
     EXPECT_EQ(takeKeyboardPosts(), (std::vector<UINT>{ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP,
                                                       ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS,
                                                       ComputerInputPosts::MSG_REFRESH_SETTINGS}));
-    // The release runs what the key means now.
+    // The release ends what the press started, not what the key means now.
     core->keyUp(A);
-    EXPECT_EQ(playedUpToMarker(), Texts{"off 62"});
+    EXPECT_EQ(playedUpToMarker(), Texts{"off 60"});
     ASSERT_NE(computerInput().getKeys().find(A), nullptr);
     EXPECT_EQ(computerInput().getKeys().find(A)->getEntries().size(), 1u);
+    // The next press is the preset's key.
+    core->keyDown(A, false);
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), (Texts{"on 62", "off 62"}));
+
+    // Held through a program change and an edit of the key: the release still ends the note. The program's
+    // layers silence the engine first (the first note-off); the release sends its own all the same.
+    core->keyDown(A, false);
+    EXPECT_EQ(playedUpToMarker(), Texts{"on 62"});
+    core->loadProgramFromString(
+        "<PelProgramFile><Program><Layers><Layer minNote=\"C-1\" maxNote=\"G9\" channel=\"-1\"/></Layers>"
+        "<ComputerInput><Key id=\"" +
+            MARKER.toString() + "\">" + controllerEntry(MARKER_CONTROLLER, false) +
+            "</Key></ComputerInput></Program></PelProgramFile>",
+        0);
+    setKeys({keyOf(A, noteEntry(64))}, false);
+    core->keyUp(A);
+    EXPECT_EQ(playedUpToMarker(), (Texts{"off 62", "off 62"}));
+    EXPECT_EQ(pel->getMidiEngine().getNoteCount(0, 0, 62), 0);
 }
 
 TEST_F(ComputerInputOnCoreTest, EditedKeysAreEchoedOnRequestAndTheHookIsToldEveryTime)
@@ -383,11 +431,34 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     std::vector<UINT> posts = takeKeyboardPosts();
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
 
-    // A preset that is missing leaves the keys as they were.
-    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>",
-                                0);
-    EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
-    EXPECT_EQ(computerInput().getCurrentPreset(), "");
+    // A program whose preset is missing has no keys: none of the previous program's play. The display says
+    // why, and the program keeps naming its preset, never another program's keys.
+    DisplayTextReader display(core->getDisplayMessageManager());
+    const std::string missing =
+        "<PelProgramFile><Program><ComputerInput preset=\" gone \"/></Program></PelProgramFile>";
+    core->loadProgramFromString(missing, 0);
+    EXPECT_TRUE(computerInput().getKeys().empty());
+    EXPECT_EQ(computerInput().getCurrentPreset(), "gone");
+    EXPECT_NE(
+        display.read().find("Computer Input preset \"gone\" not loaded: there is no such preset file.\r\n"),
+        std::string::npos);
+    EXPECT_NE(section().find("<ComputerInput preset=\"gone\" "), std::string::npos);
+    EXPECT_EQ(section().find("<Key"), std::string::npos);
+    posts = takeKeyboardPosts();
+    EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
+    // Saved so and loaded once the file is back, it has the preset's keys.
+    const std::string saved = core->getProgramAsString();
+    savePresetFile("gone", "<ComputerInput><Key id=\"Z\">" + noteEntry(48) + "</Key></ComputerInput>");
+    core->loadProgramFromString(saved, 0);
+    EXPECT_NE(computerInput().getKeys().find(Z), nullptr);
+    EXPECT_EQ(computerInput().getCurrentPreset(), "gone");
+    // Keys edited after a missing preset are the program's own.
+    ScratchFolder::removeTree(computerInput().getPresetFolderPath());
+    core->loadProgramFromString(missing, 0);
+    setKeys({keyOf(SHIFT_A, noteEntry(61))}, false);
+    EXPECT_EQ(section().find(" preset="), std::string::npos);
+    EXPECT_NE(section().find("<Key id=\"Shift A\""), std::string::npos);
+    takeKeyboardPosts();
 
     core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 0);
     EXPECT_TRUE(computerInput().getKeys().empty());
@@ -396,5 +467,73 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_SET_KEY_CONFIGURATION_MAP), 1);
     EXPECT_EQ(std::count(posts.begin(), posts.end(), ComputerInputPosts::MSG_UPDATE_HOOK_CONTROL_KEYS), 1);
 }
+TEST_F(ComputerInputOnCoreTest, ABadPresetChangesNothingAndTheDisplaySaysWhyWhetherChosenOrLoadedByAKey)
+{
+    DisplayTextReader display(core->getDisplayMessageManager());
+    savePresetFile("Good", "<ComputerInput>\r\n<Key id=\"A\">" + noteEntry(61) +
+                               "</Key>\r\n<Key id=\"F12\">" + controllerEntry(MARKER_CONTROLLER, false) +
+                               "</Key>\r\n</ComputerInput>\r\n");
+    savePresetFile("Truncated",
+                   "<?xml version=\"1.0\"?>\r\n<ComputerInput merge=\"false\"><Key id=\"A\"><Func");
+    savePresetFile("Controls", "<?xml version=\"1.0\"?>\r\n\r\n<Controls merge=\"false\"/>\r\n");
+    savePresetFile("Binary", std::string("\0\x13\x88\xFEMZ", 6) + std::string(100000, '\x90'));
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(computerInput().getPresetFolderPath() + "\\Huge.pst",
+                                               "<ComputerInput merge=\"false\">", 20ull * 1024 * 1024));
+    core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                      std::make_unique<std::string>("Good"));
+    barrier();
+    ASSERT_EQ(computerInput().getCurrentPreset(), "Good");
+
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Truncated", "the file is not well-formed XML"},
+        {"Controls", "the file holds no \"ComputerInput\" section"},
+        {"Binary", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},
+        {"Gone", "there is no such preset file"},
+    };
+    // Keys 1 to 5 load them while playing.
+    std::vector<KeyConfiguration> loaders;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        loaders.push_back(keyOf(Key(KeyCode(static_cast<int>('1' + i))),
+                                std::string("<Function><Down><LoadComputerInputPreset preset=\"") +
+                                    cases[i].name + "\"/></Down></Function>"));
+    setKeys(loaders, false);
+    std::ostringstream before;
+    computerInput().writeXml(before, 0, {}, false);
+    sink.take();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        // The screen's dialog asks, then a key asks while playing.
+        core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
+                                                          std::make_unique<std::string>(c.name));
+        core->keyDown(loaders[i].key, false);
+        core->keyUp(loaders[i].key);
+        barrier();
+        // Nothing changed; the screen heard nothing.
+        std::ostringstream after;
+        computerInput().writeXml(after, 0, {}, false);
+        EXPECT_EQ(before.str(), after.str());
+        EXPECT_EQ(computerInput().getCurrentPreset(), "Good");
+        EXPECT_EQ(takeKeyboardPosts(), std::vector<UINT>{});
+        core->keyDown(A, false);
+        core->keyUp(A);
+        EXPECT_EQ(playedUpToMarker(), (Texts{"on 61", "off 61"}));
+        // Once for each time it was asked.
+        const std::string line =
+            std::string("Computer Input preset \"") + c.name + "\" not loaded: " + c.reason + ".\r\n";
+        const std::string text = display.read();
+        const size_t first = text.find(line);
+        ASSERT_NE(first, std::string::npos) << text;
+        EXPECT_NE(text.find(line, first + line.size()), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace ComputerInputOnCoreTest

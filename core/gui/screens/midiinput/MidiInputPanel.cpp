@@ -110,6 +110,15 @@ MidiInputPanel::Configuration& MidiInputPanel::getCurrentConfiguration()
     return map.getOrCreate(eventOf(mainPanel.getFirstSelectedEvent()));
 }
 
+const MidiInputPanel::Configuration& MidiInputPanel::findCurrentNoteOffConfiguration()
+{
+    const MidiMessage first = mainPanel.getFirstSelectedEvent();
+    if (!first.isNote())
+        return Configuration::emptyConfiguration();
+    const Configuration* configuration = map.find(noteOffOf(eventOf(first)));
+    return configuration != nullptr ? *configuration : Configuration::emptyConfiguration();
+}
+
 void MidiInputPanel::updateConfigurations(const std::vector<Configuration>& configurations)
 {
     // The editors point into the entries about to be replaced.

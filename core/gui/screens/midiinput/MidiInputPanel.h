@@ -61,6 +61,8 @@ class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner
     const Configuration& findCurrentConfiguration();
     // The same, created empty in the screen's map when missing (not posted). Only while an event is selected.
     Configuration& getCurrentConfiguration();
+    // For a selected key, the configuration of its note-off event (the note-off panel's); else the empty one.
+    const Configuration& findCurrentNoteOffConfiguration();
     // The selected events in selection order: the cells when any is selected, else the keys as note-ons.
     std::vector<MidiEvent> getSelectedEvents();
     // The backend's echo of stored configurations.

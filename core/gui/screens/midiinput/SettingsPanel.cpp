@@ -177,11 +177,10 @@ void SettingsPanel::updateArrowButtons()
     bool nextSelected = false;
     if (!main.getGrid().isMultipleSelected() && !main.getKeyboard().isMultipleSelected())
     {
-        const auto& configuration = screen.findCurrentConfiguration();
         previousEnabled = translationIndex > 0;
-        nextEnabled = hasUsedTranslation(configuration, translationIndex);
-        previousSelected = hasUsedTranslation(configuration, translationIndex - 1);
-        nextSelected = hasUsedTranslation(configuration, translationIndex + 1);
+        nextEnabled = hasUsedEntry(translationIndex);
+        previousSelected = hasUsedEntry(translationIndex - 1);
+        nextSelected = hasUsedEntry(translationIndex + 1);
     }
     const std::pair<Button*, std::pair<bool, bool>> states[] = {
         {&previousButton, {previousEnabled, previousSelected}}, {&nextButton, {nextEnabled, nextSelected}}};
@@ -195,6 +194,13 @@ void SettingsPanel::updateArrowButtons()
         InvalidateRect(window, nullptr, TRUE);
         UpdateWindow(window);
     }
+}
+
+bool SettingsPanel::hasUsedEntry(int index)
+{
+    // A key's two panels show the same entry: its note-off list counts as much as its note-on list.
+    return hasUsedTranslation(screen.findCurrentConfiguration(), index) ||
+           hasUsedTranslation(screen.findCurrentNoteOffConfiguration(), index);
 }
 
 void SettingsPanel::adjustHeight()
@@ -230,7 +236,8 @@ void SettingsPanel::buttonChanged(int id, bool)
         }
         break;
     case IDC_MI_NEXT:
-        if (hasUsedTranslation(screen.getCurrentConfiguration(), translationIndex))
+        screen.getCurrentConfiguration();
+        if (hasUsedEntry(translationIndex))
         {
             setTranslationIndex(translationIndex + 1);
             refresh();

@@ -47,6 +47,9 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    // The first selected event has a translation other than the default at the index.
+    bool hasUsedEntry(int index);
+
     MidiInputPanel& screen;
     int translationIndex = 0;
     NoteSettingsWindow noteWindow;

@@ -35,7 +35,12 @@ void ValueRow::fillModes()
 void ValueRow::show(const MidiTranslationValue& value)
 {
     list.setSelectedInt(value.getMode());
-    setTextByCode(dialog, numberId, value.getNumber().toString());
+    // The offset of the relative modes is a signed number, never marked fixed; only a specific number is
+    // fixed or relative.
+    const RelativeFixedValue& number = value.getNumber();
+    const bool plainOffset = value.getMode() != MidiTranslationValue::SPECIFIC && number.getValue() < 0;
+    setTextByCode(dialog, numberId,
+                  (plainOffset ? RelativeFixedValue(true, number.getValue()) : number).toString());
     updateNumberVisibility();
 }
 

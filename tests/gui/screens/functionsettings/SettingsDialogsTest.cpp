@@ -385,6 +385,19 @@ TEST_F(MoveAndPresetDialogsTest, MoveWindowShowsTypesAndTakesTheCurrentPosition)
     }
     EXPECT_EQ(listener.changes - before, 2);
     EXPECT_EQ(text(IDC_FS_X), "120");
+
+    // A window on a monitor left of the primary one: the position stays fixed, shown with its mark.
+    gui.mainWindowPosition = WindowsLib::Rect(-1920, -40, -1300, 400);
+    click(IDC_FS_CURRENT);
+    EXPECT_EQ(text(IDC_FS_X), "=-1920");
+    EXPECT_EQ(text(IDC_FS_Y), "=-40");
+    for (Function* f : {a, b})
+    {
+        EXPECT_EQ(settingsOf<MoveWindowSettingsType>(f).getX(), RelativeFixedValue(false, -1920));
+        EXPECT_EQ(settingsOf<MoveWindowSettingsType>(f).getY(), RelativeFixedValue(false, -40));
+    }
+    type(IDC_FS_X, "=-1280");
+    EXPECT_EQ(settingsOf<MoveWindowSettingsType>(a).getX(), RelativeFixedValue(false, -1280));
 }
 
 TEST_F(MoveAndPresetDialogsTest, LoadPresetListsTheScreensPresetsAndSetsTheBatch)

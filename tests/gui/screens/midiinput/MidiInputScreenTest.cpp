@@ -16,6 +16,7 @@
 #include "support/GdiObjectCount.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace MidiInputScreenTest
 {
@@ -349,6 +350,48 @@ TEST_F(MidiInputScreenTest, TheArrowsStepThroughTheListOnlyAsFarAsItsLastTransla
     check({"two events", 1, true, true, false, false, "ShowHelp"});
     clickButton(next.getWindow());
     check({"> with two events follows the first", 2, true, true, false, false, "DoNothing"});
+}
+
+TEST_F(MidiInputScreenTest, TheArrowsReachAKeysNoteOffEntriesAndAFilterOnTheDefaultEntry)
+{
+    Button& next = settings().getNextButton();
+    const auto nextEnabled = [&] { return IsWindowEnabled(next.getWindow()) != FALSE; };
+    const auto nextLit = [&] { return GetPropA(next.getWindow(), "SELECTED") != nullptr; };
+    clickKey(60);
+    EXPECT_FALSE(nextEnabled());
+    // The note-off list gets entries while the note-on list keeps its default entry only.
+    ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "ShowHelp"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60)))) == "ShowHelp"; }));
+    EXPECT_TRUE(nextEnabled());
+    clickButton(next.getWindow());
+    EXPECT_EQ(1, settings().getTranslationIndex());
+    ASSERT_TRUE(chooseKey(noteOffPanel().getKindList(), "ShowSystem"));
+    ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(60))), 1) == "ShowSystem"; }));
+    EXPECT_TRUE(nextEnabled());
+    clickButton(settings().getPreviousButton().getWindow());
+    EXPECT_EQ(0, settings().getTranslationIndex());
+    EXPECT_TRUE(nextLit()) << "the note-off list goes on past the first entry";
+    clickButton(next.getWindow());
+    clickButton(next.getWindow());
+    EXPECT_EQ(2, settings().getTranslationIndex());
+    EXPECT_EQ("DoNothing", noteOffPanel().getKindList().getSelectedKey());
+    EXPECT_FALSE(nextEnabled());
+
+    // A condition on the default "Unchanged" makes it a filter: a used entry the arrows step past.
+    clickCell(30);
+    EXPECT_FALSE(nextEnabled());
+    ASSERT_TRUE(chooseInt(eventPanel().getSourceList(), MidiTranslationCondition::D2));
+    ASSERT_TRUE(afterEcho([&] {
+        const Configuration* rule = screenRule(anyEvent(controller(30)));
+        return rule != nullptr && rule->getTranslationCount() == 1 &&
+               rule->getTranslation(0)->condition.getWhich() == MidiTranslationCondition::D2;
+    }));
+    EXPECT_TRUE(nextEnabled());
+    // And a save keeps it.
+    barrier();
+    std::ostringstream saved;
+    pel->getMidiInputManager().writeXml(saved, 0, {});
+    EXPECT_NE(std::string::npos, saved.str().find("<Translation condition=\"D2 "));
 }
 
 // Every kind of the list, chosen on the screen: the editor shows the dialog of its settings type (none for
@@ -891,6 +934,13 @@ TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
     setText(move.getWindow(), IDC_TS_X, "-20");
     EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(true, -20)),
               stored<MoveWindowSettingsType>(17)->getX());
+    // Left of the primary monitor the position is negative, and still fixed.
+    SetWindowPos(host->get(), nullptr, -1920, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(-1920, gui->getMainWindowPosition().left);
+    clickButton(move.getCurrentButton().getWindow());
+    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, -1920)),
+              stored<MoveWindowSettingsType>(17)->getX());
+    EXPECT_EQ("=-1920", WindowText::getDlgItemTextAsString(move.getWindow(), IDC_TS_X));
 
     giveKind(18, "ChangeLayerNoteToggle");
     auto& noteToggle = editor().getChangeNoteToggleDialog();
