@@ -241,5 +241,7 @@ class PelIF
     // Backend thread: plays the message once the current handler has returned, through the backend thread's
     // own queue, so that it comes after everything the handler changes (the MIDI-input translations).
     virtual void postPlayMidi(const MidiEngine::PelMidiMessage& message) = 0;
+    // Backend thread.
+    virtual void loadMidiInputPreset(const std::string& name) = 0;
 };
 }  // namespace Backend

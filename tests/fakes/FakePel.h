@@ -202,6 +202,10 @@ class FakePel : public Backend::PelIF
     void toggleComputerInput() override { log.record("toggleComputerInput"); }
     void keyDown(const Key& key, bool repeat) override { log.record("keyDown", key, repeat); }
     void keyUp(const Key& key) override { log.record("keyUp", key); }
+    void loadMidiInputPreset(const std::string& name) override
+    {
+        log.record("loadMidiInputPreset", name);
+    }
     void loadComputerInputPreset(const std::string& name) override
     {
         log.record("loadComputerInputPreset", name);

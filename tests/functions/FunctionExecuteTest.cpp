@@ -77,6 +77,7 @@ const CallCase CALL_CASES[] = {
     {"<ChangeLayerSolo type=\"all\" value=\"toggle\"/>", "changeLayerSolo(all, toggle)"},
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", "changeLayerNoteToggle(all, type2)"},
     {"<LoadComputerInputPreset preset=\"001 - A &amp; B\"/>", "loadComputerInputPreset(\"001 - A & B\")"},
+    {"<LoadMidiInputPreset preset=\"001 - A &amp; B\"/>", "loadMidiInputPreset(\"001 - A & B\")"},
     {"<SetWidgetFocus type=\"2,5\"/>", ""},
 };
 

@@ -95,8 +95,7 @@ const KindTranslateCase KIND_TRANSLATE_CASES[] = {
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", 7, 8, "changeLayerNoteToggle(all, type2)"},
     {"<ChangeLayerNoteToggle type=\"1\" value=\"x\"/>", 7, 8, "changeLayerNoteToggle(1, off)"},
     {"<LoadComputerInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadComputerInputPreset(\"A & B\")"},
-    // LoadMidiInputPreset reaches its component, which this fake does not have: MidiInputCoreTest loads one
-    // on the real core.
+    {"<LoadMidiInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadMidiInputPreset(\"A & B\")"},
 };
 
 TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)

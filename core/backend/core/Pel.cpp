@@ -739,6 +739,11 @@ void Pel::loadComputerInputPreset(const std::string& name)
     computerInputManager.loadPreset(name);
 }
 
+void Pel::loadMidiInputPreset(const std::string& name)
+{
+    midiInputManager.loadPreset(name);
+}
+
 void Pel::selectControl(const SelectControlType& which)
 {
     controlManager.selectControl(which);

@@ -145,6 +145,7 @@ class Pel final : public PelIF
     void keyDown(const Key& key, bool repeat) override;
     void keyUp(const Key& key) override;
     void loadComputerInputPreset(const std::string& name) override;
+    void loadMidiInputPreset(const std::string& name) override;
     std::vector<Zones::Zone> getComputerInputZones() override { return computerInputManager.getZones(); }
     MidiInput::MidiInputManager& getMidiInputManager() override { return midiInputManager; }
     MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override

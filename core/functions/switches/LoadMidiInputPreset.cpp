@@ -1,7 +1,6 @@
 #include "functions/switches/LoadMidiInputPreset.h"
 
 #include "base/PelIF.h"
-#include "midiinput/manager/MidiInputManager.h"
 
 namespace Backend
 {
@@ -24,7 +23,7 @@ const FunctionTypeInfo& LoadMidiInputPreset::getTypeInfo()
 
 void LoadMidiInputPreset::execute() const
 {
-    pel->getMidiInputManager().loadPreset(preset);
+    pel->loadMidiInputPreset(preset);
 }
 
 }  // namespace Functions

@@ -1,7 +1,6 @@
 #include "midiinput/switches/LoadMidiInputPreset.h"
 
 #include "base/PelIF.h"
-#include "midiinput/manager/MidiInputManager.h"
 
 namespace Backend
 {
@@ -28,7 +27,7 @@ void LoadMidiInputPreset::translate(const MidiEngine::PelMidiMessage&)
     // The rule running this lives on until its event is done, though the preset replaces it.
     if (pel == nullptr)
         return;
-    pel->getMidiInputManager().loadPreset(preset);
+    pel->loadMidiInputPreset(preset);
 }
 
 }  // namespace Translations
