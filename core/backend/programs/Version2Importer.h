@@ -22,7 +22,7 @@ class ZoneMap;
 class Version2Importer
 {
   public:
-    // The completion messages of the waiting dialogs.
+    // The completion messages of the waiting dialogs; wParam is a SaveResult.
     static const UINT MSG_BANK_IMPORTED = WM_APP + 123;
     static const UINT MSG_PROGRAM_IMPORTED = WM_APP + 124;
     static const UINT MSG_PRESET_IMPORTED = WM_APP + 125;

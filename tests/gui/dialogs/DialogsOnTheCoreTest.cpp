@@ -101,6 +101,62 @@ TEST_F(DialogsOnTheCoreTest, SavingIntoASlotAndToFilesWritesThem)
     offerToXmllint(scratch / "TWO.PRG", "dialog-program.xml", "count(/ProgramFile)\n1");
 }
 
+TEST_F(DialogsOnTheCoreTest, AFailedSaveSaysWhatWasNotSavedAndWhy)
+{
+    const std::string bank = scratch / "live.bnk";
+    const std::string unwritable =
+        "The file could not be written: its folder may be missing or read-only, or the disk full.";
+    const std::string unreadable =
+        "\"" + bank + "\" could not be read: it may have been moved, renamed or damaged.";
+    const auto notSaved = [](const std::string& headline, const std::string& why) {
+        return "Not Saved: " + headline + "\n" + why;
+    };
+
+    // Written: nothing to say.
+    DialogSeams::fileAnswers() = {scratch / "copy.prg"};
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
+    EXPECT_TRUE(DialogSeams::boxes().empty());
+
+    // Into a folder that does not exist, as a bank and as a program.
+    for (const char* name : {"none\\copy.bnk", "none\\one.prg"})
+    {
+        SCOPED_TRACE(name);
+        DialogSeams::boxes().clear();
+        DialogSeams::fileAnswers() = {scratch / name};
+        withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
+        EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{notSaved(
+                                            "\"" + scratch / name + "\" was not saved.", unwritable)});
+        EXPECT_FALSE(ScratchFolder::isFile(scratch / name));
+    }
+
+    // The bank file moved away behind the program's back: neither a slot nor the bank's size can be saved.
+    ASSERT_TRUE(MoveFileA(bank.c_str(), (scratch / "moved.bnk").c_str()));
+    DialogSeams::boxes().clear();
+    withSaveDialog([](HWND dialog) {
+        SendDlgItemMessageA(dialog, IDC_SAVE_PROGRAM_LIST, LB_SETCURSEL, 1, 0);
+        GuiTest::clickDialogButton(dialog, IDOK);
+    });
+    GuiTest::DuringDialog size("Change Bank Size", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_BANK_SIZE_EDIT, "5");
+        GuiTest::clickDialogButton(dialog, IDOK);
+    });
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_BANK_SIZE); });
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        (std::vector<std::string>{notSaved("\"" + bank + "\" was not saved.", unreadable),
+                                  notSaved("The size of \"" + bank + "\" was not changed.", unreadable)}));
+    EXPECT_FALSE(ScratchFolder::isFile(bank));
+
+    // A version-2 bank converted into a folder that does not exist.
+    ScratchFolder::writeFile(scratch / "old.bnk", "P 1 First 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n");
+    DialogSeams::boxes().clear();
+    DialogSeams::fileAnswers() = {scratch / "old.bnk", scratch / "none\\new.bnk"};
+    gui->importVersion2File();
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{
+                  notSaved("\"" + scratch / "none\\new.bnk" + "\" was not imported.", unwritable)});
+}
+
 TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
 {
     for (const char* size : {"5", "2"})
@@ -149,6 +205,10 @@ TEST_F(DialogsOnTheCoreTest, ABusyDialogClosesByItselfOnceTheBackendHasStopped)
     gui->showSaveDialog();
     EXPECT_LT(GetTickCount64() - started, 5000u);
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "late.bnk"));
+    // Nobody answered: the save is not taken for done.
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{"Not Saved: \"" + scratch / "late.bnk" +
+                                       "\" was not saved.\nThe program's core had stopped."});
 }
 
 TEST_F(DialogsOnTheCoreTest, SetupValuesReachTheRegistryWhenTheProgramEnds)
