@@ -80,7 +80,6 @@ void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
             selection.push_back(key);
     }
     backend->postSavePreset(name, selection);
-    presets.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void ComputerInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -93,6 +92,11 @@ void ComputerInputPanel::deletePreset(const std::string& name)
 {
     backend->postDeletePreset(name);
     presets.remove(name);
+}
+
+void ComputerInputPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 
 void ComputerInputPanel::refreshSettings()

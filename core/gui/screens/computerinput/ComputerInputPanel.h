@@ -67,6 +67,8 @@ class ComputerInputPanel final
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     void refreshSettings();
     // The first selected key's configuration; the empty one when no key is selected or it has none.

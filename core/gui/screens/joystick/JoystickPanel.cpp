@@ -78,7 +78,6 @@ void JoystickPanel::savePreset(const std::string& name, bool selectedOnly)
     if (selectedOnly)
         selection = getSelection();
     backend->postSavePreset(name, selection);
-    presets.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void JoystickPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -91,6 +90,11 @@ void JoystickPanel::deletePreset(const std::string& name)
 {
     backend->postDeletePreset(name);
     presets.remove(name);
+}
+
+void JoystickPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 
 void JoystickPanel::updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list)

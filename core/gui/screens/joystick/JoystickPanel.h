@@ -54,6 +54,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     // The backend's answers.
     void updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list);

@@ -305,7 +305,7 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
     screen().savePreset("Only A", true);
     screen().savePreset("All", false);
     screen().savePreset("bad/name", false);
-    core.waitForBackendThread();
+    settle();
     const std::string folder = Backend::PelUtils::getPelAppDataDir() + "\\Computer Input Presets\\";
     const std::string selected = readFile(folder + "Only A.pst");
     const std::string whole = readFile(folder + "All.pst");

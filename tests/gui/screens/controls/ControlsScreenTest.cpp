@@ -209,8 +209,9 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     EXPECT_EQ("-----", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_CELL));
     screen().savePreset("Two Knobs", true);
     barrier();
+    // Listed once the backend answers that it wrote the file.
     const std::vector<PresetInfo>& presets = screen().getPresetList();
-    ASSERT_EQ(1u, presets.size());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return presets.size() == 1u; }));
     EXPECT_TRUE(presets[0].merge);
     const std::string file = dataFolder() + "\\Control Presets\\Two Knobs.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));

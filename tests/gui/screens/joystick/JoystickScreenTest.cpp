@@ -352,7 +352,7 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     withKeysDown({VK_CONTROL}, [&] { rightClickButton(2); });
     screen().savePreset("Two Buttons", true);
     barrier();
-    ASSERT_EQ(1u, screen().getPresetList().size());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 1u; }));
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Joystick Presets\\Two Buttons.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
@@ -379,6 +379,8 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
 
     // A renamed preset takes its place in the sorted list; a deleted one leaves it.
     screen().savePreset("M", false);
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 2u; }));
     screen().renamePreset("Two Buttons", "A Pair");
     screen().renamePreset("M", "A Pair");
     barrier();

@@ -907,6 +907,13 @@ TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClas
     click(WM_RBUTTONDOWN, 2);
     owner.savePreset("Third", true);
     barrier();
+    // The screen lists each preset once the core answers that its file was written.
+    const auto listed = [&](const char* name) {
+        const std::vector<PresetInfo>& shown = owner.getPresetList();
+        return std::any_of(shown.begin(), shown.end(), [&](const PresetInfo& p) { return p.name == name; });
+    };
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return listed("Whole") && listed("Nothing selected") && listed("Third"); }));
     const PresetList& stored = pel->getLayerManager().getPresetList();
     struct Case
     {

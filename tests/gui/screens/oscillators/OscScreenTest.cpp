@@ -600,7 +600,7 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     setModifiers(false, false);
     screen().savePreset("Two Sweeps", true);
     barrier();
-    ASSERT_EQ(screen().getPresetList().size(), 1u);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 1u; }));
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Oscillator Presets\\Two Sweeps.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
@@ -624,6 +624,7 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
 
     // A rename that sorts earlier moves at once; a name another preset has in other case is refused.
     screen().savePreset("Zeta", false);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 2u; }));
     EXPECT_FALSE(screen().getPresetList()[1].merge);
     screen().renamePreset("Zeta", "Alpha");
     EXPECT_EQ(screen().getPresetList()[0].name, "Alpha");
