@@ -336,6 +336,42 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
     Backend::PelUtils::setLocalAppDataPath("");
 }
 
+TEST_F(ComputerInputScreenTest, ThePButtonOpensNoMenuWithoutPresetsAndLoadsTheChosenOne)
+{
+    bool opened = false;
+    {
+        GuiTest::DuringModalLoop look([&] {
+            opened = true;
+            GuiTest::closeOpenMenu();
+        });
+        pressButton(IDC_CI_PRESET);
+        TestSupport::pumpMessages();
+    }
+    EXPECT_FALSE(opened);
+
+    ScratchFolder scratch;
+    Backend::PelUtils::setLocalAppDataPath(scratch.getPath());
+    screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn"})}, true);
+    settle();
+    screen().savePreset("Keys", false);
+    settle();
+    screen().postKeyConfigurations({configuration(key(A), {"ShowHelp"})}, true);
+    settle();
+    std::string first;
+    {
+        GuiTest::DuringModalLoop choose([&] {
+            first = GuiTest::itemText(GuiTest::openMenu(), 0);
+            GuiTest::chooseOpenMenuItem(0);
+        });
+        pressButton(IDC_CI_PRESET);
+    }
+    settle();
+    EXPECT_EQ(first, "Keys");
+    ASSERT_NE(nullptr, backendConfiguration(key(A)));
+    EXPECT_EQ(backendConfiguration(key(A))->getDownFunctionName(0), "MidiNoteOn");
+    Backend::PelUtils::setLocalAppDataPath("");
+}
+
 TEST_F(ComputerInputScreenTest, PaintingAndSelectingLeaveNoGdiObjectBehind)
 {
     rightClick(A);
