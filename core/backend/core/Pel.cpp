@@ -130,14 +130,15 @@ void Pel::addProgramSections()
 // In the order their sections are written.
 void Pel::addVersion2Blocks()
 {
-    version2Blocks.add('K', "key", &computerInputManager.getPresetFolder(), [this] {
-        return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
-    });
-    version2Blocks.add('I', "midiin", &midiInputManager.getPresetFolder(),
+    version2Blocks.add(
+        'K', Version2Importer::COMPUTER_INPUT_PRESET, &computerInputManager.getPresetFolder(), [this] {
+            return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
+        });
+    version2Blocks.add('I', Version2Importer::MIDI_INPUT_PRESET, &midiInputManager.getPresetFolder(),
                        [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); });
-    version2Blocks.add('C', "control", &controlManager.getPresetFolder(),
+    version2Blocks.add('C', Version2Importer::CONTROL_PRESET, &controlManager.getPresetFolder(),
                        [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
-    version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
+    version2Blocks.add('L', Version2Importer::LAYER_PRESET, &layerManager.getPresetFolder(),
                        [] { return std::make_unique<LayersVersion2Block>(); });
 }
 

@@ -4,6 +4,8 @@
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
 #include "gui/shell/WindowText.h"
+#include "gui/shell/preset/PresetGuiOwner.h"
+#include "resources/CoreResources.h"
 #include "resources/DialogsResources.h"
 #include "support/RunningCoreFixture.h"
 
@@ -155,6 +157,53 @@ TEST_F(DialogsOnTheCoreTest, AFailedSaveSaysWhatWasNotSavedAndWhy)
     EXPECT_EQ(DialogSeams::boxes(),
               std::vector<std::string>{
                   notSaved("\"" + scratch / "none\\new.bnk" + "\" was not imported.", unwritable)});
+}
+
+TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAListedOneAndRefusesNamesNoFileCanHave)
+{
+    Gui::Preset::PresetGuiOwner& layers = *gui->getLayerPanelAsPresetGuiOwner();
+    layers.savePreset("Split", false);
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return layers.getPresetList().size() == 1u; }));
+    const std::string preset = dataFolder() + "\\Layer Presets\\Split.pst";
+    const std::string saved = ScratchFolder::readFile(preset);
+    const std::string oldFile = scratch / "layer Split.pst";
+    ScratchFolder::writeFile(oldFile, "v2 preset\nL 120\nl 0 59 -1 -1 5\n");
+    const auto import = [&](const std::vector<std::string>& typed) {
+        GuiTest::DuringDialog name("Enter Preset Name", [&](HWND dialog) {
+            for (const std::string& text : typed)
+            {
+                SetDlgItemTextA(dialog, IDC_EDIT_BOX_TEXT, text.c_str());
+                GuiTest::clickDialogButton(dialog, IDOK);
+            }
+            if (IsWindowVisible(dialog))
+                GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        DialogSeams::fileAnswers() = {oldFile};
+        gui->importVersion2File();
+        barrier();
+    };
+
+    // Names no preset file can have, then the listed name in other letter case, not to be replaced.
+    DialogSeams::boxAnswers() = {IDOK, IDOK, IDNO};
+    import({"a/b", "..", "SPLIT"});
+    EXPECT_EQ(ScratchFolder::readFile(preset), saved);
+    // Replaced on Yes, under the listed name.
+    DialogSeams::boxAnswers() = {IDYES};
+    import({" split "});
+    EXPECT_NE(ScratchFolder::readFile(preset).find("channel=\"5\""), std::string::npos);
+
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    EXPECT_EQ(DialogSeams::boxes(),
+              (std::vector<std::string>{
+                  "Error: Name cannot contain any of the following characters: \\ / : * ? \" < > |",
+                  "Error: Name cannot be \".\" or \"..\"", overwrite, overwrite}));
+    WIN32_FIND_DATAA entry = {};
+    const HANDLE find = FindFirstFileA((dataFolder() + "\\Layer Presets\\*.pst").c_str(), &entry);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(entry.cFileName, "Split.pst");
+    EXPECT_FALSE(FindNextFileA(find, &entry));
+    FindClose(find);
 }
 
 TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
