@@ -260,6 +260,40 @@ TEST_F(DialogsOnTheCoreTest, ABusyDialogClosesByItselfOnceTheBackendHasStopped)
                                        "\" was not saved.\nThe program's core had stopped."});
 }
 
+TEST_F(DialogsOnTheCoreTest, ADefaultBankThatIsNoReadableBankIsRefusedAndTheBankInUseStays)
+{
+    ScratchFolder::writeFile(scratch / "one.prg",
+                             "<ProgramFile>\n<Program name=\"P\">\n</Program>\n</ProgramFile>\n");
+    for (const std::string& typed : {scratch / "lve.bnk", scratch / "one.prg"})
+    {
+        SCOPED_TRACE(typed);
+        DialogSeams::boxes().clear();
+        bool refused = false;
+        std::unique_ptr<GuiTest::DuringDialog> stillOpen;
+        GuiTest::DuringDialog setup("Pelkora Setup", [&](HWND sheet) {
+            SetDlgItemTextA(PropSheet_GetCurrentPageHwnd(sheet), IDC_SETUP_DEFAULT_BANK, typed.c_str());
+            stillOpen = std::make_unique<GuiTest::DuringDialog>("Pelkora Setup", [&](HWND open) {
+                refused = true;
+                PropSheet_PressButton(open, PSBTN_CANCEL);
+            });
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        gui->showSetupDialog();
+        stillOpen.reset();
+        barrier();
+        TestSupport::pumpMessages();
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{"Invalid Entry: Default bank \"" + typed +
+                                                                 "\" cannot be read as a bank: the file is "
+                                                                 "missing or holds no bank"});
+        EXPECT_EQ(gui->getNumberOfPrograms(), 3);
+        EXPECT_EQ(pel->getCurrentBank().path, scratch / "live.bnk");
+    }
+    gui.reset();
+    end();
+    EXPECT_NE(RegistryRedirect::readStrings(HKEY_CURRENT_USER, MAIN_KEY)["DefaultBank"], scratch / "lve.bnk");
+}
+
 TEST_F(DialogsOnTheCoreTest, SetupValuesReachTheRegistryWhenTheProgramEnds)
 {
     GuiTest::DuringDialog setup("Pelkora Setup", [&](HWND sheet) {
