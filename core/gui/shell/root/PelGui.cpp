@@ -928,10 +928,14 @@ void PelGui::handleKeyUp(WPARAM virtualKey, LPARAM keyData)
     if (virtualKey == VK_LWIN)
         return;
     const Key key = keyOf(virtualKey, keyData, true);
-    heldKeys.erase(
-        std::remove_if(heldKeys.begin(), heldKeys.end(),
-                       [&](const Key& held) { return held.code.getValue() == key.code.getValue(); }),
-        heldKeys.end());
+    // The key went down with the modifiers held then, which may have been let go since: whatever it lit, it
+    // is no longer held, so the picture shows it released.
+    const auto released = std::stable_partition(heldKeys.begin(), heldKeys.end(), [&](const Key& held) {
+        return held.code.getValue() != key.code.getValue();
+    });
+    for (auto held = released; held != heldKeys.end(); ++held)
+        lightComputerKey(*held, false);
+    heldKeys.erase(released, heldKeys.end());
     lightComputerKey(key, false);
     posts->postKeyUp(key);
 }
@@ -942,6 +946,9 @@ void PelGui::releaseHeldKeys()
     std::vector<Key> released;
     released.swap(heldKeys);
     for (const Key& key : released)
+    {
+        lightComputerKey(key, false);
         posts->postKeyUp(key);
+    }
 }
 }  // namespace Gui
