@@ -10,6 +10,7 @@
 #include "gui/screens/joystick/MainPanel.h"
 #include "gui/screens/joystick/SettingsPanel.h"
 #include "gui/shell/SkinPanel.h"
+#include "gui/shell/component/EchoGuard.h"
 #include "gui/shell/preset/PresetGuiOwner.h"
 
 #include <set>
@@ -107,6 +108,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     AxisConfigurationMap axes;
     PresetList presets;
     JoystickGuiMessageManager guiMessages;
+    Component::EchoGuard<JoyAxisElementId, JoyAxisElementIdHash> axisEchoes;
+    Component::EchoGuard<JoyButtonElementId, JoyButtonElementIdHash> buttonEchoes;
 };
 }  // namespace Joystick
 }  // namespace Gui
