@@ -282,7 +282,8 @@ void LayerPanel::dataSelectLayer(int index, bool selected)
 
 void LayerPanel::showScreen()
 {
-    if (!isShowing())
+    // The screen lies inside the output screen, which may be hidden while this one is not.
+    if (!isShowing() || !gui->isOutputPanelShowing())
         gui->showLayer(true);
 }
 

@@ -760,6 +760,19 @@ TEST_F(LayerScreenTest, TheNoteRangeModeEndsWhenNoLayerIsLeftToTakeTheRange)
     }
 }
 
+TEST_F(LayerScreenTest, ALayerSelectedForEditingShowsTheScreenAlsoWhenTheOutputScreenIsHidden)
+{
+    useLayers(2);
+    gui->showOutput(false);
+    TestSupport::pumpMessages();
+    ASSERT_FALSE(IsWindowVisible(screen().getWindow()));
+    // What the "select layer (edit)" functions have the core tell the screen.
+    pel->editSelectLayer(SelectType(SelectType::BY_INDEX, 1));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().isSelected(1, LayerCtl::EDIT); }));
+    EXPECT_TRUE(gui->isOutputPanelShowing());
+    EXPECT_TRUE(IsWindowVisible(screen().getWindow()));
+}
+
 TEST_F(LayerScreenTest, TheSequenceMenuOpensTheSequencePresetsDialog)
 {
     useLayers(1);
