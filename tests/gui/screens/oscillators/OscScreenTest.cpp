@@ -393,6 +393,11 @@ TEST_F(OscScreenTest, TheEventsRangeBoundsMinMaxAndStopValue)
         {"a typed range", IDC_OSC_MIN, "10", 0, 10, 127, 0, 127},
         {"a typed range's top", IDC_OSC_MAX, "100", 0, 10, 100, 0, 127},
         {"pitch bend keeps 10..100", 0, "", MidiMessage::PITCH_BEND, 10, 100, 0, 16383},
+        {"a typed stop value", IDC_OSC_STOP_VALUE, "12", 0, 10, 100, 12, 16383},
+        // Text that holds no number keeps the stop value; only an empty field is none.
+        {"a minus sign on its own", IDC_OSC_STOP_VALUE, "-", 0, 10, 100, 12, 16383},
+        {"a letter", IDC_OSC_STOP_VALUE, "x", 0, 10, 100, 12, 16383},
+        {"blanks", IDC_OSC_STOP_VALUE, "  ", 0, 10, 100, -1, 16383},
     };
     for (const Step& step : steps)
     {
