@@ -31,15 +31,9 @@ class KeyboardInputTest : public PelGuiFixture
         PelGuiFixture::TearDown();
     }
     // One key event, handled by the GUI before this returns.
-    void send(WORD virtualKey, bool up, bool extended = false)
+    static void send(WORD virtualKey, bool up, bool extended = false)
     {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = virtualKey;
-        input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
-        SendInput(1, &input, sizeof input);
-        // The event is in this thread's queue once SendInput returns: pumped until none is left.
-        TestSupport::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
+        GuiTest::sendKey(virtualKey, up, extended);
     }
     std::vector<std::string> calls() const { return posts.log.getCalls(); }
     static std::string down(const Key& key, bool repeat = false)
