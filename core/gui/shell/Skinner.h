@@ -16,6 +16,8 @@ class Skinner
 {
   public:
     static constexpr int MENUGAP = 5;
+    // The flag of a trackbar that stands in a data-selected cell: painted on the selected-cell colour.
+    static constexpr char SELECTED_CELL[] = "SELECTEDCELL";
 
     // How skinChild treats a "Button" window, from its style.
     enum class ButtonKind
