@@ -243,5 +243,7 @@ class PelIF
     virtual void postPlayMidi(const MidiEngine::PelMidiMessage& message) = 0;
     // Backend thread.
     virtual void loadMidiInputPreset(const std::string& name) = 0;
+    virtual void loadControlPreset(const std::string& name) = 0;
+    virtual void loadJoystickInputPreset(const std::string& name) = 0;
 };
 }  // namespace Backend

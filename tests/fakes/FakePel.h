@@ -206,6 +206,11 @@ class FakePel : public Backend::PelIF
     {
         log.record("loadMidiInputPreset", name);
     }
+    void loadControlPreset(const std::string& name) override { log.record("loadControlPreset", name); }
+    void loadJoystickInputPreset(const std::string& name) override
+    {
+        log.record("loadJoystickInputPreset", name);
+    }
     void loadComputerInputPreset(const std::string& name) override
     {
         log.record("loadComputerInputPreset", name);

@@ -4,8 +4,8 @@
 #include "backend/programs/BankSplicer.h"
 #include "backend/core/LayersVersion2Block.h"
 #include "backend/programs/PelGuiMessages.h"
-#include "functions/controls/ControlsVersion2Block.h"
-#include "functions/keyboard/ComputerInputVersion2Block.h"
+#include "inputs/controls/ControlsVersion2Block.h"
+#include "inputs/keyboard/ComputerInputVersion2Block.h"
 #include "gui/shell/root/PelGuiFactory.h"
 #include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
@@ -742,6 +742,16 @@ void Pel::loadComputerInputPreset(const std::string& name)
 void Pel::loadMidiInputPreset(const std::string& name)
 {
     midiInputManager.loadPreset(name);
+}
+
+void Pel::loadControlPreset(const std::string& name)
+{
+    controlManager.loadPreset(name);
+}
+
+void Pel::loadJoystickInputPreset(const std::string& name)
+{
+    joystickManager.loadPreset(name);
 }
 
 void Pel::selectControl(const SelectControlType& which)

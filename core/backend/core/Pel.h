@@ -22,9 +22,9 @@
 #include "base/PresetFolder.h"
 #include "base/RegistrySettings.h"
 #include "base/Win32.h"
-#include "functions/controls/ControlManager.h"
-#include "functions/joystick/JoystickManager.h"
-#include "functions/keyboard/ComputerInputManager.h"
+#include "inputs/controls/ControlManager.h"
+#include "inputs/joystick/JoystickManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "midiinput/manager/MidiInputManager.h"
 
 #include <atomic>
@@ -146,6 +146,8 @@ class Pel final : public PelIF
     void keyUp(const Key& key) override;
     void loadComputerInputPreset(const std::string& name) override;
     void loadMidiInputPreset(const std::string& name) override;
+    void loadControlPreset(const std::string& name) override;
+    void loadJoystickInputPreset(const std::string& name) override;
     std::vector<Zones::Zone> getComputerInputZones() override { return computerInputManager.getZones(); }
     MidiInput::MidiInputManager& getMidiInputManager() override { return midiInputManager; }
     MidiInput::MidiInputMessageManager& getMidiInputMessageManager() override

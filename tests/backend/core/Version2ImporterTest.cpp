@@ -7,7 +7,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
-#include "functions/keyboard/ComputerInputManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 
-#include "functions/keyboard/KeyConfiguration.h"
-#include "functions/keyboard/KeyConfigurationMap.h"
+#include "inputs/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfigurationMap.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 
 #include <memory>

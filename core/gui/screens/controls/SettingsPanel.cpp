@@ -5,7 +5,7 @@
 #include "base/Font.h"
 #include "base/MidiNames.h"
 #include "base/PelGuiIF.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/shell/GdiManager.h"

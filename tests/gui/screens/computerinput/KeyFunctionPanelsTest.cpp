@@ -12,7 +12,7 @@
 #include "base/PelGuiIF.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
-#include "functions/keyboard/ComputerInputManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/MidiSettingsType.h"
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "functions/selection/ChangeTempo.h"

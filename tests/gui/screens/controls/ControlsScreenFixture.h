@@ -2,7 +2,7 @@
 
 #include "GuiTestSupport.h"
 #include "backend/core/Pel.h"
-#include "functions/controls/ControlManager.h"
+#include "inputs/controls/ControlManager.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/screens/controls/grid/Widget.h"
