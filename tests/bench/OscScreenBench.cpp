@@ -5,7 +5,7 @@
 // that carrying the messages costs. Not part of the tests: scripts/bench-osc-screen.sh.
 #include "GuiTestSupport.h"
 #include "backend/core/PelMessageManager.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "base/OnOffToggle.h"

@@ -2,7 +2,7 @@
 #include "Sequencer.h"
 #include "backend/core/PelFactory.h"
 #include "backend/core/PelMessageManager.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Program.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "base/ComUtil.h"
 #include "base/OnOffToggle.h"

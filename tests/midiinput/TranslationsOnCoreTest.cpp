@@ -6,7 +6,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "backend/oscillators/Oscillator.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/TimeIntervalType.h"
 #include "core/PelFilesFixture.h"
 

@@ -1,9 +1,9 @@
 #include "backend/core/Pel.h"
 
-#include "backend/layers/LayerGuiMessages.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/programs/BankSplicer.h"
-#include "backend/core/LayersVersion2Block.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/layers/LayersVersion2Block.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "inputs/controls/ControlsVersion2Block.h"
 #include "inputs/keyboard/ComputerInputVersion2Block.h"
 #include "gui/shell/root/PelGuiFactory.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 #include "backend/display/DisplayLog.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/core/PelMessageManager.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Program.h"
 #include "backend/programs/ProgramSections.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/programs/ScreenState.h"

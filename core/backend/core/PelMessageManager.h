@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/MessageManager.h"
 #include "base/PelPostIF.h"
 #include "base/Win32.h"

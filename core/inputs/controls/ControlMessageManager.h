@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/engine/ControlFollower.h"
+#include "backend/protocol/ControlFollower.h"
 #include "base/Cell.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 #include "backend/layers/LayerList.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscList.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Program.h"
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/ScratchFolder.h"

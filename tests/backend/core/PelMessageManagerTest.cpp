@@ -1,7 +1,7 @@
 #include "backend/core/PelMessageManager.h"
 
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/programs/ScreenState.h"
 #include "base/Cell.h"
 #include "base/Key.h"

@@ -1,6 +1,6 @@
 #include "inputs/joystick/JoystickManager.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"

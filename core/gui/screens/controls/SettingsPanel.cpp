@@ -1,6 +1,6 @@
 #include "gui/screens/controls/SettingsPanel.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/CppLib.h"
 #include "base/Font.h"
 #include "base/MidiNames.h"

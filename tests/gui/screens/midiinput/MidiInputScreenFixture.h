@@ -2,7 +2,7 @@
 
 #include "GuiTestSupport.h"
 #include "backend/core/Pel.h"
-#include "backend/engine/MidiInputPort.h"
+#include "backend/protocol/MidiInputPort.h"
 #include "base/PelMidiMessage.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/shell/WidgetMessages.h"

@@ -1,4 +1,4 @@
-#include "backend/core/LayersVersion2Block.h"
+#include "backend/layers/LayersVersion2Block.h"
 
 #include "base/XmlWriter.h"
 

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "backend/zones/Zone.h"
 #include "base/Win32.h"
 
 namespace Backend
 {
 namespace Zones
 {
+struct Zone;
 class ZoneMap;
+// As Zone.h declares it; the two must agree, which the definitions of the posts check.
+using ZoneId = char;
 
 // The window messages of the zones' block, which the zones screen's manager
 // (Gui::Zones::ZoneGuiMessageManager) handles. Payloads are heap copies that the screen takes with
 // WindowsLib::takeWindowPayload; GuiMessageBlock::freePayload frees those of a message nobody handles. Each
 // is posted once, only to a window (a null handle posts nothing and copies nothing), and never waited for.
+// The posts are defined with the zones, whose types the payloads are.
 namespace ZoneGuiMessages
 {
 const UINT BLOCK_START = WM_APP + 2200;

@@ -1,4 +1,4 @@
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 
 #include "base/XmlDocument.h"
 

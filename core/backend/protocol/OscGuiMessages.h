@@ -12,6 +12,7 @@ class OscList;
 // (Gui::Oscillators::OscGuiMessageManager) handles. Payloads are heap copies that the screen takes with
 // WindowsLib::takeWindowPayload; GuiMessageBlock::freePayload frees those of a message nobody handles. Each
 // is posted once, only to a window (a null handle posts nothing and copies nothing), and never waited for.
+// The posts are defined with the oscillators, whose types the payloads are.
 namespace OscGuiMessages
 {
 const UINT BLOCK_START = WM_APP + 2700;

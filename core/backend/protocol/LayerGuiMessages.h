@@ -17,6 +17,7 @@ class LayerList;
 // that the screen takes with WindowsLib::takeWindowPayload; GuiMessageBlock::freePayload frees those of a
 // message nobody handles. Each is posted once, only to a window (a null handle posts nothing and copies
 // nothing), and never waited for.
+// The posts are defined with the layers, whose types the payloads are.
 namespace LayerGuiMessages
 {
 const UINT BLOCK_START = WM_APP + 1950;

@@ -1,7 +1,7 @@
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 
-#include "backend/programs/Bank.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/Program.h"
 #include "base/GuiMessageBlock.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
