@@ -2,8 +2,8 @@
 // loaded by the running core object as the program would load it. A reader whose cost grows linearly shows the
 // same time per MB at every size.
 
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/Program.h"

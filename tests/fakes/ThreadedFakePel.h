@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/engine/MidiEngine.h"
 #include "backend/engine/MidiEngineMessageManager.h"
 #include "backend/protocol/MidiOutputPort.h"

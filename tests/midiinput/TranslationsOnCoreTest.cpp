@@ -8,7 +8,7 @@
 #include "backend/oscillators/Oscillator.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "base/TimeIntervalType.h"
-#include "core/PelFilesFixture.h"
+#include "pel/PelFilesFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

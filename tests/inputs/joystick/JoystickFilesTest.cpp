@@ -2,7 +2,7 @@
 #include "backend/zones/ZoneMap.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
-#include "core/PelFilesFixture.h"
+#include "pel/PelFilesFixture.h"
 #include "inputs/joystick/JoystickGuiPosts.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/joystick/JoystickMessageManager.h"

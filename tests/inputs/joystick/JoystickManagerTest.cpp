@@ -5,7 +5,7 @@
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
-#include "core/PelFilesFixture.h"
+#include "pel/PelFilesFixture.h"
 #include "fakes/FakeJoystickReader.h"
 #include "inputs/joystick/JoystickGuiPosts.h"
 #include "inputs/joystick/JoystickMessageManager.h"

@@ -4,7 +4,7 @@
 
 #include "ComputerInputFixture.h"
 #include "GuiTestSupport.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/protocol/Program.h"

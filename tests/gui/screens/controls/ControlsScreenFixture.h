@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "backend/core/Pel.h"
+#include "pel/Pel.h"
 #include "inputs/controls/ControlManager.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"

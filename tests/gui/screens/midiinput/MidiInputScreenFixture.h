@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "backend/core/Pel.h"
+#include "pel/Pel.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "base/PelMidiMessage.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"

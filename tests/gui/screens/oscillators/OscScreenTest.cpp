@@ -1,6 +1,6 @@
 #include "GuiTestSupport.h"
 #include "OscZonesResources.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerMessageManager.h"

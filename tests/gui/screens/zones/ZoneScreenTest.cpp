@@ -1,5 +1,5 @@
 #include "GuiTestSupport.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerMessageManager.h"

@@ -1,4 +1,4 @@
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 
 #include "backend/programs/ImportVersion2Request.h"
 #include "backend/programs/ScreenState.h"

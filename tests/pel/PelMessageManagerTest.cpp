@@ -1,4 +1,4 @@
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"

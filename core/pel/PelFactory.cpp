@@ -1,6 +1,6 @@
-#include "backend/core/PelFactory.h"
+#include "pel/PelFactory.h"
 
-#include "backend/core/Pel.h"
+#include "pel/Pel.h"
 
 namespace Backend
 {

@@ -1,4 +1,4 @@
-#include "backend/core/Pel.h"
+#include "pel/Pel.h"
 
 #include "backend/protocol/LayerGuiMessages.h"
 #include "backend/programs/BankSplicer.h"

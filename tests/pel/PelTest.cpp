@@ -1,4 +1,4 @@
-#include "backend/core/Pel.h"
+#include "pel/Pel.h"
 
 #include "backend/protocol/Bank.h"
 #include "backend/display/DisplayListener.h"
@@ -8,8 +8,8 @@
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscList.h"
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "backend/protocol/Program.h"
 #include "backend/programs/ScreenState.h"

@@ -7,7 +7,7 @@
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscManager.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/Program.h"
 #include "backend/programs/ProgramSections.h"
 #include "backend/recorder/RetroRecorder.h"

@@ -1,5 +1,5 @@
 #include "PelFilesFixture.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "base/MessageManagerMaster.h"
