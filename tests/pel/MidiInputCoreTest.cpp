@@ -8,7 +8,7 @@
 #include "base/PresetInfo.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
 #include "support/DisplayTextReader.h"
