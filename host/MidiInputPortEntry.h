@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MidiDevices.h"
-#include "backend/engine/MidiInputPort.h"
+#include "backend/protocol/MidiInputPort.h"
 
 #include <cstdint>
 

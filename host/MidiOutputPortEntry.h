@@ -2,7 +2,7 @@
 
 #include "MidiDevices.h"
 #include "VirtualPortPipe.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "PelApp.h"
 
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelIF.h"
 #include "base/RegistrySettings.h"

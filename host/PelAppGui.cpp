@@ -3,7 +3,7 @@
 #include "Host.h"
 #include "PelApp.h"
 #include "PelAppMessageManager.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"

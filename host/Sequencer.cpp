@@ -2,7 +2,7 @@
 
 #include "PortListFile.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"

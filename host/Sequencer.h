@@ -6,7 +6,7 @@
 #include "TickClock.h"
 #include "VirtualPortPipe.h"
 #include "WinmmMidiDevices.h"
-#include "backend/engine/MidiPlayer.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "base/CriticalSection.h"
 #include "base/UniqueHandle.h"
 

@@ -58,7 +58,7 @@ class LayerMessageManager;
 }  // namespace Layers
 namespace MidiEngine
 {
-class MidiEngineMessageManager;
+class MidiEnginePostIF;
 struct MidiInputPort;
 struct MidiOutputPort;
 class PelMidiMessage;
@@ -106,7 +106,8 @@ class PelIF
     // GUI, UI thread.
     virtual void setGuiWindowHandle(HWND window) = 0;
     virtual PelMessageManager& getPelMessageManager() = 0;
-    virtual MidiEngine::MidiEngineMessageManager& getMidiEngineMessageManager() = 0;
+    // The engine's message manager, as what may be posted to it.
+    virtual MidiEngine::MidiEnginePostIF& getMidiEngineMessageManager() = 0;
     virtual Controls::ControlMessageManager& getControlMessageManager() = 0;
     virtual void setLastWindowPosition(const WindowsLib::Rect& position) = 0;
     virtual void removeGuiWindowHandle() = 0;
@@ -243,5 +244,7 @@ class PelIF
     virtual void postPlayMidi(const MidiEngine::PelMidiMessage& message) = 0;
     // Backend thread.
     virtual void loadMidiInputPreset(const std::string& name) = 0;
+    virtual void loadControlPreset(const std::string& name) = 0;
+    virtual void loadJoystickInputPreset(const std::string& name) = 0;
 };
 }  // namespace Backend

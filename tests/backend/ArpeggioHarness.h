@@ -5,7 +5,7 @@
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/PelMidiMessage.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"

@@ -2,7 +2,7 @@
 
 #include "backend/engine/LayerRuntime.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/layers/LayerGuiMessages.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerManager.h"
 #include "base/ComUtil.h"

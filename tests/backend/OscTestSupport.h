@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "base/MessageManagerMaster.h"

@@ -4,7 +4,7 @@
 #include "backend/arpeggios/ArpeggioFactory.h"
 #include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiPlayer.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "backend/zones/Zone.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"

@@ -2,11 +2,11 @@
 // loaded by the running core object as the program would load it. A reader whose cost grows linearly shows the
 // same time per MB at every size.
 
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "backend/layers/LayerManager.h"
-#include "backend/programs/Bank.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/Program.h"
 #include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"

@@ -7,9 +7,9 @@
 
 #include "Sequencer.h"
 #include "VirtualPortPipe.h"
-#include "backend/core/Pel.h"
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/Pel.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"

@@ -7,7 +7,7 @@
 #include "base/Win32.h"
 #include "fakes/AllocationCounter.h"
 #include "fakes/ThreadedFakePel.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/midi/MidiNoteOn.h"

@@ -4,8 +4,8 @@
 // a second, under 5 % of a core), and the same UI thread taking as many messages for a bare window: the floor
 // that carrying the messages costs. Not part of the tests: scripts/bench-osc-screen.sh.
 #include "GuiTestSupport.h"
-#include "backend/core/PelMessageManager.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "pel/PelMessageManager.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "base/OnOffToggle.h"

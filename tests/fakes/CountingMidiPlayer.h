@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/engine/MidiPlayer.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Win32.h"
-#include "functions/joystick/JoystickReader.h"
+#include "inputs/joystick/JoystickReader.h"
 
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiPlayer.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/programs/Bank.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/protocol/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
 #include "base/Key.h"
@@ -68,7 +68,7 @@ class FakePel : public Backend::PelIF
     {
         Fakes::unavailable("getPelMessageManager");
     }
-    Backend::MidiEngine::MidiEngineMessageManager& getMidiEngineMessageManager() override
+    Backend::MidiEngine::MidiEnginePostIF& getMidiEngineMessageManager() override
     {
         Fakes::unavailable("getMidiEngineMessageManager");
     }
@@ -205,6 +205,11 @@ class FakePel : public Backend::PelIF
     void loadMidiInputPreset(const std::string& name) override
     {
         log.record("loadMidiInputPreset", name);
+    }
+    void loadControlPreset(const std::string& name) override { log.record("loadControlPreset", name); }
+    void loadJoystickInputPreset(const std::string& name) override
+    {
+        log.record("loadJoystickInputPreset", name);
     }
     void loadComputerInputPreset(const std::string& name) override
     {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/programs/Bank.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/protocol/Program.h"
 #include "backend/programs/ScreenState.h"
 #include "base/PelGuiIF.h"
 #include "base/PelMidiMessage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/GuiMessageBlock.h"
 #include "base/Win32.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "backend/engine/MidiEngine.h"
 #include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/layers/LayerList.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelMidiMessage.h"

@@ -78,6 +78,8 @@ const CallCase CALL_CASES[] = {
     {"<ChangeLayerNoteToggle type=\"all\" value=\"type2\"/>", "changeLayerNoteToggle(all, type2)"},
     {"<LoadComputerInputPreset preset=\"001 - A &amp; B\"/>", "loadComputerInputPreset(\"001 - A & B\")"},
     {"<LoadMidiInputPreset preset=\"001 - A &amp; B\"/>", "loadMidiInputPreset(\"001 - A & B\")"},
+    {"<LoadControlPreset preset=\"Faders\"/>", "loadControlPreset(\"Faders\")"},
+    {"<LoadJoystickInputPreset preset=\"Pad\"/>", "loadJoystickInputPreset(\"Pad\")"},
     {"<SetWidgetFocus type=\"2,5\"/>", ""},
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
-#include "functions/buttons/ButtonConfiguration.h"
-#include "functions/controls/ControlGuiPosts.h"
+#include "inputs/buttons/ButtonConfiguration.h"
+#include "inputs/controls/ControlGuiPosts.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FunctionTestSupport.h"
-#include "core/PelFilesFixture.h"
+#include "pel/PelFilesFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/Oscillator.h"
-#include "functions/controls/ControlManager.h"
-#include "functions/joystick/JoystickGuiPosts.h"
-#include "functions/joystick/JoystickManager.h"
+#include "inputs/controls/ControlManager.h"
+#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickManager.h"
 #include "midiinput/manager/MidiInputManager.h"
 
 #include <algorithm>

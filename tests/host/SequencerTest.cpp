@@ -1,7 +1,7 @@
 #include "Sequencer.h"
 
 #include "FakeMidiDevices.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"

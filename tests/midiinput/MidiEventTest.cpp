@@ -1,4 +1,4 @@
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <gtest/gtest.h>
 

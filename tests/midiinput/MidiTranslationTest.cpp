@@ -2,7 +2,7 @@
 #include "base/ComUtil.h"
 #include "fakes/FakePel.h"
 #include "functions/FunctionTestSupport.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -96,6 +96,8 @@ const KindTranslateCase KIND_TRANSLATE_CASES[] = {
     {"<ChangeLayerNoteToggle type=\"1\" value=\"x\"/>", 7, 8, "changeLayerNoteToggle(1, off)"},
     {"<LoadComputerInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadComputerInputPreset(\"A & B\")"},
     {"<LoadMidiInputPreset preset=\"A &amp; B\"/>", 7, 8, "loadMidiInputPreset(\"A & B\")"},
+    {"<LoadControlPreset preset=\"Faders\"/>", 7, 8, "loadControlPreset(\"Faders\")"},
+    {"<LoadJoystickInputPreset preset=\"Pad\"/>", 7, 8, "loadJoystickInputPreset(\"Pad\")"},
 };
 
 TEST(TranslateKindsTest, EachKindCallsItsCoreOperationWithTheEventsValues)

@@ -1,7 +1,7 @@
 #include "AllTranslationKinds.h"
 #include "TranslationTestSupport.h"
 #include "base/ComUtil.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/TranslationTypeInfo.h"
 

@@ -1,4 +1,4 @@
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/ChannelTranslation.h"
 #include "midiinput/model/DoNothing.h"

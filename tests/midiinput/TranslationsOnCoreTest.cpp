@@ -6,9 +6,9 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "backend/oscillators/Oscillator.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/TimeIntervalType.h"
-#include "core/PelFilesFixture.h"
+#include "pel/PelFilesFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend/core/Pel.h"
-#include "backend/core/PelFactory.h"
-#include "backend/core/PelMessageManager.h"
+#include "pel/Pel.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"

@@ -1,7 +1,7 @@
 #include "backend/arpeggios/Arpeggio.h"
 
 #include "backend/arpeggios/ArpeggioNote.h"
-#include "backend/engine/MidiEngine.h"
+#include "backend/protocol/MidiEngineIF.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/NoteLengths.h"
 #include "base/XmlWriter.h"

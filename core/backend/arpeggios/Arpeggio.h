@@ -14,7 +14,7 @@ namespace Backend
 {
 namespace MidiEngine
 {
-class MidiEngine;
+class MidiEngineIF;
 }
 
 namespace ArpeggioManagement
@@ -56,7 +56,7 @@ class Arpeggio
     virtual void stop(SequenceSetting& sequence) = 0;
     // Tick of the latest step, -1 while idle.
     virtual int64_t getLastStepTick() const { return lastStepTick; }
-    virtual void setMidiEngine(MidiEngine::MidiEngine* engine) { midiEngine = engine; }
+    virtual void setMidiEngine(MidiEngine::MidiEngineIF* engine) { midiEngine = engine; }
     // Display name, beat and length, as the layer summary shows them.
     virtual std::string toString() const = 0;
 
@@ -77,7 +77,7 @@ class Arpeggio
 
     int beat = DEFAULT_BEAT;
     int length = DEFAULT_LENGTH;
-    MidiEngine::MidiEngine* midiEngine = nullptr;
+    MidiEngine::MidiEngineIF* midiEngine = nullptr;
     int64_t lastStepTick = -1;
     // Tick of the latest note-on.
     int64_t lastNoteOnTick = -1;

@@ -1,6 +1,6 @@
 #include "backend/arpeggios/ChordArpeggio.h"
 
-#include "backend/engine/MidiEngine.h"
+#include "backend/protocol/MidiEngineIF.h"
 #include "backend/sequences/SequenceSetting.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ std::unique_ptr<Arpeggio> ChordArpeggio::clone() const
     return copy;
 }
 
-void ChordArpeggio::setMidiEngine(MidiEngine::MidiEngine* engine)
+void ChordArpeggio::setMidiEngine(MidiEngine::MidiEngineIF* engine)
 {
     Arpeggio::setMidiEngine(engine);
     if (engine != nullptr)

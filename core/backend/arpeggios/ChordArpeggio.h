@@ -28,7 +28,7 @@ class ChordArpeggio : public Arpeggio
     void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) override;
     void tick(int64_t tick, SequenceSetting& sequence) override;
     void stop(SequenceSetting& sequence) override;
-    void setMidiEngine(MidiEngine::MidiEngine* engine) override;
+    void setMidiEngine(MidiEngine::MidiEngineIF* engine) override;
     std::string toString() const override { return describe(getDisplayName()); }
 
     const std::vector<ArpeggioNote>& getNotes() const { return notes; }

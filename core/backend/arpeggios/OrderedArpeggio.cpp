@@ -1,6 +1,6 @@
 #include "backend/arpeggios/OrderedArpeggio.h"
 
-#include "backend/engine/MidiEngine.h"
+#include "backend/protocol/MidiEngineIF.h"
 #include "backend/sequences/SequenceSetting.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ OrderedArpeggio::OrderedArpeggio(const OrderedArpeggio& other)
         notes.reserve(RESERVED_ORDERED_NOTES);
 }
 
-void OrderedArpeggio::setMidiEngine(MidiEngine::MidiEngine* engine)
+void OrderedArpeggio::setMidiEngine(MidiEngine::MidiEngineIF* engine)
 {
     Arpeggio::setMidiEngine(engine);
     if (engine != nullptr)

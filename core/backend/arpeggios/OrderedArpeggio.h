@@ -22,7 +22,7 @@ class OrderedArpeggio : public Arpeggio
     void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) override;
     void tick(int64_t tick, SequenceSetting& sequence) override;
     void stop(SequenceSetting& sequence) override;
-    void setMidiEngine(MidiEngine::MidiEngine* engine) override;
+    void setMidiEngine(MidiEngine::MidiEngineIF* engine) override;
 
     // The entries in set order.
     const std::vector<ArpeggioNote>& getNotes() const { return notes; }

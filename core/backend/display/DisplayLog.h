@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/display/DisplayMessageManager.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 
 #include <cstdint>
 #include <string>

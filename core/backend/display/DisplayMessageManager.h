@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
 

@@ -2,8 +2,8 @@
 
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/layers/LayerList.h"
-#include "backend/engine/MidiPlayer.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/MidiPlayer.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelIF.h"

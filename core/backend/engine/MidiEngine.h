@@ -1,10 +1,11 @@
 #pragma once
 
-#include "backend/engine/ControlFollower.h"
+#include "backend/protocol/ControlFollower.h"
 #include "backend/engine/LayerRuntime.h"
 #include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiEngineIF.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/engine/NoteVelocityMap.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/zones/ZoneMap.h"
@@ -45,7 +46,7 @@ class MidiPlayer;
 // Plays every MIDI message of the program: producers queue messages through the engine's message thread,
 // the host's clock thread plays them tick by tick through zones, layers and the output stage to the player.
 // Everything below that touches the engine's state runs with the engine lock held.
-class MidiEngine
+class MidiEngine final : public MidiEngineIF
 {
   public:
     static constexpr int32_t TICKS_PER_QUARTER = 480;
@@ -83,12 +84,12 @@ class MidiEngine
     void processPpq(int64_t tick, std::vector<QueuedMessage>& list, int64_t lowest);
 
     // Queues a copy for the next time slice. Only with the engine lock held.
-    void postPlayMidi(const PelMidiMessage& message);
+    void postPlayMidi(const PelMidiMessage& message) override;
     // Zone transposition, then the layers or straight to the output stage.
-    void playMidi(const PelMidiMessage& message);
+    void playMidi(const PelMidiMessage& message) override;
     // The output stage: note counting, note-stack hold-back, MIDI thru, the player, the recorder and the GUI.
     // The message's output and channel are final.
-    void playMidiInternal(const PelMidiMessage& message, bool useNoteStack);
+    void playMidiInternal(const PelMidiMessage& message, bool useNoteStack) override;
     // One note-off for every counted note; the counters go to 0.
     void allNotesOff();
     // Resets the engine on the clock thread and returns when it has run. The clock counts as running when
@@ -141,7 +142,7 @@ class MidiEngine
     // True before the first time slice; afterwards true on the clock thread only.
     bool isMidiPlayerThread() const;
 
-    HWND getGuiWindowHandle() const;
+    HWND getGuiWindowHandle() const override;
     Display::DisplayMessageManager& getDisplayMessageManager() const;
     // Every message that passes the output stage is posted to this recorder; null: none is attached.
     void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
@@ -151,11 +152,11 @@ class MidiEngine
     void postUpdateControl(const PelMidiMessage& message) { tell(Notice::Kind::CONTROL, message); }
 
     // The phase shared by the arpeggios, in engine ticks; -1 when none runs.
-    int64_t getStartTime() const { return startTime; }
+    int64_t getStartTime() const override { return startTime; }
     // Only while there is no start time.
-    void setStartTime(int64_t tick);
+    void setStartTime(int64_t tick) override;
     // Forgets the start time unless some layer's arpeggio still has a last step.
-    void updateStartTime();
+    void updateStartTime() override;
     // The engine tick being processed, -1 outside a tick.
     int64_t getCurrentTick() const { return currentTick; }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiEnginePostIF.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
@@ -29,7 +30,7 @@ class PelMidiMessage;
 //
 // A post made before start waits until the thread runs; a post to a thread that is stopping or has ended
 // gives up (its heap payload is deleted) instead of retrying for ever.
-class MidiEngineMessageManager final : private WorkerThread::Handler
+class MidiEngineMessageManager final : public MidiEnginePostIF, private WorkerThread::Handler
 {
   public:
     static const UINT MSG_STOP = WM_APP + 101;
@@ -65,22 +66,22 @@ class MidiEngineMessageManager final : private WorkerThread::Handler
 
     // Packed when the message fits into the two parameters, else as a heap copy.
     void postPlayMidi(const PelMidiMessage& message);
-    void postPlayMidiViaParam(const PelMidiMessage& message);
+    void postPlayMidiViaParam(const PelMidiMessage& message) override;
     void postPlayMidiViaAlloc(const PelMidiMessage& message);
     void postSetMidiInputPorts(const std::vector<MidiInputPort>& ports);
     void postSetMidiOutputPorts(const std::vector<MidiOutputPort>& ports);
     void postEnableMidiInput(int port, bool on);
     void postEnableMidiOutput(int port, bool on);
     void postSetDefaultMidiOutput(int port);
-    void postSetLayerList(const Layers::LayerList& list);
-    void postSetZoneMap(const Zones::ZoneMap& zoneMap);
-    void postSetZone(const Zones::Zone& zone);
+    void postSetLayerList(const Layers::LayerList& list) override;
+    void postSetZoneMap(const Zones::ZoneMap& zoneMap) override;
+    void postSetZone(const Zones::Zone& zone) override;
     void postSetTempo(int bpm);
     void postSetTempoSource(char source);
     void postSetMidiThru(bool on);
-    void postSetOscList(const Oscillators::OscList& list);
-    void postSetOscPlaying(int id, bool playing);
-    void postSetOscSpeed(int id, int ticks);
+    void postSetOscList(const Oscillators::OscList& list) override;
+    void postSetOscPlaying(int id, bool playing) override;
+    void postSetOscSpeed(int id, int ticks) override;
 
     void sendReset();
     void sendHardReset();

@@ -1,4 +1,4 @@
-#include "backend/layers/LayerGuiMessages.h"
+#include "backend/protocol/LayerGuiMessages.h"
 
 #include "backend/layers/LayerList.h"
 #include "base/GuiMessageBlock.h"

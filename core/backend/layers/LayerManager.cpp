@@ -1,7 +1,7 @@
 #include "backend/layers/LayerManager.h"
 
-#include "backend/layers/LayerGuiMessages.h"
-#include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/protocol/LayerGuiMessages.h"
+#include "backend/protocol/MidiEnginePostIF.h"
 #include "base/NoteToggle.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"

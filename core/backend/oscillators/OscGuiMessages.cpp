@@ -1,4 +1,4 @@
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 
 #include "backend/oscillators/OscList.h"
 #include "base/GuiMessageBlock.h"

@@ -73,7 +73,7 @@ void OscList::setSelected(const std::vector<int>& ids)
     }
 }
 
-void OscList::step(MidiEngine::MidiEngine& engine, int64_t tick)
+void OscList::step(MidiEngine::MidiEngineIF& engine, int64_t tick)
 {
     for (Oscillator& oscillator : oscillators)
     {

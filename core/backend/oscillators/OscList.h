@@ -12,7 +12,7 @@ namespace Backend
 {
 namespace MidiEngine
 {
-class MidiEngine;
+class MidiEngineIF;
 }
 
 namespace Oscillators
@@ -42,7 +42,7 @@ class OscList final : public Component::ElementCollection<OscId, Oscillator>
     void setSelected(const std::vector<int>& ids);
 
     // Engine, clock thread: one tick of every oscillator, in list order.
-    void step(MidiEngine::MidiEngine& engine, int64_t tick);
+    void step(MidiEngine::MidiEngineIF& engine, int64_t tick);
 
     // Takes the next id.
     void addOscillator(const Oscillator& oscillator);

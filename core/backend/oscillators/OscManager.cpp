@@ -1,7 +1,7 @@
 #include "backend/oscillators/OscManager.h"
 
-#include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/MidiEnginePostIF.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "base/NoteLengths.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"

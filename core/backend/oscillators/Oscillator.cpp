@@ -1,7 +1,7 @@
 #include "backend/oscillators/Oscillator.h"
 
-#include "backend/engine/MidiEngine.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/MidiEngineIF.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "base/Cell.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
@@ -89,7 +89,7 @@ bool Oscillator::hasDetailRule() const
            kind == OscillatorType::SAWTOOTH;
 }
 
-void Oscillator::step(MidiEngine::MidiEngine& engine, int64_t tick)
+void Oscillator::step(MidiEngine::MidiEngineIF& engine, int64_t tick)
 {
     // A record that never stepped starts where its phase stands rather than leaping over every tick since
     // 0, and a clock that went back does not run the sweep backwards.
@@ -202,7 +202,7 @@ void Oscillator::step(MidiEngine::MidiEngine& engine, int64_t tick)
     postValue(engine, sent);
 }
 
-void Oscillator::send(MidiEngine::MidiEngine& engine, int value, bool queued) const
+void Oscillator::send(MidiEngine::MidiEngineIF& engine, int value, bool queued) const
 {
     if (!midiMessage.isValid())
     {
@@ -237,7 +237,7 @@ void Oscillator::send(MidiEngine::MidiEngine& engine, int value, bool queued) co
     }
 }
 
-void Oscillator::setPlaying(MidiEngine::MidiEngine& engine, bool on)
+void Oscillator::setPlaying(MidiEngine::MidiEngineIF& engine, bool on)
 {
     if (stopValue >= 0)
     {
@@ -249,7 +249,7 @@ void Oscillator::setPlaying(MidiEngine::MidiEngine& engine, bool on)
     playing = on;
 }
 
-void Oscillator::postValue(MidiEngine::MidiEngine& engine, int value) const
+void Oscillator::postValue(MidiEngine::MidiEngineIF& engine, int value) const
 {
     OscGuiMessages::postOscValue(engine.getGuiWindowHandle(), OscGuiMessages::MSG_SET_OSC_VALUE, id, value);
 }

@@ -14,7 +14,7 @@ namespace Backend
 {
 namespace MidiEngine
 {
-class MidiEngine;
+class MidiEngineIF;
 }
 
 namespace Oscillators
@@ -38,13 +38,13 @@ class Oscillator
     void writeXml(std::ostream& out, int indent) const;
 
     // Clock thread, engine lock held: one tick of the sweep; sends the value when it changes.
-    void step(MidiEngine::MidiEngine& engine, int64_t tick);
+    void step(MidiEngine::MidiEngineIF& engine, int64_t tick);
     // The message with the value in it: at once through the engine, or queued for the next time slice.
     // Nothing for a message of no valid kind. The value is kept within the message's range.
-    void send(MidiEngine::MidiEngine& engine, int value, bool queued) const;
+    void send(MidiEngine::MidiEngineIF& engine, int value, bool queued) const;
     // Engine thread, engine lock held: starts or stops. The stop value, when there is one, goes to the GUI
     // now and out at the next tick, ahead of anything the sweep sends.
-    void setPlaying(MidiEngine::MidiEngine& engine, bool on);
+    void setPlaying(MidiEngine::MidiEngineIF& engine, bool on);
 
     // The largest value of the message's kind: 16383 for pitch bend, 127 for every other kind.
     int getValueLimit() const;
@@ -88,7 +88,7 @@ class Oscillator
 
   private:
     bool hasDetailRule() const;
-    void postValue(MidiEngine::MidiEngine& engine, int value) const;
+    void postValue(MidiEngine::MidiEngineIF& engine, int value) const;
 };
 
 }  // namespace Oscillators

@@ -1,6 +1,6 @@
 #include "backend/programs/BankSplicer.h"
 
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 #include "backend/programs/BankText.h"
 #include "base/CppLib.h"
 #include "base/WindowsLibFiles.h"

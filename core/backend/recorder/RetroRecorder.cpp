@@ -4,7 +4,6 @@
 #include "backend/recorder/RetroTrackWriter.h"
 #include "base/CppLib.h"
 #include "base/PelIF.h"
-#include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
 #include "base/SaveResult.h"
 #include "base/WindowPost.h"
@@ -17,19 +16,12 @@ using Backend::MidiEngine::MidiOutputPort;
 
 namespace
 {
-uint32_t systemClock()
-{
-    return timeGetTime();
-}
-
 std::string lowerCase(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
-
-std::atomic<RetroRecorder::Clock> recorderClock{&systemClock};
 }  // namespace
 
 RetroRecorder::RetroRecorder(Backend::PelIF& pel, bool keep)
@@ -123,19 +115,4 @@ void RetroRecorder::setBufferSize(int bytes)
     bytesPerFile = bytes / fileCount;
     for (auto& writer : writers)
         writer.second->setBytesPerFile(bytesPerFile);
-}
-
-std::string RetroRecorder::getFolder()
-{
-    return WindowsLib::joinPath(Backend::PelUtils::getPelAppDataDir(), "Retrospective Record");
-}
-
-uint32_t RetroRecorder::now()
-{
-    return recorderClock.load()();
-}
-
-void RetroRecorder::setClock(Clock replacement)
-{
-    recorderClock.store(replacement != nullptr ? replacement : &systemClock);
 }

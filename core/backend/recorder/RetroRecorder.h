@@ -1,7 +1,8 @@
 #pragma once
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "backend/recorder/RetroRecording.h"
 #include "base/Win32.h"
 
 #include <atomic>
@@ -31,8 +32,7 @@ class RetroRecorder
     static const int MIN_BUFFER_SIZE = 1000;
     static const int MAX_BUFFER_SIZE = 200000000;
 
-    // Milliseconds of the multimedia timer, or of a test's clock.
-    using Clock = uint32_t (*)();
+    using Clock = RetroRecording::Clock;
 
     RetroRecorder(Backend::PelIF& core, bool keep);
     ~RetroRecorder();
@@ -61,11 +61,10 @@ class RetroRecorder
     int getBytesPerFile() const { return bytesPerFile; }
     size_t getWriterCount() const { return writers.size(); }
 
-    // The data folder's "Retrospective Record".
-    static std::string getFolder();
-    static uint32_t now();
-    // Tests stamp events with a clock of their own; null restores timeGetTime.
-    static void setClock(Clock clock);
+    // The recording's folder and clock (RetroRecording).
+    static std::string getFolder() { return RetroRecording::getFolder(); }
+    static uint32_t now() { return RetroRecording::now(); }
+    static void setClock(Clock clock) { RetroRecording::setClock(clock); }
 
   private:
     void closeFiles();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/MidiMessage.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"

@@ -1,6 +1,6 @@
 #include "backend/recorder/RetroTrackWriter.h"
 
-#include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroRecording.h"
 #include "base/CppLib.h"
 #include "base/Win32.h"
 
@@ -89,7 +89,7 @@ RetroTrackWriter::RetroTrackWriter(const std::string& name, bool keep, int count
     , fileCount(count)
     , bytesPerFile(bytes)
 {
-    const std::string folder = RetroRecorder::getFolder();
+    const std::string folder = RetroRecording::getFolder();
     if (keepFiles)
         baseFileName = folder + "\\_" + toBufferNamePart(portName) + distinction + ".tmp";
     else
@@ -397,7 +397,7 @@ bool RetroTrackWriter::exportMidi(const std::string& fileName)
     if (isEmptyMidiFile(midiFile))
         DeleteFileA(midiFile.c_str());
     deleteFiles();
-    setLastEventTime(RetroRecorder::now());
+    setLastEventTime(RetroRecording::now());
     openCurrentFile();
     return true;
 }

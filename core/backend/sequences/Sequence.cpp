@@ -1,6 +1,6 @@
 #include "backend/sequences/Sequence.h"
 
-#include "backend/engine/MidiEngine.h"
+#include "backend/protocol/MidiEngineIF.h"
 #include "base/CppLib.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
@@ -80,7 +80,7 @@ int Sequence::foldNote(int64_t note)
     return static_cast<int>(note);
 }
 
-void Sequence::playStep(Backend::MidiEngine::MidiEngine& engine,
+void Sequence::playStep(Backend::MidiEngine::MidiEngineIF& engine,
                         const Backend::MidiEngine::PelMidiMessage& message, bool useNote,
                         bool useVelocity) const
 {

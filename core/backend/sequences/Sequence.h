@@ -14,7 +14,7 @@ namespace Backend
 {
 namespace MidiEngine
 {
-class MidiEngine;
+class MidiEngineIF;
 }
 }  // namespace Backend
 
@@ -46,8 +46,8 @@ class Sequence
     void writeXml(std::ostream& out, int indent) const;
 
     // Plays the notes of the current step relative to a note on or note off; anything else plays nothing.
-    void playStep(Backend::MidiEngine::MidiEngine& engine, const Backend::MidiEngine::PelMidiMessage& message,
-                  bool useNote, bool useVelocity) const;
+    void playStep(Backend::MidiEngine::MidiEngineIF& engine,
+                  const Backend::MidiEngine::PelMidiMessage& message, bool useNote, bool useVelocity) const;
 
     // Offset results outside 0..127 keep their pitch class: below 0 into 0..11, above 127 into 116..127.
     static int foldNote(int64_t note);

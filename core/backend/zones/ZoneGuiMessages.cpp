@@ -1,4 +1,4 @@
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 
 #include "backend/zones/ZoneMap.h"
 #include "base/GuiMessageBlock.h"

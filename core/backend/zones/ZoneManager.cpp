@@ -1,7 +1,7 @@
 #include "backend/zones/ZoneManager.h"
 
-#include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/MidiEnginePostIF.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 #include "base/PelIF.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"

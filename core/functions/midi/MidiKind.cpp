@@ -1,6 +1,6 @@
 #include "functions/midi/MidiKind.h"
 
-#include "backend/engine/MidiEngineMessageManager.h"
+#include "backend/protocol/MidiEnginePostIF.h"
 #include "base/CppLib.h"
 #include "base/MidiNames.h"
 #include "base/Note.h"

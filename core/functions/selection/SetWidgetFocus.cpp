@@ -1,7 +1,7 @@
 #include "functions/selection/SetWidgetFocus.h"
 
 #include "base/PelIF.h"
-#include "functions/controls/ControlGuiPosts.h"
+#include "functions/selection/ControlFocusPost.h"
 
 namespace Backend
 {
@@ -25,7 +25,7 @@ const FunctionTypeInfo& SetWidgetFocus::getTypeInfo()
 void SetWidgetFocus::execute() const
 {
     // The one kind that posts to the GUI itself.
-    Controls::ControlGuiPosts::postSelectControl(pel->getGuiWindowHandle(), type);
+    ControlFocusPost::postSelectControl(pel->getGuiWindowHandle(), type);
 }
 
 }  // namespace Functions

@@ -1,7 +1,6 @@
 #include "functions/switches/LoadControlPreset.h"
 
 #include "base/PelIF.h"
-#include "functions/controls/ControlManager.h"
 
 namespace Backend
 {
@@ -24,7 +23,7 @@ const FunctionTypeInfo& LoadControlPreset::getTypeInfo()
 
 void LoadControlPreset::execute() const
 {
-    pel->getControlManager().loadPreset(preset);
+    pel->loadControlPreset(preset);
 }
 
 }  // namespace Functions

@@ -1,7 +1,6 @@
 #include "functions/switches/LoadJoystickInputPreset.h"
 
 #include "base/PelIF.h"
-#include "functions/joystick/JoystickManager.h"
 
 namespace Backend
 {
@@ -24,7 +23,7 @@ const FunctionTypeInfo& LoadJoystickInputPreset::getTypeInfo()
 
 void LoadJoystickInputPreset::execute() const
 {
-    pel->getJoystickManager().loadPreset(preset);
+    pel->loadJoystickInputPreset(preset);
 }
 
 }  // namespace Functions

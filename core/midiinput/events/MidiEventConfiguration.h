@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/zones/Zone.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <iosfwd>
 #include <memory>

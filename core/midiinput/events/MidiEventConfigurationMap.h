@@ -3,7 +3,7 @@
 #include "backend/zones/Zone.h"
 #include "base/ElementCollection.h"
 #include "base/PelMidiMessage.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 
 #include <iosfwd>

@@ -2,7 +2,7 @@
 
 #include "base/MessageManager.h"
 #include "base/Win32.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <string>
 #include <vector>

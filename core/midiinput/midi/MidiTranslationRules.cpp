@@ -2,7 +2,7 @@
 
 #include "base/PelIF.h"
 #include "base/XmlWriter.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 namespace Backend
 {

@@ -1,7 +1,7 @@
 #include "midiinput/selection/SetWidgetFocus.h"
 
 #include "base/PelIF.h"
-#include "functions/controls/ControlGuiPosts.h"
+#include "functions/selection/ControlFocusPost.h"
 
 namespace Backend
 {
@@ -17,7 +17,7 @@ void SetWidgetFocus::translate(const MidiEngine::PelMidiMessage&)
     if (pel == nullptr)
         return;
     // Posted to the GUI directly; nothing without a GUI window.
-    Controls::ControlGuiPosts::postSelectControl(pel->getGuiWindowHandle(), type);
+    FunctionManagement::Functions::ControlFocusPost::postSelectControl(pel->getGuiWindowHandle(), type);
 }
 
 }  // namespace Translations

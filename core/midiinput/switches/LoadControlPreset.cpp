@@ -1,7 +1,6 @@
 #include "midiinput/switches/LoadControlPreset.h"
 
 #include "base/PelIF.h"
-#include "functions/controls/ControlManager.h"
 
 namespace Backend
 {
@@ -27,7 +26,7 @@ void LoadControlPreset::translate(const MidiEngine::PelMidiMessage&)
 {
     if (pel == nullptr)
         return;
-    pel->getControlManager().loadPreset(preset);
+    pel->loadControlPreset(preset);
 }
 
 }  // namespace Translations

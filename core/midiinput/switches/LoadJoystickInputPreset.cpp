@@ -1,7 +1,6 @@
 #include "midiinput/switches/LoadJoystickInputPreset.h"
 
 #include "base/PelIF.h"
-#include "functions/joystick/JoystickManager.h"
 
 namespace Backend
 {
@@ -27,7 +26,7 @@ void LoadJoystickInputPreset::translate(const MidiEngine::PelMidiMessage&)
 {
     if (pel == nullptr)
         return;
-    pel->getJoystickManager().loadPreset(preset);
+    pel->loadJoystickInputPreset(preset);
 }
 
 }  // namespace Translations

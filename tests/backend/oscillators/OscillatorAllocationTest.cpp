@@ -4,7 +4,7 @@
 #include "EngineTestSupport.h"
 #include "OscTestSupport.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/engine/MidiPlayer.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "backend/oscillators/OscList.h"
 #include "fakes/AllocationCounter.h"
 #include "fakes/CountingMidiPlayer.h"

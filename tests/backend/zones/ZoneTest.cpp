@@ -2,7 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMap.h"
 #include "backend/zones/ZoneMessageManager.h"

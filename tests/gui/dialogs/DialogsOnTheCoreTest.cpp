@@ -1,6 +1,6 @@
 #include "DialogSeams.h"
 #include "GuiTestSupport.h"
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
 #include "gui/shell/WindowText.h"

@@ -1,14 +1,14 @@
 // The core's window messages to the GUI root: dispatch, every number of the core's block reaching its
 // operation with its arguments, and every heap payload freed.
 
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 
 #include "PelGuiFixture.h"
-#include "backend/layers/LayerGuiMessages.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/FrameMessages.h"
 #include "base/PelMidiMessage.h"

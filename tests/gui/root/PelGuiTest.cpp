@@ -2,7 +2,7 @@
 // frame's move and size messages, the mini buttons and the destruction posts.
 
 #include "PelGuiFixture.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/FrameMessages.h"
 #include "base/OnOffToggle.h"
 #include "base/PelUtils.h"

@@ -3,7 +3,7 @@
 // panel's buttons show and hide the panels below.
 
 #include "root/PelGuiFixture.h"
-#include "backend/programs/PelGuiMessages.h"
+#include "backend/protocol/PelGuiMessages.h"
 #include "base/PelMidiMessage.h"
 #include "gui/shell/WidgetMessages.h"
 

@@ -1,8 +1,8 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 
 #include "base/WindowPost.h"
-#include "functions/keyboard/KeyConfiguration.h"
-#include "functions/keyboard/KeyConfigurationMap.h"
+#include "inputs/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfigurationMap.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/keyboard/ComputerInputGuiPosts.h"
+#include "inputs/keyboard/ComputerInputGuiPosts.h"
 #include "gui/shell/root/GuiMessageManager.h"
 
 namespace Backend

@@ -3,7 +3,7 @@
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
-#include "functions/keyboard/ComputerInputMessageManager.h"
+#include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "functions/model/Function.h"
 #include "functions/panels/ChangeGlobalKeyboard.h"
 #include "gui/shell/root/BraskProxy.h"

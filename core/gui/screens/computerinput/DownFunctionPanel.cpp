@@ -1,7 +1,7 @@
 #include "gui/screens/computerinput/DownFunctionPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "functions/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/Skinner.h"

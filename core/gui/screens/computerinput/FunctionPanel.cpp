@@ -1,7 +1,7 @@
 #include "gui/screens/computerinput/FunctionPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "functions/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "functions/model/FunctionTypeInfo.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/shell/GuiMessages.h"

@@ -1,7 +1,7 @@
 #include "gui/screens/computerinput/MainPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "functions/keyboard/ComputerInputMessageManager.h"
+#include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/WindowProperties.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Key.h"
-#include "functions/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerKeyboardCtl.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/PopupMenu.h"

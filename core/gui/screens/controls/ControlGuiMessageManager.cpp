@@ -3,8 +3,8 @@
 #include "base/Cell.h"
 #include "base/SelectControlType.h"
 #include "base/WindowPost.h"
-#include "functions/controls/Control.h"
-#include "functions/controls/ControlMap.h"
+#include "inputs/controls/Control.h"
+#include "inputs/controls/ControlMap.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/controls/ControlGuiPosts.h"
+#include "inputs/controls/ControlGuiPosts.h"
 #include "gui/shell/root/GuiMessageManager.h"
 
 namespace Gui

@@ -3,7 +3,7 @@
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
 #include "base/SelectControlType.h"
-#include "functions/controls/ControlMessageManager.h"
+#include "inputs/controls/ControlMessageManager.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/shell/Skinner.h"
 #include "gui/shell/root/GuiMessageManagerMaster.h"

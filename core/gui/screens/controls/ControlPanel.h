@@ -2,8 +2,8 @@
 
 #include "base/Cell.h"
 #include "base/PresetList.h"
-#include "functions/controls/Control.h"
-#include "functions/controls/ControlMap.h"
+#include "inputs/controls/Control.h"
+#include "inputs/controls/ControlMap.h"
 #include "gui/screens/controls/ControlGuiMessageManager.h"
 #include "gui/screens/controls/MainPanel.h"
 #include "gui/screens/controls/SettingsPanel.h"

@@ -3,7 +3,7 @@
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
 #include "base/SelectControlType.h"
-#include "functions/controls/ControlMessageManager.h"
+#include "inputs/controls/ControlMessageManager.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/shell/GdiManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Cell.h"
-#include "functions/controls/ControlMap.h"
+#include "inputs/controls/ControlMap.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/PopupMenu.h"

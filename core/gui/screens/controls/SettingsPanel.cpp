@@ -1,11 +1,11 @@
 #include "gui/screens/controls/SettingsPanel.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/CppLib.h"
 #include "base/Font.h"
 #include "base/MidiNames.h"
 #include "base/PelGuiIF.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/shell/GdiManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/buttons/ButtonConfiguration.h"
+#include "inputs/buttons/ButtonConfiguration.h"
 
 #include <string>
 #include <vector>

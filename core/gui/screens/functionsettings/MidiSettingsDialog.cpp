@@ -1,6 +1,6 @@
 #include "gui/screens/functionsettings/MidiSettingsDialog.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/MidiNames.h"
 #include "base/Note.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"

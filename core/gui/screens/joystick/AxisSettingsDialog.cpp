@@ -1,6 +1,6 @@
 #include "gui/screens/joystick/AxisSettingsDialog.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/CppLib.h"
 #include "base/MidiMessage.h"
 #include "base/MidiNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/buttons/ButtonConfiguration.h"
+#include "inputs/buttons/ButtonConfiguration.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"

@@ -5,7 +5,7 @@
 #include "base/PelGuiIF.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
-#include "functions/joystick/AxisNames.h"
+#include "inputs/joystick/AxisNames.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/GuiMessages.h"

@@ -2,7 +2,7 @@
 
 #include "base/Brush.h"
 #include "base/WindowBase.h"
-#include "functions/joystick/JoyElementId.h"
+#include "inputs/joystick/JoyElementId.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "gui/screens/joystick/JoystickGuiMessageManager.h"
 
-#include "functions/joystick/AxisConfiguration.h"
-#include "functions/joystick/AxisConfigurationMap.h"
-#include "functions/joystick/JoystickButtonConfiguration.h"
-#include "functions/joystick/JoystickButtonConfigurationMap.h"
+#include "inputs/joystick/AxisConfiguration.h"
+#include "inputs/joystick/AxisConfigurationMap.h"
+#include "inputs/joystick/JoystickButtonConfiguration.h"
+#include "inputs/joystick/JoystickButtonConfigurationMap.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 
 #include <memory>

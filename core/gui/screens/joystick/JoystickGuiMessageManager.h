@@ -1,6 +1,6 @@
 #pragma once
 
-#include "functions/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiPosts.h"
 #include "gui/shell/root/GuiMessageManager.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
-#include "functions/joystick/JoystickMessageManager.h"
+#include "inputs/joystick/JoystickMessageManager.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/PresetList.h"
-#include "functions/joystick/AxisConfiguration.h"
-#include "functions/joystick/AxisConfigurationMap.h"
-#include "functions/joystick/JoyElementId.h"
-#include "functions/joystick/JoystickButtonConfiguration.h"
-#include "functions/joystick/JoystickButtonConfigurationMap.h"
+#include "inputs/joystick/AxisConfiguration.h"
+#include "inputs/joystick/AxisConfigurationMap.h"
+#include "inputs/joystick/JoyElementId.h"
+#include "inputs/joystick/JoystickButtonConfiguration.h"
+#include "inputs/joystick/JoystickButtonConfigurationMap.h"
 #include "gui/screens/joystick/JoystickGuiMessageManager.h"
 #include "gui/screens/joystick/MainPanel.h"
 #include "gui/screens/joystick/SettingsPanel.h"

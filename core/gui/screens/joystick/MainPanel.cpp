@@ -2,7 +2,7 @@
 
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
-#include "functions/joystick/JoystickMessageManager.h"
+#include "inputs/joystick/JoystickMessageManager.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/WidgetMessages.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "functions/joystick/AxisConfiguration.h"
-#include "functions/joystick/JoyElementId.h"
-#include "functions/joystick/JoystickButtonConfiguration.h"
+#include "inputs/joystick/AxisConfiguration.h"
+#include "inputs/joystick/JoyElementId.h"
+#include "inputs/joystick/JoystickButtonConfiguration.h"
 #include "gui/screens/joystick/JoystickCtl.h"
 #include "gui/shell/Button.h"
 #include "gui/shell/ComboBox.h"

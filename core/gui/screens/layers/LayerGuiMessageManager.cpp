@@ -1,6 +1,6 @@
 #include "gui/screens/layers/LayerGuiMessageManager.h"
 
-#include "backend/layers/LayerGuiMessages.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "base/NoteToggle.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"

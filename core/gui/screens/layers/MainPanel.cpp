@@ -1,8 +1,8 @@
 #include "gui/screens/layers/MainPanel.h"
 
-#include "backend/engine/MidiInputPort.h"
+#include "backend/protocol/MidiInputPort.h"
 #include "backend/layers/LayerMessageManager.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Program.h"
 #include "base/PelGuiIF.h"
 #include "base/PelPostIF.h"
 #include "base/RelativeFixedValue.h"

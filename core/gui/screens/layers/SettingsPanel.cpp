@@ -2,7 +2,7 @@
 
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/sequences/SequencePresetList.h"
 #include "base/CppLib.h"
 #include "base/MidiNames.h"

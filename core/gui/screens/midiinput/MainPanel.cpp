@@ -1,6 +1,6 @@
 #include "gui/screens/midiinput/MainPanel.h"
 
-#include "backend/engine/MidiInputPort.h"
+#include "backend/protocol/MidiInputPort.h"
 #include "base/PelGuiIF.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/shell/GdiManager.h"

@@ -7,7 +7,7 @@
 #include "gui/shell/MusicKeyboardCtl.h"
 #include "gui/shell/PopupMenu.h"
 #include "gui/shell/SkinPanel.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 
 namespace Gui
 {

@@ -6,7 +6,7 @@
 #include "gui/screens/midiinput/SettingsPanel.h"
 #include "gui/shell/SkinPanel.h"
 #include "gui/shell/preset/PresetGuiOwner.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
 

@@ -3,7 +3,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsWindow.h"
 #include "gui/shell/ComboBox.h"
 #include "gui/shell/SkinPanel.h"
-#include "midiinput/events/MidiEvent.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/DoNothing.h"
 

@@ -1,6 +1,6 @@
 #include "gui/screens/oscillators/OscGuiMessageManager.h"
 
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "base/WindowPost.h"
 #include "gui/screens/oscillators/OscPanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/oscillators/OscGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "gui/shell/root/GuiMessageManager.h"
 

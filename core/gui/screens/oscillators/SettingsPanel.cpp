@@ -1,6 +1,6 @@
 #include "gui/screens/oscillators/SettingsPanel.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "base/CppLib.h"
 #include "base/MidiNames.h"

@@ -1,6 +1,6 @@
 #include "gui/screens/translationsettings/MidiTranslationDialog.h"
 
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/shell/Skinner.h"
 #include "gui/shell/WindowText.h"

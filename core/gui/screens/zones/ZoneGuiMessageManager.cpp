@@ -1,6 +1,6 @@
 #include "gui/screens/zones/ZoneGuiMessageManager.h"
 
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 #include "base/WindowPost.h"
 #include "gui/screens/zones/ZonePanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/zones/ZoneGuiMessages.h"
+#include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "gui/shell/root/GuiMessageManager.h"
 

@@ -1,8 +1,8 @@
 #include "gui/shell/root/PelGuiMessageManager.h"
 
-#include "backend/programs/Bank.h"
-#include "backend/programs/PelGuiMessages.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/PelGuiMessages.h"
+#include "backend/protocol/Program.h"
 #include "base/PelGuiIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/RegistrySettings.h"

@@ -1,7 +1,7 @@
 #include "gui/shell/save/SaveDialog.h"
 
-#include "backend/programs/Bank.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/Program.h"
 #include "base/CppLib.h"
 #include "base/PelGuiIF.h"
 #include "base/PelIF.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/setup/GeneralDialog.h"
 
-#include "backend/programs/Bank.h"
+#include "backend/protocol/Bank.h"
 #include "base/CppLib.h"
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/engine/MidiInputPort.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "gui/shell/setup/DisplayDialog.h"
 #include "gui/shell/setup/GeneralDialog.h"
 #include "gui/shell/setup/MidiPortDialog.h"

@@ -1,6 +1,6 @@
 #include "gui/shell/system/ProgramNameComboBox.h"
 
-#include "backend/programs/Program.h"
+#include "backend/protocol/Program.h"
 #include "base/PelGuiIF.h"
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"

@@ -1,8 +1,8 @@
 #include "gui/shell/system/SystemPanel.h"
 
-#include "backend/engine/MidiOutputPort.h"
-#include "backend/programs/Bank.h"
-#include "backend/programs/Program.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/Program.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
 #include "base/PelPostIF.h"

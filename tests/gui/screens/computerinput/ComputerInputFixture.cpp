@@ -1,6 +1,6 @@
 #include "ComputerInputFixture.h"
 
-#include "functions/keyboard/ComputerInputManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/Function.h"
 #include "gui/shell/Button.h"
 

@@ -3,7 +3,7 @@
 #include "../../root/PelGuiFixture.h"
 #include "base/Key.h"
 #include "functions/factory/FunctionFactory.h"
-#include "functions/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/shell/root/BraskProxy.h"
 

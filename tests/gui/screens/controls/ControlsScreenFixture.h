@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "backend/core/Pel.h"
-#include "functions/controls/ControlManager.h"
+#include "pel/Pel.h"
+#include "inputs/controls/ControlManager.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/screens/controls/grid/Widget.h"

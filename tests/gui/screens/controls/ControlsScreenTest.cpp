@@ -1,7 +1,7 @@
 #include "ControlsScreenFixture.h"
 
 #include "base/PresetFolder.h"
-#include "functions/controls/ControlMessageManager.h"
+#include "inputs/controls/ControlMessageManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WindowText.h"
 

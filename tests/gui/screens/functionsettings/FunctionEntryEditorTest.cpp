@@ -4,7 +4,7 @@
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 
 #include "FunctionSettingsFixture.h"
-#include "functions/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "functions/model/MidiSettingsType.h"
 #include "resources/FunctionSettingsResources.h"
 

@@ -1,6 +1,6 @@
 #include "FunctionSettingsFixture.h"
 #include "resources/FunctionSettingsResources.h"
-#include "backend/engine/MidiOutputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "functions/model/ChangeBooleanSettingsType.h"
 #include "functions/model/ChangeNoteToggleSettingsType.h"
 #include "functions/model/LoadPresetSettingsType.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fakes/FakeJoystickReader.h"
-#include "functions/joystick/JoystickManager.h"
-#include "functions/joystick/JoystickMessageManager.h"
-#include "functions/joystick/JoystickReader.h"
+#include "inputs/joystick/JoystickManager.h"
+#include "inputs/joystick/JoystickMessageManager.h"
+#include "inputs/joystick/JoystickReader.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/shell/WindowText.h"
 #include "resources/FunctionSettingsResources.h"

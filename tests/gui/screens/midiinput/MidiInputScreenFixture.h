@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "backend/core/Pel.h"
-#include "backend/engine/MidiInputPort.h"
+#include "pel/Pel.h"
+#include "backend/protocol/MidiInputPort.h"
 #include "base/PelMidiMessage.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/shell/WidgetMessages.h"

@@ -2,7 +2,7 @@
 
 #include "base/PaintDc.h"
 #include "base/PelGuiIF.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/HorizontalFaderWidget.h"
 #include "gui/screens/controls/grid/VerticalFaderWidget.h"
 #include "gui/screens/controls/grid/Widget.h"

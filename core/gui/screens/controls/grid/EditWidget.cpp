@@ -2,7 +2,7 @@
 
 #include "base/Font.h"
 #include "base/PelGuiIF.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"

@@ -1,7 +1,7 @@
 #include "gui/screens/controls/grid/FaderWidget.h"
 
 #include "base/PelGuiIF.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"

@@ -8,7 +8,7 @@
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/shell/GdiManager.h"
 #include "gui/shell/GuiMessages.h"
 #include "gui/shell/WindowProperties.h"

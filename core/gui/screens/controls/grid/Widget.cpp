@@ -4,7 +4,7 @@
 #include "base/PelGuiIF.h"
 #include "base/RegistrySettings.h"
 #include "base/SelectedObject.h"
-#include "functions/controls/Control.h"
+#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/EditWidget.h"
 #include "gui/screens/controls/grid/HorizontalFaderWidget.h"

@@ -1,0 +1,25 @@
+#include "functions/selection/ControlFocusPost.h"
+
+#include "base/SelectControlType.h"
+#include "base/WindowPost.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+void ControlFocusPost::postSelectControl(HWND window, const SelectControlType& which)
+{
+    if (window != nullptr)
+    {
+        WindowsLib::postWindowMessage(window, MSG_SELECT_CONTROL,
+                                      static_cast<WPARAM>(static_cast<INT_PTR>(which.getKind())),
+                                      static_cast<LPARAM>(which.getCell().getKey()));
+    }
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

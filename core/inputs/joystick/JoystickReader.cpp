@@ -1,0 +1,28 @@
+#include "inputs/joystick/JoystickReader.h"
+
+#include "inputs/joystick/WinmmJoystickReader.h"
+
+#include <atomic>
+
+namespace Backend
+{
+namespace Joystick
+{
+namespace
+{
+std::atomic<JoystickReader*> installedReader{nullptr};
+}  // namespace
+
+void JoystickReader::setSystemReader(JoystickReader* reader)
+{
+    installedReader.store(reader);
+}
+
+JoystickReader& JoystickReader::getSystemReader()
+{
+    static WinmmJoystickReader winmm;
+    JoystickReader* reader = installedReader.load();
+    return reader != nullptr ? *reader : winmm;
+}
+}  // namespace Joystick
+}  // namespace Backend

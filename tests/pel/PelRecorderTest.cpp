@@ -1,0 +1,234 @@
+#include "PelFilesFixture.h"
+#include "RecorderTestSupport.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/protocol/PelGuiMessages.h"
+#include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/PelMidiMessage.h"
+#include "base/RegistrySettings.h"
+#include "base/SaveResult.h"
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace PelRecorderTest
+{
+namespace
+{
+using Backend::MidiEngine::MidiMessage;
+using Backend::MidiEngine::MidiOutputPort;
+using Backend::MidiEngine::PelMidiMessage;
+using RecorderTest::hexOfFile;
+namespace GuiPosts = Backend::PelGuiMessages;
+
+const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
+constexpr DWORD WAIT_MILLISECONDS = 10000;
+
+MidiOutputPort output(int index, const std::string& name, bool enabled = true, bool exists = true)
+{
+    MidiOutputPort port;
+    port.index = static_cast<char>(index);
+    port.name = name;
+    port.enabled = enabled;
+    port.exists = exists;
+    return port;
+}
+
+PelMidiMessage note(MidiMessage::MessageType type, int number, int output)
+{
+    return PelMidiMessage(type, static_cast<char>(number), type == MidiMessage::NOTE_ON ? 100 : 0, 0,
+                          static_cast<char>(output), PelMidiMessage::DEFAULT_ZONE,
+                          PelMidiMessage::DEFAULT_INPUT, -1);
+}
+
+// Buffer file 0 of a port, as the recorder names it when it keeps its files.
+std::string bufferFile(const std::string& port, int number = 0)
+{
+    return RetroRecorder::getFolder() + "\\" + std::to_string(number) + "_" + port + ".tmp";
+}
+
+// True when nobody else holds the file open.
+bool isClosed(const std::string& file)
+{
+    const HANDLE handle =
+        CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return true;
+}
+
+// The started core object with the recorder's clock standing still, so that the recorder's own time
+// stamps (taken on its thread, at no fixed moment) cannot differ from the events'. The test thread acts as
+// the host's clock thread: when play returns, the message has been posted to the recorder, which handles it
+// before its thread ends.
+class PelRecorderTest : public PelFilesFixture
+{
+  protected:
+    void SetUp() override
+    {
+        RecorderTest::clockValue() = 0;
+        RetroRecorder::setClock(&RecorderTest::readClock);
+        PelFilesFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        PelFilesFixture::TearDown();
+        RetroRecorder::setClock(nullptr);
+    }
+
+    // Ends the core as the host does; every thread's earlier work is done when this returns.
+    void endCore() { end(); }
+
+    // Plays a message through the core and runs clock slices until the player got it.
+    ::testing::AssertionResult play(const PelMidiMessage& message)
+    {
+        messages().postPlayMidi(message);
+        const bool played = TestSupport::waitUntil(
+            [&] {
+                core->playTimeSlice(tick, tick + 1);
+                ++tick;
+                for (const FakeMidiPlayer::Played& each : player.takePlayed())
+                {
+                    if (each.message.getMidiMessage() == message.getMidiMessage() &&
+                        each.message.getOutput() == message.getOutput())
+                        return true;
+                }
+                return false;
+            },
+            WAIT_MILLISECONDS);
+        if (played)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "never played";
+    }
+
+    int32_t tick = 1000;
+};
+
+TEST_F(PelRecorderTest, PlayedMessagesReachTheBufferFileOfTheirPortAndEndClosesIt)
+{
+    EXPECT_EQ(&core->getRetroRecorderMessageManager(), &pel->getRetroRecorder().getMessageManager());
+    messages().sendSetMidiOutputPorts({output(0, "Synth A"), output(1, "Synth B"), output(2, "Off", false),
+                                       output(3, "Gone", true, false)});
+
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 1)));
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_OFF, 60, 1)));
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 62, 0)));
+    endCore();
+
+    EXPECT_FALSE(core->getRetroRecorderMessageManager().isRunning());
+    // The recorder's clock stood still: every delta is 0.
+    EXPECT_EQ(hexOfFile(bufferFile("Synth B")), "00 90 3C 64 00 80 3C 00");
+    EXPECT_EQ(hexOfFile(bufferFile("Synth A")), "00 90 3E 64");
+    EXPECT_TRUE(isClosed(bufferFile("Synth A")));
+    EXPECT_TRUE(isClosed(bufferFile("Synth B")));
+    EXPECT_FALSE(ScratchFolder::isFile(bufferFile("Off")));
+    EXPECT_FALSE(ScratchFolder::isFile(bufferFile("Gone")));
+}
+
+TEST_F(PelRecorderTest, DisabledRecordingDropsEventsAndTheSettingIsStoredAndAnnounced)
+{
+    messages().sendSetMidiOutputPorts({output(0, "Synth")});
+
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 0)));
+    messages().postEnableRetroRecord(false);
+    barrier();
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 62, 0)));
+    messages().postEnableRetroRecord(true);
+    barrier();
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 64, 0)));
+    messages().postEnableRetroRecord(false);
+    barrier();
+    EXPECT_EQ(gui.count(GuiPosts::MSG_RETRO_RECORD_ENABLED_CHANGED), 3u);
+    endCore();
+
+    EXPECT_EQ(hexOfFile(bufferFile("Synth")), "00 90 3C 64 00 90 40 64");
+    EXPECT_FALSE(pel->getRetroRecorder().isEnabled());
+    Backend::RegistrySettings stored;
+    stored.loadFromRegistry(MAIN_KEY);
+    EXPECT_FALSE(stored.isRetroRecordEnabled());
+}
+
+TEST_F(PelRecorderTest, ANewBufferSizeReachesTheRecorderAndIsStoredUnchecked)
+{
+    messages().sendSetMidiOutputPorts({output(0, "Synth")});
+    messages().postSetRetroRecordBufferSize(1000);
+    barrier();
+    // 100 bytes per file: four-byte events fill file 0 and the writer moves on to a new one.
+    for (int number = 40; number < 70; ++number)
+        ASSERT_TRUE(play(note(MidiMessage::NOTE_ON, number, 0))) << number;
+    // Out of the recorder's range: stored all the same, ignored by the recorder.
+    messages().postSetRetroRecordBufferSize(999);
+    barrier();
+    EXPECT_EQ(gui.count(GuiPosts::MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED), 2u);
+    endCore();
+
+    EXPECT_EQ(pel->getRetroRecorder().getBytesPerFile(), 100);
+    EXPECT_TRUE(ScratchFolder::isFile(bufferFile("Synth", 1)));
+    EXPECT_LE(ScratchFolder::readFile(bufferFile("Synth", 1)).size(), 100u);
+    Backend::RegistrySettings stored;
+    stored.loadFromRegistry(MAIN_KEY);
+    EXPECT_EQ(stored.getRetroRecordBufferSize(), 999);
+}
+
+TEST_F(PelRecorderTest, ASaveAskedThroughTheCoreWritesOneMidiFilePerPortThatPlayed)
+{
+    messages().sendSetMidiOutputPorts({output(0, "Synth A"), output(1, "Synth B")});
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 1)));
+
+    // The dialog's answer, -1 when none came.
+    const auto save = [&](const std::string& file) {
+        const HWND dialog =
+            CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        core->getRetroRecorderMessageManager().postSaveMidi(file, dialog);
+        MSG msg;
+        const bool done = TestSupport::waitUntil(
+            [&] {
+                return PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+            },
+            WAIT_MILLISECONDS);
+        DestroyWindow(dialog);
+        return done ? static_cast<int>(msg.wParam) : -1;
+    };
+    // A folder that does not exist: the dialog is told, and the recording stays for the next try.
+    EXPECT_EQ(save(scratch / "none\\take.mid"), SaveResult::NOT_WRITTEN);
+    ASSERT_EQ(save(scratch / "take.mid"), SaveResult::SAVED);
+
+    const std::string saved = hexOfFile(scratch / "take_Synth B.mid");
+    EXPECT_EQ(saved.substr(0, 11), "4D 54 68 64");
+    EXPECT_NE(saved.find("00 90 3C 64"), std::string::npos) << saved;
+    // Nothing played on the other port: its file held only the closing events and is gone.
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "take_Synth A.mid"));
+}
+
+// Stored recorder settings, as a previous run left them.
+class PelRecorderStoredSettingsTest : public PelRecorderTest
+{
+  protected:
+    void SetUp() override
+    {
+        Backend::RegistrySettings stored;
+        stored.setRetroRecordEnabled(false);
+        stored.setRetroRecordBufferSize(5000);
+        stored.saveToRegistry(MAIN_KEY);
+        PelRecorderTest::SetUp();
+    }
+};
+
+TEST_F(PelRecorderStoredSettingsTest, StartUpHandsTheStoredSettingsToTheRecorder)
+{
+    messages().sendSetMidiOutputPorts({output(0, "Synth")});
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 0)));
+    endCore();
+
+    EXPECT_FALSE(pel->getRetroRecorder().isEnabled());
+    EXPECT_EQ(pel->getRetroRecorder().getBytesPerFile(), 500);
+    EXPECT_TRUE(ScratchFolder::isFile(bufferFile("Synth")));
+    EXPECT_EQ(hexOfFile(bufferFile("Synth")), "");
+}
+}  // namespace
+}  // namespace PelRecorderTest
