@@ -3,7 +3,7 @@
 #include "backend/programs/Bank.h"
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "support/RunningCoreFixture.h"
 

@@ -1,5 +1,5 @@
 #include "DialogSeams.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 

@@ -3,9 +3,9 @@
 #include "base/PelGuiIF.h"
 #include "functions/keyboard/ComputerInputMessageManager.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/preset/PresetDialog.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/preset/PresetDialog.h"
 #include "resources/ComputerInputResources.h"
 
 namespace Gui

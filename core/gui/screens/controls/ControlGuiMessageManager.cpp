@@ -6,7 +6,7 @@
 #include "functions/controls/Control.h"
 #include "functions/controls/ControlMap.h"
 #include "gui/screens/controls/ControlPanel.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "functions/joystick/JoystickGuiPosts.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 #include <set>
 

@@ -6,8 +6,8 @@
 #include "base/SelectType.h"
 #include "base/Trace.h"
 #include "gui/screens/output/OutputPanel.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <algorithm>
 #include <cctype>

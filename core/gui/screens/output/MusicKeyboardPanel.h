@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/shell/Button.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/toolkit/SkinPanel.h"
 
 class GdiManager;
 

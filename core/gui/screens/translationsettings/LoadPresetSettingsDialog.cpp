@@ -1,7 +1,7 @@
 #include "gui/screens/translationsettings/LoadPresetSettingsDialog.h"
 
 #include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui

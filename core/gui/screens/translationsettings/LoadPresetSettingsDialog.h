@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/LoadPresetSettingsType.h"
 
 namespace Gui

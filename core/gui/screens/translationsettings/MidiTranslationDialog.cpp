@@ -2,8 +2,8 @@
 
 #include "backend/engine/MidiOutputPort.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/MidiInputResources.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/MidiSettingsType.h"
 
 namespace Gui

@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 
 namespace Gui

@@ -2,7 +2,7 @@
 
 #include "gui/screens/functionsettings/RadioRow.h"
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
 
 namespace Gui

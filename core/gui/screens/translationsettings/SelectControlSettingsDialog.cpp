@@ -2,7 +2,7 @@
 
 #include "base/SelectControlType.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/Skinner.h"
+#include "gui/toolkit/Skinner.h"
 #include "resources/MidiInputResources.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "functions/joystick/JoystickMessageManager.h"
 #include "functions/joystick/JoystickReader.h"
 #include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/FunctionSettingsResources.h"
 #include "resources/JoystickResources.h"
 #include "screens/controls/ControlsScreenFixture.h"

@@ -7,7 +7,7 @@
 #include "base/ScratchFolder.h"
 #include "functions/model/Function.h"
 #include "functions/model/MidiSettingsType.h"
-#include "gui/shell/GuiMessages.h"
+#include "gui/toolkit/GuiMessages.h"
 
 #include <cstdlib>
 #include <memory>

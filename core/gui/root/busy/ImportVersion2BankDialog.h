@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gui/root/busy/ModalDialog.h"
+
+#include <string>
+
+namespace Gui
+{
+// Converts a version-2 bank into a new bank file. The backend thread answers.
+class ImportVersion2BankDialog final : public BackendDialog
+{
+  public:
+    static constexpr UINT COMPLETION = WM_APP + 123;
+
+    ImportVersion2BankDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& newFileName)
+        : BackendDialog(backend, COMPLETION, "Importing Bank...")
+        , file(version2File)
+        , newFile(newFileName)
+    {
+    }
+
+  protected:
+    void run(HWND dialog) override { posts.postImportVersion2Bank(file, newFile, dialog); }
+
+  private:
+    std::string file;
+    std::string newFile;
+};
+}  // namespace Gui

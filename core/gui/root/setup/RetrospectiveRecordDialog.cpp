@@ -1,0 +1,77 @@
+#include "gui/root/setup/RetrospectiveRecordDialog.h"
+
+#include "base/CppLib.h"
+#include "base/PelPostIF.h"
+#include "base/PelUtils.h"
+#include "base/RegistrySettings.h"
+#include "gui/toolkit/WindowText.h"
+#include "gui/root/setup/SetupChecks.h"
+#include "resources/DialogsResources.h"
+
+namespace Gui
+{
+namespace
+{
+const int BYTES_PER_KILOBYTE = 1000;
+const int SIZE_TEXT_LENGTH = 999;
+}  // namespace
+
+long long RetrospectiveRecordDialog::leadingNumber(const char* text)
+{
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        if (value <= MAX_KILOBYTES)
+            value = value * 10 + (*text - '0');
+    return value;
+}
+
+void RetrospectiveRecordDialog::enableSize(HWND hwnd)
+{
+    const bool on = SetupChecks::isChecked(hwnd, IDC_SETUP_RETRO_ENABLE);
+    for (int id : {IDC_SETUP_BUFFER_LABEL, IDC_SETUP_BUFFER_SIZE, IDC_SETUP_BUFFER_UNIT})
+        EnableWindow(GetDlgItem(hwnd, id), on);
+}
+
+void RetrospectiveRecordDialog::initialize(HWND hwnd)
+{
+    enabled = settings.isRetroRecordEnabled();
+    bufferSize = settings.getRetroRecordBufferSize();
+    SetupChecks::check(hwnd, IDC_SETUP_RETRO_ENABLE, enabled);
+    WindowText::setWindowTextInt(GetDlgItem(hwnd, IDC_SETUP_BUFFER_SIZE), bufferSize / BYTES_PER_KILOBYTE);
+    enableSize(hwnd);
+}
+
+void RetrospectiveRecordDialog::command(HWND hwnd, WORD id, WORD code)
+{
+    if (id == IDC_SETUP_RETRO_ENABLE && code == BN_CLICKED)
+        enableSize(hwnd);
+}
+
+bool RetrospectiveRecordDialog::apply(HWND hwnd)
+{
+    char text[SIZE_TEXT_LENGTH + 1] = {};
+    GetDlgItemTextA(hwnd, IDC_SETUP_BUFFER_SIZE, text, sizeof text);
+    const long long kilobytes = leadingNumber(text);
+    if (kilobytes < MIN_KILOBYTES || kilobytes > MAX_KILOBYTES)
+    {
+        Backend::PelUtils::showMessageBox(hwnd,
+                                          "Buffer size must be between " + CppLib::intToString(MIN_KILOBYTES) +
+                                              "KB and " + CppLib::intToString(MAX_KILOBYTES) + "KB",
+                                          "Invalid Entry", MB_OK);
+        return false;
+    }
+    const int size = static_cast<int>(kilobytes) * BYTES_PER_KILOBYTE;
+    if (size != bufferSize)
+    {
+        if (Backend::PelUtils::showMessageBox(
+                hwnd, "Changing the retrospective record buffer size will clear all existing data. Continue?",
+                "Warning", MB_YESNO) != IDYES)
+            return false;
+        posts.postSetRetroRecordBufferSize(size);
+    }
+    const bool on = SetupChecks::isChecked(hwnd, IDC_SETUP_RETRO_ENABLE);
+    if (on != enabled)
+        posts.postEnableRetroRecord(on);
+    return true;
+}
+}  // namespace Gui

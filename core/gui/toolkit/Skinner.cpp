@@ -1,0 +1,934 @@
+#include "gui/toolkit/Skinner.h"
+
+#include "base/CppLib.h"
+#include "base/MidiNames.h"
+#include "base/Note.h"
+#include "base/PaintDc.h"
+#include "base/PelGuiIF.h"
+#include "base/SelectedObject.h"
+#include "base/WindowDc.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/TimeIntervalCtl.h"
+#include "gui/toolkit/WindowProperties.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+using WindowProperties::hasFlag;
+using WindowProperties::setFlag;
+
+namespace
+{
+const char* const SKINNER_PROPERTY = "SkinnerPtr";
+const char* const WINDOW_PROC = "SkinnedWindowOrigProc";
+const char* const BUTTON_PROC = "SkinnedButtonOrigProc";
+const char* const CHECK_BOX_PROC = "SkinnedCheckBoxOrigProc";
+const char* const RADIO_BUTTON_PROC = "SkinnedRadioButtonOrigProc";
+const char* const EDIT_PROC = "SkinnedEditOrigProc";
+const char* const TRACKBAR_PROC = "SkinnedTrackbarOrigProc";
+const char* const MENU_PROC = "SkinnedMenuOrigProc";
+const char* const MENU_WINDOW_CLASS = "#32768";
+const int WHEEL_DELTA_PER_STEP = 120;
+// A value menu longer than this is not offered; the standard edit menu shows instead.
+const int MAX_VALUE_MENU_SPAN = 499;
+
+const Skinner* findSkinner(HWND window)
+{
+    return static_cast<const Skinner*>(GetPropA(window, SKINNER_PROPERTY));
+}
+
+std::string getText(HWND window, int maxLength)
+{
+    std::string text(static_cast<size_t>(maxLength) + 1, '\0');
+    const int length = GetWindowTextA(window, &text[0], maxLength + 1);
+    text.resize(static_cast<size_t>(std::max(length, 0)));
+    return text;
+}
+
+std::string getClassName(HWND window)
+{
+    char name[301] = {};
+    if (GetClassNameA(window, name, sizeof name) == 0)
+        return "";
+    return name;
+}
+
+void fillRect(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
+{
+    const RECT rect = {left, top, right, bottom};
+    FillRect(dc, &rect, brush);
+}
+
+// A one-pixel frame just inside the rectangle.
+void frame(HDC dc, const RECT& rect, HBRUSH brush)
+{
+    fillRect(dc, rect.left, rect.top, rect.right, rect.top + 1, brush);
+    fillRect(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom, brush);
+    fillRect(dc, rect.left, rect.top, rect.left + 1, rect.bottom, brush);
+    fillRect(dc, rect.right - 1, rect.top, rect.right, rect.bottom, brush);
+}
+
+RECT windowRectAtOrigin(HWND window)
+{
+    RECT bounds = {};
+    GetWindowRect(window, &bounds);
+    return RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+// A menu window's edge in black: the whole band around its client area, one pixel at least.
+void frameMenu(HWND menu, HDC dc)
+{
+    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    RECT edge = windowRectAtOrigin(menu);
+    RECT client = {};
+    GetClientRect(menu, &client);
+    MapWindowPoints(menu, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT bounds = {};
+    GetWindowRect(menu, &bounds);
+    const int band = std::max(1L, std::max(client.left - bounds.left, client.top - bounds.top));
+    for (int i = 0; i < band; ++i)
+    {
+        frame(dc, edge, black);
+        InflateRect(&edge, -1, -1);
+    }
+}
+
+void repaint(HWND window, bool erase)
+{
+    InvalidateRect(window, nullptr, erase ? TRUE : FALSE);
+}
+
+void showHelp(HWND control)
+{
+    if (const Skinner* skinner = findSkinner(control))
+        skinner->getGui().displayHelp(control);
+}
+
+// The lower and upper bound of a field's wheel and value menu.
+struct Bounds
+{
+    int lo;
+    int hi;
+};
+}  // namespace
+
+HHOOK Skinner::m_hook = nullptr;
+
+Skinner::Skinner(Gui::PelGuiIF& pelGui)
+    : gui(&pelGui)
+{
+}
+
+void Skinner::startHook()
+{
+    if (m_hook == nullptr)
+        m_hook = SetWindowsHookExA(WH_CALLWNDPROC, &Skinner::hookProc, nullptr, GetCurrentThreadId());
+}
+
+void Skinner::endHook()
+{
+    if (m_hook != nullptr)
+        UnhookWindowsHookEx(m_hook);
+    m_hook = nullptr;
+}
+
+void Skinner::setNoWheel(HWND dialog, int itemId, bool noWheel)
+{
+    setNoWheel(GetDlgItem(dialog, itemId), noWheel);
+}
+
+void Skinner::setNoWheel(HWND window, bool noWheel)
+{
+    setFlag(window, "NOWHEEL", noWheel);
+}
+
+void Skinner::showZeroAsBlank(HWND dialog, int itemId, bool blank)
+{
+    setFlag(GetDlgItem(dialog, itemId), "SHOW_ZERO_AS_BLANK", blank);
+}
+
+void Skinner::setMinMax(HWND dialog, int itemId, int min, int max)
+{
+    setMin(dialog, itemId, min);
+    setMax(dialog, itemId, max);
+}
+
+void Skinner::setMin(HWND dialog, int itemId, int value)
+{
+    setMin(GetDlgItem(dialog, itemId), value);
+}
+
+void Skinner::setMin(HWND window, int value)
+{
+    if (window == nullptr)
+        return;
+    setFlag(window, "MINZERO", value == 0);
+    if (value != 0)
+        WindowProperties::setInt(window, "MIN", value);
+    else
+        RemovePropA(window, "MIN");
+}
+
+void Skinner::setMax(HWND dialog, int itemId, int value)
+{
+    setMax(GetDlgItem(dialog, itemId), value);
+}
+
+void Skinner::setMax(HWND window, int value)
+{
+    if (window == nullptr)
+        return;
+    setFlag(window, "MAXZERO", value == 0);
+    if (value != 0)
+        WindowProperties::setInt(window, "MAX", value);
+    else
+        RemovePropA(window, "MAX");
+}
+
+void Skinner::setGrayText(HWND dialog, int itemId, bool gray, bool repaintItem)
+{
+    const HWND item = GetDlgItem(dialog, itemId);
+    if (item == nullptr)
+        return;
+    setFlag(item, "GRAYTEXT", gray);
+    if (repaintItem)
+        repaint(item, false);
+}
+
+void Skinner::setText(HWND dialog, int itemId, bool text)
+{
+    setFlag(GetDlgItem(dialog, itemId), "TEXT", text);
+}
+
+void Skinner::setSelected(HWND dialog, int itemId, bool selected)
+{
+    const HWND item = GetDlgItem(dialog, itemId);
+    if (item == nullptr)
+        return;
+    setFlag(item, "SELECTED", selected);
+    repaint(item, false);
+}
+
+void Skinner::indicateInvalidValue(HWND dialog, int itemId, bool invalid)
+{
+    const HWND item = GetDlgItem(dialog, itemId);
+    if (item == nullptr)
+        return;
+    setFlag(item, "GRAYTEXT", invalid);
+    if (invalid)
+    {
+        // The combo box's owner ignores no change notification of its own, so it is not marked.
+        if (!hasFlag(item, ComboBox::WINDOW_PROPERTY))
+            setFlag(item, "MYSET", true);
+        SetWindowTextA(item, "?");
+    }
+    repaint(item, true);
+}
+
+void Skinner::enableControl(HWND dialog, int controlId, int labelId, bool enable)
+{
+    if (const HWND label = GetDlgItem(dialog, labelId))
+    {
+        setFlag(label, "DISABLED", !enable);
+        repaint(label, true);
+    }
+    if (const HWND control = GetDlgItem(dialog, controlId))
+    {
+        EnableWindow(control, enable ? TRUE : FALSE);
+        SendMessageA(control, WM_NCPAINT, 1, 0);
+    }
+}
+
+void Skinner::enableControl(TimeIntervalCtl& control, HWND dialog, int labelId, bool enable)
+{
+    if (const HWND label = GetDlgItem(dialog, labelId))
+    {
+        setFlag(label, "DISABLED", !enable);
+        repaint(label, true);
+    }
+    if (const HWND window = control.getWindow())
+    {
+        EnableWindow(window, enable ? TRUE : FALSE);
+        InvalidateRect(window, nullptr, FALSE);
+    }
+}
+
+Skinner::ButtonKind Skinner::classifyButtonStyle(LONG_PTR style)
+{
+    if ((style & 9) == 9)
+        return ButtonKind::RADIO;
+    if ((style & 7) == 7)
+        return ButtonKind::PUSH;
+    if ((style & 6) == 6 || (style & 5) == 5)
+        return ButtonKind::CHECK_BOX;
+    if ((style & 4) != 0)
+        return ButtonKind::RADIO;
+    if ((style & 3) == 3 || (style & 2) != 0)
+        return ButtonKind::CHECK_BOX;
+    return ButtonKind::PUSH;
+}
+
+void Skinner::skinWindow(HWND window)
+{
+    if (window == nullptr)
+        return;
+    EnumChildWindows(window, &Skinner::skinChildCallback, reinterpret_cast<LPARAM>(this));
+    SetPropA(window, SKINNER_PROPERTY, this);
+    if (GetPropA(window, WINDOW_PROC) == nullptr)
+        WindowProperties::subclass(window, WINDOW_PROC, &Skinner::windowProc);
+}
+
+namespace
+{
+BOOL CALLBACK releaseChild(HWND child, LPARAM skinner)
+{
+    if (GetPropA(child, SKINNER_PROPERTY) == reinterpret_cast<HANDLE>(skinner))
+        RemovePropA(child, SKINNER_PROPERTY);
+    return TRUE;
+}
+}  // namespace
+
+void Skinner::releaseWindow(HWND window) const
+{
+    if (window == nullptr || !IsWindow(window))
+        return;
+    const auto self = reinterpret_cast<LPARAM>(this);
+    EnumChildWindows(window, &releaseChild, self);
+    releaseChild(window, self);
+}
+
+BOOL CALLBACK Skinner::skinChildCallback(HWND child, LPARAM skinner)
+{
+    reinterpret_cast<Skinner*>(skinner)->skinChild(child);
+    return TRUE;
+}
+
+void Skinner::skinChild(HWND child)
+{
+    const std::string className = getClassName(child);
+    if (className.empty())
+        return;
+    SetPropA(child, SKINNER_PROPERTY, this);
+    if (_stricmp(className.c_str(), "Button") == 0)
+    {
+        // Skinned once: a child seen again (a later WM_PARENTNOTIFY or skinWindow) keeps its procedure.
+        if (GetPropA(child, BUTTON_PROC) || GetPropA(child, CHECK_BOX_PROC) || GetPropA(child, RADIO_BUTTON_PROC))
+            return;
+        RECT rect = windowRectAtOrigin(child);
+        if (rect.bottom < 16 || rect.right <= 10)
+        {
+            const std::string text = getText(child, 199);
+            const GdiManager& gdi = gui->getGdiManager();
+            const HFONT font = (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
+            SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
+        const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
+        switch (classifyButtonStyle(style))
+        {
+        case ButtonKind::RADIO:
+            setFlag(child, "CHECKED", false);
+            WindowProperties::subclass(child, RADIO_BUTTON_PROC, &Skinner::radioButtonProc);
+            break;
+        case ButtonKind::CHECK_BOX:
+            setFlag(child, "CHECKED", false);
+            WindowProperties::subclass(child, CHECK_BOX_PROC, &Skinner::checkBoxProc);
+            break;
+        case ButtonKind::PUSH:
+            WindowProperties::subclass(child, BUTTON_PROC, &Skinner::pushButtonProc);
+            break;
+        }
+        // The type bits become owner-drawn (OR-ing 0xB into a radio style would make type 0xF).
+        SetWindowLongPtrA(child, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_OWNERDRAW);
+        repaint(child, true);
+    }
+    else if (className == "Edit")
+    {
+        if (GetPropA(child, EDIT_PROC) != nullptr)
+            return;
+        WindowProperties::subclass(child, EDIT_PROC, &Skinner::editProc);
+        if ((GetWindowLongPtrA(child, GWL_STYLE) & ES_CENTER) == 0)
+            SendMessageA(child, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
+    }
+    else if (className == TRACKBAR_CLASSA)
+    {
+        if (GetPropA(child, TRACKBAR_PROC) == nullptr)
+            WindowProperties::subclass(child, TRACKBAR_PROC, &Skinner::trackbarProc);
+    }
+}
+
+LRESULT Skinner::handleCtlColor(HWND control, HDC dc, bool edit) const
+{
+    const GdiManager& gdi = gui->getGdiManager();
+    COLORREF text = gdi.getLabelBrush().getColor();
+    if (hasFlag(control, "GRAYTEXT") || (!edit && hasFlag(control, "DISABLED")))
+        text = gdi.getLabelDisabledBrush().getColor();
+    else if (edit || hasFlag(control, "TEXT"))
+        text = gdi.getTextBrush().getColor();
+    SetTextColor(dc, text);
+    SetBkColor(dc, gdi.getBackroundBrush().getColor());
+    return reinterpret_cast<LRESULT>(gdi.getBackroundBrush().getHandle());
+}
+
+LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Most messages (the backend's posts among them, thousands a second) are none of the skinner's business:
+    // they skip the lookup of the skinner, a window property (a server call under Wine).
+    switch (message)
+    {
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_NCPAINT:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_PARENTNOTIFY:
+    case WM_DESTROY:
+        break;
+    default:
+        return WindowProperties::callPrevious(WINDOW_PROC, hwnd, message, wParam, lParam);
+    }
+    Skinner* self = const_cast<Skinner*>(findSkinner(hwnd));
+    if (self == nullptr)
+        return WindowProperties::callPrevious(WINDOW_PROC, hwnd, message, wParam, lParam);
+    switch (message)
+    {
+    case WM_ERASEBKGND: {
+        RECT client = {};
+        GetClientRect(hwnd, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, self->gui->getGdiManager().getBackroundBrush().getHandle());
+        return 1;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType == ODT_BUTTON)
+            return self->handleDrawButtonItem(item.hwndItem, item) ? 1 : 0;
+        if (item.CtlType == ODT_MENU)
+            return self->handleDrawMenuItem(hwnd, item) ? 1 : 0;
+        return 0;
+    }
+    case WM_MEASUREITEM:
+        self->handleMeasureMenuItem(hwnd, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return 1;
+    case WM_NCPAINT:
+        if (self->handleNCPaint(hwnd))
+            return 0;
+        break;
+    case WM_CTLCOLOREDIT:
+        return self->handleCtlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), true);
+    case WM_CTLCOLORSTATIC: {
+        // Read-only and disabled edits arrive here too; they keep the edit's text colours.
+        const HWND control = reinterpret_cast<HWND>(lParam);
+        return self->handleCtlColor(control, reinterpret_cast<HDC>(wParam), false);
+    }
+    case WM_PARENTNOTIFY:
+        if (LOWORD(wParam) == WM_CREATE)
+            self->skinChild(reinterpret_cast<HWND>(lParam));
+        break;
+    case WM_DESTROY:
+        RemovePropA(hwnd, SKINNER_PROPERTY);
+        return WindowProperties::unsubclassAndPass(WINDOW_PROC, hwnd, message, wParam, lParam);
+    default:
+        break;
+    }
+    return WindowProperties::callPrevious(WINDOW_PROC, hwnd, message, wParam, lParam);
+}
+
+bool Skinner::handleNCPaint(HWND hwnd) const
+{
+    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+    if ((style & WS_BORDER) == 0 || (style & WS_CHILD) == 0)
+        return false;
+    const WindowsLib::WindowDc dc = WindowsLib::WindowDc::whole(hwnd);
+    if (!dc)
+        return true;
+    frame(dc.get(), windowRectAtOrigin(hwnd), gui->getGdiManager().getPanelBorderBrush().getHandle());
+    return true;
+}
+
+bool Skinner::handleDrawButtonItem(HWND hwnd, const DRAWITEMSTRUCT& item) const
+{
+    if (item.itemAction == ODA_FOCUS)
+        return false;
+    const GdiManager& gdi = gui->getGdiManager();
+    HBRUSH brush = gdi.getUnselectedButtonBrush().getHandle();
+    COLORREF fill = gdi.getUnselectedButtonBrush().getColor();
+    if (const auto* colour = static_cast<const WindowsLib::Brush*>(GetPropA(hwnd, "COLOR")))
+    {
+        brush = colour->getHandle();
+        fill = colour->getColor();
+    }
+    else if ((item.itemState & ODS_DISABLED) != 0 || hasFlag(hwnd, "GRAYTEXT"))
+    {
+        brush = gdi.getDisabledButtonBrush().getHandle();
+        fill = gdi.getDisabledButtonBrush().getColor();
+    }
+    else if ((item.itemState & ODS_SELECTED) != 0 || hasFlag(hwnd, "CHECKED"))
+    {
+        brush = gdi.getSelectedButtonBrush().getHandle();
+        fill = gdi.getSelectedButtonBrush().getColor();
+    }
+    FillRect(item.hDC, &item.rcItem, brush);
+    const std::string text = getText(hwnd, 199);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetBkColor(item.hDC, fill);
+    SetTextColor(item.hDC, hasFlag(hwnd, "SELECTED") ? gdi.getSelectedButtonBrush().getColor() : GdiManager::BLACK);
+    RECT textRect = item.rcItem;
+    if (textRect.bottom - textRect.top <= 15 && (text == "-" || text == "+"))
+        OffsetRect(&textRect, 0, -1);
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
+    const WindowsLib::SelectedObject selected(item.hDC, font);
+    DrawTextA(item.hDC, text.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    return true;
+}
+
+bool Skinner::handleDrawMenuItem(HWND, const DRAWITEMSTRUCT& item) const
+{
+    const auto* record = reinterpret_cast<const PopupMenu::Item*>(item.itemData);
+    if (record == nullptr)
+        return false;
+    const GdiManager& gdi = gui->getGdiManager();
+    const WindowsLib::Brush* brush = &gdi.getUnselectedButtonBrush();
+    if ((item.itemState & (ODS_DISABLED | ODS_GRAYED)) != 0)
+        brush = &gdi.getDisabledButtonBrush();
+    else if ((item.itemState & ODS_SELECTED) != 0)
+        brush = &gdi.getSelectedButtonBrush();
+    FillRect(item.hDC, &item.rcItem, brush->getHandle());
+    SetBkColor(item.hDC, brush->getColor());
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GdiManager::BLACK);
+    const WindowsLib::SelectedObject font(item.hDC, record->checked ? gdi.getFont7().getHandle()
+                                                                    : gdi.getFont9().getHandle());
+    RECT textRect = item.rcItem;
+    textRect.left += MENUGAP;
+    DrawTextA(item.hDC, record->text.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER);
+    return true;
+}
+
+bool Skinner::handleMeasureMenuItem(HWND hwnd, MEASUREITEMSTRUCT& item) const
+{
+    const auto* record = reinterpret_cast<const PopupMenu::Item*>(item.itemData);
+    if (item.CtlType != ODT_MENU || record == nullptr)
+        return false;
+    const GdiManager& gdi = gui->getGdiManager();
+    const WindowsLib::WindowDc dc(hwnd);
+    if (!dc)
+        return false;
+    const WindowsLib::SelectedObject font(dc.get(), record->checked ? gdi.getFont7().getHandle()
+                                                                    : gdi.getFont9().getHandle());
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc.get(), record->text.c_str(), static_cast<int>(record->text.size()), &extent);
+    item.itemWidth = static_cast<UINT>(extent.cx + MENUGAP);
+    item.itemHeight = static_cast<UINT>(extent.cy + 3);
+    return true;
+}
+
+bool Skinner::handleButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message)
+    {
+    case WM_NCHITTEST:
+        showHelp(hwnd);
+        return false;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        SendMessageA(GetParent(hwnd), message, wParam, lParam);
+        result = 1;
+        return true;
+    case WM_LBUTTONDBLCLK:
+        // A double click counts as two clicks.
+        PostMessageA(hwnd, WM_LBUTTONDOWN, wParam, lParam);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK Skinner::pushButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(BUTTON_PROC, hwnd, message, wParam, lParam);
+    LRESULT result = 0;
+    if (findSkinner(hwnd) != nullptr && handleButtonMessage(hwnd, message, wParam, lParam, result))
+        return result;
+    return WindowProperties::callPrevious(BUTTON_PROC, hwnd, message, wParam, lParam);
+}
+
+namespace
+{
+bool releasedInside(HWND hwnd, LPARAM lParam)
+{
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    const int x = static_cast<short>(LOWORD(lParam));
+    const int y = static_cast<short>(HIWORD(lParam));
+    return x >= 0 && x <= client.right && y >= 0 && y <= client.bottom;
+}
+}  // namespace
+
+LRESULT CALLBACK Skinner::checkBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(CHECK_BOX_PROC, hwnd, message, wParam, lParam);
+    if (findSkinner(hwnd) == nullptr)
+        return WindowProperties::callPrevious(CHECK_BOX_PROC, hwnd, message, wParam, lParam);
+    switch (message)
+    {
+    case BM_GETCHECK:
+        return hasFlag(hwnd, "CHECKED") ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+        setFlag(hwnd, "CHECKED", wParam == BST_CHECKED);
+        repaint(hwnd, false);
+        return 0;
+    case WM_LBUTTONUP:
+        PostMessageA(GetParent(hwnd), GuiMessages::MSG_SET_FOCUS, 0, 0);
+        if (releasedInside(hwnd, lParam))
+        {
+            setFlag(hwnd, "CHECKED", !hasFlag(hwnd, "CHECKED"));
+            repaint(hwnd, false);
+        }
+        break;
+    default: {
+        LRESULT result = 0;
+        if (handleButtonMessage(hwnd, message, wParam, lParam, result))
+            return result;
+        break;
+    }
+    }
+    return WindowProperties::callPrevious(CHECK_BOX_PROC, hwnd, message, wParam, lParam);
+}
+
+void Skinner::checkRadioButton(HWND button)
+{
+    setFlag(button, "CHECKED", true);
+    repaint(button, false);
+    const HWND dialog = GetParent(button);
+    for (HWND other = GetNextDlgGroupItem(dialog, button, FALSE); other != nullptr && other != button;
+         other = GetNextDlgGroupItem(dialog, other, FALSE))
+    {
+        setFlag(other, "CHECKED", false);
+        repaint(other, false);
+    }
+}
+
+LRESULT CALLBACK Skinner::radioButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(RADIO_BUTTON_PROC, hwnd, message, wParam, lParam);
+    if (findSkinner(hwnd) == nullptr)
+        return WindowProperties::callPrevious(RADIO_BUTTON_PROC, hwnd, message, wParam, lParam);
+    switch (message)
+    {
+    case BM_GETCHECK:
+        return hasFlag(hwnd, "CHECKED") ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+        // Only checking changes a radio button; the group unchecks the others.
+        if (wParam != BST_CHECKED || hasFlag(hwnd, "CHECKED"))
+            return 0;
+        checkRadioButton(hwnd);
+        break;
+    case WM_LBUTTONUP:
+        PostMessageA(GetParent(hwnd), GuiMessages::MSG_SET_FOCUS, 0, 0);
+        if (releasedInside(hwnd, lParam) && !hasFlag(hwnd, "CHECKED"))
+            checkRadioButton(hwnd);
+        break;
+    default: {
+        LRESULT result = 0;
+        if (handleButtonMessage(hwnd, message, wParam, lParam, result))
+            return result;
+        break;
+    }
+    }
+    return WindowProperties::callPrevious(RADIO_BUTTON_PROC, hwnd, message, wParam, lParam);
+}
+
+void Skinner::paintEditFrame(HWND edit) const
+{
+    const WindowsLib::WindowDc dc(edit, nullptr, DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS);
+    if (!dc)
+        return;
+    const GdiManager& gdi = gui->getGdiManager();
+    const RECT outer = windowRectAtOrigin(edit);
+    const bool enabled = IsWindowEnabled(edit) != FALSE;
+    frame(dc.get(), outer,
+          enabled ? gdi.getControlBorderBrush().getHandle() : gdi.getControlBorderDisabledBrush().getHandle());
+    const RECT inner = {outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
+    frame(dc.get(), inner, gdi.getBackroundBrush().getHandle());
+}
+
+LRESULT CALLBACK Skinner::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(EDIT_PROC, hwnd, message, wParam, lParam);
+    const Skinner* self = findSkinner(hwnd);
+    if (self == nullptr)
+        return WindowProperties::callPrevious(EDIT_PROC, hwnd, message, wParam, lParam);
+    switch (message)
+    {
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_NCPAINT: {
+        const bool bordered = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_BORDER) != 0 ||
+                              (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
+        if (!bordered)
+            break;
+        self->paintEditFrame(hwnd);
+        if (message == WM_PAINT)
+            break;
+        return 0;
+    }
+    case WM_SETCURSOR:
+        SetCursor(WindowsLib::Cursor::getSharedArrow().getHandle());
+        return 1;
+    case WM_CONTEXTMENU:
+        if (self->handleContextMenu(hwnd, wParam, lParam))
+            return 0;
+        break;
+    case WM_NCHITTEST:
+        showHelp(hwnd);
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE || wParam == VK_RETURN)
+        {
+            PostMessageA(GetParent(hwnd), GuiMessages::MSG_SET_FOCUS, 0, 0);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == 13 || wParam == 27)
+            return 0;
+        break;
+    case WM_MOUSEWHEEL:
+    case GuiMessages::MSG_MOUSE_WHEEL:
+        if (self->handleEditBoxMouseWheel(hwnd, message, wParam, lParam))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return WindowProperties::callPrevious(EDIT_PROC, hwnd, message, wParam, lParam);
+}
+
+namespace
+{
+Bounds wheelBounds(HWND edit)
+{
+    const bool number = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0;
+    int upper = 127;
+    if (hasFlag(edit, "MAXZERO"))
+        upper = 0;
+    else if (WindowProperties::getInt(edit, "MAX") != 0)
+        upper = WindowProperties::getInt(edit, "MAX");
+    int lower = number ? 0 : -127;
+    if (hasFlag(edit, "MINZERO"))
+        lower = 0;
+    else if (WindowProperties::getInt(edit, "MIN") != 0)
+        lower = WindowProperties::getInt(edit, "MIN");
+    Bounds bounds{std::min(lower, upper), std::max(lower, upper)};
+    // A note field stays within the notes that have names.
+    if (hasFlag(edit, "SHOW_NOTE_STRING"))
+    {
+        bounds.lo = std::max(bounds.lo, 0);
+        bounds.hi = std::min(bounds.hi, 127);
+    }
+    return bounds;
+}
+
+int noteOfText(const std::string& text)
+{
+    return static_cast<signed char>(noteFromString(text));
+}
+}  // namespace
+
+bool Skinner::handleEditBoxMouseWheel(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    int steps = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA_PER_STEP;
+    if (hasFlag(edit, "NOWHEEL"))
+    {
+        if (message != GuiMessages::MSG_MOUSE_WHEEL)
+            return false;
+        SendMessageA(GetParent(edit), message, wParam, lParam);
+        return true;
+    }
+    std::string text = getText(edit, 19);
+    std::string trimmed = text;
+    CppLib::trim(trimmed);
+    const bool number = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0;
+    const bool signedLook = !number && (trimmed.empty() || trimmed[0] == '+' || trimmed[0] == '-');
+    const bool note = hasFlag(edit, "SHOW_NOTE_STRING");
+    if ((GetKeyState(VK_SHIFT) & 0x8000) != 0 || (LOWORD(wParam) & MK_SHIFT) != 0)
+        steps *= (note || hasFlag(edit, "JUMP_BY_12")) ? 12 : 10;
+    int value = note ? noteOfText(trimmed) : std::atoi(text.c_str());
+    value += steps;
+    const Bounds bounds = wheelBounds(edit);
+    if (value < bounds.lo || value > bounds.hi)
+        return true;
+    std::string newText;
+    if (!signedLook || bounds.lo >= 0)
+    {
+        if (note)
+            newText = Note(static_cast<unsigned char>(value)).toString();
+        else if (value != 0 || !hasFlag(edit, "SHOW_ZERO_AS_BLANK"))
+            newText = std::to_string(value);
+    }
+    else if (value > 0)
+    {
+        newText = "+" + std::to_string(value);
+    }
+    else if (value < 0)
+    {
+        newText = std::to_string(value);
+    }
+    SetWindowTextA(edit, newText.c_str());
+    return true;
+}
+
+bool Skinner::handleContextMenu(HWND edit, WPARAM, LPARAM lParam) const
+{
+    PopupMenu menu(gui->getGdiManager());
+    const std::string text = getText(edit, 19);
+    int checked = -1;
+    if (hasFlag(edit, "SHOW_NOTE_STRING"))
+    {
+        const int current = noteFromString(text);
+        for (int n = 0; n < 128; ++n)
+        {
+            menu.addItem(Note(static_cast<unsigned char>(n)).toString() + " (" + std::to_string(n) + ")",
+                         static_cast<unsigned>(n + 1));
+            if (n == current)
+                checked = n;
+        }
+    }
+    else
+    {
+        int min = hasFlag(edit, "MINZERO") ? 0 : WindowProperties::getInt(edit, "MIN");
+        const int max = hasFlag(edit, "MAXZERO") ? 0 : WindowProperties::getInt(edit, "MAX");
+        if (max - min > MAX_VALUE_MENU_SPAN || min < 0 || max < 1)
+            return false;
+        if (hasFlag(edit, "SHOW_ZERO_AS_BLANK") && min == 0)
+            min = 1;
+        const int current = std::atoi(text.c_str());
+        for (int value = min; value <= max; ++value)
+        {
+            menu.addItem(std::to_string(value), static_cast<unsigned>(value + 1));
+            if (value == current)
+                checked = value - min;
+        }
+    }
+    menu.setSelectedIndex(checked);
+    const int choice = static_cast<int>(TrackPopupMenu(menu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY,
+                                                       static_cast<short>(LOWORD(lParam)),
+                                                       static_cast<short>(HIWORD(lParam)), 0, GetParent(edit),
+                                                       nullptr));
+    if (choice > 0)
+    {
+        const int value = choice - 1;
+        const std::string newText = hasFlag(edit, "SHOW_NOTE_STRING")
+                                        ? Note(static_cast<unsigned char>(value)).toString()
+                                        : std::to_string(value);
+        SetWindowTextA(edit, newText.c_str());
+    }
+    return true;
+}
+
+void Skinner::handlePaintTrackbar(HWND hwnd) const
+{
+    const WindowsLib::PaintDc dc(hwnd);
+    if (!dc)
+        return;
+    const GdiManager& gdi = gui->getGdiManager();
+    RECT client = {};
+    GetClientRect(hwnd, &client);
+    FillRect(dc.get(), &client, gdi.getBackroundBrush().getHandle());
+    RECT channel = {};
+    RECT thumb = {};
+    SendMessageA(hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    SendMessageA(hwnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const bool transposed = channel.right - channel.left > channel.bottom - channel.top;
+    if ((GetWindowLongPtrA(hwnd, GWL_STYLE) & TBS_VERT) != 0 && transposed)
+    {
+        // A vertical trackbar of Windows reports its channel transposed (Wine's reports it upright).
+        const int thickness = channel.bottom - channel.top;
+        const int thumbWidth = thumb.right - thumb.left;
+        const int thumbHeight = thumb.bottom - thumb.top;
+        RECT painted = {};
+        painted.left = thumb.left + thumbWidth / 2 - thickness / 2;
+        painted.right = painted.left + thickness;
+        painted.top = channel.top + thumbHeight / 2;
+        painted.bottom = (channel.right - channel.left) + thumbHeight / 2;
+        channel = painted;
+    }
+    FillRect(dc.get(), &channel, gdi.getUnusedButtonBrush().getHandle());
+    FillRect(dc.get(), &thumb, gdi.getSelectedButtonBrush().getHandle());
+}
+
+LRESULT CALLBACK Skinner::trackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(TRACKBAR_PROC, hwnd, message, wParam, lParam);
+    const Skinner* self = findSkinner(hwnd);
+    if (self == nullptr)
+        return WindowProperties::callPrevious(TRACKBAR_PROC, hwnd, message, wParam, lParam);
+    switch (message)
+    {
+    case WM_PAINT:
+        self->handlePaintTrackbar(hwnd);
+        break;
+    case WM_NCHITTEST:
+        showHelp(hwnd);
+        break;
+    case WM_MOUSEWHEEL:
+    case GuiMessages::MSG_MOUSE_WHEEL:
+        // The screen moves its fader itself.
+        SendMessageA(GetParent(hwnd), WM_MOUSEWHEEL, wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
+    return WindowProperties::callPrevious(TRACKBAR_PROC, hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Skinner::hookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION)
+    {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (call->message == WM_CREATE && getClassName(call->hwnd) == MENU_WINDOW_CLASS &&
+            GetPropA(call->hwnd, MENU_PROC) == nullptr)
+            WindowProperties::subclass(call->hwnd, MENU_PROC, &Skinner::menuProc);
+    }
+    // Every other hook of the thread still sees the call.
+    return CallNextHookEx(m_hook, code, wParam, lParam);
+}
+
+LRESULT CALLBACK Skinner::menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        return WindowProperties::unsubclassAndPass(MENU_PROC, hwnd, message, wParam, lParam);
+    if (message != WM_NCPAINT && message != WM_PRINT && message != WM_PAINT)
+        return WindowProperties::callPrevious(MENU_PROC, hwnd, message, wParam, lParam);
+    // Some systems draw the menu's edge with its items (WM_PAINT), others around them (WM_NCPAINT): the black
+    // frame goes on last either way.
+    WindowProperties::callPrevious(MENU_PROC, hwnd, message, wParam, lParam);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageA(hwnd, MN_GETHMENU, 0, 0));
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    if (menu == nullptr || !GetMenuItemInfoA(menu, 0, TRUE, &info) || (info.fType & MFT_OWNERDRAW) == 0)
+        return 0;
+    if (message == WM_PRINT)
+    {
+        frameMenu(hwnd, reinterpret_cast<HDC>(wParam));
+        return 0;
+    }
+    const WindowsLib::WindowDc dc = WindowsLib::WindowDc::whole(hwnd);
+    if (dc)
+        frameMenu(hwnd, dc.get());
+    return 0;
+}
