@@ -5,7 +5,6 @@
 #include "base/PresetFolder.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
-#include "gui/screens/output/OutputPanel.h"
 #include "gui/toolkit/MusicKeyboardCtl.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
 
@@ -22,7 +21,6 @@ LayerPanel::LayerPanel(Backend::Layers::LayerMessageManager& backendManager, Pel
                        Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers,
                        const std::vector<PresetInfo>& initialPresets)
     : SkinPanel(pelGui, false, 0, false)
-    , outputPanel(&pelGui.getOutputPanel())
     , manager(&backendManager)
     , posts(&corePosts)
     , mainPanel(pelGui, *this)
@@ -204,12 +202,12 @@ void LayerPanel::setNoteRange(int minNote, int maxNote)
 
 void LayerPanel::setNoteRangeMode(bool on)
 {
-    outputPanel->getMusicKeyboardPanel().noteRangeMode = on;
+    noteRangeMode = on;
 }
 
 bool LayerPanel::isNoteRangeMode() const
 {
-    return outputPanel->getMusicKeyboardPanel().noteRangeMode;
+    return noteRangeMode;
 }
 
 void LayerPanel::endNoteRangeMode()

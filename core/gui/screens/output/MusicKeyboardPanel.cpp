@@ -98,7 +98,8 @@ INT_PTR MusicKeyboardPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     if (!keyboardMessage)
         return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
     const int note = static_cast<signed char>(LOWORD(wParam) & 0xFF);
-    if (!noteRangeMode)
+    // In the layers screen's note-range mode, clicks choose a layer's note range instead of playing.
+    if (!owner->getLayerPanel().isNoteRangeMode())
     {
         if (left)
             playNote(note, noteOn);

@@ -32,9 +32,6 @@ class MusicKeyboardPanel final : public SkinPanel, public Button::Listener
     Button& getZoneButton() { return zoneButton; }
     Button& getLayerButton() { return layerButton; }
 
-    // While set, clicks on the keyboard choose a layer's note range instead of playing.
-    bool noteRangeMode = false;
-
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 

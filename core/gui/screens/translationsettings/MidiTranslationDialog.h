@@ -19,7 +19,7 @@ class MidiTranslationDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "MidiTranslationDialog";
 
-    MidiTranslationDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    MidiTranslationDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     // The channel, output and mode lists; once, before the window exists.
     void initializeLists();
@@ -38,7 +38,7 @@ class MidiTranslationDialog final
     void showZone(unsigned char zone);
     void markMixedValues();
 
-    MidiInputPanel* screen;
+    TranslationSettingsOwner* screen;
     ComboBox channelList;
     ComboBox outputList;
     ValueRow d1Row;

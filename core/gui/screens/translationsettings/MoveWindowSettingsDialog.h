@@ -20,7 +20,7 @@ class MoveWindowSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "MoveWindowSettingsDialog";
 
-    MoveWindowSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    MoveWindowSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void initializeLists();
     void showBatch() override;

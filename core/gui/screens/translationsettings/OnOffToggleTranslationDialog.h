@@ -19,7 +19,7 @@ class OnOffToggleTranslationDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "OnOffToggleTranslationDialog";
 
-    OnOffToggleTranslationDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    OnOffToggleTranslationDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void showBatch() override;
     void buttonChanged(int id, bool checked) override;

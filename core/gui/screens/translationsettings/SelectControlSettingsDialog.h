@@ -19,7 +19,7 @@ class SelectControlSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "SelectControlSettingsDialog";
 
-    SelectControlSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    SelectControlSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void initializeLists();
     void showBatch() override;

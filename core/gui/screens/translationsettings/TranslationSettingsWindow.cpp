@@ -2,7 +2,7 @@
 
 #include "base/PelGuiIF.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
 #include "midiinput/midi/MidiActiveSensing.h"
@@ -81,7 +81,7 @@ namespace Translations = TM::Translations;
 
 const char* const TranslationSettingsWindow::WINDOW_CLASS = "PelTranslationSettingsWindow_Quenby2008";
 
-TranslationSettingsWindow::TranslationSettingsWindow(MidiInputPanel& owner)
+TranslationSettingsWindow::TranslationSettingsWindow(TranslationSettingsOwner& owner)
     : gui(&owner.getGui())
     , screen(&owner)
     , midiDialog(owner, this)
