@@ -1,21 +1,15 @@
 #include "gui/toolkit/Skinner.h"
 
-#include "base/CppLib.h"
-#include "base/MidiNames.h"
-#include "base/Note.h"
-#include "base/PaintDc.h"
 #include "base/PelGuiIF.h"
-#include "base/SelectedObject.h"
 #include "base/WindowDc.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/EditStepper.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/GuiMessages.h"
-#include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
 using WindowProperties::hasFlag;
@@ -32,21 +26,10 @@ const char* const EDIT_PROC = "SkinnedEditOrigProc";
 const char* const TRACKBAR_PROC = "SkinnedTrackbarOrigProc";
 const char* const MENU_PROC = "SkinnedMenuOrigProc";
 const char* const MENU_WINDOW_CLASS = "#32768";
-const int WHEEL_DELTA_PER_STEP = 120;
-// A value menu longer than this is not offered; the standard edit menu shows instead.
-const int MAX_VALUE_MENU_SPAN = 499;
 
 const Skinner* findSkinner(HWND window)
 {
     return static_cast<const Skinner*>(GetPropA(window, SKINNER_PROPERTY));
-}
-
-std::string getText(HWND window, int maxLength)
-{
-    std::string text(static_cast<size_t>(maxLength) + 1, '\0');
-    const int length = GetWindowTextA(window, &text[0], maxLength + 1);
-    text.resize(static_cast<size_t>(std::max(length, 0)));
-    return text;
 }
 
 std::string getClassName(HWND window)
@@ -55,46 +38,6 @@ std::string getClassName(HWND window)
     if (GetClassNameA(window, name, sizeof name) == 0)
         return "";
     return name;
-}
-
-void fillRect(HDC dc, int left, int top, int right, int bottom, HBRUSH brush)
-{
-    const RECT rect = {left, top, right, bottom};
-    FillRect(dc, &rect, brush);
-}
-
-// A one-pixel frame just inside the rectangle.
-void frame(HDC dc, const RECT& rect, HBRUSH brush)
-{
-    fillRect(dc, rect.left, rect.top, rect.right, rect.top + 1, brush);
-    fillRect(dc, rect.left, rect.bottom - 1, rect.right, rect.bottom, brush);
-    fillRect(dc, rect.left, rect.top, rect.left + 1, rect.bottom, brush);
-    fillRect(dc, rect.right - 1, rect.top, rect.right, rect.bottom, brush);
-}
-
-RECT windowRectAtOrigin(HWND window)
-{
-    RECT bounds = {};
-    GetWindowRect(window, &bounds);
-    return RECT{0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
-}
-
-// A menu window's edge in black: the whole band around its client area, one pixel at least.
-void frameMenu(HWND menu, HDC dc)
-{
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    RECT edge = windowRectAtOrigin(menu);
-    RECT client = {};
-    GetClientRect(menu, &client);
-    MapWindowPoints(menu, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    RECT bounds = {};
-    GetWindowRect(menu, &bounds);
-    const int band = std::max(1L, std::max(client.left - bounds.left, client.top - bounds.top));
-    for (int i = 0; i < band; ++i)
-    {
-        frame(dc, edge, black);
-        InflateRect(&edge, -1, -1);
-    }
 }
 
 void repaint(HWND window, bool erase)
@@ -107,13 +50,6 @@ void showHelp(HWND control)
     if (const Skinner* skinner = findSkinner(control))
         skinner->getGui().displayHelp(control);
 }
-
-// The lower and upper bound of a field's wheel and value menu.
-struct Bounds
-{
-    int lo;
-    int hi;
-};
 }  // namespace
 
 HHOOK Skinner::m_hook = nullptr;
@@ -121,6 +57,11 @@ HHOOK Skinner::m_hook = nullptr;
 Skinner::Skinner(Gui::PelGuiIF& pelGui)
     : gui(&pelGui)
 {
+}
+
+ControlPainter Skinner::painter() const
+{
+    return ControlPainter(gui->getGdiManager());
 }
 
 void Skinner::startHook()
@@ -143,12 +84,12 @@ void Skinner::setNoWheel(HWND dialog, int itemId, bool noWheel)
 
 void Skinner::setNoWheel(HWND window, bool noWheel)
 {
-    setFlag(window, "NOWHEEL", noWheel);
+    EditStepper::setNoWheel(window, noWheel);
 }
 
 void Skinner::showZeroAsBlank(HWND dialog, int itemId, bool blank)
 {
-    setFlag(GetDlgItem(dialog, itemId), "SHOW_ZERO_AS_BLANK", blank);
+    EditStepper::showZeroAsBlank(GetDlgItem(dialog, itemId), blank);
 }
 
 void Skinner::setMinMax(HWND dialog, int itemId, int min, int max)
@@ -164,13 +105,7 @@ void Skinner::setMin(HWND dialog, int itemId, int value)
 
 void Skinner::setMin(HWND window, int value)
 {
-    if (window == nullptr)
-        return;
-    setFlag(window, "MINZERO", value == 0);
-    if (value != 0)
-        WindowProperties::setInt(window, "MIN", value);
-    else
-        RemovePropA(window, "MIN");
+    EditStepper::setMin(window, value);
 }
 
 void Skinner::setMax(HWND dialog, int itemId, int value)
@@ -180,13 +115,7 @@ void Skinner::setMax(HWND dialog, int itemId, int value)
 
 void Skinner::setMax(HWND window, int value)
 {
-    if (window == nullptr)
-        return;
-    setFlag(window, "MAXZERO", value == 0);
-    if (value != 0)
-        WindowProperties::setInt(window, "MAX", value);
-    else
-        RemovePropA(window, "MAX");
+    EditStepper::setMax(window, value);
 }
 
 void Skinner::setGrayText(HWND dialog, int itemId, bool gray, bool repaintItem)
@@ -318,10 +247,10 @@ void Skinner::skinChild(HWND child)
         // Skinned once: a child seen again (a later WM_PARENTNOTIFY or skinWindow) keeps its procedure.
         if (GetPropA(child, BUTTON_PROC) || GetPropA(child, CHECK_BOX_PROC) || GetPropA(child, RADIO_BUTTON_PROC))
             return;
-        RECT rect = windowRectAtOrigin(child);
+        RECT rect = ControlPainter::windowRectAtOrigin(child);
         if (rect.bottom < 16 || rect.right <= 10)
         {
-            const std::string text = getText(child, 199);
+            const std::string text = WindowText::getWindowTextUpTo(child, 199);
             const GdiManager& gdi = gui->getGdiManager();
             const HFONT font = (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
             SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -360,19 +289,6 @@ void Skinner::skinChild(HWND child)
     }
 }
 
-LRESULT Skinner::handleCtlColor(HWND control, HDC dc, bool edit) const
-{
-    const GdiManager& gdi = gui->getGdiManager();
-    COLORREF text = gdi.getLabelBrush().getColor();
-    if (hasFlag(control, "GRAYTEXT") || (!edit && hasFlag(control, "DISABLED")))
-        text = gdi.getLabelDisabledBrush().getColor();
-    else if (edit || hasFlag(control, "TEXT"))
-        text = gdi.getTextBrush().getColor();
-    SetTextColor(dc, text);
-    SetBkColor(dc, gdi.getBackroundBrush().getColor());
-    return reinterpret_cast<LRESULT>(gdi.getBackroundBrush().getHandle());
-}
-
 LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Most messages (the backend's posts among them, thousands a second) are none of the skinner's business:
@@ -397,9 +313,7 @@ LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     switch (message)
     {
     case WM_ERASEBKGND: {
-        RECT client = {};
-        GetClientRect(hwnd, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, self->gui->getGdiManager().getBackroundBrush().getHandle());
+        self->painter().eraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
         return 1;
     }
     case WM_DRAWITEM: {
@@ -418,11 +332,12 @@ LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
             return 0;
         break;
     case WM_CTLCOLOREDIT:
-        return self->handleCtlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam), true);
+        return self->painter().handleCtlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                                              true);
     case WM_CTLCOLORSTATIC: {
         // Read-only and disabled edits arrive here too; they keep the edit's text colours.
         const HWND control = reinterpret_cast<HWND>(lParam);
-        return self->handleCtlColor(control, reinterpret_cast<HDC>(wParam), false);
+        return self->painter().handleCtlColor(control, reinterpret_cast<HDC>(wParam), false);
     }
     case WM_PARENTNOTIFY:
         if (LOWORD(wParam) == WM_CREATE)
@@ -439,91 +354,22 @@ LRESULT CALLBACK Skinner::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 
 bool Skinner::handleNCPaint(HWND hwnd) const
 {
-    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
-    if ((style & WS_BORDER) == 0 || (style & WS_CHILD) == 0)
-        return false;
-    const WindowsLib::WindowDc dc = WindowsLib::WindowDc::whole(hwnd);
-    if (!dc)
-        return true;
-    frame(dc.get(), windowRectAtOrigin(hwnd), gui->getGdiManager().getPanelBorderBrush().getHandle());
-    return true;
+    return painter().handleNCPaint(hwnd);
 }
 
 bool Skinner::handleDrawButtonItem(HWND hwnd, const DRAWITEMSTRUCT& item) const
 {
-    if (item.itemAction == ODA_FOCUS)
-        return false;
-    const GdiManager& gdi = gui->getGdiManager();
-    HBRUSH brush = gdi.getUnselectedButtonBrush().getHandle();
-    COLORREF fill = gdi.getUnselectedButtonBrush().getColor();
-    if (const auto* colour = static_cast<const WindowsLib::Brush*>(GetPropA(hwnd, "COLOR")))
-    {
-        brush = colour->getHandle();
-        fill = colour->getColor();
-    }
-    else if ((item.itemState & ODS_DISABLED) != 0 || hasFlag(hwnd, "GRAYTEXT"))
-    {
-        brush = gdi.getDisabledButtonBrush().getHandle();
-        fill = gdi.getDisabledButtonBrush().getColor();
-    }
-    else if ((item.itemState & ODS_SELECTED) != 0 || hasFlag(hwnd, "CHECKED"))
-    {
-        brush = gdi.getSelectedButtonBrush().getHandle();
-        fill = gdi.getSelectedButtonBrush().getColor();
-    }
-    FillRect(item.hDC, &item.rcItem, brush);
-    const std::string text = getText(hwnd, 199);
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetBkColor(item.hDC, fill);
-    SetTextColor(item.hDC, hasFlag(hwnd, "SELECTED") ? gdi.getSelectedButtonBrush().getColor() : GdiManager::BLACK);
-    RECT textRect = item.rcItem;
-    if (textRect.bottom - textRect.top <= 15 && (text == "-" || text == "+"))
-        OffsetRect(&textRect, 0, -1);
-    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-    const WindowsLib::SelectedObject selected(item.hDC, font);
-    DrawTextA(item.hDC, text.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-    return true;
+    return painter().handleDrawButtonItem(hwnd, item);
 }
 
-bool Skinner::handleDrawMenuItem(HWND, const DRAWITEMSTRUCT& item) const
+bool Skinner::handleDrawMenuItem(HWND hwnd, const DRAWITEMSTRUCT& item) const
 {
-    const auto* record = reinterpret_cast<const PopupMenu::Item*>(item.itemData);
-    if (record == nullptr)
-        return false;
-    const GdiManager& gdi = gui->getGdiManager();
-    const WindowsLib::Brush* brush = &gdi.getUnselectedButtonBrush();
-    if ((item.itemState & (ODS_DISABLED | ODS_GRAYED)) != 0)
-        brush = &gdi.getDisabledButtonBrush();
-    else if ((item.itemState & ODS_SELECTED) != 0)
-        brush = &gdi.getSelectedButtonBrush();
-    FillRect(item.hDC, &item.rcItem, brush->getHandle());
-    SetBkColor(item.hDC, brush->getColor());
-    SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, GdiManager::BLACK);
-    const WindowsLib::SelectedObject font(item.hDC, record->checked ? gdi.getFont7().getHandle()
-                                                                    : gdi.getFont9().getHandle());
-    RECT textRect = item.rcItem;
-    textRect.left += MENUGAP;
-    DrawTextA(item.hDC, record->text.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER);
-    return true;
+    return painter().handleDrawMenuItem(hwnd, item);
 }
 
 bool Skinner::handleMeasureMenuItem(HWND hwnd, MEASUREITEMSTRUCT& item) const
 {
-    const auto* record = reinterpret_cast<const PopupMenu::Item*>(item.itemData);
-    if (item.CtlType != ODT_MENU || record == nullptr)
-        return false;
-    const GdiManager& gdi = gui->getGdiManager();
-    const WindowsLib::WindowDc dc(hwnd);
-    if (!dc)
-        return false;
-    const WindowsLib::SelectedObject font(dc.get(), record->checked ? gdi.getFont7().getHandle()
-                                                                    : gdi.getFont9().getHandle());
-    SIZE extent = {};
-    GetTextExtentPoint32A(dc.get(), record->text.c_str(), static_cast<int>(record->text.size()), &extent);
-    item.itemWidth = static_cast<UINT>(extent.cx + MENUGAP);
-    item.itemHeight = static_cast<UINT>(extent.cy + 3);
-    return true;
+    return painter().handleMeasureMenuItem(hwnd, item);
 }
 
 bool Skinner::handleButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -648,20 +494,6 @@ LRESULT CALLBACK Skinner::radioButtonProc(HWND hwnd, UINT message, WPARAM wParam
     return WindowProperties::callPrevious(RADIO_BUTTON_PROC, hwnd, message, wParam, lParam);
 }
 
-void Skinner::paintEditFrame(HWND edit) const
-{
-    const WindowsLib::WindowDc dc(edit, nullptr, DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS);
-    if (!dc)
-        return;
-    const GdiManager& gdi = gui->getGdiManager();
-    const RECT outer = windowRectAtOrigin(edit);
-    const bool enabled = IsWindowEnabled(edit) != FALSE;
-    frame(dc.get(), outer,
-          enabled ? gdi.getControlBorderBrush().getHandle() : gdi.getControlBorderDisabledBrush().getHandle());
-    const RECT inner = {outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
-    frame(dc.get(), inner, gdi.getBackroundBrush().getHandle());
-}
-
 LRESULT CALLBACK Skinner::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DESTROY)
@@ -678,7 +510,7 @@ LRESULT CALLBACK Skinner::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
                               (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
         if (!bordered)
             break;
-        self->paintEditFrame(hwnd);
+        self->painter().paintEditFrame(hwnd);
         if (message == WM_PAINT)
             break;
         return 0;
@@ -715,157 +547,19 @@ LRESULT CALLBACK Skinner::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return WindowProperties::callPrevious(EDIT_PROC, hwnd, message, wParam, lParam);
 }
 
-namespace
-{
-Bounds wheelBounds(HWND edit)
-{
-    const bool number = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0;
-    int upper = 127;
-    if (hasFlag(edit, "MAXZERO"))
-        upper = 0;
-    else if (WindowProperties::getInt(edit, "MAX") != 0)
-        upper = WindowProperties::getInt(edit, "MAX");
-    int lower = number ? 0 : -127;
-    if (hasFlag(edit, "MINZERO"))
-        lower = 0;
-    else if (WindowProperties::getInt(edit, "MIN") != 0)
-        lower = WindowProperties::getInt(edit, "MIN");
-    Bounds bounds{std::min(lower, upper), std::max(lower, upper)};
-    // A note field stays within the notes that have names.
-    if (hasFlag(edit, "SHOW_NOTE_STRING"))
-    {
-        bounds.lo = std::max(bounds.lo, 0);
-        bounds.hi = std::min(bounds.hi, 127);
-    }
-    return bounds;
-}
-
-int noteOfText(const std::string& text)
-{
-    return static_cast<signed char>(noteFromString(text));
-}
-}  // namespace
-
 bool Skinner::handleEditBoxMouseWheel(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    int steps = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA_PER_STEP;
-    if (hasFlag(edit, "NOWHEEL"))
-    {
-        if (message != GuiMessages::MSG_MOUSE_WHEEL)
-            return false;
-        SendMessageA(GetParent(edit), message, wParam, lParam);
-        return true;
-    }
-    std::string text = getText(edit, 19);
-    std::string trimmed = text;
-    CppLib::trim(trimmed);
-    const bool number = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0;
-    const bool signedLook = !number && (trimmed.empty() || trimmed[0] == '+' || trimmed[0] == '-');
-    const bool note = hasFlag(edit, "SHOW_NOTE_STRING");
-    if ((GetKeyState(VK_SHIFT) & 0x8000) != 0 || (LOWORD(wParam) & MK_SHIFT) != 0)
-        steps *= (note || hasFlag(edit, "JUMP_BY_12")) ? 12 : 10;
-    int value = note ? noteOfText(trimmed) : std::atoi(text.c_str());
-    value += steps;
-    const Bounds bounds = wheelBounds(edit);
-    if (value < bounds.lo || value > bounds.hi)
-        return true;
-    std::string newText;
-    if (!signedLook || bounds.lo >= 0)
-    {
-        if (note)
-            newText = Note(static_cast<unsigned char>(value)).toString();
-        else if (value != 0 || !hasFlag(edit, "SHOW_ZERO_AS_BLANK"))
-            newText = std::to_string(value);
-    }
-    else if (value > 0)
-    {
-        newText = "+" + std::to_string(value);
-    }
-    else if (value < 0)
-    {
-        newText = std::to_string(value);
-    }
-    SetWindowTextA(edit, newText.c_str());
-    return true;
+    return EditStepper::handleEditBoxMouseWheel(edit, message, wParam, lParam);
 }
 
 bool Skinner::handleContextMenu(HWND edit, WPARAM, LPARAM lParam) const
 {
-    PopupMenu menu(gui->getGdiManager());
-    const std::string text = getText(edit, 19);
-    int checked = -1;
-    if (hasFlag(edit, "SHOW_NOTE_STRING"))
-    {
-        const int current = noteFromString(text);
-        for (int n = 0; n < 128; ++n)
-        {
-            menu.addItem(Note(static_cast<unsigned char>(n)).toString() + " (" + std::to_string(n) + ")",
-                         static_cast<unsigned>(n + 1));
-            if (n == current)
-                checked = n;
-        }
-    }
-    else
-    {
-        int min = hasFlag(edit, "MINZERO") ? 0 : WindowProperties::getInt(edit, "MIN");
-        const int max = hasFlag(edit, "MAXZERO") ? 0 : WindowProperties::getInt(edit, "MAX");
-        if (max - min > MAX_VALUE_MENU_SPAN || min < 0 || max < 1)
-            return false;
-        if (hasFlag(edit, "SHOW_ZERO_AS_BLANK") && min == 0)
-            min = 1;
-        const int current = std::atoi(text.c_str());
-        for (int value = min; value <= max; ++value)
-        {
-            menu.addItem(std::to_string(value), static_cast<unsigned>(value + 1));
-            if (value == current)
-                checked = value - min;
-        }
-    }
-    menu.setSelectedIndex(checked);
-    const int choice = static_cast<int>(TrackPopupMenu(menu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY,
-                                                       static_cast<short>(LOWORD(lParam)),
-                                                       static_cast<short>(HIWORD(lParam)), 0, GetParent(edit),
-                                                       nullptr));
-    if (choice > 0)
-    {
-        const int value = choice - 1;
-        const std::string newText = hasFlag(edit, "SHOW_NOTE_STRING")
-                                        ? Note(static_cast<unsigned char>(value)).toString()
-                                        : std::to_string(value);
-        SetWindowTextA(edit, newText.c_str());
-    }
-    return true;
+    return EditStepper(gui->getGdiManager()).handleContextMenu(edit, lParam);
 }
 
 void Skinner::handlePaintTrackbar(HWND hwnd) const
 {
-    const WindowsLib::PaintDc dc(hwnd);
-    if (!dc)
-        return;
-    const GdiManager& gdi = gui->getGdiManager();
-    RECT client = {};
-    GetClientRect(hwnd, &client);
-    FillRect(dc.get(), &client, gdi.getBackroundBrush().getHandle());
-    RECT channel = {};
-    RECT thumb = {};
-    SendMessageA(hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
-    SendMessageA(hwnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
-    const bool transposed = channel.right - channel.left > channel.bottom - channel.top;
-    if ((GetWindowLongPtrA(hwnd, GWL_STYLE) & TBS_VERT) != 0 && transposed)
-    {
-        // A vertical trackbar of Windows reports its channel transposed (Wine's reports it upright).
-        const int thickness = channel.bottom - channel.top;
-        const int thumbWidth = thumb.right - thumb.left;
-        const int thumbHeight = thumb.bottom - thumb.top;
-        RECT painted = {};
-        painted.left = thumb.left + thumbWidth / 2 - thickness / 2;
-        painted.right = painted.left + thickness;
-        painted.top = channel.top + thumbHeight / 2;
-        painted.bottom = (channel.right - channel.left) + thumbHeight / 2;
-        channel = painted;
-    }
-    FillRect(dc.get(), &channel, gdi.getUnusedButtonBrush().getHandle());
-    FillRect(dc.get(), &thumb, gdi.getSelectedButtonBrush().getHandle());
+    painter().handlePaintTrackbar(hwnd);
 }
 
 LRESULT CALLBACK Skinner::trackbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -924,11 +618,11 @@ LRESULT CALLBACK Skinner::menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     if (message == WM_PRINT)
     {
-        frameMenu(hwnd, reinterpret_cast<HDC>(wParam));
+        ControlPainter::frameMenu(hwnd, reinterpret_cast<HDC>(wParam));
         return 0;
     }
     const WindowsLib::WindowDc dc = WindowsLib::WindowDc::whole(hwnd);
     if (dc)
-        frameMenu(hwnd, dc.get());
+        ControlPainter::frameMenu(hwnd, dc.get());
     return 0;
 }

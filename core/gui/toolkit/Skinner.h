@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Win32.h"
+#include "gui/toolkit/ControlPainter.h"
 
 namespace Gui
 {
@@ -11,11 +12,12 @@ class TimeIntervalCtl;
 
 // Repaints the standard controls of the screens' dialogs and the owner-drawn popup menus in the GUI's
 // palette and adds wheel stepping and value menus to numeric edits. The state lives in the windows (window
-// properties and subclass procedures); a Skinner only knows the GUI, whose palette every paint takes.
+// properties and subclass procedures); a Skinner only knows the GUI, whose palette every paint takes. It
+// subclasses the windows and marks their looks; ControlPainter paints them and EditStepper steps the edits.
 class Skinner
 {
   public:
-    static constexpr int MENUGAP = 5;
+    static constexpr int MENUGAP = ControlPainter::MENUGAP;
 
     // How skinChild treats a "Button" window, from its style.
     enum class ButtonKind
@@ -59,7 +61,8 @@ class Skinner
     // for a skinner that goes before its windows.
     void releaseWindow(HWND window) const;
 
-    // Painting for the procedures (and for the widgets that own menus).
+    // Painting, wheel and value menu for the procedures (and for the widgets that own menus), in the GUI's
+    // palette: ControlPainter and EditStepper do the work.
     bool handleDrawButtonItem(HWND hwnd, const DRAWITEMSTRUCT& item) const;
     bool handleDrawMenuItem(HWND hwnd, const DRAWITEMSTRUCT& item) const;
     bool handleMeasureMenuItem(HWND hwnd, MEASUREITEMSTRUCT& item) const;
@@ -84,8 +87,7 @@ class Skinner
     static bool handleButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     void skinChild(HWND child);
-    LRESULT handleCtlColor(HWND control, HDC dc, bool edit) const;
-    void paintEditFrame(HWND edit) const;
+    ControlPainter painter() const;
     static void checkRadioButton(HWND button);
 
     Gui::PelGuiIF* gui;

@@ -2,15 +2,16 @@
 
 #include "gui/toolkit/WindowProperties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+namespace WindowText
+{
 namespace
 {
 const int TEXT_LENGTH = 999;
 }
 
-namespace WindowText
-{
 void setWindowTextInt(HWND window, int value)
 {
     WindowProperties::setFlag(window, "MYSET", true);
@@ -51,6 +52,14 @@ std::string getWindowTextAsString(HWND window)
         return "";
     char text[TEXT_LENGTH + 1] = {};
     GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string getWindowTextUpTo(HWND window, int maxLength)
+{
+    std::string text(static_cast<size_t>(maxLength) + 1, '\0');
+    const int length = GetWindowTextA(window, &text[0], maxLength + 1);
+    text.resize(static_cast<size_t>(std::max(length, 0)));
     return text;
 }
 

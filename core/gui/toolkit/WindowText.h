@@ -16,6 +16,8 @@ int getDlgItemTextAsInt(HWND dialog, int itemId);
 int getWindowTextAsInt(HWND window);
 std::string getDlgItemTextAsString(HWND dialog, int itemId);
 std::string getWindowTextAsString(HWND window);
+// The first maxLength characters at most.
+std::string getWindowTextUpTo(HWND window, int maxLength);
 void fillClientRect(HDC dc, HWND window, HBRUSH brush);
 // The mixed-value look: the left half (truncated) in one brush, the rest in the other.
 void fillClientRectSplit(HDC dc, HWND window, const WindowsLib::Brush& left, const WindowsLib::Brush& right);
