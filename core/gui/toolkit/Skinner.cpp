@@ -6,7 +6,6 @@
 #include "gui/toolkit/EditStepper.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/GuiMessages.h"
-#include "gui/toolkit/TimeIntervalCtl.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
 
@@ -172,17 +171,17 @@ void Skinner::enableControl(HWND dialog, int controlId, int labelId, bool enable
     }
 }
 
-void Skinner::enableControl(TimeIntervalCtl& control, HWND dialog, int labelId, bool enable)
+void Skinner::enableSelfPaintingControl(HWND control, HWND dialog, int labelId, bool enable)
 {
     if (const HWND label = GetDlgItem(dialog, labelId))
     {
         setFlag(label, "DISABLED", !enable);
         repaint(label, true);
     }
-    if (const HWND window = control.getWindow())
+    if (control != nullptr)
     {
-        EnableWindow(window, enable ? TRUE : FALSE);
-        InvalidateRect(window, nullptr, FALSE);
+        EnableWindow(control, enable ? TRUE : FALSE);
+        InvalidateRect(control, nullptr, FALSE);
     }
 }
 

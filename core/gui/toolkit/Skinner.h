@@ -8,8 +8,6 @@ namespace Gui
 class PelGuiIF;
 }
 
-class TimeIntervalCtl;
-
 // Repaints the standard controls of the screens' dialogs and the owner-drawn popup menus in the GUI's
 // palette and adds wheel stepping and value menus to numeric edits. The state lives in the windows (window
 // properties and subclass procedures); a Skinner only knows the GUI, whose palette every paint takes. It
@@ -50,8 +48,13 @@ class Skinner
     static void indicateInvalidValue(HWND dialog, int itemId, bool invalid);
     // The label's "DISABLED", the control enabled or not and its frame redrawn.
     static void enableControl(HWND dialog, int controlId, int labelId, bool enable);
-    // The same for a time-interval control, which paints itself from its enabled state.
-    static void enableControl(TimeIntervalCtl& control, HWND dialog, int labelId, bool enable);
+    // The same for a control that paints itself from its enabled state (a TimeIntervalCtl); only its window
+    // is needed, so that the skinner stays below the widgets that use it.
+    template <class SelfPaintingControl>
+    static void enableControl(SelfPaintingControl& control, HWND dialog, int labelId, bool enable)
+    {
+        enableSelfPaintingControl(control.getWindow(), dialog, labelId, enable);
+    }
 
     static ButtonKind classifyButtonStyle(LONG_PTR style);
 
@@ -86,6 +89,7 @@ class Skinner
     // The shared part of the three button procedures; true when it answered the message.
     static bool handleButtonMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    static void enableSelfPaintingControl(HWND control, HWND dialog, int labelId, bool enable);
     void skinChild(HWND child);
     ControlPainter painter() const;
     static void checkRadioButton(HWND button);
