@@ -13,6 +13,8 @@ std::string popToken(std::string& text, char separator);
 // or to the end. A loop over a long text costs its length once, where the form above copies the rest each time.
 std::string popToken(const std::string& text, size_t& position, char separator);
 bool endsWith(const std::string& text, const std::string& suffix);
+// Equal with the letters A to Z taken for a to z, as file names on Windows are.
+bool equalsIgnoringCase(const std::string& a, const std::string& b);
 std::string getFileName(const std::string& path);
 std::string removeExtension(const std::string& name);
 std::string getExtension(const std::string& name);

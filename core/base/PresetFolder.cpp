@@ -2,11 +2,15 @@
 
 #include "base/CppLib.h"
 #include "base/PelUtils.h"
+#include "base/SaveResult.h"
 #include "base/UniqueHandle.h"
+#include "base/WindowPost.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlWriter.h"
 
+#include <algorithm>
+#include <memory>
 #include <ostream>
 
 namespace
@@ -43,7 +47,11 @@ PresetFolder::PresetFolder(void* presetOwner, const std::string& presetFolderNam
 
 bool PresetFolder::isValidPresetName(const std::string& name)
 {
-    return CppLib::isValidFileName(name) && name != "." && name != "..";
+    // Control characters are no file name's either.
+    const bool control = std::any_of(name.begin(), name.end(),
+                                     [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x20; });
+    return CppLib::isValidFileName(name) && name != "." && name != ".." && name.size() <= MAX_NAME_LENGTH &&
+           !control;
 }
 
 std::string PresetFolder::getFolderPath() const
@@ -96,6 +104,23 @@ bool PresetFolder::savePreset(const std::string& name, const std::function<void(
         return false;
     list.addOrUpdate(PresetInfo(path));
     return true;
+}
+
+bool PresetFolder::savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
+                              HWND window, UINT answer)
+{
+    const bool saved = savePreset(name, writeSection);
+    if (window == nullptr)
+        return saved;
+    const int position = saved ? list.find(name) : -1;
+    const int result = saved                     ? SaveResult::SAVED
+                       : isValidPresetName(name) ? SaveResult::NOT_WRITTEN
+                                                 : SaveResult::INVALID_NAME;
+    WindowsLib::postWindowPayload(window, answer, static_cast<WPARAM>(result),
+                                  std::make_unique<PresetInfo>(position >= 0
+                                                                   ? list[static_cast<size_t>(position)]
+                                                                   : PresetInfo(name, false)));
+    return saved;
 }
 
 bool PresetFolder::loadPreset(const std::string& name,

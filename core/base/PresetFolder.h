@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PresetList.h"
+#include "base/Win32.h"
 
 #include <functional>
 #include <iosfwd>
@@ -35,6 +36,11 @@ class PresetFolder
     // that writeSection writes at indent 0. The list takes the entry only when the file was written whole; a
     // failed write leaves an existing file as it was. False for a name that is no file name.
     bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection);
+    // The same, then the answer to the GUI window (nothing for a null window): message with wParam the
+    // SaveResult and lParam a heap PresetInfo, the entry listed, or the name asked for when nothing was
+    // written. The screen lists a preset only from this answer, so it never shows one the folder lacks.
+    bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
+                    HWND window, UINT answer);
     // Hands the root element of the preset's file to readSection; false, without calling it, when the name is
     // no file name or the file gives no root element (missing, too large, unreadable, not well-formed).
     bool loadPreset(const std::string& name, const std::function<void(const XmlElement&)>& readSection) const;
@@ -70,7 +76,11 @@ class PresetFolder
     bool renamePreset(const std::string& oldName, const std::string& newName);
     bool deletePreset(const std::string& name);
 
-    // Names that can stand as a file name in the folder.
+    // The longest name whose file name (the name and ".pst") a folder can hold.
+    static constexpr size_t MAX_NAME_LENGTH = 251;
+    // The one rule for a preset's name, in the dialogs and in the core: a name that can stand as a file name
+    // in the folder (not blank, none of the characters a file name cannot hold, no device name, not "." or
+    // "..", at most MAX_NAME_LENGTH characters).
     static bool isValidPresetName(const std::string& name);
 
   private:

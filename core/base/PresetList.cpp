@@ -1,9 +1,9 @@
 #include "base/PresetList.h"
 
+#include "base/CppLib.h"
 #include "base/PresetFolder.h"
 
 #include <algorithm>
-#include <cctype>
 
 int PresetList::find(const std::string& name) const
 {
@@ -48,15 +48,9 @@ bool PresetList::rename(const std::string& oldName, const std::string& newName)
     const int position = find(oldName);
     if (position < 0 || !PresetFolder::isValidPresetName(newName))
         return false;
-    const auto sameIgnoringCase = [&](const std::string& name) {
-        return name.size() == newName.size() &&
-               std::equal(name.begin(), name.end(), newName.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-               });
-    };
     for (size_t i = 0; i < size(); ++i)
     {
-        if (static_cast<int>(i) != position && sameIgnoringCase((*this)[i].name))
+        if (static_cast<int>(i) != position && CppLib::equalsIgnoringCase((*this)[i].name, newName))
             return false;
     }
     (*this)[static_cast<size_t>(position)].name = newName;

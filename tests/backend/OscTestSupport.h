@@ -6,6 +6,7 @@
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "base/MessageManagerMaster.h"
+#include "base/PresetInfo.h"
 #include "base/Win32.h"
 #include "fakes/GuiWindowSink.h"
 #include "support/WaitUntil.h"
@@ -68,13 +69,16 @@ class GuiWindow
 
     HWND get() const { return sink.get(); }
 
-    // Every oscillator window message posted so far, oldest first; list copies are kept in lists.
+    // Every oscillator window message posted so far, oldest first; list copies are kept in lists, the
+    // presets of the answers to preset saves in savedPresets.
     std::vector<Posted> take()
     {
         const UINT first = OscGuiMessages::BLOCK_START;
         return sink.take(first, first + 249, [this](const Posted& posted) {
             if (posted.message == OscGuiMessages::MSG_SET_OSC_LIST)
                 lists.push_back(*reinterpret_cast<const OscList*>(posted.lParam));
+            else if (posted.message == OscGuiMessages::MSG_PRESET_SAVED)
+                savedPresets.push_back(*reinterpret_cast<const PresetInfo*>(posted.lParam));
         });
     }
 
@@ -82,6 +86,7 @@ class GuiWindow
     std::vector<std::string> takeTexts()
     {
         std::vector<std::string> texts;
+        size_t preset = savedPresets.size();
         for (const Posted& posted : take())
         {
             std::string name;
@@ -90,6 +95,13 @@ class GuiWindow
             case OscGuiMessages::MSG_SET_OSC_LIST:
                 texts.push_back("list");
                 continue;
+            case OscGuiMessages::MSG_PRESET_SAVED: {
+                // "preset 0 Name merge": the save's result, the entry listed and its merge flag.
+                const PresetInfo& saved = savedPresets[preset++];
+                texts.push_back("preset " + std::to_string(static_cast<int>(posted.wParam)) + " " +
+                                saved.name + (saved.merge ? " merge" : ""));
+                continue;
+            }
             case OscGuiMessages::MSG_SET_OSC_PLAYING:
                 name = "playing";
                 break;
@@ -116,6 +128,7 @@ class GuiWindow
     }
 
     std::vector<OscList> lists;
+    std::vector<PresetInfo> savedPresets;
 
   private:
     GuiWindowSink sink;

@@ -139,12 +139,21 @@ TEST_F(PresetFolderTest, PathsJoinTheDataFolderAndTheName)
     EXPECT_EQ(folder.getPresetPath("My.Preset"), dataFolder("Oscillator Presets\\My.Preset.pst"));
 
     // A name that is no file name gives no path at all, never one outside the folder.
-    for (const char* name : {"", "   ", ".", "..", "..\\..\\Banks\\Default Bank", "a/b", "c:x", "a*", "a?",
-                             "\"q\"", "<", ">", "a|b", "CON", "nul", "COM1", "LPT9.old"})
+    const std::string longest(PresetFolder::MAX_NAME_LENGTH, 'x');
+    for (const std::string& name :
+         {std::string(), std::string("   "), std::string("."), std::string(".."),
+          std::string("..\\..\\Banks\\Default Bank"), std::string("a/b"), std::string("c:x"),
+          std::string("a*"), std::string("a?"), std::string("\"q\""), std::string("<"), std::string(">"),
+          std::string("a|b"), std::string("CON"), std::string("nul"), std::string("COM1"),
+          std::string("LPT9.old"), std::string("tab\tin"), longest + "x"})
     {
         SCOPED_TRACE(name);
         EXPECT_EQ(folder.getPresetPath(name), "");
+        EXPECT_FALSE(PresetFolder::isValidPresetName(name));
     }
+    // The longest name still makes a file name the file system takes.
+    EXPECT_TRUE(PresetFolder::isValidPresetName(longest));
+    EXPECT_TRUE(PresetFolder::isValidPresetName("..."));
 }
 
 TEST_F(PresetFolderTest, FirstRefreshSeedsTheFolderFromTheDefaults)

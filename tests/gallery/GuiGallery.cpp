@@ -27,6 +27,8 @@
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/screens/zones/ZonePanel.h"
+#include "gui/screens/controls/grid/SyntheticMouse.h"
+#include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ComboButton.h"
@@ -58,6 +60,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace GuiGallery
@@ -1342,6 +1345,89 @@ TEST(GuiRootGallery, TheSystemAndHelpPanels)
     shootMenuOf("system-output-list", [&] { system.getOutputList().showPopupBelow(); });
     shootMenuOf("gm-program-menu", [&] { gui.getGmProgramMenu().show(gui.getWindowHandle(), 10, 10); });
     shootMenuOf("data-value-menu", [&] { gui.getDataMenu().show(gui.getWindowHandle(), 10, 10); });
+}
+
+// Faders in data-selected cells (the selected-cell colour around the track), a vertical fader locked to the
+// mouse by the middle button and dragged, and the same fader after a left press ended the lock.
+TEST(ControlsGallery, FadersDataSelectedLockedAndLetGo)
+{
+    using Backend::Controls::Control;
+    using Backend::Controls::ControlType;
+    using Grid = Gui::Controls::ControlCtl::ControlCtl;
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 900);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.initialize();
+    gui.create(host.get());
+    gui.showSystemPanel(false);
+    gui.showControl(true);
+    // The lock's synthesized button goes nowhere: the desktop gets no real input.
+    const auto previousSender = Gui::Controls::ControlCtl::SyntheticMouse::replaceSender([](DWORD) {});
+    Gui::Controls::ControlPanel& screen = gui.getControlPanel();
+    Grid& grid = screen.getGrid();
+    auto map = std::make_unique<Backend::Controls::ControlMap>();
+    for (const auto& [column, type, name, value] : {std::make_tuple(0, ControlType::VFADER, "Exp", 30),
+                                                    std::make_tuple(1, ControlType::VFADER, "Vol", 100),
+                                                    std::make_tuple(2, ControlType::HFADER, "Mod", 64)})
+    {
+        Control control;
+        control.cell = Cell(column, 0);
+        control.type = ControlType(type);
+        control.name = name;
+        control.value = value;
+        control.size = 3;
+        control.functions.emplace_back(
+            Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, 7, 0, 0),
+            -1, static_cast<char>(column), -1);
+        map->setControl(control);
+    }
+    WindowsLib::postWindowPayload(gui.getWindowHandle(),
+                                  Gui::Controls::ControlGuiMessageManager::MSG_SET_CONTROL_MAP, 0,
+                                  std::move(map));
+    TestSupport::pumpMessages();
+    grid.setSelected(Cell(1, 0), true, Grid::DATA);
+    grid.setSelected(Cell(2, 0), true, Grid::DATA);
+    shoot("controls-faders-data-selected", screen.getMainPanel().getWindow());
+
+    const HWND fader = grid.findWidget(Cell(0, 0))->getWindow();
+    SendMessageA(fader, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(10, 60));
+    SendMessageA(fader, WM_MOUSEMOVE, 0, MAKELPARAM(10, 30));
+    shoot("controls-fader-locked-and-dragged", screen.getMainPanel().getWindow());
+    SendMessageA(fader, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 15));
+    SendMessageA(fader, WM_LBUTTONUP, 0, MAKELPARAM(10, 15));
+    shoot("controls-fader-lock-ended-by-a-left-press", screen.getMainPanel().getWindow());
+    Gui::Controls::ControlCtl::SyntheticMouse::replaceSender(previousSender);
+}
+
+// The computer keyboard (SHIFT view) while Shift and A are held, after Shift was let go first, and after A
+// was let go too: nothing held, nothing lit.
+TEST(ComputerInputGallery, KeysHeldAndReleasedAfterShift)
+{
+    GuiFakePel core;
+    FakePelPosts posts;
+    const Backend::SequenceManagement::SequencePresetManager sequences;
+    GuiTest::HostWindow host(900, 700);
+    Gui::PelGui gui(core, posts, core.registrySettings, core.midiInputPorts, core.midiOutputPorts, sequences,
+                    false);
+    gui.create(host.get());
+    gui.initialize();
+    gui.showComputerInput(true);
+    TestSupport::pumpMessages();
+    Gui::ComputerInput::ComputerInputPanel& screen = gui.getComputerInputPanel();
+    screen.getMainPanel().getButton(IDC_CI_SHIFT)->buttonDown();
+    TestSupport::bringToFront(host.get());
+    gui.setFocus();
+    TestSupport::pumpMessages();
+    GuiTest::sendKey(VK_SHIFT, false);
+    GuiTest::sendKey('A', false);
+    shoot("computer-input-shift-and-a-held", screen.getWindow());
+    GuiTest::sendKey(VK_SHIFT, true);
+    shoot("computer-input-a-held-after-shift-let-go", screen.getWindow());
+    GuiTest::sendKey('A', true);
+    shoot("computer-input-keys-after-shift", screen.getWindow());
 }
 }  // namespace
 }  // namespace GuiGallery

@@ -236,6 +236,17 @@ void clickDialogButton(HWND dialog, int id)
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
+void sendKey(WORD virtualKey, bool up, bool extended)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+    SendInput(1, &input, sizeof input);
+    // The event is in this thread's queue once SendInput returns: pumped until none is left.
+    TestSupport::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
+}
+
 COLORREF screenPixel(int x, int y)
 {
     const HDC screen = GetDC(nullptr);

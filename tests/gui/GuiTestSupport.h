@@ -71,6 +71,10 @@ class DuringDialog
 // Presses a dialog's button as the dialog hears it: a WM_COMMAND with the button's id.
 void clickDialogButton(HWND dialog, int id);
 
+// One key event typed as the user types it (SendInput, so the key state follows), handled by the thread's
+// focused window before this returns.
+void sendKey(WORD virtualKey, bool up, bool extended = false);
+
 // The open popup menu's window and menu, null when none is open.
 HWND findMenuWindow();
 HMENU openMenu();

@@ -12,7 +12,9 @@
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
+#include "base/PresetFolder.h"
 #include "base/RelativeFixedValue.h"
+#include "base/SaveResult.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
 #include "base/WindowPost.h"
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <new>
 #include <ostream>
 #include <sstream>
@@ -127,14 +130,15 @@ void Pel::addProgramSections()
 // In the order their sections are written.
 void Pel::addVersion2Blocks()
 {
-    version2Blocks.add('K', "key", &computerInputManager.getPresetFolder(), [this] {
-        return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
-    });
-    version2Blocks.add('I', "midiin", &midiInputManager.getPresetFolder(),
+    version2Blocks.add(
+        'K', Version2Importer::COMPUTER_INPUT_PRESET, &computerInputManager.getPresetFolder(), [this] {
+            return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
+        });
+    version2Blocks.add('I', Version2Importer::MIDI_INPUT_PRESET, &midiInputManager.getPresetFolder(),
                        [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); });
-    version2Blocks.add('C', "control", &controlManager.getPresetFolder(),
+    version2Blocks.add('C', Version2Importer::CONTROL_PRESET, &controlManager.getPresetFolder(),
                        [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
-    version2Blocks.add('L', "layer", &layerManager.getPresetFolder(),
+    version2Blocks.add('L', Version2Importer::LAYER_PRESET, &layerManager.getPresetFolder(),
                        [] { return std::make_unique<LayersVersion2Block>(); });
 }
 
@@ -394,29 +398,67 @@ Version2Importer Pel::makeImporter()
     return Version2Importer(PelUtils::getPelAppDataDir(), version2Blocks);
 }
 
+namespace
+{
+// Why a conversion of oldFile into target wrote nothing.
+int importFailure(const std::string& oldFile, const std::string& target)
+{
+    if (CppLib::isBlank(target) || CppLib::isDeviceName(target))
+    {
+        return SaveResult::INVALID_NAME;
+    }
+    if (CppLib::isBlank(oldFile) || CppLib::isDeviceName(oldFile) || !std::ifstream(oldFile))
+    {
+        return SaveResult::SOURCE_NOT_READ;
+    }
+    return SaveResult::NOT_WRITTEN;
+}
+}  // namespace
+
 // A failed conversion loads nothing, so the current bank and program stay as they were.
 void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller)
 {
+    int result = SaveResult::SAVED;
     if (makeImporter().importV2Bank(oldFile, newFile))
     {
         loadBank(newFile);
     }
-    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_BANK_IMPORTED, 0, 0);
+    else
+    {
+        result = importFailure(oldFile, newFile);
+    }
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_BANK_IMPORTED, static_cast<WPARAM>(result),
+                                  0);
 }
 
 void Pel::importVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller)
 {
+    int result = SaveResult::SAVED;
     if (makeImporter().importV2ProgramFile(oldFile, newFile))
     {
         loadProgram(newFile);
     }
-    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PROGRAM_IMPORTED, 0, 0);
+    else
+    {
+        result = importFailure(oldFile, newFile);
+    }
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PROGRAM_IMPORTED, static_cast<WPARAM>(result),
+                                  0);
 }
 
 void Pel::importVersion2Preset(const std::string& oldFile, const std::string& presetName, HWND caller)
 {
-    makeImporter().importV2Preset(oldFile, presetName);
-    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PRESET_IMPORTED, 0, 0);
+    int result = SaveResult::SAVED;
+    if (!makeImporter().importV2Preset(oldFile, presetName))
+    {
+        const Version2Blocks::Kind* kind =
+            version2Blocks.findByPresetKind(Version2Importer::presetKind(oldFile));
+        result = kind == nullptr                                ? SaveResult::UNKNOWN_PRESET_KIND
+                 : !PresetFolder::isValidPresetName(presetName) ? SaveResult::INVALID_NAME
+                                                                : importFailure(oldFile, presetName);
+    }
+    WindowsLib::postWindowMessage(caller, Version2Importer::MSG_PRESET_IMPORTED, static_cast<WPARAM>(result),
+                                  0);
 }
 
 void Pel::saveToCurrentBank(int index, HWND caller)
@@ -432,10 +474,17 @@ void Pel::saveToBank(const std::string& bankFile, HWND caller)
 
 bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
 {
-    bool saved = false;
+    int result = SaveResult::NOT_WRITTEN;
     // Reading or writing a device as a bank could block the backend thread for ever.
-    if (index >= 0 && !currentBank.path.empty() && !CppLib::isBlank(target) &&
-        !CppLib::isDeviceName(currentBank.path) && !CppLib::isDeviceName(target))
+    if (CppLib::isBlank(target) || CppLib::isDeviceName(target))
+    {
+        result = SaveResult::INVALID_NAME;
+    }
+    else if (currentBank.path.empty() || CppLib::isDeviceName(currentBank.path))
+    {
+        result = SaveResult::SOURCE_NOT_READ;
+    }
+    else if (index >= 0)
     {
         const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
         const int position = splicer.saveIntoBank(currentBank.path, target, index,
@@ -448,26 +497,34 @@ bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
                 currentProgram.index = position;
             }
             loadBank(target);
-            saved = true;
+            result = SaveResult::SAVED;
+        }
+        else if (!Bank::isBankFile(currentBank.path))
+        {
+            result = SaveResult::SOURCE_NOT_READ;
         }
     }
-    WindowsLib::postWindowMessage(window, BankSplicer::MSG_BANK_SAVED, saved ? 0 : BankSplicer::NOT_WRITTEN, 0);
-    return saved;
+    WindowsLib::postWindowMessage(window, BankSplicer::MSG_BANK_SAVED, static_cast<WPARAM>(result), 0);
+    return result == SaveResult::SAVED;
 }
 
 void Pel::saveToProgram(const std::string& file, HWND caller)
 {
-    if (!CppLib::isDeviceName(file))
+    int result = SaveResult::INVALID_NAME;
+    if (!CppLib::isBlank(file) && !CppLib::isDeviceName(file))
     {
-        BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); });
+        result = BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); })
+                     ? SaveResult::SAVED
+                     : SaveResult::NOT_WRITTEN;
     }
-    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_PROGRAM_SAVED, 0, 0);
+    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_PROGRAM_SAVED, static_cast<WPARAM>(result), 0);
 }
 
 void Pel::changeBankSize(int programCount, HWND caller)
 {
     const int present = static_cast<int>(currentBank.names.size());
     bool written = !CppLib::isDeviceName(currentBank.path);
+    int result = written ? SaveResult::SAVED : SaveResult::SOURCE_NOT_READ;
     if (written && programCount >= 1 && programCount != present)
     {
         if (currentProgram.index >= programCount)
@@ -477,10 +534,13 @@ void Pel::changeBankSize(int programCount, HWND caller)
         const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
         const std::string bankPath = currentBank.path;
         written = splicer.changeBankSize(bankPath, programCount);
+        if (!written)
+        {
+            result = Bank::isBankFile(bankPath) ? SaveResult::NOT_WRITTEN : SaveResult::SOURCE_NOT_READ;
+        }
         loadBank(bankPath);
     }
-    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, written ? 0 : BankSplicer::NOT_WRITTEN,
-                                  0);
+    WindowsLib::postWindowMessage(caller, BankSplicer::MSG_BANK_SIZE_CHANGED, static_cast<WPARAM>(result), 0);
 }
 
 void Pel::setAlwaysOnTop(bool onTop)

@@ -3,6 +3,7 @@
 #include "backend/layers/LayerList.h"
 #include "base/GuiMessageBlock.h"
 #include "base/NoteToggle.h"
+#include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/WindowPost.h"
@@ -29,6 +30,9 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case MSG_SET_LAYER_LIST:
         takeWindowPayload<LayerList>(lParam);
+        break;
+    case MSG_PRESET_SAVED:
+        takeWindowPayload<PresetInfo>(lParam);
         break;
     case MSG_EDIT_SELECT_LAYER:
         takeWindowPayload<SelectType>(wParam);

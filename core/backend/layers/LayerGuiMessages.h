@@ -20,7 +20,7 @@ class LayerList;
 namespace LayerGuiMessages
 {
 const UINT BLOCK_START = WM_APP + 1950;
-const UINT BLOCK_LAST = WM_APP + 1961;
+const UINT BLOCK_LAST = WM_APP + 1962;
 
 // lParam: vector of Layer, each put at the place of its id. Nothing posts it yet.
 const UINT MSG_UPDATE_LAYERS = WM_APP + 1951;
@@ -40,6 +40,8 @@ const UINT MSG_SET_LAYER_MONO = WM_APP + 1958;
 const UINT MSG_SET_LAYER_SOLO = WM_APP + 1959;
 // wParam: layer id; lParam: the mode (0 off, 1 type1, 2 type2).
 const UINT MSG_SET_LAYER_NOTE_TOGGLE = WM_APP + 1960;
+// The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
+const UINT MSG_PRESET_SAVED = WM_APP + 1961;
 
 void postLayerList(HWND window, const LayerList& list);
 void postDataSelectLayer(HWND window, int layerId, bool selected);

@@ -97,7 +97,8 @@ void LayerManager::readXml(const XmlElement& section)
 
 void LayerManager::savePreset(const std::string& name, const std::vector<int>& ids)
 {
-    presets.savePreset(name, [this, &ids](std::ostream& out) { writeXml(out, 0, ids); });
+    const auto write = [this, &ids](std::ostream& out) { writeXml(out, 0, ids); };
+    presets.savePreset(name, write, getGuiWindow(), LayerGuiMessages::MSG_PRESET_SAVED);
 }
 
 void LayerManager::writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const

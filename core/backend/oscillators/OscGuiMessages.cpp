@@ -2,6 +2,7 @@
 
 #include "backend/oscillators/OscList.h"
 #include "base/GuiMessageBlock.h"
+#include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 
 #include <memory>
@@ -14,6 +15,8 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
     if (message == MSG_SET_OSC_LIST)
         WindowsLib::takeWindowPayload<OscList>(lParam);
+    else if (message == MSG_PRESET_SAVED)
+        WindowsLib::takeWindowPayload<PresetInfo>(lParam);
 }
 
 const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);

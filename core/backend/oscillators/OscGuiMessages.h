@@ -28,6 +28,8 @@ const UINT MSG_SET_OSC_SPEED_MODE = WM_APP + 2705;
 const UINT MSG_DATA_SELECT_OSC = WM_APP + 2706;
 // wParam: id; lParam: the value just sent. Posted by the engine, on the clock thread.
 const UINT MSG_SET_OSC_VALUE = WM_APP + 2707;
+// The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
+const UINT MSG_PRESET_SAVED = WM_APP + 2708;
 
 void postOscList(HWND window, const OscList& list);
 // wParam: the oscillator's id, lParam: the value; allocates nothing.

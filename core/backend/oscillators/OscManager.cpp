@@ -107,7 +107,8 @@ void OscManager::loadPreset(const std::string& name)
 
 void OscManager::savePreset(const std::string& name, const std::vector<int>& ids)
 {
-    presetFolder.savePreset(name, [this, &ids](std::ostream& out) { writeXml(out, 0, ids); });
+    const auto write = [this, &ids](std::ostream& out) { writeXml(out, 0, ids); };
+    presetFolder.savePreset(name, write, pel.getGuiWindowHandle(), OscGuiMessages::MSG_PRESET_SAVED);
 }
 
 void OscManager::renamePreset(const std::string& oldName, const std::string& newName)

@@ -15,6 +15,11 @@ void Bank::loadProgramNames()
     readProgramNames(document.getRootElement());
 }
 
+bool Bank::isBankFile(const std::string& file)
+{
+    return !CppLib::isBlank(file) && XmlDocument(file, true).getRootElement().getTagName() == "Bank";
+}
+
 void Bank::readProgramNames(const XmlElement& root)
 {
     names.clear();

@@ -23,6 +23,9 @@ struct Bank
     void loadProgramNames();
     // Fills names from the root element of the bank file, already read.
     void readProgramNames(const XmlElement& root);
+    // True when the file reads as a bank: well-formed XML whose root is a "Bank" element (a device is never
+    // read). COM must be initialised on the calling thread.
+    static bool isBankFile(const std::string& file);
 
     bool operator==(const Bank& other) const { return path == other.path && names == other.names; }
     bool operator!=(const Bank& other) const { return !(*this == other); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SaveResult.h"
 #include "base/Win32.h"
 
 #include <cstddef>
@@ -26,9 +27,10 @@ class BankSplicer
     static const UINT MSG_PROGRAM_SAVED = WM_APP + 113;
     static const UINT MSG_BANK_SAVED = WM_APP + 114;
     static const UINT MSG_BANK_SIZE_CHANGED = WM_APP + 115;
-    // The value (wParam) of MSG_BANK_SAVED and MSG_BANK_SIZE_CHANGED when the bank file could not be
-    // written and was left as it was, so that the dialog can say so; 0 otherwise.
-    static constexpr int NOT_WRITTEN = 1;
+    // The value (wParam) of the completion messages is a SaveResult: 0 when the file was written, otherwise
+    // why it was not, so that the dialog can say so. This one: the file could not be written and was left as
+    // it was.
+    static constexpr int NOT_WRITTEN = SaveResult::NOT_WRITTEN;
 
     using ProgramWriter = std::function<void(std::ostream&)>;
 

@@ -22,7 +22,7 @@ class ZoneMap;
 class Version2Importer
 {
   public:
-    // The completion messages of the waiting dialogs.
+    // The completion messages of the waiting dialogs; wParam is a SaveResult.
     static const UINT MSG_BANK_IMPORTED = WM_APP + 123;
     static const UINT MSG_PROGRAM_IMPORTED = WM_APP + 124;
     static const UINT MSG_PRESET_IMPORTED = WM_APP + 125;
@@ -43,8 +43,13 @@ class Version2Importer
     // The zones of a program line, always at indent 1, with "merge" "false".
     static void writeZonesSection(std::ostream& out, const Zones::ZoneMap& zones);
 
-    // The preset kind a version-2 file name gives: its first word ("key", "midiin", "control", "layer").
+    // The preset kind a version-2 file name gives: its first word, one of these for the components that take
+    // version-2 presets (the GUI asks the same component's screen whether a name is taken).
     static std::string presetKind(const std::string& oldFile);
+    static constexpr const char* COMPUTER_INPUT_PRESET = "key";
+    static constexpr const char* MIDI_INPUT_PRESET = "midiin";
+    static constexpr const char* CONTROL_PRESET = "control";
+    static constexpr const char* LAYER_PRESET = "layer";
 
   private:
     // Writes through the scratch file and copies it over target; the scratch file is gone afterwards.

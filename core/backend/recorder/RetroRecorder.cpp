@@ -2,10 +2,11 @@
 
 #include "backend/recorder/RetroRecordEvent.h"
 #include "backend/recorder/RetroTrackWriter.h"
+#include "base/CppLib.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
-#include "base/CppLib.h"
+#include "base/SaveResult.h"
 #include "base/WindowPost.h"
 #include "base/WindowsLibFiles.h"
 
@@ -106,10 +107,13 @@ void RetroRecorder::recordEvent(const RetroRecordEvent& event)
 
 void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
 {
+    bool written = true;
     for (auto& writer : writers)
-        writer.second->exportMidi(fileName);
-    // The waiting dialog closes on this, whatever was written.
-    WindowsLib::postWindowMessage(notify, MSG_SAVE_MIDI_DONE, 0, 0);
+        written = writer.second->exportMidi(fileName) && written;
+    // The waiting dialog closes on this, whatever was written, and says what was not.
+    WindowsLib::postWindowMessage(notify, MSG_SAVE_MIDI_DONE,
+                                  static_cast<WPARAM>(written ? SaveResult::SAVED : SaveResult::NOT_WRITTEN),
+                                  0);
 }
 
 void RetroRecorder::setBufferSize(int bytes)

@@ -50,7 +50,8 @@ class RetroRecorder
     // Recorder thread.
     void startRecording(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports);
     void recordEvent(const RetroRecordEvent& event);
-    // Exports every port's buffer, then posts MSG_SAVE_MIDI_DONE to notify in every case.
+    // Exports every port's buffer, then posts MSG_SAVE_MIDI_DONE to notify in every case, with a SaveResult
+    // in wParam: NOT_WRITTEN when a port's file could not be written.
     void saveMidi(const std::string& fileName, HWND notify);
     // Ignored outside MIN_BUFFER_SIZE..MAX_BUFFER_SIZE.
     void setBufferSize(int bytes);

@@ -378,27 +378,28 @@ bool RetroTrackWriter::writeMidiFile(std::ofstream& out)
     return !out.fail();
 }
 
-void RetroTrackWriter::exportMidi(const std::string& fileName)
+bool RetroTrackWriter::exportMidi(const std::string& fileName)
 {
     const std::string midiFile = getMidiFileName(fileName);
     if (midiFile.empty())
-        return;
+        return false;
     std::ofstream out(midiFile, std::ios::binary | std::ios::trunc);
     if (!out.is_open())
-        return;
+        return false;
     closeCurrentFile();
     if (!writeMidiFile(out))
     {
         // A file that could not be written completely must not cost the buffer.
         DeleteFileA(midiFile.c_str());
         openCurrentFile();
-        return;
+        return false;
     }
     if (isEmptyMidiFile(midiFile))
         DeleteFileA(midiFile.c_str());
     deleteFiles();
     setLastEventTime(RetroRecorder::now());
     openCurrentFile();
+    return true;
 }
 
 bool RetroTrackWriter::isEmptyMidiFile(const std::string& path)

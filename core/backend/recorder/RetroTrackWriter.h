@@ -35,8 +35,9 @@ class RetroTrackWriter
     void closeCurrentFile();
     // Appends one channel message; other messages are not recorded.
     void writeEvent(const Backend::MidiEngine::MidiMessage& message, uint32_t time);
-    // Writes the MIDI file beside fileName and starts an empty buffer.
-    void exportMidi(const std::string& fileName);
+    // Writes the MIDI file beside fileName and starts an empty buffer; false, keeping the buffer, when the
+    // file could not be written (a recording without events writes no file and counts as done).
+    bool exportMidi(const std::string& fileName);
     // Deletes every buffer file of this port.
     void deleteFiles();
 

@@ -30,7 +30,7 @@ std::string SequencePresetManager::getPath(const std::string& name)
 
 bool SequencePresetManager::isValidPresetName(const std::string& name)
 {
-    return CppLib::isValidFileName(name) && name != "." && name != "..";
+    return PresetFolder::isValidPresetName(name);
 }
 
 void SequencePresetManager::ensureFolder() const

@@ -1,7 +1,8 @@
 #include "functions/controls/ControlGuiPosts.h"
 
-#include "base/PelIF.h"
 #include "base/GuiMessageBlock.h"
+#include "base/PelIF.h"
+#include "base/PresetInfo.h"
 #include "base/SelectControlType.h"
 #include "base/WindowPost.h"
 #include "functions/controls/Control.h"
@@ -76,6 +77,9 @@ void ControlGuiPosts::deletePayload(const MSG& msg)
         break;
     case MSG_SET_CONTROL_MAP:
         delete reinterpret_cast<ControlMap*>(msg.lParam);
+        break;
+    case MSG_PRESET_SAVED:
+        delete reinterpret_cast<PresetInfo*>(msg.lParam);
         break;
     default:
         break;

@@ -33,6 +33,9 @@ class ControlGuiPosts
     // wParam: the SelectControlType kind; lParam: the cell's key (sign-extended). Posted by the SetWidgetFocus
     // function, not by the component.
     static constexpr UINT MSG_SELECT_CONTROL = WM_APP + 1205;
+    // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam a heap
+    // PresetInfo.
+    static constexpr UINT MSG_PRESET_SAVED = WM_APP + 1206;
 
     explicit ControlGuiPosts(PelIF& pelIF)
         : pel(pelIF)

@@ -131,7 +131,8 @@ void ControlManager::writeXml(std::ostream& out, int indent, const std::vector<C
 
 void ControlManager::savePreset(const std::string& name, const std::vector<Cell>& selection)
 {
-    presets.savePreset(name, [this, &selection](std::ostream& out) { writeXml(out, 0, selection); });
+    const auto write = [this, &selection](std::ostream& out) { writeXml(out, 0, selection); };
+    presets.savePreset(name, write, pel.getGuiWindowHandle(), ControlGuiPosts::MSG_PRESET_SAVED);
 }
 
 void ControlManager::clear()

@@ -1,6 +1,7 @@
 #include "functions/joystick/JoystickGuiPosts.h"
 
 #include "base/GuiMessageBlock.h"
+#include "base/PresetInfo.h"
 #include "functions/joystick/AxisConfiguration.h"
 #include "functions/joystick/AxisConfigurationMap.h"
 #include "functions/joystick/JoystickButtonConfiguration.h"
@@ -94,6 +95,9 @@ void freePayload(const MSG& msg)
         break;
     case MSG_SET_DISABLED_INPUTS:
         delete reinterpret_cast<std::set<int>*>(msg.lParam);
+        break;
+    case MSG_PRESET_SAVED:
+        delete reinterpret_cast<PresetInfo*>(msg.lParam);
         break;
     default:
         break;

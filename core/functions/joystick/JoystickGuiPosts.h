@@ -37,6 +37,8 @@ const UINT MSG_BUTTON_UP = WM_APP + 2457;
 const UINT MSG_AXIS_VALUE = WM_APP + 2458;
 // After a preset load: the screen goes back to its first entry and refreshes everything.
 const UINT MSG_REFRESH = WM_APP + 2459;
+// The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
+const UINT MSG_PRESET_SAVED = WM_APP + 2460;
 
 void postButtonConfigurations(HWND window, const std::vector<JoystickButtonConfiguration>& list);
 void postButtonConfigurationMap(HWND window, const JoystickButtonConfigurationMap& map);

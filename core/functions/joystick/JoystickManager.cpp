@@ -188,7 +188,8 @@ void JoystickManager::loadPreset(const std::string& name)
 
 void JoystickManager::savePreset(const std::string& name, const std::vector<JoyElementId>& selection)
 {
-    presets.savePreset(name, [this, &selection](std::ostream& out) { writePresetXml(out, selection); });
+    const auto write = [this, &selection](std::ostream& out) { writePresetXml(out, selection); };
+    presets.savePreset(name, write, guiWindow(), JoystickGuiPosts::MSG_PRESET_SAVED);
 }
 
 void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list,

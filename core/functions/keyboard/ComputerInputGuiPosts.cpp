@@ -1,6 +1,7 @@
 #include "functions/keyboard/ComputerInputGuiPosts.h"
 
 #include "base/GuiMessageBlock.h"
+#include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "functions/keyboard/KeyConfiguration.h"
 #include "functions/keyboard/KeyConfigurationMap.h"
@@ -63,6 +64,9 @@ void freePayload(const MSG& msg)
         break;
     case MSG_SET_KEY_CONFIGURATION_MAP:
         delete reinterpret_cast<KeyConfigurationMap*>(msg.lParam);
+        break;
+    case MSG_PRESET_SAVED:
+        delete reinterpret_cast<PresetInfo*>(msg.lParam);
         break;
     default:
         break;

@@ -25,6 +25,8 @@ const UINT MSG_SET_KEY_CONFIGURATION_MAP = WM_APP + 702;
 const UINT MSG_UPDATE_HOOK_CONTROL_KEYS = WM_APP + 703;
 // After a preset load: the settings panel goes back to the first entry and shows the configuration again.
 const UINT MSG_REFRESH_SETTINGS = WM_APP + 704;
+// The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
+const UINT MSG_PRESET_SAVED = WM_APP + 705;
 
 void postKeyConfigurations(HWND window, const std::vector<KeyConfiguration>& list);
 void postKeyConfigurationMap(HWND window, const KeyConfigurationMap& keys, bool useKeyUpMod);

@@ -168,7 +168,8 @@ void ComputerInputManager::setKeyConfigurations(const std::vector<KeyConfigurati
 
 void ComputerInputManager::savePreset(const std::string& name, const std::vector<Key>& selection)
 {
-    presets.savePreset(name, [&](std::ostream& out) { writeXml(out, 0, selection, true); });
+    const auto write = [&](std::ostream& out) { writeXml(out, 0, selection, true); };
+    presets.savePreset(name, write, pel->getGuiWindowHandle(), ComputerInputGuiPosts::MSG_PRESET_SAVED);
 }
 
 int ComputerInputManager::physicalKey(const Key& key)

@@ -2,6 +2,7 @@
 
 #include "backend/display/DisplayMessageManager.h"
 #include "backend/oscillators/OscManager.h"
+#include "backend/programs/Version2Importer.h"
 #include "base/ComUtil.h"
 #include "base/FrameMessages.h"
 #include "base/GuiMessageBlock.h"
@@ -24,6 +25,7 @@
 #include "gui/root/busy/ImportVersion2BankDialog.h"
 #include "gui/root/busy/ImportVersion2PresetDialog.h"
 #include "gui/root/busy/ImportVersion2ProgramDialog.h"
+#include "gui/framework/preset/PresetNameDialog.h"
 #include "gui/root/save/SaveDialog.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "resources/CoreResources.h"
@@ -627,12 +629,35 @@ void PelGui::importVersion2Program(const std::string& file)
         ImportVersion2ProgramDialog(*posts, file, newFile).runDialog(guiWindow);
 }
 
+Preset::PresetGuiOwner* PelGui::presetOwnerOfKind(const std::string& kind)
+{
+    using Backend::Version2Importer;
+    const std::pair<const char*, Preset::PresetGuiOwner*> owners[] = {
+        {Version2Importer::COMPUTER_INPUT_PRESET, &computerInputPanel},
+        {Version2Importer::MIDI_INPUT_PRESET, &midiInputPanel},
+        {Version2Importer::CONTROL_PRESET, &controlPanel},
+        {Version2Importer::LAYER_PRESET, &outputPanel.getLayerPanel()}};
+    for (const auto& [name, owner] : owners)
+        if (kind == name)
+            return owner;
+    return nullptr;
+}
+
 void PelGui::importVersion2Preset(const std::string& file)
 {
+    // The names its screen lists: the preset of one of them, in any letter case, is replaced only on Yes.
+    std::vector<std::string> taken;
+    if (Preset::PresetGuiOwner* owner = presetOwnerOfKind(Backend::Version2Importer::presetKind(file)))
+        for (const PresetInfo& preset : owner->getPresetList())
+            taken.push_back(preset.name);
     EditBoxDialog dialog;
     dialog.caption = "Enter Preset Name";
     dialog.prompt = "Preset Name:";
     dialog.text = "default preset name";
+    dialog.check = [&taken](HWND box, std::string& name) {
+        name = Preset::PresetNameDialog::checkedName(box, name);
+        return !name.empty() && Preset::PresetNameDialog::confirmOverwrite(box, taken, name);
+    };
     if (dialog.run(guiWindow))
         ImportVersion2PresetDialog(*posts, file, dialog.getText()).runDialog(guiWindow);
 }
@@ -903,10 +928,14 @@ void PelGui::handleKeyUp(WPARAM virtualKey, LPARAM keyData)
     if (virtualKey == VK_LWIN)
         return;
     const Key key = keyOf(virtualKey, keyData, true);
-    heldKeys.erase(
-        std::remove_if(heldKeys.begin(), heldKeys.end(),
-                       [&](const Key& held) { return held.code.getValue() == key.code.getValue(); }),
-        heldKeys.end());
+    // The key went down with the modifiers held then, which may have been let go since: whatever it lit, it
+    // is no longer held, so the picture shows it released.
+    const auto released = std::stable_partition(heldKeys.begin(), heldKeys.end(), [&](const Key& held) {
+        return held.code.getValue() != key.code.getValue();
+    });
+    for (auto held = released; held != heldKeys.end(); ++held)
+        lightComputerKey(*held, false);
+    heldKeys.erase(released, heldKeys.end());
     lightComputerKey(key, false);
     posts->postKeyUp(key);
 }
@@ -917,6 +946,9 @@ void PelGui::releaseHeldKeys()
     std::vector<Key> released;
     released.swap(heldKeys);
     for (const Key& key : released)
+    {
+        lightComputerKey(key, false);
         posts->postKeyUp(key);
+    }
 }
 }  // namespace Gui

@@ -225,6 +225,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void importVersion2Bank(const std::string& file);
     void importVersion2Program(const std::string& file);
     void importVersion2Preset(const std::string& file);
+    // The screen that keeps the presets of a version-2 preset kind ("key", "layer" ...), or null.
+    Preset::PresetGuiOwner* presetOwnerOfKind(const std::string& kind);
     // One coordinate of the frame's move message: magnitude in bits 16-31, negative in 8-15, relative in 0-7.
     static uint32_t packCoordinate(const RelativeFixedValue& value);
 

@@ -193,7 +193,9 @@ void ControlPainter::handlePaintTrackbar(HWND hwnd) const
     const GdiManager& gdi = *palette;
     RECT client = {};
     GetClientRect(hwnd, &client);
-    FillRect(dc.get(), &client, gdi.getBackroundBrush().getHandle());
+    const WindowsLib::Brush& background =
+        hasFlag(hwnd, SELECTED_CELL) ? gdi.getSelectedCellBrush() : gdi.getBackroundBrush();
+    FillRect(dc.get(), &client, background.getHandle());
     RECT channel = {};
     RECT thumb = {};
     SendMessageA(hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));

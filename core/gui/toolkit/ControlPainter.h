@@ -10,6 +10,8 @@ class ControlPainter
 {
   public:
     static constexpr int MENUGAP = 5;
+    // The flag of a trackbar that stands in a data-selected cell: painted on the selected-cell colour.
+    static constexpr char SELECTED_CELL[] = "SELECTEDCELL";
 
     explicit ControlPainter(const GdiManager& gdi);
 

@@ -22,6 +22,8 @@ void EditBoxDialog::handleOk(HWND hwnd)
         Backend::PelUtils::showMessageBox(hwnd, "Entry cannot be blank", "Error", MB_OK);
         return;
     }
+    if (check && !check(hwnd, entered))
+        return;
     text = entered;
     cancelled = false;
     EndDialog(hwnd, IDOK);

@@ -2,10 +2,11 @@
 
 #include "base/WindowBase.h"
 
+#include <functional>
 #include <string>
 
 // The modal text-entry dialog (template 240): a caption, a prompt and one edit. OK with a blank entry is
-// refused unless blanks are allowed.
+// refused unless blanks are allowed; an entry that check refuses (after telling the user why) too.
 class EditBoxDialog : public WindowsLib::WindowBase
 {
   public:
@@ -19,6 +20,8 @@ class EditBoxDialog : public WindowsLib::WindowBase
     std::string text;
     bool allowBlank = false;
     bool cancelled = true;
+    // Runs on OK with the trimmed entry, which it may change; false keeps the dialog open.
+    std::function<bool(HWND dialog, std::string& entry)> check;
 
     // Runs the dialog; false when it was cancelled.
     bool run(HWND owner);

@@ -16,6 +16,7 @@ class Skinner
 {
   public:
     static constexpr int MENUGAP = ControlPainter::MENUGAP;
+    static constexpr const char* SELECTED_CELL = ControlPainter::SELECTED_CELL;
 
     // How skinChild treats a "Button" window, from its style.
     enum class ButtonKind

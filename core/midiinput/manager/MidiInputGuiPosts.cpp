@@ -1,6 +1,7 @@
 #include "midiinput/manager/MidiInputGuiPosts.h"
 
 #include "base/GuiMessageBlock.h"
+#include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
@@ -22,6 +23,9 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         break;
     case MSG_SET_EVENT_CONFIGURATION_MAP:
         takeWindowPayload<MidiEventConfigurationMap>(lParam);
+        break;
+    case MSG_PRESET_SAVED:
+        takeWindowPayload<PresetInfo>(lParam);
         break;
     default:
         break;

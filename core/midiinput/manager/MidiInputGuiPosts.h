@@ -25,6 +25,8 @@ const UINT MSG_UPDATE_EVENT_CONFIGURATIONS = WM_APP + 951;
 const UINT MSG_SET_EVENT_CONFIGURATION_MAP = WM_APP + 952;
 // After a preset load: the screen goes back to its first translation and refreshes everything.
 const UINT MSG_REFRESH = WM_APP + 953;
+// The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
+const UINT MSG_PRESET_SAVED = WM_APP + 954;
 
 void postUpdateEventConfigurations(HWND window, const std::vector<MidiEventConfiguration>& configurations);
 void postMidiEventConfigurationMap(HWND window, const MidiEventConfigurationMap& map);

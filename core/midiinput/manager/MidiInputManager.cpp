@@ -127,7 +127,8 @@ void MidiInputManager::loadPreset(const std::string& name)
 
 void MidiInputManager::savePreset(const std::string& name, const std::vector<MidiEvent>& selection)
 {
-    presets.savePreset(name, [this, &selection](std::ostream& out) { writeXml(out, 0, selection); });
+    const auto write = [this, &selection](std::ostream& out) { writeXml(out, 0, selection); };
+    presets.savePreset(name, write, pel->getGuiWindowHandle(), MidiInputGuiPosts::MSG_PRESET_SAVED);
 }
 
 void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const

@@ -2,6 +2,7 @@
 
 #include "PelFilesFixture.h"
 #include "base/ComUtil.h"
+#include "base/SaveResult.h"
 #include "base/SelectType.h"
 
 #include <algorithm>
@@ -501,7 +502,7 @@ TEST_F(BankFilesTest, SavingIntoAnotherBankCopiesTheCurrentBankAndMakesItCurrent
     expectNewProgramLoaded(3);
 }
 
-TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
+TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialogWhy)
 {
     const std::string target = scratch / "target.bnk";
     const std::string broken = scratch / "broken.bnk";
@@ -510,16 +511,21 @@ TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
         const char* name;
         std::string currentBank;
         std::function<void()> save;
+        int result;
     };
     const Case cases[] = {
-        {"negative index", bank(), [&] { messages().postSaveToCurrentBank(-1, gui.get()); }},
-        {"blank file name", bank(), [&] { messages().postSaveToBank("  ", gui.get()); }},
+        {"negative index", bank(), [&] { messages().postSaveToCurrentBank(-1, gui.get()); },
+         SaveResult::NOT_WRITTEN},
+        {"blank file name", bank(), [&] { messages().postSaveToBank("  ", gui.get()); },
+         SaveResult::INVALID_NAME},
+        {"a device name", bank(), [&] { messages().postSaveToBank(scratch / "nul.bnk", gui.get()); },
+         SaveResult::INVALID_NAME},
         {"a folder that does not exist", bank(),
-         [&] { messages().postSaveToBank(scratch / "none\\x.bnk", gui.get()); }},
+         [&] { messages().postSaveToBank(scratch / "none\\x.bnk", gui.get()); }, SaveResult::NOT_WRITTEN},
         {"an unreadable current bank", scratch / "missing.bnk",
-         [&] { messages().postSaveToBank(target, gui.get()); }},
+         [&] { messages().postSaveToBank(target, gui.get()); }, SaveResult::SOURCE_NOT_READ},
         {"a current bank that is not well-formed", broken,
-         [&] { messages().postSaveToCurrentBank(0, gui.get()); }},
+         [&] { messages().postSaveToCurrentBank(0, gui.get()); }, SaveResult::SOURCE_NOT_READ},
     };
     ScratchFolder::writeFile(broken, "<Bank>\n<Program name=\"A\">\n</Bank>\n");
     for (const Case& c : cases)
@@ -529,7 +535,7 @@ TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialog)
         makeCurrent(0);
         c.save();
         barrier();
-        EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SAVED), BankSplicer::NOT_WRITTEN);
+        EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SAVED), c.result);
         EXPECT_EQ(gui.count(BankSplicer::MSG_BANK_SAVED), 0u);
         EXPECT_EQ(core->getCurrentBank().path, c.currentBank);
         EXPECT_EQ(core->getCurrentProgram().name, "New & more");
@@ -550,7 +556,7 @@ TEST_F(BankFilesTest, AProgramFileReadsBackAndMissingSectionsResetTheirComponent
     const std::string file = scratch / "saved.prg";
     messages().postSaveToProgram(file, gui.get());
     barrier();
-    EXPECT_EQ(gui.count(BankSplicer::MSG_PROGRAM_SAVED), 1u);
+    EXPECT_EQ(takeCompletion(BankSplicer::MSG_PROGRAM_SAVED), SaveResult::SAVED);
     EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"A", "B", "C"}));
     offerToXmllint(file, "saved-program.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
@@ -569,13 +575,15 @@ TEST_F(BankFilesTest, AProgramFileReadsBackAndMissingSectionsResetTheirComponent
     barrier();
     expectNewProgramLoaded(1);
 
-    // Names that cannot be written: nothing is written, the dialog is told all the same.
-    for (const std::string& name : {std::string("   "), scratch / "none\\x.prg"})
+    // Names that cannot be written: nothing is written, the dialog is told why.
+    const std::pair<std::string, int> unwritable[] = {{"   ", SaveResult::INVALID_NAME},
+                                                      {scratch / "none\\x.prg", SaveResult::NOT_WRITTEN}};
+    for (const auto& [name, result] : unwritable)
     {
         SCOPED_TRACE(name);
         messages().postSaveToProgram(name, gui.get());
         barrier();
-        EXPECT_EQ(gui.count(BankSplicer::MSG_PROGRAM_SAVED), 1u);
+        EXPECT_EQ(takeCompletion(BankSplicer::MSG_PROGRAM_SAVED), result);
         EXPECT_FALSE(ScratchFolder::isFile(name));
     }
 }
@@ -592,13 +600,13 @@ TEST_F(BankFilesTest, ChangingTheBankSizeRewritesTheBankAndReloadsIt)
         std::string program;  // the current program's name afterwards
         int completion;       // the completion message's value
     };
-    const int unchanged = BankSplicer::NOT_WRITTEN;
+    const int unreadable = SaveResult::SOURCE_NOT_READ;
     const Case cases[] = {
         {"3 to 5", {"A", "B", "C"}, 0, 5, {"A", "B", "C", "Empty", "Empty"}, "A", 0},
         {"5 to 2 while program 4 is current", {"A", "B", "C", "D", "E"}, 4, 2, {"A", "B"}, "B", 0},
         {"the same size", {"A", "B", "C"}, 2, 3, {"A", "B", "C"}, "C", 0},
         {"less than 1", {"A", "B", "C"}, 2, 0, {"A", "B", "C"}, "C", 0},
-        {"a missing bank file", {}, 0, 4, {}, "", unchanged},
+        {"a missing bank file", {}, 0, 4, {}, "", unreadable},
     };
     for (const Case& c : cases)
     {

@@ -6,6 +6,7 @@
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/RegistrySettings.h"
+#include "base/SaveResult.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -178,18 +179,24 @@ TEST_F(PelRecorderTest, ASaveAskedThroughTheCoreWritesOneMidiFilePerPortThatPlay
     messages().sendSetMidiOutputPorts({output(0, "Synth A"), output(1, "Synth B")});
     EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 1)));
 
-    const HWND dialog =
-        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    core->getRetroRecorderMessageManager().postSaveMidi(scratch / "take.mid", dialog);
-    MSG msg;
-    const bool done = TestSupport::waitUntil(
-        [&] {
-            return PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
-        },
-        WAIT_MILLISECONDS);
-    DestroyWindow(dialog);
-    ASSERT_TRUE(done);
+    // The dialog's answer, -1 when none came.
+    const auto save = [&](const std::string& file) {
+        const HWND dialog =
+            CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        core->getRetroRecorderMessageManager().postSaveMidi(file, dialog);
+        MSG msg;
+        const bool done = TestSupport::waitUntil(
+            [&] {
+                return PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+            },
+            WAIT_MILLISECONDS);
+        DestroyWindow(dialog);
+        return done ? static_cast<int>(msg.wParam) : -1;
+    };
+    // A folder that does not exist: the dialog is told, and the recording stays for the next try.
+    EXPECT_EQ(save(scratch / "none\\take.mid"), SaveResult::NOT_WRITTEN);
+    ASSERT_EQ(save(scratch / "take.mid"), SaveResult::SAVED);
 
     const std::string saved = hexOfFile(scratch / "take_Synth B.mid");
     EXPECT_EQ(saved.substr(0, 11), "4D 54 68 64");

@@ -4,6 +4,7 @@
 #include "backend/programs/Version2Block.h"
 #include "backend/programs/Version2Blocks.h"
 #include "base/PresetFolder.h"
+#include "base/SaveResult.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
@@ -414,10 +415,20 @@ TEST_F(Version2ImportTest, AnUnreadableOldFileConvertsNothingAndLoadsNothing)
     messages().postImportVersion2Program(missing, scratch / "new.prg", gui.get());
     messages().postImportVersion2Bank("", scratch / "new.bnk", gui.get());
     messages().postImportVersion2Program(scratch / "bank.bnk", "", gui.get());
+    messages().postImportVersion2Bank(scratch / "bank.bnk", scratch / "none\\new.bnk", gui.get());
     barrier();
-    const std::vector<UINT> posts = gui.takeNumbers();
-    EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_BANK_IMPORTED), 2);
-    EXPECT_EQ(std::count(posts.begin(), posts.end(), Version2Importer::MSG_PROGRAM_IMPORTED), 2);
+    // Each dialog is told why nothing was written.
+    std::vector<std::pair<UINT, WPARAM>> answers;
+    for (const GuiWindowSink::Post& post :
+         gui.take(Version2Importer::MSG_BANK_IMPORTED, Version2Importer::MSG_PROGRAM_IMPORTED))
+        answers.emplace_back(post.message, post.wParam);
+    const std::vector<std::pair<UINT, WPARAM>> expected = {
+        {Version2Importer::MSG_BANK_IMPORTED, SaveResult::SOURCE_NOT_READ},
+        {Version2Importer::MSG_PROGRAM_IMPORTED, SaveResult::SOURCE_NOT_READ},
+        {Version2Importer::MSG_BANK_IMPORTED, SaveResult::SOURCE_NOT_READ},
+        {Version2Importer::MSG_PROGRAM_IMPORTED, SaveResult::INVALID_NAME},
+        {Version2Importer::MSG_BANK_IMPORTED, SaveResult::NOT_WRITTEN}};
+    EXPECT_EQ(answers, expected);
     EXPECT_EQ(core->getCurrentBank().path, scratch / "bank.bnk");
     EXPECT_EQ(core->getCurrentProgram().name, "A");
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "new.bnk"));
@@ -485,6 +496,7 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
         const char* folder;  // null: no preset is written
         const char* root;
         std::vector<std::string> entries;
+        int result = SaveResult::SAVED;
     };
     const Case cases[] = {
         {"MIDI-input rules",
@@ -515,15 +527,30 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
          "Layer Presets",
          "Layers",
          {"Layer", "Layer"}},
-        {"an unknown kind", "other Thing.pst", "v2 preset\nL 120\n", "Thing", nullptr, "", {}},
-        {"a name without a blank", "layer.pst", "v2 preset\nL 120\n", "Plain", nullptr, "", {}},
+        {"an unknown kind",
+         "other Thing.pst",
+         "v2 preset\nL 120\n",
+         "Thing",
+         nullptr,
+         "",
+         {},
+         SaveResult::UNKNOWN_PRESET_KIND},
+        {"a name without a blank",
+         "layer.pst",
+         "v2 preset\nL 120\n",
+         "Plain",
+         nullptr,
+         "",
+         {},
+         SaveResult::UNKNOWN_PRESET_KIND},
         {"a preset name that is no file name",
          "layer Up.pst",
          "v2 preset\nL 120\n",
          "..\\..\\Up",
          nullptr,
          "",
-         {}},
+         {},
+         SaveResult::INVALID_NAME},
     };
     for (const Case& c : cases)
     {
@@ -532,7 +559,10 @@ TEST_F(Version2ImportTest, APresetGoesToTheFolderOfItsKind)
         ScratchFolder::writeFile(oldFile, c.content);
         messages().postImportVersion2Preset(oldFile, c.presetName, gui.get());
         barrier();
-        EXPECT_EQ(gui.count(Version2Importer::MSG_PRESET_IMPORTED), 1u);
+        const std::vector<GuiWindowSink::Post> answers =
+            gui.take(Version2Importer::MSG_PRESET_IMPORTED, Version2Importer::MSG_PRESET_IMPORTED);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(static_cast<int>(answers[0].wParam), c.result);
         EXPECT_EQ(scratchFiles(), "00");
         if (c.folder == nullptr)
         {

@@ -325,7 +325,8 @@ TEST_F(OscMessageManagerTest, EveryMessageIsHandledOnTheBackendThreadWithItsEngi
     EXPECT_EQ(TimeIntervalType::TICKS, manager.getOscList().find(1)->speedMode.getType());
     EXPECT_EQ((Texts{"mode 1 1"}), guiTexts());
 
-    // Preset files: saved from the selection, renamed, deleted; none of it reaches the engine.
+    // Preset files: saved from the selection, renamed, deleted; none of it reaches the engine. The screen is
+    // told what was saved.
     messages.postSavePreset("Saved", {1, 3});
     messages.postRenamePreset("Saved", "Kept");
     messages.postDeletePreset("Two");
@@ -336,7 +337,7 @@ TEST_F(OscMessageManagerTest, EveryMessageIsHandledOnTheBackendThreadWithItsEngi
     EXPECT_TRUE(presets[0].merge);
     EXPECT_TRUE(ScratchFolder::isFile(manager.getPresetFolder().getPresetPath("Kept")));
     EXPECT_FALSE(ScratchFolder::isFile(manager.getPresetFolder().getPresetPath("Two")));
-    EXPECT_TRUE(guiTexts().empty());
+    EXPECT_EQ((Texts{"preset 0 Saved merge"}), guiTexts());
 }
 
 TEST_F(OscMessageManagerTest, PayloadsOfPostsAfterTheBackendStoppedAreNotLeftBehind)

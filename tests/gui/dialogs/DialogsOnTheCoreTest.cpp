@@ -4,6 +4,8 @@
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
 #include "gui/toolkit/WindowText.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
+#include "resources/CoreResources.h"
 #include "resources/DialogsResources.h"
 #include "support/RunningCoreFixture.h"
 
@@ -103,6 +105,109 @@ TEST_F(DialogsOnTheCoreTest, SavingIntoASlotAndToFilesWritesThem)
     offerToXmllint(scratch / "TWO.PRG", "dialog-program.xml", "count(/ProgramFile)\n1");
 }
 
+TEST_F(DialogsOnTheCoreTest, AFailedSaveSaysWhatWasNotSavedAndWhy)
+{
+    const std::string bank = scratch / "live.bnk";
+    const std::string unwritable =
+        "The file could not be written: its folder may be missing or read-only, or the disk full.";
+    const std::string unreadable =
+        "\"" + bank + "\" could not be read: it may have been moved, renamed or damaged.";
+    const auto notSaved = [](const std::string& headline, const std::string& why) {
+        return "Not Saved: " + headline + "\n" + why;
+    };
+
+    // Written: nothing to say.
+    DialogSeams::fileAnswers() = {scratch / "copy.prg"};
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
+    EXPECT_TRUE(DialogSeams::boxes().empty());
+
+    // Into a folder that does not exist, as a bank and as a program.
+    for (const char* name : {"none\\copy.bnk", "none\\one.prg"})
+    {
+        SCOPED_TRACE(name);
+        DialogSeams::boxes().clear();
+        DialogSeams::fileAnswers() = {scratch / name};
+        withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_TO_FILE); });
+        EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{notSaved(
+                                            "\"" + scratch / name + "\" was not saved.", unwritable)});
+        EXPECT_FALSE(ScratchFolder::isFile(scratch / name));
+    }
+
+    // The bank file moved away behind the program's back: neither a slot nor the bank's size can be saved.
+    ASSERT_TRUE(MoveFileA(bank.c_str(), (scratch / "moved.bnk").c_str()));
+    DialogSeams::boxes().clear();
+    withSaveDialog([](HWND dialog) {
+        SendDlgItemMessageA(dialog, IDC_SAVE_PROGRAM_LIST, LB_SETCURSEL, 1, 0);
+        GuiTest::clickDialogButton(dialog, IDOK);
+    });
+    GuiTest::DuringDialog size("Change Bank Size", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_BANK_SIZE_EDIT, "5");
+        GuiTest::clickDialogButton(dialog, IDOK);
+    });
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_BANK_SIZE); });
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        (std::vector<std::string>{notSaved("\"" + bank + "\" was not saved.", unreadable),
+                                  notSaved("The size of \"" + bank + "\" was not changed.", unreadable)}));
+    EXPECT_FALSE(ScratchFolder::isFile(bank));
+
+    // A version-2 bank converted into a folder that does not exist.
+    ScratchFolder::writeFile(scratch / "old.bnk", "P 1 First 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n");
+    DialogSeams::boxes().clear();
+    DialogSeams::fileAnswers() = {scratch / "old.bnk", scratch / "none\\new.bnk"};
+    gui->importVersion2File();
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{
+                  notSaved("\"" + scratch / "none\\new.bnk" + "\" was not imported.", unwritable)});
+}
+
+TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAListedOneAndRefusesNamesNoFileCanHave)
+{
+    Gui::Preset::PresetGuiOwner& layers = *gui->getLayerPanelAsPresetGuiOwner();
+    layers.savePreset("Split", false);
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return layers.getPresetList().size() == 1u; }));
+    const std::string preset = dataFolder() + "\\Layer Presets\\Split.pst";
+    const std::string saved = ScratchFolder::readFile(preset);
+    const std::string oldFile = scratch / "layer Split.pst";
+    ScratchFolder::writeFile(oldFile, "v2 preset\nL 120\nl 0 59 -1 -1 5\n");
+    const auto import = [&](const std::vector<std::string>& typed) {
+        GuiTest::DuringDialog name("Enter Preset Name", [&](HWND dialog) {
+            for (const std::string& text : typed)
+            {
+                SetDlgItemTextA(dialog, IDC_EDIT_BOX_TEXT, text.c_str());
+                GuiTest::clickDialogButton(dialog, IDOK);
+            }
+            if (IsWindowVisible(dialog))
+                GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        DialogSeams::fileAnswers() = {oldFile};
+        gui->importVersion2File();
+        barrier();
+    };
+
+    // Names no preset file can have, then the listed name in other letter case, not to be replaced.
+    DialogSeams::boxAnswers() = {IDOK, IDOK, IDNO};
+    import({"a/b", "..", "SPLIT"});
+    EXPECT_EQ(ScratchFolder::readFile(preset), saved);
+    // Replaced on Yes, under the listed name.
+    DialogSeams::boxAnswers() = {IDYES};
+    import({" split "});
+    EXPECT_NE(ScratchFolder::readFile(preset).find("channel=\"5\""), std::string::npos);
+
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    EXPECT_EQ(DialogSeams::boxes(),
+              (std::vector<std::string>{
+                  "Error: Name cannot contain any of the following characters: \\ / : * ? \" < > |",
+                  "Error: Name cannot be \".\" or \"..\"", overwrite, overwrite}));
+    WIN32_FIND_DATAA entry = {};
+    const HANDLE find = FindFirstFileA((dataFolder() + "\\Layer Presets\\*.pst").c_str(), &entry);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(entry.cFileName, "Split.pst");
+    EXPECT_FALSE(FindNextFileA(find, &entry));
+    FindClose(find);
+}
+
 TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
 {
     for (const char* size : {"5", "2"})
@@ -151,6 +256,44 @@ TEST_F(DialogsOnTheCoreTest, ABusyDialogClosesByItselfOnceTheBackendHasStopped)
     gui->showSaveDialog();
     EXPECT_LT(GetTickCount64() - started, 5000u);
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "late.bnk"));
+    // Nobody answered: the save is not taken for done.
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{"Not Saved: \"" + scratch / "late.bnk" +
+                                       "\" was not saved.\nThe program's core had stopped."});
+}
+
+TEST_F(DialogsOnTheCoreTest, ADefaultBankThatIsNoReadableBankIsRefusedAndTheBankInUseStays)
+{
+    ScratchFolder::writeFile(scratch / "one.prg",
+                             "<ProgramFile>\n<Program name=\"P\">\n</Program>\n</ProgramFile>\n");
+    for (const std::string& typed : {scratch / "lve.bnk", scratch / "one.prg"})
+    {
+        SCOPED_TRACE(typed);
+        DialogSeams::boxes().clear();
+        bool refused = false;
+        std::unique_ptr<GuiTest::DuringDialog> stillOpen;
+        GuiTest::DuringDialog setup("Pelkora Setup", [&](HWND sheet) {
+            SetDlgItemTextA(PropSheet_GetCurrentPageHwnd(sheet), IDC_SETUP_DEFAULT_BANK, typed.c_str());
+            stillOpen = std::make_unique<GuiTest::DuringDialog>("Pelkora Setup", [&](HWND open) {
+                refused = true;
+                PropSheet_PressButton(open, PSBTN_CANCEL);
+            });
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        gui->showSetupDialog();
+        stillOpen.reset();
+        barrier();
+        TestSupport::pumpMessages();
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{"Invalid Entry: Default bank \"" + typed +
+                                                                 "\" cannot be read as a bank: the file is "
+                                                                 "missing or holds no bank"});
+        EXPECT_EQ(gui->getNumberOfPrograms(), 3);
+        EXPECT_EQ(pel->getCurrentBank().path, scratch / "live.bnk");
+    }
+    gui.reset();
+    end();
+    EXPECT_NE(RegistryRedirect::readStrings(HKEY_CURRENT_USER, MAIN_KEY)["DefaultBank"], scratch / "lve.bnk");
 }
 
 TEST_F(DialogsOnTheCoreTest, SetupValuesReachTheRegistryWhenTheProgramEnds)

@@ -45,7 +45,12 @@ class RecordingOwner final : public Gui::Preset::PresetGuiOwner
     void savePreset(const std::string& name, bool selectedOnly) override
     {
         log.record("savePreset", name, selectedOnly);
-        presets.emplace_back(name, selectedOnly);
+        const auto listed = std::find_if(presets.begin(), presets.end(),
+                                         [&](const PresetInfo& preset) { return preset.name == name; });
+        if (listed != presets.end())
+            listed->merge = selectedOnly;
+        else
+            presets.emplace_back(name, selectedOnly);
     }
     void renamePreset(const std::string& oldName, const std::string& newName) override
     {
@@ -110,12 +115,13 @@ TEST_F(PresetDialogsTest, AddRefusesBlankAndBadNamesAndAsksBeforeOverwriting)
     });
     const std::string badChars =
         "Error: Name cannot contain any of the following characters: \\ / : * ? \" < > |";
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    // A name differing only in letter case names the same file: confirmed, it keeps the listed spelling.
     EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Error: Name cannot be blank", badChars,
-                                                              "Confirm Overwrite: Preset already exists. Overwrite?",
-                                                              badChars}));
+                                                              overwrite, badChars, overwrite}));
     EXPECT_EQ(before, (std::vector<std::string>{"Alpha", "beta"}));
-    EXPECT_EQ(owner.log.getCalls(), Calls{"savePreset(\"alpha\", true)"});
-    EXPECT_EQ(after.size(), 3u);
+    EXPECT_EQ(owner.log.getCalls(), Calls{"savePreset(\"Alpha\", true)"});
+    EXPECT_EQ(after.size(), 2u);
 }
 
 TEST_F(PresetDialogsTest, AnExistingNameConfirmedIsSavedAgain)
@@ -209,8 +215,12 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     bool selectedOnlyVisible = true;
     GuiTest::DuringDialog add("Add Preset", [&](HWND dialog) {
         selectedOnlyVisible = IsWindowVisible(GetDlgItem(dialog, IDC_PRESET_SELECTED_ONLY)) != FALSE;
-        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Up");
-        GuiTest::clickDialogButton(dialog, IDOK);
+        // Neither the same name nor the same file name in other letter case.
+        for (const char* taken : {"Up", "uP"})
+        {
+            SetDlgItemTextA(dialog, IDC_PRESET_NAME, taken);
+            GuiTest::clickDialogButton(dialog, IDOK);
+        }
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, " Down ");
         GuiTest::clickDialogButton(dialog, IDOK);
     });
@@ -233,8 +243,9 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     Gui::Preset::SequencePresetDialog(*gui, "0 3 7").run(window());
     EXPECT_EQ(title, "Sequence Preset Dialog");
     EXPECT_FALSE(selectedOnlyVisible);
-    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Error: Preset already exists",
-                                                              "Delete Preset: Are you sure you want to delete?"}));
+    EXPECT_EQ(DialogSeams::boxes(),
+              (std::vector<std::string>{"Error: Preset already exists", "Error: Preset already exists",
+                                        "Delete Preset: Are you sure you want to delete?"}));
     EXPECT_EQ(posts.log.getCalls(), Calls{"postAddSequencePreset(\"Down\", \"0 3 7\")"});
     EXPECT_EQ(afterRename, (std::vector<std::string>{"Down", "Rise"}));
     EXPECT_FALSE(ScratchFolder::isFile(folder + "\\Up.seq"));

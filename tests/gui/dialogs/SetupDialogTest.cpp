@@ -1,4 +1,5 @@
 #include "DialogSeams.h"
+#include "base/ScratchFolder.h"
 #include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
@@ -120,9 +121,12 @@ class SetupDialogTest : public PelGuiFixture
 TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
 {
     createGui();
+    ScratchFolder scratch;
+    const std::string otherBank = scratch / "Other.bnk";
+    ScratchFolder::writeFile(otherBank, "<Bank>\n<Program name=\"A\">\n</Program>\n</Bank>\n");
     std::vector<std::string> shown;
     int pageAfterConflict = -1;
-    DialogSeams::boxAnswers() = {IDOK, IDYES};
+    DialogSeams::boxAnswers() = {IDOK};
     withSetup([&](HWND sheet) {
         HWND page = goTo(sheet, GENERAL);
         shown.push_back(WindowText::getDlgItemTextAsString(page, IDC_SETUP_DEFAULT_BANK) + " " +
@@ -131,7 +135,7 @@ TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
                         (checked(page, IDC_SETUP_ALWAYS_ON_TOP) ? "top " : "") +
                         (checked(page, IDC_SETUP_METALLIC_BORDER) ? "border " : "") +
                         (checked(page, IDC_SETUP_CLICK_ZONE_TRANSPOSE) ? "zone" : ""));
-        SetDlgItemTextA(page, IDC_SETUP_DEFAULT_BANK, "C:\\banks\\Other.bnk");
+        SetDlgItemTextA(page, IDC_SETUP_DEFAULT_BANK, otherBank.c_str());
         SetDlgItemTextA(page, IDC_SETUP_MOUSE_SENSITIVITY, "5");
         setCheck(page, IDC_SETUP_DOCK_TO_BOTTOM_EDGE, false);
 
@@ -163,18 +167,19 @@ TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
                                                "size disabled", "In A [x]", "MIDI Yoke 1 (Not Found) [ ]",
                                                "Out A [x]", "MIDI Yoke 1 [x]"}));
     EXPECT_EQ(pageAfterConflict, MIDI_INPUTS);
+    // The size typed before the recorder was switched off is not in use: neither checked nor taken.
     EXPECT_EQ(DialogSeams::boxes(),
-              (std::vector<std::string>{
-                  "Invalid entry: Invalid MIDI loopback port settings. Cannot enable input and output simultaneously.",
-                  "Warning: Changing the retrospective record buffer size will clear all existing data. Continue?"}));
-    EXPECT_EQ(posts.log.getCalls(),
-              (Calls{"postSetDefaultBank(\"C:\\banks\\Other.bnk\")", "postSetMouseSensitivity(5)",
-                     "postSetDockToBottomEdge(false)", "postSetAlwaysOnTop(false)", "postSetUseSkinBorder(true)",
-                     "postSetClickZoneChannelTranspose(false)", "postSetRetroRecordBufferSize(6000000)",
-                     "postEnableRetroRecord(false)", "postSetDisplayMidiInputEvents(true)",
-                     "postSetDisplayMidiOutputEvents(false)", "postSetDisplayNumbers(true)",
-                     "postSetLargeDisplayFont(true)", "postEnableMidiInput(0, true)", "postEnableMidiInput(1, false)",
-                     "postEnableMidiOutput(0, false)", "postEnableMidiOutput(1, true)"}));
+              (std::vector<std::string>{"Invalid entry: Invalid MIDI loopback port settings. Cannot enable "
+                                        "input and output simultaneously."}));
+    EXPECT_EQ(
+        posts.log.getCalls(),
+        (Calls{"postSetDefaultBank(" + Fakes::argText(otherBank) + ")", "postSetMouseSensitivity(5)",
+               "postSetDockToBottomEdge(false)", "postSetAlwaysOnTop(false)", "postSetUseSkinBorder(true)",
+               "postSetClickZoneChannelTranspose(false)", "postEnableRetroRecord(false)",
+               "postSetDisplayMidiInputEvents(true)", "postSetDisplayMidiOutputEvents(false)",
+               "postSetDisplayNumbers(true)", "postSetLargeDisplayFont(true)", "postEnableMidiInput(0, true)",
+               "postEnableMidiInput(1, false)", "postEnableMidiOutput(0, false)",
+               "postEnableMidiOutput(1, true)"}));
 }
 
 TEST_F(SetupDialogTest, CancelPostsNothingAndTheNextOpeningShowsTheOldState)
@@ -254,6 +259,107 @@ TEST_F(SetupDialogTest, BufferSizeAndMouseSensitivityOutsideTheirRangesAreRefuse
         {
             EXPECT_EQ(posts.log.count("postSetRetroRecordBufferSize"), *c.post != '\0' ? 1u : 0u);
         }
+    }
+}
+
+TEST_F(SetupDialogTest, AnOkThatALaterPageRefusesPostsNothingAndShowsThatPage)
+{
+    createGui();
+    int pageShown = -1;
+    Calls postedWhileRefused{"none yet"};
+    std::unique_ptr<GuiTest::DuringDialog> stillOpen;
+    withSetup([&](HWND sheet) {
+        SetDlgItemTextA(goTo(sheet, GENERAL), IDC_SETUP_MOUSE_SENSITIVITY, "5");
+        SetDlgItemTextA(goTo(sheet, RETRO_RECORD), IDC_SETUP_BUFFER_SIZE, "0");
+        goTo(sheet, DISPLAY);
+        stillOpen = std::make_unique<GuiTest::DuringDialog>("Pelkora Setup", [&](HWND open) {
+            pageShown = currentPage(open);
+            postedWhileRefused = posts.log.getCalls();
+            // Put right, OK posts every page once.
+            SetDlgItemTextA(goTo(open, RETRO_RECORD), IDC_SETUP_BUFFER_SIZE, "5000");
+            PropSheet_PressButton(open, PSBTN_OK);
+        });
+        PropSheet_PressButton(sheet, PSBTN_OK);
+    });
+    stillOpen.reset();
+    EXPECT_EQ(pageShown, RETRO_RECORD);
+    EXPECT_TRUE(postedWhileRefused.empty());
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{"Invalid Entry: Buffer size must be between 1KB and 200000KB"});
+    EXPECT_EQ(
+        posts.log.getCalls(),
+        (Calls{"postSetMouseSensitivity(5)", "postSetDockToBottomEdge(true)", "postSetAlwaysOnTop(false)",
+               "postSetUseSkinBorder(true)", "postSetClickZoneChannelTranspose(false)",
+               "postSetDisplayMidiInputEvents(true)", "postSetDisplayMidiOutputEvents(false)",
+               "postSetDisplayNumbers(false)", "postSetLargeDisplayFont(true)"}));
+
+    // Refused, then cancelled: nothing at all.
+    withSetup([&](HWND sheet) {
+        SetDlgItemTextA(goTo(sheet, GENERAL), IDC_SETUP_MOUSE_SENSITIVITY, "9");
+        SetDlgItemTextA(goTo(sheet, RETRO_RECORD), IDC_SETUP_BUFFER_SIZE, "0");
+        stillOpen = std::make_unique<GuiTest::DuringDialog>(
+            "Pelkora Setup", [](HWND open) { PropSheet_PressButton(open, PSBTN_CANCEL); });
+        PropSheet_PressButton(sheet, PSBTN_OK);
+    });
+    stillOpen.reset();
+    EXPECT_TRUE(posts.log.getCalls().empty());
+}
+
+TEST_F(SetupDialogTest, AStoredBufferSizeIsCheckedOnlyWhileRecordingAndWarnedAboutOnlyWhenChanged)
+{
+    struct Case
+    {
+        const char* name;
+        int storedBytes;
+        bool enabled;
+        const char* typed;  // null: the field as shown
+        bool accepted;
+        std::vector<std::string> boxes;
+        Calls sizePosts;
+    };
+    const std::string sizeBox = "Invalid Entry: Buffer size must be between 1KB and 200000KB";
+    const std::string warning =
+        "Warning: Changing the retrospective record buffer size will clear all existing data. Continue?";
+    const Case cases[] = {
+        {"below a kilobyte, recording off", 500, false, nullptr, true, {}, {}},
+        {"below a kilobyte, recording on", 500, true, nullptr, false, {sizeBox}, {}},
+        {"not whole kilobytes, untouched", 1500, true, nullptr, true, {}, {}},
+        {"not whole kilobytes, changed",
+         1500,
+         true,
+         "2",
+         true,
+         {warning},
+         {"postSetRetroRecordBufferSize(2000)"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        core.registrySettings.setRetroRecordBufferSize(c.storedBytes);
+        core.registrySettings.setRetroRecordEnabled(c.enabled);
+        createGui();
+        DialogSeams::boxes().clear();
+        bool stayed = false;
+        std::unique_ptr<GuiTest::DuringDialog> stillOpen;
+        withSetup([&](HWND sheet) {
+            const HWND page = goTo(sheet, RETRO_RECORD);
+            if (c.typed != nullptr)
+                SetDlgItemTextA(page, IDC_SETUP_BUFFER_SIZE, c.typed);
+            stillOpen = std::make_unique<GuiTest::DuringDialog>("Pelkora Setup", [&](HWND open) {
+                stayed = true;
+                PropSheet_PressButton(open, PSBTN_CANCEL);
+            });
+            PropSheet_PressButton(sheet, PSBTN_OK);
+        });
+        stillOpen.reset();
+        EXPECT_EQ(stayed, !c.accepted);
+        EXPECT_EQ(DialogSeams::boxes(), c.boxes);
+        Calls sizePosts;
+        for (const std::string& call : posts.log.getCalls())
+            if (call.rfind("postSetRetroRecordBufferSize", 0) == 0)
+                sizePosts.push_back(call);
+        EXPECT_EQ(sizePosts, c.sizePosts);
+        gui.reset();
     }
 }
 

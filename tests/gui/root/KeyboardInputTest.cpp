@@ -3,6 +3,7 @@
 
 #include "PelGuiFixture.h"
 #include "base/Key.h"
+#include "gui/screens/computerinput/ComputerKeyboardCtl.h"
 
 #include <string>
 #include <vector>
@@ -32,15 +33,9 @@ class KeyboardInputTest : public PelGuiFixture
         PelGuiFixture::TearDown();
     }
     // One key event, handled by the GUI before this returns.
-    void send(WORD virtualKey, bool up, bool extended = false)
+    static void send(WORD virtualKey, bool up, bool extended = false)
     {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = virtualKey;
-        input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
-        SendInput(1, &input, sizeof input);
-        // The event is in this thread's queue once SendInput returns: pumped until none is left.
-        TestSupport::pumpUntil([] { return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) == 0; });
+        GuiTest::sendKey(virtualKey, up, extended);
     }
     std::vector<std::string> calls() const { return posts.log.getCalls(); }
     static std::string down(const Key& key, bool repeat = false)
@@ -48,6 +43,22 @@ class KeyboardInputTest : public PelGuiFixture
         return "postKeyDown(" + Fakes::argText(key) + ", " + (repeat ? "true" : "false") + ")";
     }
     static std::string up(const Key& key) { return "postKeyUp(" + Fakes::argText(key) + ")"; }
+    // The keys the on-screen keyboard shows pressed, among every modifier combination of these codes.
+    std::vector<std::string> litKeys(std::initializer_list<int> codes)
+    {
+        std::vector<std::string> lit;
+        const Gui::ComputerInput::ComputerKeyboardCtl& picture = gui->getComputerInputPanel().getKeyboard();
+        for (int code : codes)
+            for (int modifiers = 0; modifiers < 16; ++modifiers)
+            {
+                const Key each(KeyCode(code), (modifiers & 1) != 0, (modifiers & 2) != 0,
+                               (modifiers & 4) != 0, (modifiers & 8) != 0);
+                const auto* state = picture.findKeyState(each);
+                if (state != nullptr && state->pressed)
+                    lit.push_back(each.toString());
+            }
+        return lit;
+    }
 };
 
 Key key(int code, bool shift = false, bool control = false, bool alt = false, bool win = false)
@@ -91,6 +102,31 @@ TEST_F(KeyboardInputTest, ShiftCountsAsAKeyWithControlHeldButNotWithALetterHeld)
                                         up(key(KeyCode::SHIFT, false, true)), up(key(KeyCode::CONTROL)),
                                         down(key('A')), up(key(KeyCode::SHIFT)), up(key('A'))}),
               calls());
+}
+
+TEST_F(KeyboardInputTest, TheOnScreenKeyboardShowsOnlyTheKeysStillHeld)
+{
+    // Shift let go before the key it modified.
+    send(VK_SHIFT, false);
+    send('A', false);
+    EXPECT_EQ(litKeys({'A', KeyCode::SHIFT}), (std::vector<std::string>{"Shift A", "Left Shift"}));
+    send(VK_SHIFT, true);
+    EXPECT_EQ(litKeys({'A', KeyCode::SHIFT}), std::vector<std::string>{"Shift A"});
+    send('A', true);
+    EXPECT_TRUE(litKeys({'A', KeyCode::SHIFT}).empty());
+
+    // Keys still held when the focus goes: released for the core, and on the picture.
+    const HWND other = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 600, 600, 50, 20, host->get(),
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, other);
+    send(VK_CONTROL, false);
+    send('A', false);
+    EXPECT_EQ(litKeys({'A', KeyCode::CONTROL}), (std::vector<std::string>{"Control A", "Left Control"}));
+    SetFocus(other);
+    TestSupport::pumpMessages();
+    EXPECT_TRUE(litKeys({'A', KeyCode::CONTROL}).empty());
+    EXPECT_EQ(posts.log.count("postKeyUp"), 4u);
+    DestroyWindow(other);
 }
 
 TEST_F(KeyboardInputTest, ReleasingTheLeftWindowsKeySendsNothing)

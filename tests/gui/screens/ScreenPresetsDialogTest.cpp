@@ -1,10 +1,15 @@
 // "Edit Presets..." of each screen with presets opens the presets dialog on that screen's own list.
 
-#include "root/PelGuiFixture.h"
+#include "base/PresetFolder.h"
+#include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
+#include "dialogs/DialogSeams.h"
+#include "gui/framework/preset/PresetDialog.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/ControlsResources.h"
 #include "resources/DialogsResources.h"
 #include "resources/LayersResources.h"
+#include "root/PelGuiFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -84,4 +89,143 @@ TEST_F(ScreenPresetsDialogTest, EachScreensEditPresetsListsItsOwnPresets)
                   gui->getOutputPanel().getLayerPanel().getMainPanel().runFunction(IDM_LAYER_EDIT_PRESETS);
               }));
 }
+
+namespace PresetsOnTheScreens
+{
+// The screens' presets on the real components of the fake core, saved into a data folder of the test's own.
+class PresetsOnTheScreensTest : public PelGuiFixture
+{
+  protected:
+    void SetUp() override
+    {
+        PelGuiFixture::SetUp();
+        Backend::PelUtils::setLocalAppDataPath(scratch.getPath());
+        createGui();
+        gui->initialize();
+    }
+    void TearDown() override
+    {
+        PelGuiFixture::TearDown();
+        Backend::PelUtils::setLocalAppDataPath("");
+    }
+
+    // Adds a preset in the owner's Presets dialog as the user does: the name typed, "Selected Only" as given.
+    // The dialog stays open until the core has answered; what it lists then.
+    std::vector<std::string> add(Gui::Preset::PresetGuiOwner& owner, const std::string& typed,
+                                 bool selectedOnly)
+    {
+        GuiTest::DuringDialog name("Add Preset", [&](HWND dialog) {
+            SetDlgItemTextA(dialog, IDC_PRESET_NAME, typed.c_str());
+            CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, selectedOnly ? BST_CHECKED : BST_UNCHECKED);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+            if (IsWindowVisible(dialog))
+                SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        });
+        std::vector<std::string> shown;
+        GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PRESET_ADD, 0), 0);
+            core.waitForBackendThread();
+            TestSupport::pumpMessages();
+            shown = listedPresets(dialog);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        });
+        Gui::Preset::PresetDialog(owner).run(window());
+        return shown;
+    }
+
+    std::vector<std::string> presetFiles(const PresetFolder& folder) const
+    {
+        std::vector<std::string> files;
+        WIN32_FIND_DATAA entry = {};
+        const HANDLE find = FindFirstFileA((folder.getFolderPath() + "\\*.pst").c_str(), &entry);
+        if (find == INVALID_HANDLE_VALUE)
+            return files;
+        do
+            files.push_back(entry.cFileName);
+        while (FindNextFileA(find, &entry));
+        FindClose(find);
+        return files;
+    }
+
+    ScratchFolder scratch;
+    DialogSeams seams;
+};
+
+TEST_F(PresetsOnTheScreensTest, ANameInOtherLetterCaseAsksAndReplacesTheListedPreset)
+{
+    Gui::Preset::PresetGuiOwner& keys = *gui->getComputerInputPanelAsPresetGuiOwner();
+    const PresetFolder& folder = core.getComputerInputManager().getPresetFolder();
+    EXPECT_EQ(add(keys, "Alpha", false), std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(DialogSeams::boxes().empty());
+
+    DialogSeams::boxAnswers() = {IDNO};
+    EXPECT_EQ(add(keys, "alpha", false), std::vector<std::string>{"Alpha"});
+    DialogSeams::boxAnswers() = {IDYES};
+    EXPECT_EQ(add(keys, " ALPHA ", true), std::vector<std::string>{"Alpha"});
+
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{overwrite, overwrite}));
+    EXPECT_EQ(presetFiles(folder), std::vector<std::string>{"Alpha.pst"});
+    ASSERT_EQ(folder.getList().size(), 1u);
+    EXPECT_EQ(folder.getList()[0].name, "Alpha");
+    ASSERT_EQ(keys.getPresetList().size(), 1u);
+    EXPECT_EQ(keys.getPresetList()[0].name, "Alpha");
+}
+
+TEST_F(PresetsOnTheScreensTest, OnlyAPresetTheCoreWroteIsListedAndNamesNoFileCanHaveAreRefused)
+{
+    Gui::Preset::PresetGuiOwner& keys = *gui->getComputerInputPanelAsPresetGuiOwner();
+    const PresetFolder& folder = core.getComputerInputManager().getPresetFolder();
+    const std::string tooLong(PresetFolder::MAX_NAME_LENGTH + 1, 'x');
+    for (const std::string& name : {std::string("."), std::string(".."), tooLong})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(add(keys, name, false).empty());
+    }
+    // A good name in a folder that cannot be made (a file stands in its place): the core writes nothing.
+    WindowsLib::createFolders(Backend::PelUtils::getPelAppDataDir());
+    ScratchFolder::writeFile(folder.getFolderPath(), "not a folder");
+    EXPECT_TRUE(add(keys, "Nowhere", false).empty());
+    EXPECT_TRUE(keys.getPresetList().empty());
+    EXPECT_TRUE(folder.getList().empty());
+
+    const std::vector<std::string>& boxes = DialogSeams::boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0], "Error: Name cannot be \".\" or \"..\"");
+    EXPECT_EQ(boxes[1], "Error: Name cannot be \".\" or \"..\"");
+    EXPECT_EQ(boxes[2], "Error: Name cannot be longer than 251 characters");
+    // The core's answer: the user is told that and why the preset was not saved.
+    EXPECT_EQ(boxes[3],
+              "Not Saved: The preset \"Nowhere\" was not saved.\nThe file could not be written: its folder "
+              "may be missing or read-only, or the disk full.");
+}
+
+TEST_F(PresetsOnTheScreensTest, SelectedOnlyWithNothingSelectedListsTheWholePresetItSaved)
+{
+    struct Case
+    {
+        const char* name;
+        Gui::Preset::PresetGuiOwner* owner;
+        const PresetFolder* folder;
+    };
+    const Case cases[] = {
+        {"computer keyboard", gui->getComputerInputPanelAsPresetGuiOwner(),
+         &core.getComputerInputManager().getPresetFolder()},
+        {"joystick", gui->getJoystickInputPanelAsPresetGuiOwner(),
+         &core.getJoystickManager().getPresetFolder()},
+        {"MIDI input", gui->getMidiInputPanelAsPresetGuiOwner(),
+         &core.getMidiInputManager().getPresetFolder()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(add(*c.owner, "Everything", true), std::vector<std::string>{"Everything"});
+        ASSERT_EQ(c.owner->getPresetList().size(), 1u);
+        EXPECT_FALSE(c.owner->getPresetList()[0].merge);
+        ASSERT_EQ(c.folder->getList().size(), 1u);
+        EXPECT_FALSE(c.folder->getList()[0].merge);
+    }
+    EXPECT_TRUE(DialogSeams::boxes().empty());
+}
+}  // namespace PresetsOnTheScreens
 }  // namespace ScreenPresetsDialogTest

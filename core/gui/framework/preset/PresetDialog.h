@@ -18,6 +18,8 @@ class PresetDialog final : public PresetListDialog
 
   protected:
     std::vector<std::string> names() const override;
+    void initialize(HWND hwnd) override { owner.setPresetDialog(hwnd); }
+    void finish() override { owner.setPresetDialog(nullptr); }
     bool add(HWND hwnd) override;
     void remove(const std::string& name) override { owner.deletePreset(name); }
     void rename(const std::string& oldName, const std::string& newName) override

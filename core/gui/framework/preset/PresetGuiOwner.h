@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/PresetInfo.h"
+#include "base/Win32.h"
 
 #include <string>
 #include <vector>
+
+class PresetList;
 
 namespace Gui
 {
@@ -18,8 +21,19 @@ class PresetGuiOwner
     virtual void deletePreset(const std::string& name) = 0;
     virtual std::vector<PresetInfo>& getPresetList() = 0;
 
+    // The presets dialog open on this list (null when none): it is filled again when an answer changes the
+    // list while it is open.
+    void setPresetDialog(HWND dialog) { presetDialog = dialog; }
+
   protected:
     ~PresetGuiOwner() = default;
+
+    // The backend's answer to savePreset (the screen's preset-saved message): a written preset joins presets
+    // with the merge flag its file carries; one that was not written is told the user, over window.
+    void takeSaveAnswer(PresetList& presets, int result, const PresetInfo& preset, HWND window);
+
+  private:
+    HWND presetDialog = nullptr;
 };
 }  // namespace Preset
 }  // namespace Gui

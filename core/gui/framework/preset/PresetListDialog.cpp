@@ -97,6 +97,12 @@ INT_PTR PresetListDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
         handleCommand(hwnd, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
+    case MSG_REFILL:
+        fill(hwnd);
+        return TRUE;
+    case WM_DESTROY:
+        finish();
+        return FALSE;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != SC_CONTEXTHELP)
             return FALSE;

@@ -16,6 +16,8 @@ class PresetListDialog : public WindowsLib::WindowBase
 {
   public:
     static constexpr char WINDOW_PROPERTY[] = "THIS";
+    // Fills the list again from the names: what was saved has arrived.
+    static constexpr UINT MSG_REFILL = WM_APP + 1;
 
     void run(HWND owner);
 
@@ -25,6 +27,8 @@ class PresetListDialog : public WindowsLib::WindowBase
 
     virtual std::vector<std::string> names() const = 0;
     virtual void initialize(HWND) {}
+    // The dialog is closing.
+    virtual void finish() {}
     // Runs the add dialog; true when a preset was added.
     virtual bool add(HWND hwnd) = 0;
     virtual void remove(const std::string& name) = 0;

@@ -2,6 +2,7 @@
 
 #include "base/CppLib.h"
 #include "base/PelUtils.h"
+#include "base/PresetFolder.h"
 #include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 
@@ -25,8 +26,21 @@ std::string PresetNameDialog::checkedName(HWND dialog, std::string text)
         Backend::PelUtils::showMessageBox(dialog, "Name cannot be blank", "Error", MB_OK);
         return std::string();
     }
+    if (text.size() > PresetFolder::MAX_NAME_LENGTH)
+    {
+        Backend::PelUtils::showMessageBox(dialog,
+                                          "Name cannot be longer than " +
+                                              std::to_string(PresetFolder::MAX_NAME_LENGTH) + " characters",
+                                          "Error", MB_OK);
+        return std::string();
+    }
+    if (text == "." || text == "..")
+    {
+        Backend::PelUtils::showMessageBox(dialog, "Name cannot be \".\" or \"..\"", "Error", MB_OK);
+        return std::string();
+    }
     // Device names (CON, NUL ...) are refused too: a preset file of that name would open the device.
-    if (!CppLib::isValidFileName(text))
+    if (!PresetFolder::isValidPresetName(text))
     {
         Backend::PelUtils::showMessageBox(
             dialog, "Name cannot contain any of the following characters: \\ / : * ? \" < > |", "Error", MB_OK);
@@ -35,9 +49,27 @@ std::string PresetNameDialog::checkedName(HWND dialog, std::string text)
     return text;
 }
 
-bool PresetNameDialog::exists(const std::string& candidate) const
+const std::string* PresetNameDialog::findExisting(const std::vector<std::string>& existingNames,
+                                                  const std::string& candidate)
 {
-    return std::find(names.begin(), names.end(), candidate) != names.end();
+    const auto found =
+        std::find_if(existingNames.begin(), existingNames.end(), [&](const std::string& existing) {
+            return CppLib::equalsIgnoringCase(existing, candidate);
+        });
+    return found != existingNames.end() ? &*found : nullptr;
+}
+
+bool PresetNameDialog::confirmOverwrite(HWND dialog, const std::vector<std::string>& existingNames,
+                                        std::string& name)
+{
+    const std::string* existing = findExisting(existingNames, name);
+    if (existing == nullptr)
+        return true;
+    if (Backend::PelUtils::showMessageBox(dialog, "Preset already exists. Overwrite?", "Confirm Overwrite",
+                                          MB_YESNO) != IDYES)
+        return false;
+    name = *existing;
+    return true;
 }
 
 void PresetNameDialog::initialize(HWND hwnd)
@@ -49,14 +81,12 @@ void PresetNameDialog::initialize(HWND hwnd)
 
 void PresetNameDialog::handleOk(HWND hwnd)
 {
-    const std::string entered = checkedName(hwnd, WindowText::getDlgItemTextAsString(hwnd, IDC_PRESET_NAME));
+    std::string entered = checkedName(hwnd, WindowText::getDlgItemTextAsString(hwnd, IDC_PRESET_NAME));
     if (entered.empty())
         return;
-    if (kind == Kind::ADD && exists(entered) &&
-        Backend::PelUtils::showMessageBox(hwnd, "Preset already exists. Overwrite?", "Confirm Overwrite",
-                                          MB_YESNO) != IDYES)
+    if (kind == Kind::ADD && !confirmOverwrite(hwnd, names, entered))
         return;
-    if (kind == Kind::ADD_SEQUENCE && exists(entered))
+    if (kind == Kind::ADD_SEQUENCE && findExisting(names, entered) != nullptr)
     {
         Backend::PelUtils::showMessageBox(hwnd, "Preset already exists", "Error", MB_OK);
         return;

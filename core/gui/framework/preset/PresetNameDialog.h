@@ -10,8 +10,8 @@ namespace Gui
 namespace Preset
 {
 // The name dialogs: "Add Preset" (137) and "Edit Preset Name" (136). A name is trimmed and must be a valid
-// file name; the add dialog also checks it against the existing names (case-sensitive): it asks before
-// overwriting, or, for sequences, refuses.
+// preset name; the add dialog also checks it against the existing names, ignoring letter case as the files'
+// names do: it asks before overwriting, or, for sequences, refuses.
 class PresetNameDialog final : public WindowsLib::WindowBase
 {
   public:
@@ -39,6 +39,13 @@ class PresetNameDialog final : public WindowsLib::WindowBase
 
     // The trimmed name, or an empty string after telling the user why it cannot be used.
     static std::string checkedName(HWND dialog, std::string text);
+    // The existing name that candidate names too (letter case aside), or null.
+    static const std::string* findExisting(const std::vector<std::string>& existingNames,
+                                           const std::string& candidate);
+    // Asks before the preset that name names is replaced; on Yes name takes the existing spelling, so the
+    // file keeps its name and the list one entry. False on No; true at once for a new name.
+    static bool confirmOverwrite(HWND dialog, const std::vector<std::string>& existingNames,
+                                 std::string& name);
 
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -46,7 +53,6 @@ class PresetNameDialog final : public WindowsLib::WindowBase
   private:
     void initialize(HWND hwnd);
     void handleOk(HWND hwnd);
-    bool exists(const std::string& candidate) const;
 
     Kind kind;
     const std::vector<std::string>& names;

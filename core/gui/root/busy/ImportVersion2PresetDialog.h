@@ -21,6 +21,11 @@ class ImportVersion2PresetDialog final : public BackendDialog
 
   protected:
     void run(HWND dialog) override { posts.postImportVersion2Preset(file, presetName, dialog); }
+    std::string failureHeadline() const override
+    {
+        return "The preset \"" + presetName + "\" was not imported.";
+    }
+    std::string source() const override { return file; }
 
   private:
     std::string file;

@@ -21,6 +21,8 @@ class ImportVersion2ProgramDialog final : public BackendDialog
 
   protected:
     void run(HWND dialog) override { posts.postImportVersion2Program(file, newFile, dialog); }
+    std::string failureHeadline() const override { return "\"" + newFile + "\" was not imported."; }
+    std::string source() const override { return file; }
 
   private:
     std::string file;

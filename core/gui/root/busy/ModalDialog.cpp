@@ -1,14 +1,21 @@
 #include "gui/root/busy/ModalDialog.h"
 
 #include "base/PelUtils.h"
+#include "base/SaveResult.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/SaveFailure.h"
 #include "resources/DialogsResources.h"
 
 namespace Gui
 {
-void ModalDialog::runDialog(HWND owner)
+int ModalDialog::runDialog(HWND owner)
 {
+    // Until the worker answers, nothing is known to be written.
+    result = SaveResult::NO_ANSWER;
     runModal<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(), IDD_BUSY_DIALOG, owner);
+    if (result != SaveResult::SAVED)
+        SaveFailure::report(owner, failureHeadline(), result, source());
+    return result;
 }
 
 void ModalDialog::finish(HWND hwnd)
@@ -21,6 +28,7 @@ INT_PTR ModalDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == completionMessage)
     {
+        result = static_cast<int>(wParam);
         finish(hwnd);
         return TRUE;
     }

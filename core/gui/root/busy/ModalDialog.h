@@ -8,8 +8,9 @@
 namespace Gui
 {
 // A small modal "busy" dialog (template 213) that starts a worker's job when it opens and ends when the
-// worker posts the completion message back to it. It also ends when the worker thread is not running (seen
-// when the dialog opens and then on a timer), so a worker that stopped never leaves it open.
+// worker posts the completion message back to it, with its answer (a SaveResult) in wParam. It also ends when
+// the worker thread is not running (seen when the dialog opens and then on a timer), so a worker that stopped
+// never leaves it open. Whatever was not written is told the user once the dialog is gone.
 class ModalDialog : public WindowsLib::WindowBase
 {
   public:
@@ -23,8 +24,8 @@ class ModalDialog : public WindowsLib::WindowBase
     }
     ~ModalDialog() override = default;
 
-    // Runs the dialog owned by owner until the work is done.
-    void runDialog(HWND owner);
+    // Runs the dialog owned by owner until the work is done; the worker's answer, a SaveResult.
+    int runDialog(HWND owner);
 
     UINT getCompletionMessage() const { return completionMessage; }
     const std::string& getText() const { return text; }
@@ -33,6 +34,10 @@ class ModalDialog : public WindowsLib::WindowBase
     // Starts the work; the worker posts the completion message to dialog.
     virtual void run(HWND dialog) = 0;
     virtual bool workerRunning() const = 0;
+    // The first line of the failure message: what was not written, by its name ("\"x.bnk\" was not saved.").
+    virtual std::string failureHeadline() const = 0;
+    // What the work had to read, for the failure message; empty when it read no file of the user's.
+    virtual std::string source() const { return std::string(); }
 
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -43,6 +48,7 @@ class ModalDialog : public WindowsLib::WindowBase
 
     UINT completionMessage;
     std::string text;
+    int result = 0;
 };
 
 // A dialog whose work runs on the backend thread: it ends by itself once that thread no longer runs.

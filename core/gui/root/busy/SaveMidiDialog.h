@@ -25,6 +25,10 @@ class SaveMidiDialog final : public ModalDialog
   protected:
     void run(HWND dialog) override { recorder.postSaveMidi(file, dialog); }
     bool workerRunning() const override { return recorder.isRunning(); }
+    std::string failureHeadline() const override
+    {
+        return "The MIDI files of \"" + file + "\" were not saved.";
+    }
 
   private:
     RetroRecorderMessageManager& recorder;

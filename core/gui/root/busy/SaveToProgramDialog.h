@@ -22,6 +22,7 @@ class SaveToProgramDialog final : public BackendDialog
 
   protected:
     void run(HWND dialog) override { posts.postSaveToProgram(file, dialog); }
+    std::string failureHeadline() const override { return "\"" + file + "\" was not saved."; }
 
   private:
     std::string file;

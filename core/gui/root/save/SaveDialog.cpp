@@ -51,7 +51,7 @@ void SaveDialog::saveToCurrentBank(HWND hwnd)
 {
     const LRESULT selected = SendDlgItemMessageA(hwnd, IDC_SAVE_PROGRAM_LIST, LB_GETCURSEL, 0, 0);
     if (selected != LB_ERR && selected < gui.getNumberOfPrograms())
-        SaveToCurrentBankDialog(posts, static_cast<int>(selected)).runDialog(hwnd);
+        SaveToCurrentBankDialog(posts, static_cast<int>(selected), gui.getCurrentBank().path).runDialog(hwnd);
     EndDialog(hwnd, 0);
 }
 
@@ -67,7 +67,7 @@ void SaveDialog::saveToFile(HWND hwnd)
     if (FileDialog::hasExtension(path, "prg"))
         SaveToProgramDialog(posts, path).runDialog(hwnd);
     else
-        SaveToBankDialog(posts, path).runDialog(hwnd);
+        SaveToBankDialog(posts, path, gui.getCurrentBank().path).runDialog(hwnd);
     EndDialog(hwnd, 0);
 }
 
@@ -89,7 +89,7 @@ void SaveDialog::changeBankSize(HWND hwnd)
     const int count = BankSizeDialog(gui.getNumberOfPrograms()).run(hwnd);
     if (count <= 0)
         return;
-    ChangeBankSizeDialog(posts, count).runDialog(hwnd);
+    ChangeBankSizeDialog(posts, count, gui.getCurrentBank().path).runDialog(hwnd);
     EndDialog(hwnd, 0);
 }
 

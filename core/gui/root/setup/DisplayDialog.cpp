@@ -18,12 +18,20 @@ void DisplayDialog::initialize(HWND hwnd)
     check(hwnd, IDC_SETUP_DISPLAY_NUMBERS, settings.getDisplayNumbers());
 }
 
-bool DisplayDialog::apply(HWND hwnd)
+bool DisplayDialog::accept(HWND hwnd)
 {
-    posts.postSetDisplayMidiInputEvents(isChecked(hwnd, IDC_SETUP_DISPLAY_INPUT_EVENTS));
-    posts.postSetDisplayMidiOutputEvents(isChecked(hwnd, IDC_SETUP_DISPLAY_OUTPUT_EVENTS));
-    posts.postSetDisplayNumbers(isChecked(hwnd, IDC_SETUP_DISPLAY_NUMBERS));
-    posts.postSetLargeDisplayFont(isChecked(hwnd, IDC_SETUP_LARGE_DISPLAY_FONT));
+    inputEvents = isChecked(hwnd, IDC_SETUP_DISPLAY_INPUT_EVENTS);
+    outputEvents = isChecked(hwnd, IDC_SETUP_DISPLAY_OUTPUT_EVENTS);
+    numbers = isChecked(hwnd, IDC_SETUP_DISPLAY_NUMBERS);
+    largeFont = isChecked(hwnd, IDC_SETUP_LARGE_DISPLAY_FONT);
     return true;
+}
+
+void DisplayDialog::post()
+{
+    posts.postSetDisplayMidiInputEvents(inputEvents);
+    posts.postSetDisplayMidiOutputEvents(outputEvents);
+    posts.postSetDisplayNumbers(numbers);
+    posts.postSetLargeDisplayFont(largeFont);
 }
 }  // namespace Gui

@@ -24,10 +24,15 @@ class DisplayDialog final : public SetupPage
 
   protected:
     void initialize(HWND hwnd) override;
-    bool apply(HWND hwnd) override;
+    bool accept(HWND hwnd) override;
+    void post() override;
 
   private:
     const Backend::RegistrySettings& settings;
     Backend::PelPostIF& posts;
+    bool inputEvents = false;
+    bool outputEvents = false;
+    bool numbers = false;
+    bool largeFont = false;
 };
 }  // namespace Gui

@@ -1,5 +1,7 @@
 #include "gui/root/setup/GeneralDialog.h"
 
+#include "backend/programs/Bank.h"
+#include "base/CppLib.h"
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
@@ -45,26 +47,44 @@ void GeneralDialog::command(HWND hwnd, WORD id, WORD code)
         SetDlgItemTextA(hwnd, IDC_SETUP_DEFAULT_BANK, path.c_str());
 }
 
-bool GeneralDialog::apply(HWND hwnd)
+bool GeneralDialog::accept(HWND hwnd)
 {
     // A sensitivity of 0 would divide every drag by zero: refused like an invalid buffer size.
     BOOL read = FALSE;
-    const UINT sensitivity = GetDlgItemInt(hwnd, IDC_SETUP_MOUSE_SENSITIVITY, &read, FALSE);
-    if (!read || sensitivity < 1 || sensitivity > static_cast<UINT>(INT_MAX))
+    const UINT typed = GetDlgItemInt(hwnd, IDC_SETUP_MOUSE_SENSITIVITY, &read, FALSE);
+    if (!read || typed < 1 || typed > static_cast<UINT>(INT_MAX))
     {
         Backend::PelUtils::showMessageBox(hwnd, "Mouse sensitivity must be 1 or more", "Invalid Entry", MB_OK);
         return false;
     }
     char path[DEFAULT_BANK_MAX_LENGTH + 1] = {};
     GetDlgItemTextA(hwnd, IDC_SETUP_DEFAULT_BANK, path, sizeof path);
-    const std::string bank(path);
+    bank = path;
+    // A blank one stands for the program's own default bank, which the core takes at the next start.
+    if (bank != defaultBank && !CppLib::isBlank(bank) && !Backend::Bank::isBankFile(bank))
+    {
+        Backend::PelUtils::showMessageBox(
+            hwnd,
+            "Default bank \"" + bank + "\" cannot be read as a bank: the file is missing or holds no bank",
+            "Invalid Entry", MB_OK);
+        return false;
+    }
+    sensitivity = static_cast<int>(typed);
+    dockToBottomEdge = isChecked(hwnd, IDC_SETUP_DOCK_TO_BOTTOM_EDGE);
+    alwaysOnTop = isChecked(hwnd, IDC_SETUP_ALWAYS_ON_TOP);
+    useSkinBorder = isChecked(hwnd, IDC_SETUP_METALLIC_BORDER);
+    clickZoneTranspose = isChecked(hwnd, IDC_SETUP_CLICK_ZONE_TRANSPOSE);
+    return true;
+}
+
+void GeneralDialog::post()
+{
     if (bank != defaultBank)
         posts.postSetDefaultBank(bank);
-    posts.postSetMouseSensitivity(static_cast<int>(sensitivity));
-    posts.postSetDockToBottomEdge(isChecked(hwnd, IDC_SETUP_DOCK_TO_BOTTOM_EDGE));
-    posts.postSetAlwaysOnTop(isChecked(hwnd, IDC_SETUP_ALWAYS_ON_TOP));
-    posts.postSetUseSkinBorder(isChecked(hwnd, IDC_SETUP_METALLIC_BORDER));
-    posts.postSetClickZoneChannelTranspose(isChecked(hwnd, IDC_SETUP_CLICK_ZONE_TRANSPOSE));
-    return true;
+    posts.postSetMouseSensitivity(sensitivity);
+    posts.postSetDockToBottomEdge(dockToBottomEdge);
+    posts.postSetAlwaysOnTop(alwaysOnTop);
+    posts.postSetUseSkinBorder(useSkinBorder);
+    posts.postSetClickZoneChannelTranspose(clickZoneTranspose);
 }
 }  // namespace Gui

@@ -12,7 +12,8 @@ class RegistrySettings;
 
 namespace Gui
 {
-// The General page (192): default bank, window behaviour, mouse sensitivity, zone clicks.
+// The General page (192): default bank, window behaviour, mouse sensitivity, zone clicks. A new default bank
+// must be a file that reads as a bank: the core loads it at once, in place of the bank in use.
 class GeneralDialog final : public SetupPage
 {
   public:
@@ -30,7 +31,8 @@ class GeneralDialog final : public SetupPage
   protected:
     void initialize(HWND hwnd) override;
     void command(HWND hwnd, WORD id, WORD code) override;
-    bool apply(HWND hwnd) override;
+    bool accept(HWND hwnd) override;
+    void post() override;
 
   private:
     const Backend::RegistrySettings& settings;
@@ -38,5 +40,13 @@ class GeneralDialog final : public SetupPage
     std::string defaultBank;
     bool showAlwaysOnTop;
     bool showMetallicBorder;
+
+    // What OK accepted.
+    std::string bank;
+    int sensitivity = 1;
+    bool dockToBottomEdge = false;
+    bool alwaysOnTop = false;
+    bool useSkinBorder = false;
+    bool clickZoneTranspose = false;
 };
 }  // namespace Gui

@@ -120,16 +120,20 @@ bool MidiPortDialog::canLeave(HWND hwnd)
     return true;
 }
 
-bool MidiPortDialog::apply(HWND hwnd)
+bool MidiPortDialog::accept(HWND hwnd)
 {
-    const std::vector<bool> ticked = tickedItems(hwnd);
-    for (size_t i = 0; i < ticked.size(); ++i)
+    accepted = tickedItems(hwnd);
+    return true;
+}
+
+void MidiPortDialog::post()
+{
+    for (size_t i = 0; i < accepted.size(); ++i)
     {
         if (inputs)
-            posts.postEnableMidiInput(static_cast<int>(i), ticked[i]);
+            posts.postEnableMidiInput(static_cast<int>(i), accepted[i]);
         else
-            posts.postEnableMidiOutput(static_cast<int>(i), ticked[i]);
+            posts.postEnableMidiOutput(static_cast<int>(i), accepted[i]);
     }
-    return true;
 }
 }  // namespace Gui

@@ -34,7 +34,8 @@ class MidiPortDialog : public SetupPage
 
     void initialize(HWND hwnd) override;
     bool canLeave(HWND hwnd) override;
-    bool apply(HWND hwnd) override;
+    bool accept(HWND hwnd) override;
+    void post() override;
 
   private:
     HWND list(HWND hwnd) const;
@@ -44,6 +45,7 @@ class MidiPortDialog : public SetupPage
     Backend::PelPostIF& posts;
     SetupPages& pages;
     bool inputs;
+    std::vector<bool> accepted;
 };
 
 class MidiInputDialog final : public MidiPortDialog

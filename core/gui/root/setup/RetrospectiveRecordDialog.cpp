@@ -47,8 +47,13 @@ void RetrospectiveRecordDialog::command(HWND hwnd, WORD id, WORD code)
         enableSize(hwnd);
 }
 
-bool RetrospectiveRecordDialog::apply(HWND hwnd)
+bool RetrospectiveRecordDialog::accept(HWND hwnd)
 {
+    newSize = 0;
+    enabledNow = SetupChecks::isChecked(hwnd, IDC_SETUP_RETRO_ENABLE);
+    // Greyed while the recorder is off: then nobody could correct it.
+    if (!enabledNow)
+        return true;
     char text[SIZE_TEXT_LENGTH + 1] = {};
     GetDlgItemTextA(hwnd, IDC_SETUP_BUFFER_SIZE, text, sizeof text);
     const long long kilobytes = leadingNumber(text);
@@ -60,18 +65,23 @@ bool RetrospectiveRecordDialog::apply(HWND hwnd)
                                           "Invalid Entry", MB_OK);
         return false;
     }
-    const int size = static_cast<int>(kilobytes) * BYTES_PER_KILOBYTE;
-    if (size != bufferSize)
+    // The number shown is the stored size in whole kilobytes: only another number is a change.
+    if (kilobytes != bufferSize / BYTES_PER_KILOBYTE)
     {
         if (Backend::PelUtils::showMessageBox(
                 hwnd, "Changing the retrospective record buffer size will clear all existing data. Continue?",
                 "Warning", MB_YESNO) != IDYES)
             return false;
-        posts.postSetRetroRecordBufferSize(size);
+        newSize = static_cast<int>(kilobytes) * BYTES_PER_KILOBYTE;
     }
-    const bool on = SetupChecks::isChecked(hwnd, IDC_SETUP_RETRO_ENABLE);
-    if (on != enabled)
-        posts.postEnableRetroRecord(on);
     return true;
+}
+
+void RetrospectiveRecordDialog::post()
+{
+    if (newSize != 0)
+        posts.postSetRetroRecordBufferSize(newSize);
+    if (enabledNow != enabled)
+        posts.postEnableRetroRecord(enabledNow);
 }
 }  // namespace Gui

@@ -10,7 +10,9 @@ class RegistrySettings;
 
 namespace Gui
 {
-// The Retrospective Record page (209): recorder on or off and its buffer size in kilobytes.
+// The Retrospective Record page (209): recorder on or off and its buffer size in kilobytes. The size is
+// checked only while the recorder is to be on, and changes (clearing the recording) only when the user
+// changed the number shown.
 class RetrospectiveRecordDialog final : public SetupPage
 {
   public:
@@ -30,7 +32,8 @@ class RetrospectiveRecordDialog final : public SetupPage
   protected:
     void initialize(HWND hwnd) override;
     void command(HWND hwnd, WORD id, WORD code) override;
-    bool apply(HWND hwnd) override;
+    bool accept(HWND hwnd) override;
+    void post() override;
 
   private:
     static void enableSize(HWND hwnd);
@@ -39,5 +42,9 @@ class RetrospectiveRecordDialog final : public SetupPage
     Backend::PelPostIF& posts;
     int bufferSize = 0;
     bool enabled = false;
+
+    // What OK accepted: the new size in bytes, 0 when it stays; the recorder's state.
+    int newSize = 0;
+    bool enabledNow = false;
 };
 }  // namespace Gui

@@ -9,6 +9,14 @@ HINSTANCE SetupPage::instance()
     return Backend::PelUtils::getDllInstance();
 }
 
+void SetupPage::postAccepted()
+{
+    if (!accepted)
+        return;
+    accepted = false;
+    post();
+}
+
 INT_PTR SetupPage::handleNotify(HWND hwnd, const NMHDR& header)
 {
     LONG_PTR result = 0;
@@ -21,7 +29,10 @@ INT_PTR SetupPage::handleNotify(HWND hwnd, const NMHDR& header)
         result = canLeave(hwnd) ? FALSE : TRUE;
         break;
     case PSN_APPLY:
-        result = apply(hwnd) ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
+        accepted = accept(hwnd);
+        if (!accepted && refused)
+            refused();
+        result = accepted ? PSNRET_NOERROR : PSNRET_INVALID;
         break;
     default:
         return FALSE;

@@ -17,8 +17,21 @@ SetupPages::SetupPages(Backend::PelPostIF& backend, PelGuiIF& pelGui, bool showA
 {
 }
 
+std::vector<SetupPage*> SetupPages::allPages()
+{
+    return {&general, &retrospectiveRecord, &display, &midiInputs, &midiOutputs};
+}
+
 INT_PTR SetupPages::showSetup(HWND parent)
 {
+    for (SetupPage* page : allPages())
+    {
+        page->discardAccepted();
+        page->setRefusalHandler([this] {
+            for (SetupPage* each : allPages())
+                each->discardAccepted();
+        });
+    }
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     // Copies taken now, so a cancelled sheet leaves nothing behind for the next opening.
@@ -42,6 +55,10 @@ INT_PTR SetupPages::showSetup(HWND parent)
     header.nPages = static_cast<UINT>(pages.size());
     header.nStartPage = 0;
     header.ppsp = pages.data();
-    return PropertySheetA(&header);
+    const INT_PTR result = PropertySheetA(&header);
+    // In page order, as the pages used to post on OK.
+    for (SetupPage* page : allPages())
+        page->postAccepted();
+    return result;
 }
 }  // namespace Gui

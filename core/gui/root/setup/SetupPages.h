@@ -15,7 +15,7 @@ class PelGuiIF;
 
 // The setup property sheet "Pelkora Setup": General, Retrospective Record, Display and, unless the GUI runs
 // in a plug-in, the MIDI input and output pages. Each opening starts from the GUI's current settings and
-// port lists; only OK posts anything.
+// port lists; only an OK that every opened page accepted posts anything, after the sheet has closed.
 class SetupPages
 {
   public:
@@ -33,6 +33,8 @@ class SetupPages
     std::vector<Backend::MidiEngine::MidiOutputPort>& getOutputPorts() { return outputPorts; }
 
   private:
+    std::vector<SetupPage*> allPages();
+
     PelGuiIF& gui;
     GeneralDialog general;
     RetrospectiveRecordDialog retrospectiveRecord;

@@ -1,5 +1,6 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 
+#include "base/WindowPost.h"
 #include "functions/keyboard/KeyConfiguration.h"
 #include "functions/keyboard/KeyConfigurationMap.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
@@ -42,6 +43,10 @@ void ComputerInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARA
         break;
     case MSG_REFRESH_SETTINGS:
         owner.refreshAfterPresetLoad();
+        break;
+    case MSG_PRESET_SAVED:
+        if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
+            owner.presetSaved(static_cast<int>(wParam), *preset);
         break;
     default:
         break;

@@ -31,7 +31,8 @@ class ComputerInputGuiMessageManager final : public GuiMessageManager
         Backend::ComputerInput::ComputerInputGuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS;
     static constexpr UINT MSG_REFRESH_SETTINGS =
         Backend::ComputerInput::ComputerInputGuiPosts::MSG_REFRESH_SETTINGS;
-    static constexpr UINT MSG_LAST = WM_APP + 705;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::ComputerInput::ComputerInputGuiPosts::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = WM_APP + 706;
 
     ComputerInputGuiMessageManager(GuiMessageManagerMaster& owner, ComputerInputPanel& panel);
 

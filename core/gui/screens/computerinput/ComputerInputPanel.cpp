@@ -80,7 +80,6 @@ void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
             selection.push_back(key);
     }
     backend->postSavePreset(name, selection);
-    presets.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void ComputerInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -93,6 +92,11 @@ void ComputerInputPanel::deletePreset(const std::string& name)
 {
     backend->postDeletePreset(name);
     presets.remove(name);
+}
+
+void ComputerInputPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 
 void ComputerInputPanel::refreshSettings()
@@ -116,12 +120,7 @@ void ComputerInputPanel::postKeyConfigurations(const std::vector<KeyConfiguratio
     if (list.empty())
         return;
     for (const KeyConfiguration& configuration : list)
-    {
-        if (echo)
-            ++pendingEchoes[configuration.key].awaited;
-        else if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
-            found->second.stale = found->second.awaited;
-    }
+        echoes.posted(configuration.key, echo);
     backend->postKeyConfigurations(list, echo);
 }
 
@@ -161,24 +160,16 @@ void ComputerInputPanel::updateKeyConfigurations(const std::vector<KeyConfigurat
     BraskProxy& hook = gui->getBraskProxy();
     for (const KeyConfiguration& configuration : list)
     {
-        bool stale = false;
-        if (const auto found = pendingEchoes.find(configuration.key); found != pendingEchoes.end())
-        {
-            --found->second.awaited;
-            stale = found->second.stale > 0;
-            if (stale)
-                --found->second.stale;
-            if (found->second.awaited <= 0)
-                pendingEchoes.erase(found);
-        }
-        if (!stale)
-            keys.getOrCreate(configuration.key) = configuration;
-        mainPanel.refreshAssignedMark(configuration.key);
-        mainPanel.updateModifierButtons();
         const Key& key = configuration.key;
+        if (echoes.takeEcho(key))
+            keys.getOrCreate(key) = configuration;
+        mainPanel.refreshAssignedMark(key);
+        mainPanel.updateModifierButtons();
+        // The hook follows the screen's copy, which an old echo left as it was.
+        const KeyConfiguration* current = keys.find(key);
+        const bool global = current != nullptr ? current->global : configuration.global;
         if (hook.setExcludeKey != nullptr)
-            hook.setExcludeKey(key.code.getValue(), key.shift, key.control, key.alt, key.win,
-                               !configuration.global);
+            hook.setExcludeKey(key.code.getValue(), key.shift, key.control, key.alt, key.win, !global);
     }
     refreshSettings();
 }

@@ -10,10 +10,10 @@
 #include "gui/screens/computerinput/SettingsPanel.h"
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/component/EchoGuard.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Backend
@@ -67,6 +67,8 @@ class ComputerInputPanel final
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     void refreshSettings();
     // The first selected key's configuration; the empty one when no key is selected or it has none.
@@ -113,15 +115,7 @@ class ComputerInputPanel final
     PresetList presets;
     ComputerInputGuiMessageManager guiMessages;
     std::vector<KeyConfiguration> clipboard;
-
-    // Per key, the echoes asked for and not yet come, and how many of them were overtaken by a later edit
-    // posted without echo: those echoes carry older settings than the screen's (and the backend's) own.
-    struct PendingEchoes
-    {
-        int awaited = 0;
-        int stale = 0;
-    };
-    std::unordered_map<Key, PendingEchoes> pendingEchoes;
+    Component::EchoGuard<Key> echoes;
 };
 }  // namespace ComputerInput
 }  // namespace Gui

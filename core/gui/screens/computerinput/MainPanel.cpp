@@ -6,6 +6,7 @@
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/ComputerInputResources.h"
 
 namespace Gui
@@ -14,7 +15,6 @@ namespace ComputerInput
 {
 namespace
 {
-const int PRESETS_PER_COLUMN = 30;
 // Pixels to spare right of and below the keyboard.
 const int KEYBOARD_MARGIN = 4;
 
@@ -343,15 +343,7 @@ void MainPanel::loadPreset(const std::string& name)
 
 std::string MainPanel::choosePreset(int x, int y)
 {
-    PopupMenu menu(gui->getGdiManager());
-    menu.setItemsPerColumn(PRESETS_PER_COLUMN);
-    const std::vector<PresetInfo>& presets = screen.getPresetList();
-    for (size_t i = 0; i < presets.size(); ++i)
-        menu.addItem(presets[i].name, static_cast<unsigned>(i + 1));
-    const int chosen = menu.show(getWindow(), x, y);
-    if (chosen <= 0 || static_cast<size_t>(chosen) > presets.size())
-        return "";
-    return presets[static_cast<size_t>(chosen) - 1].name;
+    return Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(), getWindow(), x, y);
 }
 }  // namespace ComputerInput
 }  // namespace Gui

@@ -52,6 +52,10 @@ void ControlGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPar
     case MSG_DATA_SELECT_CONTROL:
         panel->dataSelectControl(cellOf(wParam), lParam != 0);
         break;
+    case MSG_PRESET_SAVED:
+        if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
+            panel->presetSaved(static_cast<int>(wParam), *preset);
+        break;
     case MSG_SELECT_CONTROL:
         panel->focusControl(SelectControlType(static_cast<int>(wParam), cellOf(static_cast<uint64_t>(lParam))));
         break;

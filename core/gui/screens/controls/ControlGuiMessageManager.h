@@ -20,7 +20,8 @@ class ControlGuiMessageManager final : public GuiMessageManager
     static constexpr UINT MSG_SET_CONTROL_VALUE = Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_VALUE;
     static constexpr UINT MSG_DATA_SELECT_CONTROL = Backend::Controls::ControlGuiPosts::MSG_DATA_SELECT_CONTROL;
     static constexpr UINT MSG_SELECT_CONTROL = Backend::Controls::ControlGuiPosts::MSG_SELECT_CONTROL;
-    static constexpr UINT MSG_LAST = WM_APP + 1206;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::Controls::ControlGuiPosts::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = WM_APP + 1207;
 
     ControlGuiMessageManager(GuiMessageManagerMaster& owner, ControlPanel& screen);
 

@@ -71,7 +71,6 @@ void ControlPanel::savePreset(const std::string& name, bool selectedOnly)
     const std::vector<Cell> cells = selectedOnly ? editSelectedCells() : std::vector<Cell>();
     if (backend != nullptr)
         backend->postSavePreset(name, cells);
-    presetList.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void ControlPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -87,6 +86,11 @@ void ControlPanel::deletePreset(const std::string& name)
     if (backend != nullptr)
         backend->postDeletePreset(name);
     presetList.remove(name);
+}
+
+void ControlPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presetList, result, preset, getWindow());
 }
 
 void ControlPanel::resetFunctionIndex()

@@ -52,6 +52,8 @@ class ControlPanel final : public SkinPanel,
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presetList; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     void resetFunctionIndex() override;
     void showSettingsPanel(bool show) override;

@@ -79,6 +79,10 @@ void JoystickGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPa
     case MSG_REFRESH:
         owner.refreshAll(true);
         break;
+    case MSG_PRESET_SAVED:
+        if (const auto preset = payloadOf<PresetInfo>(lParam))
+            owner.presetSaved(static_cast<int>(wParam), *preset);
+        break;
     default:
         break;
     }

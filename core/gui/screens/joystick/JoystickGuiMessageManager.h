@@ -40,7 +40,8 @@ class JoystickGuiMessageManager final : public GuiMessageManager
     static constexpr UINT MSG_BUTTON_UP = Backend::Joystick::JoystickGuiPosts::MSG_BUTTON_UP;
     static constexpr UINT MSG_AXIS_VALUE = Backend::Joystick::JoystickGuiPosts::MSG_AXIS_VALUE;
     static constexpr UINT MSG_REFRESH = Backend::Joystick::JoystickGuiPosts::MSG_REFRESH;
-    static constexpr UINT MSG_LAST = WM_APP + 2460;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::Joystick::JoystickGuiPosts::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = WM_APP + 2461;
 
     JoystickGuiMessageManager(GuiMessageManagerMaster& owner, JoystickPanel& panel);
 

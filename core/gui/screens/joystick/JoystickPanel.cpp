@@ -78,7 +78,6 @@ void JoystickPanel::savePreset(const std::string& name, bool selectedOnly)
     if (selectedOnly)
         selection = getSelection();
     backend->postSavePreset(name, selection);
-    presets.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void JoystickPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -93,6 +92,11 @@ void JoystickPanel::deletePreset(const std::string& name)
     presets.remove(name);
 }
 
+void JoystickPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
+}
+
 void JoystickPanel::updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list)
 {
     settingsPanel.getButtonWindow().clearBatches();
@@ -100,7 +104,8 @@ void JoystickPanel::updateButtonConfigurations(const std::vector<JoystickButtonC
     {
         if (!isKnown(configuration.id))
             continue;
-        buttons[configuration.id] = configuration;
+        if (buttonEchoes.takeEcho(configuration.id))
+            buttons[configuration.id] = configuration;
         mainPanel.updateButtonAssigned(configuration.id);
     }
     refreshSettings();
@@ -112,7 +117,8 @@ void JoystickPanel::updateAxisConfigurations(const std::vector<AxisConfiguration
     {
         if (!isKnown(configuration.id))
             continue;
-        axes[configuration.id] = configuration;
+        if (axisEchoes.takeEcho(configuration.id))
+            axes[configuration.id] = configuration;
         mainPanel.updateAxisAssigned(configuration.id);
     }
     refreshSettings();
@@ -195,6 +201,8 @@ void JoystickPanel::setJoystickInput(bool on)
 
 void JoystickPanel::postAxisConfigurations(const std::vector<AxisConfiguration>& list, bool echo)
 {
+    for (const AxisConfiguration& configuration : list)
+        axisEchoes.posted(configuration.id, echo);
     backend->getMaster().postLParamPayload(JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
                                            std::make_unique<std::vector<AxisConfiguration>>(list),
                                            echo ? 1 : 0);
@@ -202,6 +210,8 @@ void JoystickPanel::postAxisConfigurations(const std::vector<AxisConfiguration>&
 
 void JoystickPanel::postButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list, bool echo)
 {
+    for (const JoystickButtonConfiguration& configuration : list)
+        buttonEchoes.posted(configuration.id, echo);
     backend->getMaster().postLParamPayload(JoystickMessageManager::MSG_SET_BUTTON_CONFIGURATIONS,
                                            std::make_unique<std::vector<JoystickButtonConfiguration>>(list),
                                            echo ? 1 : 0);

@@ -10,6 +10,7 @@
 #include "gui/screens/joystick/MainPanel.h"
 #include "gui/screens/joystick/SettingsPanel.h"
 #include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/EchoGuard.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <set>
@@ -54,6 +55,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     // The backend's answers.
     void updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list);
@@ -105,6 +108,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     AxisConfigurationMap axes;
     PresetList presets;
     JoystickGuiMessageManager guiMessages;
+    Component::EchoGuard<JoyAxisElementId, JoyAxisElementIdHash> axisEchoes;
+    Component::EchoGuard<JoyButtonElementId, JoyButtonElementIdHash> buttonEchoes;
 };
 }  // namespace Joystick
 }  // namespace Gui

@@ -63,6 +63,9 @@ void LayerGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam
     case Messages::MSG_SET_LAYER_NOTE_TOGGLE:
         panel->setNoteToggle(index, static_cast<int>(lParam));
         break;
+    case Messages::MSG_PRESET_SAVED:
+        panel->presetSaved(static_cast<int>(wParam), *takeWindowPayload<PresetInfo>(lParam));
+        break;
     default:
         break;
     }

@@ -74,8 +74,6 @@ void LayerPanel::savePreset(const std::string& name, bool selectedOnly)
             ids.push_back(id);
     }
     manager->postSavePreset(name, ids);
-    // An empty id list saves every layer, which the backend marks as a full preset.
-    presets.addOrUpdate(PresetInfo(name, !ids.empty()));
 }
 
 void LayerPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -88,6 +86,11 @@ void LayerPanel::deletePreset(const std::string& name)
 {
     manager->postDeletePreset(name);
     presets.remove(name);
+}
+
+void LayerPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 
 void LayerPanel::showSettingsPanel(bool show)
@@ -277,7 +280,8 @@ void LayerPanel::dataSelectLayer(int index, bool selected)
 
 void LayerPanel::showScreen()
 {
-    if (!isShowing())
+    // The screen lies inside the output screen, which may be hidden while this one is not.
+    if (!isShowing() || !gui->isOutputPanelShowing())
         gui->showLayer(true);
 }
 

@@ -15,6 +15,7 @@
 #include "gui/toolkit/WindowText.h"
 #include "gui/framework/component/SelectionClick.h"
 #include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/LayersResources.h"
 
 #include <algorithm>
@@ -173,17 +174,10 @@ void MainPanel::buttonChanged(int id, bool checked)
 
 void MainPanel::showPresetMenu()
 {
-    // A popup of the preset names; the chosen one is loaded by the backend, which answers with the new list.
-    PopupMenu menu(gui->getGdiManager());
-    menu.setItemsPerColumn(30);
-    const std::vector<PresetInfo>& presets = owner->getPresetList();
-    for (size_t i = 0; i < presets.size(); ++i)
-        menu.addItem(presets[i].name, static_cast<unsigned>(i + 1));
+    // The chosen preset is loaded by the backend, which answers with the new list.
     const POINT corner = menuCorner(presetButton.getWindow());
-    const int chosen = menu.show(getWindow(), corner.x, corner.y);
-    if (chosen <= 0 || static_cast<size_t>(chosen) > presets.size())
-        return;
-    const std::string name = presets[static_cast<size_t>(chosen - 1)].name;
+    const std::string name =
+        Preset::showPresetMenu(gui->getGdiManager(), owner->getPresetList(), getWindow(), corner.x, corner.y);
     if (!name.empty())
         owner->getBackendManager().postLoadPreset(name);
 }

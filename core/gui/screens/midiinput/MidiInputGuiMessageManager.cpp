@@ -18,7 +18,7 @@ MidiInputGuiMessageManager::MidiInputGuiMessageManager(GuiMessageManagerMaster& 
 {
 }
 
-void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM, LPARAM lParam)
+void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
 {
     using Backend::MidiInput::MidiEventConfiguration;
     using Backend::MidiInput::MidiEventConfigurationMap;
@@ -39,6 +39,10 @@ void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM, LPARAM lParam)
     }
     case MSG_REFRESH:
         owner.refreshAfterPresetLoad();
+        break;
+    case MSG_PRESET_SAVED:
+        if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
+            owner.presetSaved(static_cast<int>(wParam), *preset);
         break;
     default:
         break;

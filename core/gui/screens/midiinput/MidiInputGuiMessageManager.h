@@ -28,7 +28,8 @@ class MidiInputGuiMessageManager final : public GuiMessageManager
     static constexpr UINT MSG_SET_EVENT_CONFIGURATION_MAP =
         Backend::MidiInput::MidiInputGuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP;
     static constexpr UINT MSG_REFRESH = Backend::MidiInput::MidiInputGuiPosts::MSG_REFRESH;
-    static constexpr UINT MSG_LAST = WM_APP + 954;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::MidiInput::MidiInputGuiPosts::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = WM_APP + 955;
 
     MidiInputGuiMessageManager(GuiMessageManagerMaster& owner, MidiInputPanel& panel);
 

@@ -220,7 +220,6 @@ void MidiInputPanel::savePreset(const std::string& name, bool selectedOnly)
         }
     }
     backend->postSavePreset(name, selection);
-    presets.addOrUpdate(PresetInfo(name, selectedOnly));
 }
 
 void MidiInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -233,6 +232,11 @@ void MidiInputPanel::deletePreset(const std::string& name)
 {
     backend->postDeletePreset(name);
     presets.remove(name);
+}
+
+void MidiInputPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 }  // namespace MidiInput
 }  // namespace Gui

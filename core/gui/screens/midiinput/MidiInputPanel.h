@@ -57,6 +57,8 @@ class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner, pu
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     // The first selected event's configuration; the empty one when nothing is selected or it has none.
     const Configuration& findCurrentConfiguration();

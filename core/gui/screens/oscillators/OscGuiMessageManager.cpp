@@ -40,6 +40,10 @@ void OscGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
     case Messages::MSG_SET_OSC_VALUE:
         panel->setOscValue(index, static_cast<int>(lParam));
         break;
+    case Messages::MSG_PRESET_SAVED:
+        if (auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
+            panel->presetSaved(static_cast<int>(wParam), *preset);
+        break;
     default:
         break;
     }

@@ -17,7 +17,7 @@ class OscGuiMessageManager final : public GuiMessageManager
   public:
     // The numbers taken; those without a message are ignored.
     static constexpr UINT FIRST = Backend::Oscillators::OscGuiMessages::BLOCK_START;
-    static constexpr UINT LAST = FIRST + 8;
+    static constexpr UINT LAST = FIRST + 9;
 
     OscGuiMessageManager(GuiMessageManagerMaster& owner, OscPanel& oscPanel);
 

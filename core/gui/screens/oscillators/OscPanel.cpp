@@ -65,8 +65,6 @@ void OscPanel::savePreset(const std::string& name, bool selectedOnly)
             ids.push_back(id);
     }
     manager->postSavePreset(name, ids);
-    // An empty id list saves every oscillator, which the backend marks as a full preset.
-    presets.addOrUpdate(PresetInfo(name, !ids.empty()));
 }
 
 void OscPanel::renamePreset(const std::string& oldName, const std::string& newName)
@@ -79,6 +77,11 @@ void OscPanel::deletePreset(const std::string& name)
 {
     manager->postDeletePreset(name);
     presets.remove(name);
+}
+
+void OscPanel::presetSaved(int result, const PresetInfo& preset)
+{
+    takeSaveAnswer(presets, result, preset, getWindow());
 }
 
 void OscPanel::showSettingsPanel(bool show)

@@ -50,6 +50,8 @@ class OscPanel final
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    // The backend's answer to savePreset: the list shows a preset once its file was written.
+    void presetSaved(int result, const PresetInfo& preset);
 
     void resetFunctionIndex() override {}
     void showSettingsPanel(bool show) override;

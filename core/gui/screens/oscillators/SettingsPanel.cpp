@@ -58,6 +58,14 @@ int fieldNumber(const std::string& text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// Whether the text starts with a number (its digits, with a sign), as fieldNumber reads it.
+bool holdsNumber(const std::string& text)
+{
+    char* end = nullptr;
+    std::strtol(text.c_str(), &end, 10);
+    return end != text.c_str();
+}
+
 // An event key is a packed message: type, data 1, data 2 and channel in bytes 0 to 3.
 int eventKey(const MidiMessage& message)
 {
@@ -319,6 +327,11 @@ void SettingsPanel::applyField(int id)
     const bool isList =
         id == IDC_OSC_OUTPUT || id == IDC_OSC_TYPE || id == IDC_OSC_CHANNEL || id == IDC_OSC_DETAIL;
     const std::string text = isList ? std::string() : fieldText(dialog, id);
+    // A text that holds no number ("-" on the way to a negative one, a letter) keeps the value; an empty
+    // Stop Value or Zone means none.
+    const bool emptyIsNone = id == IDC_OSC_STOP_VALUE || id == IDC_OSC_ZONE;
+    if (!isList && !holdsNumber(text) && !(emptyIsNone && text.empty()))
+        return;
     const int value = isList ? getList(id).getSelectedInt() : fieldNumber(text);
     Skinner::setGrayText(dialog, id, false, true);
 

@@ -307,7 +307,7 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
     screen().savePreset("Only A", true);
     screen().savePreset("All", false);
     screen().savePreset("bad/name", false);
-    core.waitForBackendThread();
+    settle();
     const std::string folder = Backend::PelUtils::getPelAppDataDir() + "\\Computer Input Presets\\";
     const std::string selected = readFile(folder + "Only A.pst");
     const std::string whole = readFile(folder + "All.pst");
@@ -335,6 +335,42 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
     core.waitForBackendThread();
     EXPECT_EQ(whole, readFile(folder + "Whole.pst"));
     EXPECT_TRUE(readFile(folder + "Only A.pst").empty());
+    Backend::PelUtils::setLocalAppDataPath("");
+}
+
+TEST_F(ComputerInputScreenTest, ThePButtonOpensNoMenuWithoutPresetsAndLoadsTheChosenOne)
+{
+    bool opened = false;
+    {
+        GuiTest::DuringModalLoop look([&] {
+            opened = true;
+            GuiTest::closeOpenMenu();
+        });
+        pressButton(IDC_CI_PRESET);
+        TestSupport::pumpMessages();
+    }
+    EXPECT_FALSE(opened);
+
+    ScratchFolder scratch;
+    Backend::PelUtils::setLocalAppDataPath(scratch.getPath());
+    screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn"})}, true);
+    settle();
+    screen().savePreset("Keys", false);
+    settle();
+    screen().postKeyConfigurations({configuration(key(A), {"ShowHelp"})}, true);
+    settle();
+    std::string first;
+    {
+        GuiTest::DuringModalLoop choose([&] {
+            first = GuiTest::itemText(GuiTest::openMenu(), 0);
+            GuiTest::chooseOpenMenuItem(0);
+        });
+        pressButton(IDC_CI_PRESET);
+    }
+    settle();
+    EXPECT_EQ(first, "Keys");
+    ASSERT_NE(nullptr, backendConfiguration(key(A)));
+    EXPECT_EQ(backendConfiguration(key(A))->getDownFunctionName(0), "MidiNoteOn");
     Backend::PelUtils::setLocalAppDataPath("");
 }
 

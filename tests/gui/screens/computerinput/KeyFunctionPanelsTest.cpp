@@ -290,6 +290,32 @@ TEST_F(KeyFunctionPanelsTest, ChangingTheKindAndTypingBeforeTheEchoEditsTheNewFu
     EXPECT_EQ("77", itemText(shownDialog(down()), IDC_FS_D2));
 }
 
+TEST_F(KeyFunctionPanelsTest, AKeyMadeNotGlobalBeforeTheEchoOfAKindChangeStaysOutOfTheHook)
+{
+    screen().postKeyConfigurations({withNote(KEY_A, 90, false)}, true);
+    settle();
+    select({KEY_A});
+    // The kind changed, then the key made not global at once: the kind's echo is still to come.
+    auto& list = down().getFunctionList();
+    for (size_t i = 0; i < list.getItems().size(); ++i)
+        if (list.getItems()[i].key == "MidiControllerChange")
+            list.setSelectedIndex(static_cast<int>(i), false);
+    SendMessageA(down().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+                 reinterpret_cast<WPARAM>(list.getWindow()), IDC_FS_FUNCTION_LIST);
+    hookCalls().clear();
+    SendMessageA(settings().getGlobalKeyButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    settle();
+    ASSERT_NE(nullptr, backendConfiguration(key(KEY_A)));
+    EXPECT_FALSE(backendConfiguration(key(KEY_A))->global);
+    EXPECT_FALSE(screen().getKeys().find(key(KEY_A))->global);
+    // Whatever the hook was told last about A: it stays excluded.
+    std::string last;
+    for (const std::string& call : hookCalls())
+        if (call.rfind("exclude A ", 0) == 0)
+            last = call;
+    EXPECT_EQ(last, "exclude A true");
+}
+
 TEST_F(KeyFunctionPanelsTest, ChangeGlobalKeyboardOnEitherEdgeRegistersAControlKeyOfItsMode)
 {
     rightClick(KEY_A);

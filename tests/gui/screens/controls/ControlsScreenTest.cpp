@@ -101,6 +101,39 @@ TEST_F(ControlsScreenTest, AVerticalFaderThatDoesNotFitIsRefusedUntilRowsAreAdde
     EXPECT_EQ(3, grid().getRowCount());
 }
 
+TEST_F(ControlsScreenTest, ALeftPressEndsAFadersLockAndMovesNothingAndADataSelectedFaderShowsTheCellsMark)
+{
+    clickMainButton(IDC_CONTROLS_ADD_ROW);
+    clickMainButton(IDC_CONTROLS_ADD_ROW);
+    rightClick(0, 3);
+    ASSERT_TRUE(choose(settings().getTypeList(), 2));
+    ASSERT_TRUE(afterEcho([&] { return grid().findWidget(Cell(3, 0)) != nullptr; }));
+    ASSERT_TRUE(choose(settings().getEventList(), 6 + 7));
+    const HWND fader = grid().findWidget(Cell(3, 0))->getWindow();
+    const int before = backendControl(3, 0)->value;
+
+    // Locked by the middle button, then a left press high in the track, far from the thumb.
+    SendMessageA(fader, WM_MBUTTONDOWN, MK_MBUTTON, point(10, 30));
+    ASSERT_EQ(fader, GetCapture());
+    SendMessageA(fader, WM_LBUTTONDOWN, MK_LBUTTON, point(10, 15));
+    SendMessageA(fader, WM_LBUTTONUP, 0, point(10, 15));
+    TestSupport::pumpMessages();
+    EXPECT_NE(fader, GetCapture());
+    EXPECT_EQ(static_cast<DWORD>(MOUSEEVENTF_RIGHTUP), synthesized.back());
+    EXPECT_EQ(before, grid().findWidget(Cell(3, 0))->getValue());
+    EXPECT_EQ(before, backendControl(3, 0)->value);
+
+    // Data-selected: the fader's area takes the selected-cell colour, as the cell around it does.
+    leftClick(0, 3);
+    ASSERT_TRUE(grid().isSelected(Cell(3, 0), Grid::DATA));
+    const COLORREF mark = gui->getGdiManager().getSelectedCellBrush().getColor();
+    EXPECT_EQ(mark, GuiTest::pixel(fader, 1, 1, mark));
+    leftClick(0, 3);
+    ASSERT_FALSE(grid().isSelected(Cell(3, 0), Grid::DATA));
+    const COLORREF background = gui->getGdiManager().getBackroundBrush().getColor();
+    EXPECT_EQ(background, GuiTest::pixel(fader, 1, 1, background));
+}
+
 TEST_F(ControlsScreenTest, DataSelectedKnobsMoveTogetherAndSendSendsEveryControl)
 {
     makeKnob(0, 0, 7, 1);
@@ -211,8 +244,9 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     EXPECT_EQ("-----", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_CELL));
     screen().savePreset("Two Knobs", true);
     barrier();
+    // Listed once the backend answers that it wrote the file.
     const std::vector<PresetInfo>& presets = screen().getPresetList();
-    ASSERT_EQ(1u, presets.size());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return presets.size() == 1u; }));
     EXPECT_TRUE(presets[0].merge);
     const std::string file = dataFolder() + "\\Control Presets\\Two Knobs.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));

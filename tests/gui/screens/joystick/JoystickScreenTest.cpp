@@ -8,6 +8,7 @@
 #include "functions/model/Function.h"
 #include "functions/model/MidiSettingsType.h"
 #include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <cstdlib>
 #include <memory>
@@ -171,6 +172,59 @@ TEST_F(JoystickScreenTest, EditsWhileTheSecondJoystickShowsLeaveTheFirstUnchange
     showJoystick(0);
     EXPECT_TRUE(picture().getAxis(0).unassigned);
     EXPECT_EQ("None", WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()));
+}
+
+TEST_F(JoystickScreenTest, ValuesTypedBeforeTheEchoOfAnEarlierEditAreKept)
+{
+    // An axis's event chosen and its minimum typed at once: the echo of the event is still to come.
+    rightClickAxis(0);
+    ComboBox& events = axisDialog().getEventList();
+    events.setSelectedIndex(controllerIndex(1), false);
+    SendMessageA(axisDialog().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+                 reinterpret_cast<WPARAM>(events.getWindow()), IDC_JOY_EVENT);
+    const HWND min = axisField(IDC_JOY_MIN);
+    SendMessageA(min, EM_SETSEL, 0, -1);
+    for (const char c : std::string("77"))
+        SendMessageA(min, WM_CHAR, static_cast<WPARAM>(c), 0);
+    ASSERT_TRUE(afterEcho([&] { return !picture().getAxis(0).unassigned; }));
+    const AxisConfiguration* shown = screen().getAxes().find(JoyAxisElementId{0, 0});
+    ASSERT_TRUE(shown != nullptr && shown->functions.size() == 1);
+    EXPECT_EQ(77, shown->functions[0].min);
+    // The next edit posts the screen's copy: the backend keeps the typed minimum.
+    typeInto(axisField(IDC_JOY_MAX), "100");
+    const AxisConfiguration* stored = backendAxis(0, 0);
+    ASSERT_TRUE(stored != nullptr && stored->functions.size() == 1);
+    EXPECT_EQ(77, stored->functions[0].min);
+    EXPECT_EQ(100, stored->functions[0].max);
+    EXPECT_EQ(1, stored->functions[0].midiEvent.getD1());
+
+    // A button's kind chosen and its velocity typed at once.
+    rightClickButton(3);
+    ComboBox& kinds = downPanel().getFunctionList();
+    for (size_t i = 0; i < kinds.getItems().size(); ++i)
+        if (kinds.getItems()[i].key == "MidiNoteOn")
+            kinds.setSelectedIndex(static_cast<int>(i), false);
+    SendMessageA(downPanel().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+                 reinterpret_cast<WPARAM>(kinds.getWindow()), IDC_FS_FUNCTION_LIST);
+    HWND velocity = nullptr;
+    for (HWND dialog = GetWindow(downPanel().getSettingsWindow().getWindow(), GW_CHILD); dialog != nullptr;
+         dialog = GetWindow(dialog, GW_HWNDNEXT))
+        if (IsWindowVisible(dialog) && GetDlgItem(dialog, IDC_FS_D2) != nullptr)
+            velocity = GetDlgItem(dialog, IDC_FS_D2);
+    ASSERT_NE(nullptr, velocity);
+    SendMessageA(velocity, EM_SETSEL, 0, -1);
+    for (const char c : std::string("77"))
+        SendMessageA(velocity, WM_CHAR, static_cast<WPARAM>(c), 0);
+    ASSERT_TRUE(afterEcho([&] { return !picture().getButton(3).unassigned; }));
+    const auto velocityOf = [](const JoystickButtonConfiguration* button) {
+        const auto* note = button == nullptr || button->getEntries().empty()
+                               ? nullptr
+                               : dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(
+                                     button->getEntries()[0].down.get());
+        return note != nullptr ? static_cast<int>(note->getD2()) : -1;
+    };
+    EXPECT_EQ(77, velocityOf(screen().getButtons().find(JoyButtonElementId{0, 3})));
+    EXPECT_EQ(77, velocityOf(backendButton(0, 3)));
 }
 
 TEST_F(JoystickScreenTest, MessagesNamingElementsOutsideThePictureChangeNothing)
@@ -354,7 +408,7 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     withKeysDown({VK_CONTROL}, [&] { rightClickButton(2); });
     screen().savePreset("Two Buttons", true);
     barrier();
-    ASSERT_EQ(1u, screen().getPresetList().size());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 1u; }));
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Joystick Presets\\Two Buttons.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
@@ -381,6 +435,8 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
 
     // A renamed preset takes its place in the sorted list; a deleted one leaves it.
     screen().savePreset("M", false);
+    barrier();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 2u; }));
     screen().renamePreset("Two Buttons", "A Pair");
     screen().renamePreset("M", "A Pair");
     barrier();

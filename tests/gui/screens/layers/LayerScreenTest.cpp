@@ -762,6 +762,19 @@ TEST_F(LayerScreenTest, TheNoteRangeModeEndsWhenNoLayerIsLeftToTakeTheRange)
     }
 }
 
+TEST_F(LayerScreenTest, ALayerSelectedForEditingShowsTheScreenAlsoWhenTheOutputScreenIsHidden)
+{
+    useLayers(2);
+    gui->showOutput(false);
+    TestSupport::pumpMessages();
+    ASSERT_FALSE(IsWindowVisible(screen().getWindow()));
+    // What the "select layer (edit)" functions have the core tell the screen.
+    pel->editSelectLayer(SelectType(SelectType::BY_INDEX, 1));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().isSelected(1, LayerCtl::EDIT); }));
+    EXPECT_TRUE(gui->isOutputPanelShowing());
+    EXPECT_TRUE(IsWindowVisible(screen().getWindow()));
+}
+
 TEST_F(LayerScreenTest, TheSequenceMenuOpensTheSequencePresetsDialog)
 {
     useLayers(1);
@@ -909,6 +922,13 @@ TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClas
     click(WM_RBUTTONDOWN, 2);
     owner.savePreset("Third", true);
     barrier();
+    // The screen lists each preset once the core answers that its file was written.
+    const auto listed = [&](const char* name) {
+        const std::vector<PresetInfo>& shown = owner.getPresetList();
+        return std::any_of(shown.begin(), shown.end(), [&](const PresetInfo& p) { return p.name == name; });
+    };
+    ASSERT_TRUE(TestSupport::pumpUntil(
+        [&] { return listed("Whole") && listed("Nothing selected") && listed("Third"); }));
     const PresetList& stored = pel->getLayerManager().getPresetList();
     struct Case
     {

@@ -624,7 +624,7 @@ TEST_F(MidiInputMessagesTest, ASelectedOnlyPresetHoldsNoteOnThenNoteOffAndPLoads
     ASSERT_TRUE(afterEcho([&] { return kindOf(screenRule(anyEvent(noteOff(64)))) == "DoNothing"; }));
     screen().savePreset("One Key", true);
     barrier();
-    ASSERT_EQ(1u, screen().getPresetList().size());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 1u; }));
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Midi Input Presets\\One Key.pst";
     const std::string text = ScratchFolder::readFile(file);

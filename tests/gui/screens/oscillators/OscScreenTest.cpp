@@ -395,6 +395,11 @@ TEST_F(OscScreenTest, TheEventsRangeBoundsMinMaxAndStopValue)
         {"a typed range", IDC_OSC_MIN, "10", 0, 10, 127, 0, 127},
         {"a typed range's top", IDC_OSC_MAX, "100", 0, 10, 100, 0, 127},
         {"pitch bend keeps 10..100", 0, "", MidiMessage::PITCH_BEND, 10, 100, 0, 16383},
+        {"a typed stop value", IDC_OSC_STOP_VALUE, "12", 0, 10, 100, 12, 16383},
+        // Text that holds no number keeps the stop value; only an empty field is none.
+        {"a minus sign on its own", IDC_OSC_STOP_VALUE, "-", 0, 10, 100, 12, 16383},
+        {"a letter", IDC_OSC_STOP_VALUE, "x", 0, 10, 100, 12, 16383},
+        {"blanks", IDC_OSC_STOP_VALUE, "  ", 0, 10, 100, -1, 16383},
     };
     for (const Step& step : steps)
     {
@@ -602,7 +607,7 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     setModifiers(false, false);
     screen().savePreset("Two Sweeps", true);
     barrier();
-    ASSERT_EQ(screen().getPresetList().size(), 1u);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 1u; }));
     EXPECT_TRUE(screen().getPresetList()[0].merge);
     const std::string file = dataFolder() + "\\Oscillator Presets\\Two Sweeps.pst";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(file.c_str()));
@@ -626,6 +631,7 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
 
     // A rename that sorts earlier moves at once; a name another preset has in other case is refused.
     screen().savePreset("Zeta", false);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 2u; }));
     EXPECT_FALSE(screen().getPresetList()[1].merge);
     screen().renamePreset("Zeta", "Alpha");
     EXPECT_EQ(screen().getPresetList()[0].name, "Alpha");

@@ -6,6 +6,7 @@
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
 #include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowProperties.h"
 
 namespace Gui
@@ -174,6 +175,18 @@ LRESULT FaderWidget::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_MBUTTONDOWN:
         handleMiddleButton(lParam);
         return 0;
+    case WM_LBUTTONDOWN:
+        // A left press, wherever it lands while the lock holds the mouse, ends the lock and moves nothing.
+        if (DragLock::stop(hwnd))
+        {
+            returnToRelease();
+            return 0;
+        }
+        break;
+    case WM_PAINT:
+        // The trackbar's painting fills it with the cell's own colour.
+        WindowProperties::setFlag(hwnd, Skinner::SELECTED_CELL, isDataSelected());
+        break;
     case WM_MOUSEMOVE:
         if (DragLock::isCaptured(hwnd))
         {

@@ -9,8 +9,8 @@ namespace Controls
 namespace ControlCtl
 {
 // A fader over a subclassed trackbar: the thumb drags it, the middle button locks it to the mouse until the
-// next middle press, the wheel steps it; min lies at the left or at the bottom. A release value is sent when
-// the thumb is let go and when a lock ends.
+// next middle or left press, the wheel steps it; min lies at the left or at the bottom. A release value is
+// sent when the thumb is let go and when a lock ends. A data-selected fader shows the selected-cell colour.
 class FaderWidget : public Widget
 {
   public:
