@@ -6,7 +6,7 @@
 #include "backend/protocol/PelGuiMessages.h"
 #include "inputs/controls/ControlsVersion2Block.h"
 #include "inputs/keyboard/ComputerInputVersion2Block.h"
-#include "gui/shell/root/PelGuiFactory.h"
+#include "gui/root/PelGuiFactory.h"
 #include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"

@@ -12,7 +12,7 @@
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "gui/screens/oscillators/OscPanel.h"
-#include "gui/shell/root/PelGui.h"
+#include "gui/root/PelGui.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 

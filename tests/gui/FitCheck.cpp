@@ -2,7 +2,7 @@
 
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <algorithm>
 #include <sstream>

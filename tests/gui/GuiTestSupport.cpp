@@ -2,8 +2,8 @@
 
 #include "GuiTestResources.h"
 #include "base/PelUtils.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 namespace GuiTest
 {

@@ -2,8 +2,8 @@
 
 #include "base/WindowBase.h"
 #include "fakes/FakePelGui.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/Skinner.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/Skinner.h"
 #include "support/WaitUntil.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "FrameSkin.h"
 #include "base/RelativeFixedValue.h"
-#include "gui/shell/root/PelGui.h"
+#include "gui/root/PelGui.h"
 
 #include <gtest/gtest.h>
 

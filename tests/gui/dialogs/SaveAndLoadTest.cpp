@@ -1,7 +1,7 @@
 #include "DialogSeams.h"
-#include "gui/shell/FileDialog.h"
-#include "gui/shell/WindowText.h"
-#include "gui/shell/busy/SaveToBankDialog.h"
+#include "gui/toolkit/FileDialog.h"
+#include "gui/toolkit/WindowText.h"
+#include "gui/root/busy/SaveToBankDialog.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 

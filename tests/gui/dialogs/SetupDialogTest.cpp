@@ -1,6 +1,6 @@
 #include "DialogSeams.h"
 #include "base/ScratchFolder.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 

@@ -4,7 +4,7 @@
 #include "backend/sequences/SequencePresetManager.h"
 #include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
-#include "gui/shell/root/PelGui.h"
+#include "gui/root/PelGui.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -21,9 +21,9 @@
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/manager/MidiInputGuiPosts.h"
 #include "fakes/FakePelGui.h"
-#include "gui/shell/root/GuiMessageManager.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
-#include "gui/shell/root/PelGuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
+#include "gui/root/PelGuiMessageManager.h"
 #include "resources/GuiRootResources.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "base/OnOffToggle.h"
 #include "base/PelUtils.h"
 #include "base/RelativeFixedValue.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 #include "resources/GuiRootResources.h"
 #include "support/GdiObjectCount.h"
 

@@ -5,7 +5,7 @@
 #include "root/PelGuiFixture.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "base/PelMidiMessage.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <string>
 

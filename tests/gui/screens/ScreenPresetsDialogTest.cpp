@@ -4,7 +4,7 @@
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "dialogs/DialogSeams.h"
-#include "gui/shell/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetDialog.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/ControlsResources.h"
 #include "resources/DialogsResources.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inputs/keyboard/ComputerInputGuiPosts.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 namespace Backend
 {

@@ -6,7 +6,7 @@
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "functions/model/Function.h"
 #include "functions/panels/ChangeGlobalKeyboard.h"
-#include "gui/shell/root/BraskProxy.h"
+#include "gui/framework/BraskProxy.h"
 #include "resources/ComputerInputResources.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 #include "gui/screens/computerinput/MainPanel.h"
 #include "gui/screens/computerinput/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentPanel.h"
-#include "gui/shell/component/EchoGuard.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/component/EchoGuard.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "base/PelGuiIF.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
-#include "gui/shell/GdiManager.h"
+#include "gui/toolkit/GdiManager.h"
 
 #include <vector>
 

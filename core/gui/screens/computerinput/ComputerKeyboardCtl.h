@@ -4,7 +4,7 @@
 #include "base/Key.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
-#include "gui/shell/component/ComponentCtl.h"
+#include "gui/framework/component/ComponentCtl.h"
 
 #include <cstdint>
 #include <map>

@@ -3,9 +3,9 @@
 #include "base/PelGuiIF.h"
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui

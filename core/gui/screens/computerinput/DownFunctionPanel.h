@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/screens/computerinput/FunctionPanel.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 
 namespace Gui
 {

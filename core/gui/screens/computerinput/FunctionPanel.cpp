@@ -4,9 +4,9 @@
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "functions/model/FunctionTypeInfo.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui

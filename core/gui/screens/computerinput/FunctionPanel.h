@@ -4,8 +4,8 @@
 #include "functions/factory/FunctionEnumerator.h"
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinPanel.h"
 
 #include <vector>
 

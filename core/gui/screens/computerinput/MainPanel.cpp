@@ -3,10 +3,10 @@
 #include "base/PelGuiIF.h"
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/ComputerInputResources.h"
 
 namespace Gui

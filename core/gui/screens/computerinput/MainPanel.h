@@ -3,10 +3,10 @@
 #include "base/Key.h"
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerKeyboardCtl.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/MainPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/MainPanel.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "base/PelGuiIF.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/root/BraskProxy.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/BraskProxy.h"
 #include "resources/ComputerInputResources.h"
 
 #include <string>

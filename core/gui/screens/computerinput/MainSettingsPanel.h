@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/Button.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Gui
 {

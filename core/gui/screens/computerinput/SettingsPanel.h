@@ -3,7 +3,7 @@
 #include "gui/screens/computerinput/DownFunctionPanel.h"
 #include "gui/screens/computerinput/MainSettingsPanel.h"
 #include "gui/screens/computerinput/UpFunctionPanel.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Gui
 {

@@ -1,7 +1,7 @@
 #include "gui/screens/computerinput/UpFunctionPanel.h"
 
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/Skinner.h"
+#include "gui/toolkit/Skinner.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui

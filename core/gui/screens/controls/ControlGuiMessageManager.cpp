@@ -6,7 +6,7 @@
 #include "inputs/controls/Control.h"
 #include "inputs/controls/ControlMap.h"
 #include "gui/screens/controls/ControlPanel.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <cstdint>
 #include <memory>

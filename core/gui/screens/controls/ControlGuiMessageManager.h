@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inputs/controls/ControlGuiPosts.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 namespace Gui
 {

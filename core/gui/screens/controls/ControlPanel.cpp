@@ -5,8 +5,8 @@
 #include "base/SelectControlType.h"
 #include "inputs/controls/ControlMessageManager.h"
 #include "gui/screens/controls/grid/Widget.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 #include "resources/ControlsResources.h"
 
 #include <algorithm>

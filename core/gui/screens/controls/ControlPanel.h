@@ -7,9 +7,9 @@
 #include "gui/screens/controls/ControlGuiMessageManager.h"
 #include "gui/screens/controls/MainPanel.h"
 #include "gui/screens/controls/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <string>
 #include <vector>

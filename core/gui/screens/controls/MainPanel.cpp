@@ -6,11 +6,11 @@
 #include "inputs/controls/ControlMessageManager.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/ControlsResources.h"
 
 #include <memory>

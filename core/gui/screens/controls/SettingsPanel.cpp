@@ -8,12 +8,12 @@
 #include "inputs/controls/Control.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/TextFit.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/TextFit.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/ControlsResources.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "base/Cell.h"
 #include "base/MidiMessage.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinPanel.h"
 
 #include <string>
 #include <vector>

@@ -6,9 +6,9 @@
 #include "base/RegistrySettings.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/DisplayResources.h"
 
 #include <algorithm>

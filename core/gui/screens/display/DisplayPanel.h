@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/display/DisplayListener.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
 
 #include <atomic>
 #include <string>

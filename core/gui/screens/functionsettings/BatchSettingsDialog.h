@@ -4,11 +4,11 @@
 #include "base/WindowBase.h"
 #include "gui/screens/functionsettings/FunctionSettingsDialog.h"
 #include "gui/screens/functionsettings/FunctionSettingsListener.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/TextFit.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/TextFit.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowText.h"
 
 #include <vector>
 

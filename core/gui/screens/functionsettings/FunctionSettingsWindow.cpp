@@ -64,9 +64,9 @@
 #include "functions/switches/LoadLayerPreset.h"
 #include "functions/switches/LoadMidiInputPreset.h"
 #include "functions/switches/LoadOscillatorPreset.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 namespace Gui
 {

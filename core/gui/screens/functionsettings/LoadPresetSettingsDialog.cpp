@@ -2,7 +2,7 @@
 
 #include "resources/FunctionSettingsResources.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 namespace Gui
 {

@@ -4,8 +4,8 @@
 #include "base/MidiNames.h"
 #include "base/Note.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/TextFit.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/TextFit.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/FunctionSettingsResources.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "resources/FunctionSettingsResources.h"
 #include "base/Rect.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/WindowProperties.h"
 
 namespace Gui
 {

@@ -2,7 +2,7 @@
 
 #include "functions/model/MoveWindowSettingsType.h"
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 
 namespace Gui
 {

@@ -3,7 +3,7 @@
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/screens/functionsettings/RadioRow.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 
 namespace Gui
 {

@@ -1,6 +1,6 @@
 #include "gui/screens/functionsettings/RadioRow.h"
 
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/WindowProperties.h"
 
 namespace Gui
 {

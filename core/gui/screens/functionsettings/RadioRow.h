@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Win32.h"
-#include "gui/shell/RadioButton.h"
+#include "gui/toolkit/RadioButton.h"
 
 namespace Gui
 {

@@ -2,7 +2,7 @@
 
 #include "functions/model/SelectControlSettingsType.h"
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 
 namespace Gui
 {

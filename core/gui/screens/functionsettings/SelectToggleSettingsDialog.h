@@ -5,7 +5,7 @@
 #include "gui/screens/functionsettings/RadioRow.h"
 #include "gui/screens/functionsettings/SelectTypeRow.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 
 namespace Gui
 {

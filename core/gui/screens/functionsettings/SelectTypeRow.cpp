@@ -2,8 +2,8 @@
 
 #include "resources/FunctionSettingsResources.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowText.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/SelectType.h"
 #include "base/Win32.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 
 class GdiManager;
 

@@ -1,8 +1,8 @@
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 
 namespace Gui
 {

@@ -7,11 +7,11 @@
 #include "base/PelGuiIF.h"
 #include "gui/screens/controls/SettingsPanel.h"
 #include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/TextFit.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/TextFit.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/JoystickResources.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinDialog.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinDialog.h"
 
 namespace Gui
 {

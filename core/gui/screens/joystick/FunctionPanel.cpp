@@ -6,10 +6,10 @@
 #include "functions/model/FunctionTypeInfo.h"
 #include "functions/model/NoFunction.h"
 #include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/JoystickResources.h"
 
 #include <memory>

@@ -4,9 +4,9 @@
 #include "functions/factory/FunctionEnumerator.h"
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinPanel.h"
 
 #include <string>
 

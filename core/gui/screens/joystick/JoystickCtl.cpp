@@ -7,9 +7,9 @@
 #include "base/SelectedObject.h"
 #include "inputs/joystick/AxisNames.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/JoystickResources.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inputs/joystick/JoystickGuiPosts.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 #include <set>
 

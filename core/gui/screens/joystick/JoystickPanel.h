@@ -9,9 +9,9 @@
 #include "gui/screens/joystick/JoystickGuiMessageManager.h"
 #include "gui/screens/joystick/MainPanel.h"
 #include "gui/screens/joystick/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/EchoGuard.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/EchoGuard.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <set>
 #include <string>

@@ -4,11 +4,11 @@
 #include "base/PelGuiIF.h"
 #include "inputs/joystick/JoystickMessageManager.h"
 #include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/JoystickResources.h"
 
 #include <memory>

@@ -4,10 +4,10 @@
 #include "inputs/joystick/JoyElementId.h"
 #include "inputs/joystick/JoystickButtonConfiguration.h"
 #include "gui/screens/joystick/JoystickCtl.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Gui
 {

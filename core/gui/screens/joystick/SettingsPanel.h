@@ -2,8 +2,8 @@
 
 #include "gui/screens/joystick/AxisSettingsDialog.h"
 #include "gui/screens/joystick/ButtonSettingsWindow.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Gui
 {

@@ -3,9 +3,9 @@
 #include "base/PaintDc.h"
 #include "base/PelGuiIF.h"
 #include "base/SelectedObject.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "backend/layers/LayerList.h"
 #include "base/WindowBase.h"
-#include "gui/shell/component/ComponentCtl.h"
+#include "gui/framework/component/ComponentCtl.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/layers/LayerList.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 namespace Gui
 {

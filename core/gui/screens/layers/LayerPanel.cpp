@@ -5,9 +5,8 @@
 #include "base/PresetFolder.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
-#include "gui/screens/output/OutputPanel.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,7 +21,6 @@ LayerPanel::LayerPanel(Backend::Layers::LayerMessageManager& backendManager, Pel
                        Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers,
                        const std::vector<PresetInfo>& initialPresets)
     : SkinPanel(pelGui, false, 0, false)
-    , outputPanel(&pelGui.getOutputPanel())
     , manager(&backendManager)
     , posts(&corePosts)
     , mainPanel(pelGui, *this)
@@ -207,12 +205,12 @@ void LayerPanel::setNoteRange(int minNote, int maxNote)
 
 void LayerPanel::setNoteRangeMode(bool on)
 {
-    outputPanel->getMusicKeyboardPanel().noteRangeMode = on;
+    noteRangeMode = on;
 }
 
 bool LayerPanel::isNoteRangeMode() const
 {
-    return outputPanel->getMusicKeyboardPanel().noteRangeMode;
+    return noteRangeMode;
 }
 
 void LayerPanel::endNoteRangeMode()

@@ -5,9 +5,9 @@
 #include "gui/screens/layers/LayerGuiMessageManager.h"
 #include "gui/screens/layers/MainPanel.h"
 #include "gui/screens/layers/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <vector>
 
@@ -24,11 +24,6 @@ class LayerMessageManager;
 
 namespace Gui
 {
-namespace Output
-{
-class OutputPanel;
-}
-
 namespace Layers
 {
 // The layers screen inside the output screen: its own copy of the program's layers and of the layer
@@ -114,12 +109,13 @@ class LayerPanel final : public SkinPanel,
     void refreshTexts();
     void showScreen();
 
-    Output::OutputPanel* outputPanel;
     Backend::Layers::LayerMessageManager* manager;
     Backend::PelPostIF* posts;
     MainPanel mainPanel;
     SettingsPanel settingsPanel;
     Backend::Layers::LayerList layers;
+    // Read by the output screen's music keyboard, which then sets the range instead of playing.
+    bool noteRangeMode = false;
     PresetList presets;
     LayerGuiMessageManager messageManager;
     int dataCurrent = -1;

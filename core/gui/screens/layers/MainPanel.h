@@ -2,11 +2,11 @@
 
 #include "backend/layers/LayerList.h"
 #include "gui/screens/layers/LayerCtl.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/MainPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {

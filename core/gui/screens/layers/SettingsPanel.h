@@ -1,12 +1,12 @@
 #pragma once
 
 #include "backend/layers/Layer.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/ComboButton.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/TimeIntervalCtl.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/ComboButton.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/toolkit/TimeIntervalCtl.h"
 
 #include <vector>
 

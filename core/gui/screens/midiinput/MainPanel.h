@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/MidiMessage.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/CcCtl.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/CcCtl.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
 #include "midiinput/model/MidiEvent.h"
 
 namespace Gui

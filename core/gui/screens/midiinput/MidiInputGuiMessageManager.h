@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 #include "midiinput/manager/MidiInputGuiPosts.h"
 
 namespace Backend

@@ -4,8 +4,9 @@
 #include "gui/screens/midiinput/MainPanel.h"
 #include "gui/screens/midiinput/MidiInputGuiMessageManager.h"
 #include "gui/screens/midiinput/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
@@ -30,7 +31,7 @@ namespace MidiInput
 // MIDI-input presets and the copy buffers. Every edit changes the copy, then goes to the backend thread as
 // whole configurations; the backend's echoes come back through the screen's GUI message manager. Built on
 // the backend thread with the GUI root; everything else runs on the UI thread.
-class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner
+class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner, public TranslationSettingsOwner
 {
   public:
     using Configuration = Backend::MidiInput::MidiEventConfiguration;
@@ -74,7 +75,7 @@ class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner
     // After a preset load: the first translation again, everything shown again.
     void refreshAfterPresetLoad();
     // The configurations of every selected event (a key's note-off with its note-on) to the backend.
-    void postSelectedConfigurations(bool echo);
+    void postSelectedConfigurations(bool echo) override;
     void postConfigurations(const std::vector<Configuration>& configurations, bool echo);
     void copySettings();
     void pasteSettings();
@@ -86,7 +87,7 @@ class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner
     const std::vector<Configuration>& getNoteOnBuffer() const { return noteOnBuffer; }
     const std::vector<Configuration>& getNoteOffBuffer() const { return noteOffBuffer; }
     Backend::MidiInput::MidiInputMessageManager& getBackendManager() { return *backend; }
-    PelGuiIF& getGui() { return *gui; }
+    PelGuiIF& getGui() override { return *gui; }
     MainPanel& getMainPanel() { return mainPanel; }
     SettingsPanel& getSettingsPanel() { return settingsPanel; }
     MidiInputGuiMessageManager& getGuiMessageManager() { return guiMessages; }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/screens/midiinput/TranslationPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/SkinWindow.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/toolkit/SkinWindow.h"
 
 namespace Gui
 {

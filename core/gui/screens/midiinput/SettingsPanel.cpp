@@ -2,9 +2,9 @@
 
 #include "base/PelGuiIF.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "midiinput/model/Translation.h"
 #include "resources/MidiInputResources.h"
 

@@ -2,8 +2,8 @@
 
 #include "gui/screens/midiinput/EventSettingsWindow.h"
 #include "gui/screens/midiinput/NoteSettingsWindow.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Gui
 {

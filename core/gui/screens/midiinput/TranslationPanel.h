@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/screens/translationsettings/TranslationSettingsWindow.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinPanel.h"
 #include "midiinput/model/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/DoNothing.h"

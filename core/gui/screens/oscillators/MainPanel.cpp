@@ -7,11 +7,11 @@
 #include "base/SelectType.h"
 #include "base/Trace.h"
 #include "gui/screens/oscillators/OscPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/component/SelectionClick.h"
-#include "gui/shell/preset/PresetDialog.h"
-#include "gui/shell/preset/PresetMenu.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/framework/component/SelectionClick.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "resources/OscZonesResources.h"
 
 #include <string>

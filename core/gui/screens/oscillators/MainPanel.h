@@ -2,10 +2,10 @@
 
 #include "backend/oscillators/OscList.h"
 #include "gui/screens/oscillators/OscCtl.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/MainPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {

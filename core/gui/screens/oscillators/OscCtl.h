@@ -4,8 +4,8 @@
 #include "base/MidiMessage.h"
 #include "base/TimeIntervalType.h"
 #include "base/WindowBase.h"
-#include "gui/shell/TimeIntervalCtl.h"
-#include "gui/shell/component/ComponentCtl.h"
+#include "gui/toolkit/TimeIntervalCtl.h"
+#include "gui/framework/component/ComponentCtl.h"
 
 #include <memory>
 #include <vector>

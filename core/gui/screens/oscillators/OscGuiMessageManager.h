@@ -2,7 +2,7 @@
 
 #include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 namespace Gui
 {

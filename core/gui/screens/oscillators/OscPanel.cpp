@@ -4,7 +4,7 @@
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
 #include "base/Trace.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <algorithm>
 #include <cctype>

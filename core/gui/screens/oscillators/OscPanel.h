@@ -5,9 +5,9 @@
 #include "gui/screens/oscillators/MainPanel.h"
 #include "gui/screens/oscillators/OscGuiMessageManager.h"
 #include "gui/screens/oscillators/SettingsPanel.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <vector>
 

@@ -7,12 +7,12 @@
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
 #include "gui/screens/oscillators/OscPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/TextFit.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/TextFit.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/OscZonesResources.h"
 
 #include <algorithm>

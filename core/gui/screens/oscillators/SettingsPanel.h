@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/oscillators/Oscillator.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/SkinPanel.h"
 
 #include <string>
 #include <vector>

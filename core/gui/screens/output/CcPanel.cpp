@@ -4,10 +4,10 @@
 #include "base/PelGuiIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelPostIF.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/DisplayResources.h"
 
 namespace Gui

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/shell/CcCtl.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/CcCtl.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Backend
 {

@@ -4,9 +4,9 @@
 #include "base/PelMidiMessage.h"
 #include "base/PelPostIF.h"
 #include "gui/screens/output/OutputPanel.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/DisplayResources.h"
 
 namespace Gui
@@ -98,7 +98,8 @@ INT_PTR MusicKeyboardPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     if (!keyboardMessage)
         return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
     const int note = static_cast<signed char>(LOWORD(wParam) & 0xFF);
-    if (!noteRangeMode)
+    // In the layers screen's note-range mode, clicks choose a layer's note range instead of playing.
+    if (!owner->getLayerPanel().isNoteRangeMode())
     {
         if (left)
             playNote(note, noteOn);

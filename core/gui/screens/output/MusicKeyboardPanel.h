@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/shell/Button.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/toolkit/SkinPanel.h"
 
 class GdiManager;
 
@@ -31,9 +31,6 @@ class MusicKeyboardPanel final : public SkinPanel, public Button::Listener
     Button& getCcButton() { return ccButton; }
     Button& getZoneButton() { return zoneButton; }
     Button& getLayerButton() { return layerButton; }
-
-    // While set, clicks on the keyboard choose a layer's note range instead of playing.
-    bool noteRangeMode = false;
 
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -5,7 +5,7 @@
 #include "base/PelIF.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 namespace Gui
 {

@@ -4,7 +4,7 @@
 #include "gui/screens/output/MusicKeyboardPanel.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/zones/ZonePanel.h"
-#include "gui/shell/SkinPanel.h"
+#include "gui/toolkit/SkinPanel.h"
 
 namespace Backend
 {

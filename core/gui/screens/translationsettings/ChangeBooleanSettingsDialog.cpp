@@ -1,6 +1,6 @@
 #include "gui/screens/translationsettings/ChangeBooleanSettingsDialog.h"
 
-#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
 namespace Gui
 {
@@ -10,7 +10,7 @@ namespace TranslationSettingsWindow
 {
 const char CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY[] = "ChangeBooleanSettingsDialog";
 
-ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(MidiInputPanel& screen,
+ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(TranslationSettingsOwner& screen,
                                                          FunctionSettingsListener* settingsListener)
     : SelectToggleSettingsDialog(&screen.getGui(), settingsListener,
                                  {IDD_CHANGE_BOOLEAN_SETTINGS, {IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE}, 2})

@@ -21,7 +21,7 @@ class ChangeBooleanSettingsDialog final
       public TranslationKindHelp
 {
   public:
-    ChangeBooleanSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    ChangeBooleanSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
 
   private:
     void setHelpIds(Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType& first) override;

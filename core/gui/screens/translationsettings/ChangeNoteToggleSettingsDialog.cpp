@@ -1,6 +1,6 @@
 #include "gui/screens/translationsettings/ChangeNoteToggleSettingsDialog.h"
 
-#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
 namespace Gui
 {
@@ -10,7 +10,7 @@ namespace TranslationSettingsWindow
 {
 const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[] = "ChangeNoteToggleSettingsDialog";
 
-ChangeNoteToggleSettingsDialog::ChangeNoteToggleSettingsDialog(MidiInputPanel& screen,
+ChangeNoteToggleSettingsDialog::ChangeNoteToggleSettingsDialog(TranslationSettingsOwner& screen,
                                                                FunctionSettingsListener* settingsListener)
     : SelectToggleSettingsDialog(
           &screen.getGui(), settingsListener,

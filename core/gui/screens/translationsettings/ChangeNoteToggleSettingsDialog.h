@@ -21,7 +21,7 @@ class ChangeNoteToggleSettingsDialog final
       public TranslationKindHelp
 {
   public:
-    ChangeNoteToggleSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    ChangeNoteToggleSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
 
   private:
     void setHelpIds(Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType& first) override;

@@ -1,7 +1,7 @@
 #include "gui/screens/translationsettings/LoadPresetSettingsDialog.h"
 
-#include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui
@@ -13,7 +13,7 @@ namespace TranslationSettingsWindow
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::LoadPresetSettingsType;
 
-LoadPresetSettingsDialog::LoadPresetSettingsDialog(MidiInputPanel& screen,
+LoadPresetSettingsDialog::LoadPresetSettingsDialog(TranslationSettingsOwner& screen,
                                                    FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
     , presetList(screen.getGui().getGdiManager())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/LoadPresetSettingsType.h"
 
 namespace Gui
@@ -22,7 +22,7 @@ class LoadPresetSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "LoadPresetSettingsDialog";
 
-    LoadPresetSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    LoadPresetSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     // Remembers the owner and lists its presets; without an owner the list is empty.
     void setPresetGuiOwner(Preset::PresetGuiOwner* owner);

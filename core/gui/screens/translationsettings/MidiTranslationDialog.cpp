@@ -1,9 +1,10 @@
 #include "gui/screens/translationsettings/MidiTranslationDialog.h"
 
 #include "backend/protocol/MidiOutputPort.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowText.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowText.h"
 #include "resources/MidiInputResources.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ const int MAX_ZONE = 127;
 const unsigned char NO_ZONE = 255;
 }  // namespace
 
-MidiTranslationDialog::MidiTranslationDialog(MidiInputPanel& owner,
+MidiTranslationDialog::MidiTranslationDialog(TranslationSettingsOwner& owner,
                                              FunctionSettingsListener* settingsListener)
     : TranslationDialog(&owner.getGui(), settingsListener, {true, false, false})
     , screen(&owner)

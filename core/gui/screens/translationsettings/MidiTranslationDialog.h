@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/MidiSettingsType.h"
 
 namespace Gui
@@ -19,7 +19,7 @@ class MidiTranslationDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "MidiTranslationDialog";
 
-    MidiTranslationDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    MidiTranslationDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     // The channel, output and mode lists; once, before the window exists.
     void initializeLists();
@@ -38,7 +38,7 @@ class MidiTranslationDialog final
     void showZone(unsigned char zone);
     void markMixedValues();
 
-    MidiInputPanel* screen;
+    TranslationSettingsOwner* screen;
     ComboBox channelList;
     ComboBox outputList;
     ValueRow d1Row;

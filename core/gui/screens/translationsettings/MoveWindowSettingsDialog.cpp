@@ -1,7 +1,7 @@
 #include "gui/screens/translationsettings/MoveWindowSettingsDialog.h"
 
 #include "base/Rect.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "resources/MidiInputResources.h"
 
 namespace Gui
@@ -13,7 +13,7 @@ namespace TranslationSettingsWindow
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::MoveWindowSettingsType;
 
-MoveWindowSettingsDialog::MoveWindowSettingsDialog(MidiInputPanel& screen,
+MoveWindowSettingsDialog::MoveWindowSettingsDialog(TranslationSettingsOwner& screen,
                                                    FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
     , xRow(screen.getGui().getGdiManager())

@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 
 namespace Gui
@@ -20,7 +20,7 @@ class MoveWindowSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "MoveWindowSettingsDialog";
 
-    MoveWindowSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    MoveWindowSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void initializeLists();
     void showBatch() override;

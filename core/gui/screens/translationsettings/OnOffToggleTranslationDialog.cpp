@@ -1,7 +1,7 @@
 #include "gui/screens/translationsettings/OnOffToggleTranslationDialog.h"
 
 #include "base/OnOffToggle.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace Gui
@@ -12,7 +12,7 @@ namespace TranslationSettingsWindow
 {
 using Backend::MidiInput::TranslationManagement::OnOffToggleSettingsType;
 
-OnOffToggleTranslationDialog::OnOffToggleTranslationDialog(MidiInputPanel& screen,
+OnOffToggleTranslationDialog::OnOffToggleTranslationDialog(TranslationSettingsOwner& screen,
                                                            FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
     , buttons(this, &screen.getGui(), OnOffToggle::TOGGLE)

@@ -2,7 +2,7 @@
 
 #include "gui/screens/functionsettings/RadioRow.h"
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
 
 namespace Gui
@@ -19,7 +19,7 @@ class OnOffToggleTranslationDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "OnOffToggleTranslationDialog";
 
-    OnOffToggleTranslationDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    OnOffToggleTranslationDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void showBatch() override;
     void buttonChanged(int id, bool checked) override;

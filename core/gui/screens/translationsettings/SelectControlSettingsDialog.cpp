@@ -1,8 +1,8 @@
 #include "gui/screens/translationsettings/SelectControlSettingsDialog.h"
 
 #include "base/SelectControlType.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/Skinner.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/toolkit/Skinner.h"
 #include "resources/MidiInputResources.h"
 
 #include <string>
@@ -21,7 +21,7 @@ namespace
 const int GRID_SIZE = 16;
 }  // namespace
 
-SelectControlSettingsDialog::SelectControlSettingsDialog(MidiInputPanel& screen,
+SelectControlSettingsDialog::SelectControlSettingsDialog(TranslationSettingsOwner& screen,
                                                          FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {false, true, true})
     , typeList(screen.getGui().getGdiManager())

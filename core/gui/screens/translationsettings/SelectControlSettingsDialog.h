@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 
 namespace Gui
@@ -19,7 +19,7 @@ class SelectControlSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "SelectControlSettingsDialog";
 
-    SelectControlSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    SelectControlSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void initializeLists();
     void showBatch() override;

@@ -1,8 +1,8 @@
 #include "gui/screens/translationsettings/SelectSettingsDialog.h"
 
-#include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowText.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/MidiInputResources.h"
 
 #include <algorithm>
@@ -24,7 +24,8 @@ void moveTo(HWND dialog, int itemId, int x, const RECT& own)
 }
 }  // namespace
 
-SelectSettingsDialog::SelectSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* settingsListener)
+SelectSettingsDialog::SelectSettingsDialog(TranslationSettingsOwner& screen,
+                                           FunctionSettingsListener* settingsListener)
     : TranslationDialog(&screen.getGui(), settingsListener, {true, true, true})
     , typeList(screen.getGui().getGdiManager())
     , valueRow(screen.getGui().getGdiManager())

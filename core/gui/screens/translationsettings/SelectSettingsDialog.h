@@ -2,7 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "gui/screens/translationsettings/ValueRow.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/SelectSettingsType.h"
 
 namespace Gui
@@ -20,7 +20,7 @@ class SelectSettingsDialog final
   public:
     static constexpr char WINDOW_PROPERTY[] = "SelectSettingsDialog";
 
-    SelectSettingsDialog(MidiInputPanel& screen, FunctionSettingsListener* listener);
+    SelectSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
     void create(HINSTANCE instance, HWND parent);
     void initializeLists() { valueRow.fillModes(); }
     void showBatch() override;

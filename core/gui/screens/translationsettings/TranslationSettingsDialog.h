@@ -4,6 +4,7 @@
 #include "gui/screens/functionsettings/FunctionSettingsDialog.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/screens/translationsettings/TranslationKinds.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
 #include <cstddef>
 
@@ -11,8 +12,6 @@ namespace Gui
 {
 namespace MidiInput
 {
-class MidiInputPanel;
-
 namespace TranslationSettingsWindow
 {
 // The translation editor's dialogs behave as the function editor's: the same batch, window and procedure.

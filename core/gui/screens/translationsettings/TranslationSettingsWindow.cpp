@@ -2,9 +2,9 @@
 
 #include "base/PelGuiIF.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
 #include "midiinput/midi/MidiActiveSensing.h"
 #include "midiinput/midi/MidiBusSelect.h"
 #include "midiinput/midi/MidiChannelPressure.h"
@@ -81,7 +81,7 @@ namespace Translations = TM::Translations;
 
 const char* const TranslationSettingsWindow::WINDOW_CLASS = "PelTranslationSettingsWindow_Quenby2008";
 
-TranslationSettingsWindow::TranslationSettingsWindow(MidiInputPanel& owner)
+TranslationSettingsWindow::TranslationSettingsWindow(TranslationSettingsOwner& owner)
     : gui(&owner.getGui())
     , screen(&owner)
     , midiDialog(owner, this)

@@ -28,8 +28,6 @@ namespace Gui
 {
 namespace MidiInput
 {
-class MidiInputPanel;
-
 namespace TranslationSettingsWindow
 {
 // For DoNothing: no window and no height; choosing it still hides the dialog shown before.
@@ -55,7 +53,7 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     static const char* const WINDOW_CLASS;
     static constexpr int CONTROL_ID = 111;
 
-    explicit TranslationSettingsWindow(MidiInputPanel& screen);
+    explicit TranslationSettingsWindow(TranslationSettingsOwner& screen);
     ~TranslationSettingsWindow() override = default;
 
     // The window at (0, 30) of the parent, the given width and height 0, with every dialog hidden in it.
@@ -166,7 +164,7 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
         const Backend::MidiInput::TranslationManagement::Translation& translation);
 
     PelGuiIF* gui;
-    MidiInputPanel* screen;
+    TranslationSettingsOwner* screen;
     TranslationSettingsDialog* currentDialog = nullptr;
     TranslationSettingsDialog* previousDialog = nullptr;
     DoNothingDialog doNothingDialog;

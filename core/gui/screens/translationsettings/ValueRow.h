@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Win32.h"
-#include "gui/shell/ComboBox.h"
+#include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/MidiTranslationValue.h"
 
 class GdiManager;

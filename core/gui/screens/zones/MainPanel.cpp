@@ -4,7 +4,7 @@
 #include "base/SelectType.h"
 #include "base/Trace.h"
 #include "gui/screens/zones/ZonePanel.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 #include "resources/OscZonesResources.h"
 
 #include <algorithm>

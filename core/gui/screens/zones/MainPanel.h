@@ -2,8 +2,8 @@
 
 #include "backend/zones/ZoneMap.h"
 #include "gui/screens/zones/ZoneCtl.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/MainPanel.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {

@@ -4,10 +4,10 @@
 #include "base/PelGuiIF.h"
 #include "base/RegistrySettings.h"
 #include "base/SelectedObject.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/OscZonesResources.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "backend/zones/Zone.h"
 #include "base/WindowBase.h"
-#include "gui/shell/component/ComponentCtl.h"
+#include "gui/framework/component/ComponentCtl.h"
 
 #include <vector>
 

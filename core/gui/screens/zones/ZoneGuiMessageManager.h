@@ -2,7 +2,7 @@
 
 #include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
-#include "gui/shell/root/GuiMessageManager.h"
+#include "gui/framework/GuiMessageManager.h"
 
 namespace Gui
 {

@@ -2,7 +2,7 @@
 
 #include "backend/zones/ZoneMessageManager.h"
 #include "base/PelGuiIF.h"
-#include "gui/shell/root/GuiMessageManagerMaster.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 
 namespace Gui
 {

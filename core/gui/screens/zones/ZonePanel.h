@@ -3,8 +3,8 @@
 #include "backend/zones/ZoneMap.h"
 #include "gui/screens/zones/MainPanel.h"
 #include "gui/screens/zones/ZoneGuiMessageManager.h"
-#include "gui/shell/SkinPanel.h"
-#include "gui/shell/component/ComponentPanel.h"
+#include "gui/toolkit/SkinPanel.h"
+#include "gui/framework/component/ComponentPanel.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/Function.h"
-#include "gui/shell/Button.h"
+#include "gui/toolkit/Button.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "functions/factory/FunctionFactory.h"
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
-#include "gui/shell/root/BraskProxy.h"
+#include "gui/framework/BraskProxy.h"
 
 #include <memory>
 #include <string>

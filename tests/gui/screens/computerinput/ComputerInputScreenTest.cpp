@@ -7,8 +7,8 @@
 #include "inputs/keyboard/ComputerInputGuiPosts.h"
 #include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/MidiSettingsType.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/ComputerInputResources.h"
 #include "support/GdiObjectCount.h"
 

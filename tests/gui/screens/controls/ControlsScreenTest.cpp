@@ -2,8 +2,8 @@
 
 #include "base/PresetFolder.h"
 #include "inputs/controls/ControlMessageManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WindowText.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "FunctionSettingsFixture.h"
 
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 #include "support/WaitUntil.h"
 
 namespace FunctionSettingsTest

@@ -5,8 +5,8 @@
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/Function.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
-#include "gui/shell/ComboBox.h"
-#include "gui/shell/preset/PresetGuiOwner.h"
+#include "gui/toolkit/ComboBox.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <memory>
 #include <string>

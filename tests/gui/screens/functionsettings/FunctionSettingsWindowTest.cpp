@@ -10,7 +10,7 @@
 #include "functions/model/SelectSettingsType.h"
 #include "functions/model/ChangeBooleanSettingsType.h"
 #include "functions/model/ChangeNoteToggleSettingsType.h"
-#include "gui/shell/GuiMessages.h"
+#include "gui/toolkit/GuiMessages.h"
 #include "support/GdiObjectCount.h"
 
 namespace FunctionSettingsTest::FunctionSettingsWindowTest

@@ -9,8 +9,8 @@
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
-#include "gui/shell/Button.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/Button.h"
+#include "gui/toolkit/WindowProperties.h"
 
 namespace FunctionSettingsTest::SettingsDialogsTest
 {

@@ -6,8 +6,8 @@
 
 #include "GuiTestSupport.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
 #include "resources/JoystickResources.h"
 #include "support/GdiObjectCount.h"
 

@@ -5,7 +5,7 @@
 #include "inputs/joystick/JoystickMessageManager.h"
 #include "inputs/joystick/JoystickReader.h"
 #include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/FunctionSettingsResources.h"
 #include "resources/JoystickResources.h"
 #include "screens/controls/ControlsScreenFixture.h"

@@ -7,8 +7,8 @@
 #include "base/ScratchFolder.h"
 #include "functions/model/Function.h"
 #include "functions/model/MidiSettingsType.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <cstdlib>
 #include <memory>

@@ -2,7 +2,7 @@
 // entry arrows, the button function panels over mixed selections, and which refreshes keep the shown entry.
 
 #include "JoystickScreenFixture.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "support/GdiObjectCount.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "MidiInputScreenFixture.h"
 #include "base/OnOffToggle.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/WindowText.h"
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/midi/MidiTranslation.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"

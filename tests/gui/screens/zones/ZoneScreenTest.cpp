@@ -13,9 +13,9 @@
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/zones/ZonePanel.h"
-#include "gui/shell/MusicKeyboardCtl.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/root/PelGui.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/root/PelGui.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 

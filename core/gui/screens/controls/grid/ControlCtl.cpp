@@ -6,10 +6,10 @@
 #include "gui/screens/controls/grid/HorizontalFaderWidget.h"
 #include "gui/screens/controls/grid/VerticalFaderWidget.h"
 #include "gui/screens/controls/grid/Widget.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WidgetMessages.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "base/Cell.h"
 #include "base/WindowBase.h"
-#include "gui/shell/WidgetMessages.h"
-#include "gui/shell/component/ComponentCtl.h"
+#include "gui/toolkit/WidgetMessages.h"
+#include "gui/framework/component/ComponentCtl.h"
 
 #include <array>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "base/Cursor.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/WindowProperties.h"
 
 namespace Gui
 {

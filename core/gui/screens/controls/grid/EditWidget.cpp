@@ -6,12 +6,12 @@
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/PopupMenu.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/PopupMenu.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/Skinner.h"
-#include "gui/shell/WindowProperties.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/Skinner.h"
+#include "gui/toolkit/WindowProperties.h"
 
 namespace Gui
 {

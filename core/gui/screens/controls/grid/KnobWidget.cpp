@@ -9,10 +9,10 @@
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
 #include "inputs/controls/Control.h"
-#include "gui/shell/GdiManager.h"
-#include "gui/shell/GuiMessages.h"
-#include "gui/shell/WindowProperties.h"
-#include "gui/shell/WindowText.h"
+#include "gui/toolkit/GdiManager.h"
+#include "gui/toolkit/GuiMessages.h"
+#include "gui/toolkit/WindowProperties.h"
+#include "gui/toolkit/WindowText.h"
 
 namespace Gui
 {
@@ -24,11 +24,6 @@ namespace
 {
 const int KNOB_WINDOW_SIZE = 22;
 const int CENTRE = 11;
-
-int yOf(LPARAM lParam)
-{
-    return static_cast<short>(HIWORD(lParam));
-}
 }  // namespace
 
 const char* const KnobWidget::WINDOW_CLASS = "KnobCtlClass_Quenby2008";
@@ -120,7 +115,8 @@ void KnobWidget::handleButtonDown(HWND hwnd, UINT message, LPARAM lParam)
         return;
     }
     const GdiManager* lockCursor = message == WM_MBUTTONDOWN ? &getGui().getGdiManager() : nullptr;
-    DragLock::start(hwnd, yOf(lParam), WidgetScale::dragPosition(value, min, max), lockCursor);
+    DragLock::start(hwnd, static_cast<short>(HIWORD(lParam)), WidgetScale::dragPosition(value, min, max),
+                    lockCursor);
     DragLock::synthesizeDown(hwnd, MOUSEEVENTF_LEFTDOWN);
 }
 
@@ -128,8 +124,9 @@ void KnobWidget::handleMouseMove(HWND hwnd, LPARAM lParam)
 {
     if (!DragLock::isCaptured(hwnd))
         return;
-    const int position = WidgetScale::dragPositionAfterMove(DragLock::startValue(hwnd), DragLock::startPosition(hwnd),
-                                                            yOf(lParam), mouseSensitivity());
+    const int position =
+        WidgetScale::dragPositionAfterMove(DragLock::startValue(hwnd), DragLock::startPosition(hwnd),
+                                           static_cast<short>(HIWORD(lParam)), mouseSensitivity());
     const int newValue = WidgetScale::valueAtDragPosition(position, min, max);
     if (newValue == value)
         return;

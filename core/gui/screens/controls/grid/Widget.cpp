@@ -11,7 +11,7 @@
 #include "gui/screens/controls/grid/KnobWidget.h"
 #include "gui/screens/controls/grid/LabelWidget.h"
 #include "gui/screens/controls/grid/VerticalFaderWidget.h"
-#include "gui/shell/GdiManager.h"
+#include "gui/toolkit/GdiManager.h"
 
 #include <algorithm>
 

@@ -1,0 +1,35 @@
+#include "gui/framework/SaveFailure.h"
+
+#include "base/PelUtils.h"
+#include "base/SaveResult.h"
+
+namespace Gui
+{
+namespace SaveFailure
+{
+std::string reason(int result, const std::string& source)
+{
+    switch (result)
+    {
+    case SaveResult::SOURCE_NOT_READ:
+        return (source.empty() ? std::string("The file") : "\"" + source + "\"") +
+               " could not be read: it may have been moved, renamed or damaged.";
+    case SaveResult::INVALID_NAME:
+        return "The name cannot stand as a file name.";
+    case SaveResult::UNKNOWN_PRESET_KIND:
+        return "The file's name does not say whose preset it is: it must begin with \"key\", \"midiin\", "
+               "\"control\" or \"layer\" and a blank.";
+    case SaveResult::NO_ANSWER:
+        return "The program's core had stopped.";
+    default:
+        return "The file could not be written: its folder may be missing or read-only, or the disk full.";
+    }
+}
+
+void report(HWND owner, const std::string& headline, int result, const std::string& source)
+{
+    Backend::PelUtils::showMessageBox(owner, headline + "\n" + reason(result, source), "Not Saved",
+                                      MB_OK | MB_ICONERROR);
+}
+}  // namespace SaveFailure
+}  // namespace Gui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/root/busy/ModalDialog.h"
+
+#include <string>
+
+namespace Gui
+{
+namespace Save
+{
+// Saves the current bank (the file currentBank), with the current program in its slot, into a bank file. The
+// backend thread answers.
+class SaveToBankDialog final : public BackendDialog
+{
+  public:
+    static constexpr UINT COMPLETION = WM_APP + 114;
+
+    SaveToBankDialog(Backend::PelPostIF& backend, const std::string& bankFile,
+                     const std::string& currentBank = std::string())
+        : BackendDialog(backend, COMPLETION, "Saving...")
+        , file(bankFile)
+        , bank(currentBank)
+    {
+    }
+
+  protected:
+    void run(HWND dialog) override { posts.postSaveToBank(file, dialog); }
+    std::string failureHeadline() const override { return "\"" + file + "\" was not saved."; }
+    std::string source() const override { return bank; }
+
+  private:
+    std::string file;
+    std::string bank;
+};
+}  // namespace Save
+}  // namespace Gui

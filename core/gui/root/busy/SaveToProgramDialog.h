@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/root/busy/ModalDialog.h"
+
+#include <string>
+
+namespace Gui
+{
+namespace Save
+{
+// Saves the current program into a program file. The backend thread answers.
+class SaveToProgramDialog final : public BackendDialog
+{
+  public:
+    static constexpr UINT COMPLETION = WM_APP + 113;
+
+    SaveToProgramDialog(Backend::PelPostIF& backend, const std::string& programFile)
+        : BackendDialog(backend, COMPLETION, "Saving...")
+        , file(programFile)
+    {
+    }
+
+  protected:
+    void run(HWND dialog) override { posts.postSaveToProgram(file, dialog); }
+    std::string failureHeadline() const override { return "\"" + file + "\" was not saved."; }
+
+  private:
+    std::string file;
+};
+}  // namespace Save
+}  // namespace Gui

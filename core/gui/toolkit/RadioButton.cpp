@@ -1,0 +1,33 @@
+#include "gui/toolkit/RadioButton.h"
+
+RadioButton::RadioButton(Listener* buttonListener, Gui::PelGuiIF* pelGui)
+    : Button(buttonListener, pelGui, true, false)
+{
+}
+
+void RadioButton::addToGroup(RadioButton* member)
+{
+    if (member != nullptr && member != this)
+        group.push_back(member);
+}
+
+void RadioButton::uncheckGroup()
+{
+    for (RadioButton* member : group)
+        member->setCheckedState(false);
+}
+
+void RadioButton::setChecked(bool state)
+{
+    if (state)
+        uncheckGroup();
+    setCheckedState(state);
+}
+
+void RadioButton::buttonDown()
+{
+    uncheckGroup();
+    setCheckedState(true);
+    if (listener != nullptr)
+        listener->buttonChanged(id, true);
+}
