@@ -12,6 +12,15 @@ export WINEDEBUG=-all
 # shellcheck disable=SC2086
 lanes=$(printf '%s\n' ${PEL_LANE_DISPLAYS:-x} | wc -l)
 
+# copy_prefix SOURCE TARGET: the system folders' programs and libraries (over 1 GB of the prefix, never written
+# once wineboot has made them) are hard links; every other file is a copy of its own, as Wine writes the registry
+# and the tests write their data there. Full copies of six prefixes filled a CI machine's disk.
+copy_prefix() {
+    cp -al "$1" "$2"
+    find "$2" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|nls\|ocx\|cpl\|acm\|tlb\|ax\|ds\|vxd\|com\|msstyles\)' \
+        -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
+}
+
 # init_prefix [SOURCE]: a copy of the SOURCE prefix when it is given (seconds, where wineboot takes much longer).
 init_prefix() {
     mkdir -p "$(dirname "$WINEPREFIX")"
@@ -20,7 +29,7 @@ init_prefix() {
         if [ ! -f "$WINEPREFIX/system.reg" ]; then
             if [ -n "${1:-}" ]; then
                 rm -rf "$WINEPREFIX" "$WINEPREFIX.copy"
-                cp -a --reflink=auto "$1" "$WINEPREFIX.copy"
+                copy_prefix "$1" "$WINEPREFIX.copy"
                 mv "$WINEPREFIX.copy" "$WINEPREFIX"
             else
                 mkdir -p "$WINEPREFIX"
