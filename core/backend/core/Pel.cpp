@@ -394,12 +394,19 @@ Version2Importer Pel::makeImporter()
     return Version2Importer(PelUtils::getPelAppDataDir(), version2Blocks);
 }
 
-// A failed conversion loads nothing, so the current bank and program stay as they were.
+// A failed conversion loads nothing, so the current bank and program stay as they were. A converted bank is
+// taken as loading its file would take it, from the names and the program the conversion wrote: each program
+// of a converted bank carries the keys of the default preset, so the file is many times the old one, and
+// reading it back took most of the import's time.
 void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller)
 {
-    if (makeImporter().importV2Bank(oldFile, newFile))
+    Version2Importer::ConvertedBank converted;
+    converted.index = currentProgram.index;
+    if (makeImporter().importV2Bank(oldFile, newFile, &converted))
     {
-        loadBank(newFile);
+        const XmlDocument names(converted.names, false);
+        const XmlDocument program(converted.program, false);
+        takeBank(newFile, names.getRootElement(), program.getRootElement(), true);
     }
     WindowsLib::postWindowMessage(caller, Version2Importer::MSG_BANK_IMPORTED, 0, 0);
 }
@@ -927,12 +934,18 @@ void Pel::loadBank(const std::string& file)
     // Read once for the names and the program: a large bank took twice as long.
     const XmlDocument document(file, true);
     const XmlElement root = document.getRootElement();
+    takeBank(file, root, root, false);
+}
+
+void Pel::takeBank(const std::string& file, const XmlElement& names, const XmlElement& programs,
+                   bool onlyProgram)
+{
     Bank bank;
     bank.path = file;
-    bank.readProgramNames(root);
+    bank.readProgramNames(names);
     currentBank = bank;
     PelGuiMessages::postBankChanged(getGuiWindowHandle(), currentBank);
-    loadProgramFromRoot(root, false, currentProgram.index);
+    loadProgramFromRoot(programs, onlyProgram, currentProgram.index);
 }
 
 void Pel::loadProgram(const std::string& file)
