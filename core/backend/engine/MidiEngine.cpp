@@ -1,8 +1,9 @@
 #include "backend/engine/MidiEngine.h"
 
 #include "backend/arpeggios/Arpeggio.h"
-#include "backend/layers/LayerList.h"
 #include "backend/engine/MidiPlayer.h"
+#include "backend/layers/LayerList.h"
+#include "backend/oscillators/OscGuiMessages.h"
 #include "backend/programs/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
@@ -139,6 +140,7 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
     player.endTimeSlice();
     inSlice = false;
     postNotices();
+    postOscValues();
 }
 
 void MidiEngine::drainQueue(int32_t clockNow, int64_t now)
@@ -429,6 +431,48 @@ void MidiEngine::postNotices()
         postNotice(notice);
     }
     notices.clear();
+}
+
+void MidiEngine::showOscValue(Oscillators::Oscillator& oscillator, int value)
+{
+    const HWND window = getGuiWindowHandle();
+    if (!inSlice && (window == nullptr ||
+                     Oscillators::OscGuiMessages::postOscValue(
+                         window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE, oscillator.id, value)))
+    {
+        oscillator.valueToShow = -1;
+        return;
+    }
+    oscillator.valueToShow = value;
+    oscValuesWaiting = true;
+}
+
+// Without a window the values go nowhere, as every other notice to it.
+void MidiEngine::postOscValues()
+{
+    if (!oscValuesWaiting)
+    {
+        return;
+    }
+    oscValuesWaiting = false;
+    const HWND window = getGuiWindowHandle();
+    for (Oscillators::Oscillator& oscillator : oscillators.getOscillators())
+    {
+        if (oscillator.valueToShow < 0)
+        {
+            continue;
+        }
+        if (window == nullptr ||
+            Oscillators::OscGuiMessages::postOscValue(window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE,
+                                                      oscillator.id, oscillator.valueToShow))
+        {
+            oscillator.valueToShow = -1;
+        }
+        else
+        {
+            oscValuesWaiting = true;
+        }
+    }
 }
 
 void MidiEngine::allNotesOff()

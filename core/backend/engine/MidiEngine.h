@@ -126,6 +126,11 @@ class MidiEngine
     void setOscPlaying(const Oscillators::OscId& id, bool playing);
     void setOscSpeed(const Oscillators::OscId& id, int ticks);
     const Oscillators::OscList& getOscList() const { return oscillators; }
+    // The value an oscillator sent, for its strip on the screen. Inside a time slice only the last value of
+    // each oscillator is posted, once the slice's output is written (its sweep may change every tick, the
+    // screen shows a few values a second); outside a slice it is posted at once. A value the window's queue
+    // refuses is posted again after the next slice.
+    void showOscValue(Oscillators::Oscillator& oscillator, int value);
 
     // Replaces every zone runtime (their memories go with them).
     void setZoneMap(const Zones::ZoneMap& zoneMap);
@@ -209,6 +214,7 @@ class MidiEngine
     void tell(Notice::Kind kind, const PelMidiMessage& message);
     void postNotice(const Notice& notice);
     void postNotices();
+    void postOscValues();
     int32_t* noteCounter(const PelMidiMessage& message);
 
     PelIF& pel;
@@ -231,6 +237,8 @@ class MidiEngine
     ServedOutputs served;
     // Reserved once: a slice that fills it posts what it holds and goes on.
     std::vector<Notice> notices;
+    // Some oscillator holds a value the screen has not been told.
+    bool oscValuesWaiting = false;
     bool inSlice = false;
     // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
     bool layersHaveSolo = false;

@@ -10,6 +10,7 @@
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
+#include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "gui/screens/oscillators/OscPanel.h"
@@ -158,6 +159,16 @@ class OscScreenTest : public RunningCoreFixture
         return played;
     }
 
+    // The start of a strip's oscillator reaches the engine on the engine's thread: the clock is played only
+    // once it has, so that the sweep starts at the first tick played.
+    bool enginePlays(int id)
+    {
+        Backend::MidiEngine::MidiEngine& engine = pel->getMidiEngine();
+        const std::lock_guard<CriticalSection> guard(engine.getCriticalSection());
+        const std::vector<Oscillator>& oscillators = engine.getOscList().getOscillators();
+        return id < static_cast<int>(oscillators.size()) && oscillators[static_cast<size_t>(id)].playing;
+    }
+
     // A port for the default output and one layer that keeps the default channel.
     void openOutput()
     {
@@ -213,6 +224,7 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     playClick(0);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->playing; }));
     EXPECT_TRUE(coreOscillators()[0].playing);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
     // A whole cycle of the default speed, 480 ticks.
     int ticks = 0;
     const std::vector<int> sweep =
@@ -259,6 +271,46 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
         const std::string copy = std::string(oscScreenCheckFolder) + "\\sweep.mid";
         EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
         ScratchFolder::writeFile(copy + ".expect", "74 10 20 0\n");
+    }
+}
+
+// The fastest sweep changes its value at nearly every tick: its strip is told once a slice is over, with the
+// last value sent in it.
+TEST_F(OscScreenTest, AStripIsToldTheLastValueOfEachSliceOnce)
+{
+    openOutput();
+    addOscillators(1);
+    rightClick(0);
+    choose(IDC_OSC_EVENT, CC + 256 * 74);
+    choose(IDC_OSC_DETAIL, 1);
+    screen().getBackendManager().postChangeSpeed(0, RelativeFixedValue(false, OscCtl::MIN_SPEED));
+    ASSERT_EQ(coreOscillators()[0].speed, OscCtl::MIN_SPEED);
+    playClick(0);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->playing; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
+    TestSupport::pumpMessages();
+
+    for (int slice = 0; slice < 5; ++slice)
+    {
+        SCOPED_TRACE(slice);
+        // 20 ticks, a slice at tempo 250.
+        core->playTimeSlice(tick, tick + 20);
+        tick += 20;
+        std::vector<MidiMessage> played;
+        for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            played.push_back(each.message.getMidiMessage());
+        const std::vector<int> values = valuesOf(played, 74);
+        ASSERT_GE(values.size(), 5u);
+        int posts = 0;
+        MSG msg;
+        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
+                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+        {
+            ++posts;
+            DispatchMessageA(&msg);
+        }
+        EXPECT_EQ(posts, 1);
+        EXPECT_EQ(strips().getOsc(0)->value, values.back());
     }
 }
 
