@@ -314,6 +314,65 @@ TEST_F(OscScreenTest, AStripIsToldTheLastValueOfEachSliceOnce)
     }
 }
 
+// A program of thousands of oscillators: the strips are one window, and only the strips on the screen have a
+// speed control (a window, a menu and a brush each); a strip that comes on the screen gets its control once
+// it is painted.
+TEST_F(OscScreenTest, ThousandsOfStripsMakeControlsOnlyForTheStripsOnTheScreen)
+{
+    constexpr int COUNT = 3000;
+    const int gdiBefore = Support::countGdiObjects();
+    std::vector<Oscillator> list(COUNT);
+    for (int i = 0; i < COUNT; ++i)
+    {
+        list[static_cast<size_t>(i)].id = i;
+        list[static_cast<size_t>(i)].speed = 480 + i;
+    }
+    screen().getBackendManager().postUpdateOscillators(list, true);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getStripCount() == COUNT; }));
+    TestSupport::pumpMessages();
+
+    const auto withControls = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < strips().getStripCount(); ++i)
+        {
+            const OscCtl::Osc* strip = strips().getOsc(i);
+            if (strip->speedCtl && strip->speedCtl->getWindow() != nullptr)
+                rows.push_back(i);
+        }
+        return rows;
+    };
+    const std::vector<int> shown = withControls();
+    const int screenRows = GetSystemMetrics(SM_CYVIRTUALSCREEN) / OscCtl::ROW_HEIGHT + 2;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_LE(static_cast<int>(shown.size()), screenRows);
+    EXPECT_LT(Support::countGdiObjects() - gdiBefore, 4 * screenRows);
+    EXPECT_EQ(strips().getOsc(0)->speedCtl->getValue(), 480);
+
+    // Speeds reach strips with and without a control; a control made later shows the strip's speed.
+    const int later = shown.back() + 40;
+    ASSERT_LT(later, COUNT);
+    PostMessageA(gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_SPEED, static_cast<WPARAM>(later), 960);
+    TestSupport::pumpMessages();
+    EXPECT_EQ(strips().getOsc(later)->speed, 960);
+    EXPECT_FALSE(strips().getOsc(later)->speedCtl);
+
+    // The frame grown and moved up, as a frame grows with its screens: the strips now on the screen are
+    // painted and get their controls.
+    RECT strip = {0, OscCtl::ROW_HEIGHT * later, OscCtl::WIDTH, OscCtl::ROW_HEIGHT * (later + 1)};
+    MapWindowPoints(strips().getWindow(), nullptr, reinterpret_cast<POINT*>(&strip), 2);
+    RECT frame = {};
+    GetWindowRect(host->get(), &frame);
+    SetWindowPos(host->get(), nullptr, frame.left, frame.top - strip.top + 100, frame.right - frame.left,
+                 strip.bottom - frame.top + 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        const OscCtl::Osc* moved = strips().getOsc(later);
+        return moved->speedCtl && moved->speedCtl->getWindow() != nullptr;
+    }));
+    EXPECT_EQ(strips().getOsc(later)->speedCtl->getValue(), 960);
+    EXPECT_LE(static_cast<int>(withControls().size()), 2 * screenRows);
+}
+
 TEST_F(OscScreenTest, ClicksOnTheStripsHitTheirBoxesOnly)
 {
     addOscillators(2);
