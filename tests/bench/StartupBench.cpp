@@ -4,7 +4,8 @@
 // message loop, started and closed the same way in the same run. Prints goal, figure and floor on one line
 // per measurement; exits with 1 when a goal is missed. Not part of the tests: scripts/bench-startup.sh.
 //
-// Arguments: the folder of the program to start (default: this program's folder); "window" runs the floor.
+// Arguments: the folder of the program to start ("" or none: this program's folder), then optionally one part
+// ("default", "oscillators", "layers" or "zones") beside the default bank's rows; "window" runs the floor.
 
 #include "base/ScratchFolder.h"
 #include "base/UniqueHandle.h"
@@ -296,7 +297,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::string(argv[1]) == "window")
         return runFloorWindow();
-    const std::string programFolder = argc > 1 ? argv[1] : folderOf(thisProgram());
+    const std::string programFolder = argc > 1 && argv[1][0] != '\0' ? argv[1] : folderOf(thisProgram());
+    const std::string part = argc > 2 ? argv[2] : "";
     const std::string program = "\"" + programFolder + "\\Pelkora3.exe\"";
     const std::string floorCommand = "\"" + thisProgram() + "\" window";
     setSetting("ProgDir", programFolder);
@@ -355,6 +357,8 @@ int main(int argc, char** argv)
     };
     for (const Kind& kind : kinds)
     {
+        if (!part.empty() && part != kind.name)
+            continue;
         std::vector<double> costs;
         for (const int count : kind.counts)
         {

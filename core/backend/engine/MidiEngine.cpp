@@ -220,13 +220,10 @@ void MidiEngine::processPpq(int64_t tick, std::vector<QueuedMessage>& list, int6
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 
-    for (LayerRuntime& runtime : layers)
+    for (const size_t index : arpeggioLayers)
     {
-        Layers::Layer& layer = runtime.getLayer();
-        if (ArpeggioManagement::Arpeggio* arpeggio = layer.getArpeggio())
-        {
-            arpeggio->tick(tick, layer.sequenceSetting);
-        }
+        Layers::Layer& layer = layers[index].getLayer();
+        layer.getArpeggio()->tick(tick, layer.sequenceSetting);
     }
     oscillators.step(*this, tick);
     currentTick = -1;
@@ -622,6 +619,7 @@ bool MidiEngine::isOutputEnabled(char port) const
 void MidiEngine::setLayerList(const Layers::LayerList& list)
 {
     layers.clear();
+    arpeggioLayers.clear();
     layers.reserve(list.getLayers().size());
     layersHaveSolo = false;
     layersHaveVelocityRange = false;
@@ -631,6 +629,7 @@ void MidiEngine::setLayerList(const Layers::LayerList& list)
         if (ArpeggioManagement::Arpeggio* arpeggio = layers.back().getLayer().getArpeggio())
         {
             arpeggio->setMidiEngine(this);
+            arpeggioLayers.push_back(layers.size() - 1);
         }
         layersHaveSolo = layersHaveSolo || layer.solo;
         layersHaveVelocityRange = layersHaveVelocityRange || layer.hasVelocityRange();

@@ -225,6 +225,9 @@ class MidiEngine
     MidiEngineMessageManager messageManager;
     CriticalSection criticalSection;
     std::vector<LayerRuntime> layers;
+    // The places of the layers with an arpeggio, which every tick drives: a program of thousands of plain
+    // layers costs the tick nothing.
+    std::vector<size_t> arpeggioLayers;
     Oscillators::OscList oscillators;
     std::unordered_map<char, ZoneRuntime> zones;
     // [output][channel][note], on the heap: the table is a megabyte.
