@@ -109,10 +109,25 @@ struct Run
     bool closed = false;
     double start = 0.0;
     double close = 0.0;
+    // The program's own CPU time (all its threads) when its frame answered: start-up much longer than this
+    // waited for something, or for a busy machine.
+    double startCpu = 0.0;
     // The strips control's height once the frame answered, 0 when not looked for or not found.
     int stripsHeight = 0;
     std::string problem;
 };
+
+double cpuSeconds(HANDLE process)
+{
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return 0.0;
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) /
+               1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
 
 struct ControlSearch
 {
@@ -184,6 +199,7 @@ Run startAndClose(const std::string& command, const std::string& folder, const c
         {
             run.start = now() - started;
             run.started = true;
+            run.startCpu = cpuSeconds(processHandle.get());
             break;
         }
         if (WaitForSingleObject(processHandle.get(), 0) == WAIT_OBJECT_0)
@@ -324,8 +340,9 @@ int main(int argc, char** argv)
         }
         const Run run = startAndClose(program, programFolder, FRAME_CLASS, nullptr);
         std::printf(
-            "default bank, run %d: start-up %.3f s, shut-down %.3f s %s; bare window %.3f s, %.3f s\n", i + 1,
-            run.start, run.close, run.problem.c_str(), floorRun.start, floorRun.close);
+            "default bank, run %d: start-up %.3f s (its CPU %.3f s), shut-down %.3f s %s; bare window "
+            "%.3f s, %.3f s\n",
+            i + 1, run.start, run.startCpu, run.close, run.problem.c_str(), floorRun.start, floorRun.close);
         if (run.started)
             starts.push_back(run.start);
         if (run.closed)
