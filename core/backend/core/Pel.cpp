@@ -236,6 +236,12 @@ void Pel::setDockToBottomEdge(bool dock)
     postToGui(PelGuiMessages::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
 }
 
+void Pel::setScreenState(const ScreenState& state)
+{
+    screenState = state;
+    engine.getMessageManager().postSetOscValuesShown(state.osc);
+}
+
 void Pel::setDefaultBank(const std::string& bankFile)
 {
     if (CppLib::isDeviceName(bankFile))

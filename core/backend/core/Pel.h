@@ -192,7 +192,8 @@ class Pel final : public PelIF
     void selectZone(const SelectType& which) override;
     void changeZoneTranspose(const SelectType& which, const RelativeFixedValue& value) override;
     void showDefaultMidiOutputMenu() override;
-    void setScreenState(const ScreenState& state) override { screenState = state; }
+    // The engine posts oscillator values only while the oscillator screen shows.
+    void setScreenState(const ScreenState& state) override;
     ScreenState& getScreenState() override { return screenState; }
     RetroRecorderMessageManager& getRetroRecorderMessageManager() override
     {

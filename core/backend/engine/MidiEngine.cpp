@@ -433,9 +433,10 @@ void MidiEngine::postNotices()
 void MidiEngine::showOscValue(Oscillators::Oscillator& oscillator, int value)
 {
     const HWND window = getGuiWindowHandle();
-    if (!inSlice && (window == nullptr ||
-                     Oscillators::OscGuiMessages::postOscValue(
-                         window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE, oscillator.id, value)))
+    if (!inSlice && oscValuesShown &&
+        (window == nullptr ||
+         Oscillators::OscGuiMessages::postOscValue(window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE,
+                                                   oscillator.id, value)))
     {
         oscillator.valueToShow = -1;
         return;
@@ -444,10 +445,16 @@ void MidiEngine::showOscValue(Oscillators::Oscillator& oscillator, int value)
     oscValuesWaiting = true;
 }
 
+void MidiEngine::setOscValuesShown(bool shown)
+{
+    oscValuesShown = shown;
+    postOscValues();
+}
+
 // Without a window the values go nowhere, as every other notice to it.
 void MidiEngine::postOscValues()
 {
-    if (!oscValuesWaiting)
+    if (!oscValuesWaiting || !oscValuesShown)
     {
         return;
     }

@@ -131,6 +131,10 @@ class MidiEngine
     // screen shows a few values a second); outside a slice it is posted at once. A value the window's queue
     // refuses is posted again after the next slice.
     void showOscValue(Oscillators::Oscillator& oscillator, int value);
+    // While the oscillator screen is hidden the values wait, the last of each oscillator, instead of being
+    // posted: each post wakes the GUI's thread. Showing the screen posts them. Shown at first.
+    void setOscValuesShown(bool shown);
+    bool areOscValuesShown() const { return oscValuesShown; }
 
     // Replaces every zone runtime (their memories go with them).
     void setZoneMap(const Zones::ZoneMap& zoneMap);
@@ -242,6 +246,7 @@ class MidiEngine
     std::vector<Notice> notices;
     // Some oscillator holds a value the screen has not been told.
     bool oscValuesWaiting = false;
+    bool oscValuesShown = true;
     bool inSlice = false;
     // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
     bool layersHaveSolo = false;

@@ -49,6 +49,8 @@ class MidiEngineMessageManager final : private WorkerThread::Handler
     static const UINT MSG_SET_MIDI_THRU = WM_APP + 115;
     static const UINT MSG_SET_OSC_PLAYING = WM_APP + 116;
     static const UINT MSG_SET_OSC_SPEED = WM_APP + 117;
+    // wParam: whether the oscillator screen shows (MidiEngine::setOscValuesShown).
+    static const UINT MSG_SET_OSC_VALUES_SHOWN = WM_APP + 118;
 
     explicit MidiEngineMessageManager(MidiEngine& owner);
     ~MidiEngineMessageManager();
@@ -81,6 +83,7 @@ class MidiEngineMessageManager final : private WorkerThread::Handler
     void postSetOscList(const Oscillators::OscList& list);
     void postSetOscPlaying(int id, bool playing);
     void postSetOscSpeed(int id, int ticks);
+    void postSetOscValuesShown(bool shown);
 
     void sendReset();
     void sendHardReset();

@@ -342,6 +342,34 @@ TEST_F(OscillatorTest, AValueTheWindowDidNotTakeIsPostedAfterTheNextSlice)
     EXPECT_EQ((std::vector<std::string>{"value 0 64"}), gui.takeTexts());
 }
 
+// While the oscillator screen is hidden nothing is posted; showing it posts each oscillator's last value.
+TEST_F(OscillatorTest, WhileTheScreenIsHiddenValuesWaitAndShowingPostsTheLast)
+{
+    GuiWindow gui;
+    pel.guiWindowHandle = gui.get();
+    Oscillator sweeping = makeOscillator(OscillatorType::SAWTOOTH, 0, 3, 480);
+    sweeping.playing = true;
+    Oscillator stopping = makeOscillator(OscillatorType::PULSE, 0, 127, 480);
+    stopping.output = 2;
+    stopping.stopValue = 64;
+    stopping.playing = true;
+    install({sweeping, stopping});
+
+    engine.setOscValuesShown(false);
+    run(START, START + 300);
+    engine.setOscPlaying(1, false);
+    run(START + 300, START + 310);
+    const std::vector<Sent> sent = takeSent(1);
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_TRUE(gui.takeTexts().empty());
+
+    engine.setOscValuesShown(true);
+    EXPECT_EQ((std::vector<std::string>{"value 0 " + std::to_string(sent.back().value), "value 1 64"}),
+              gui.takeTexts());
+    run(START + 310, START + 320);
+    EXPECT_TRUE(gui.takeTexts().empty());
+}
+
 TEST_F(OscillatorTest, RandomTakesOneNewValuePerCycleWithinItsRange)
 {
     GuiWindow gui;

@@ -314,6 +314,48 @@ TEST_F(OscScreenTest, AStripIsToldTheLastValueOfEachSliceOnce)
     }
 }
 
+// A hidden screen is told nothing while the oscillators play; shown again, its strip shows the last value
+// sent.
+TEST_F(OscScreenTest, AHiddenScreenIsToldNoValuesAndShowsTheLastWhenShown)
+{
+    openOutput();
+    addOscillators(1);
+    rightClick(0);
+    choose(IDC_OSC_EVENT, CC + 256 * 74);
+    choose(IDC_OSC_DETAIL, 1);
+    rightClick(0);
+    playClick(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
+    const auto valuesShown = [&] {
+        Backend::MidiEngine::MidiEngine& engine = pel->getMidiEngine();
+        const std::lock_guard<CriticalSection> guard(engine.getCriticalSection());
+        return engine.areOscValuesShown();
+    };
+
+    gui->showOsc(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !valuesShown(); }));
+    TestSupport::pumpMessages();
+    std::vector<MidiMessage> played;
+    int posts = 0;
+    for (int slice = 0; slice < 10; ++slice)
+    {
+        core->playTimeSlice(tick, tick + 20);
+        tick += 20;
+        for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            played.push_back(each.message.getMidiMessage());
+        MSG msg;
+        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
+                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+            ++posts;
+    }
+    const std::vector<int> values = valuesOf(played, 74);
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(posts, 0);
+
+    gui->showOsc(true);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->value == values.back(); }));
+}
+
 // A program of thousands of oscillators: the strips are one window, and only the strips on the screen have a
 // speed control (a window, a menu and a brush each); a strip that comes on the screen gets its control once
 // it is painted.
