@@ -110,23 +110,26 @@ POINT OscCtl::pointerOffset(int value, const MidiMessage& message)
     return POINT{static_cast<LONG>(std::cos(angle) * length), static_cast<LONG>(std::sin(angle) * length)};
 }
 
-void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
+void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r, const RECT& area) const
 {
     const GdiManager& gdi = control->gui->getGdiManager();
     FillRect(dc, &r, gdi.getUnselectedButtonBrush().getHandle());
 
-    SetTextColor(dc,
-                 dataSelected ? gdi.getSelectedButtonBrush().getColor() : gdi.getBackroundBrush().getColor());
-    RECT numberRect = r;
-    OffsetRect(&numberRect, 8, 0);
-    const std::string number = std::to_string(index + 1);
-    DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &numberRect,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-
-    RECT playRect = {playing ? 40 : 32, r.top - 1, 142, r.bottom - 1};
-    SetTextColor(dc,
-                 playing ? gdi.getSelectedButtonBrush().getColor() : gdi.getUnusedButtonBrush().getColor());
+    // Number and play indicator lie left of the speed control, the knob and value box from x 210 to 272,
+    // the event from x 296 on.
+    if (area.left < 200)
     {
+        SetTextColor(dc, dataSelected ? gdi.getSelectedButtonBrush().getColor()
+                                      : gdi.getBackroundBrush().getColor());
+        RECT numberRect = r;
+        OffsetRect(&numberRect, 8, 0);
+        const std::string number = std::to_string(index + 1);
+        DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &numberRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+
+        RECT playRect = {playing ? 40 : 32, r.top - 1, 142, r.bottom - 1};
+        SetTextColor(dc, playing ? gdi.getSelectedButtonBrush().getColor()
+                                 : gdi.getUnusedButtonBrush().getColor());
         const WindowsLib::SelectedObject glyphFont(
             dc, (playing ? gdi.getWebdingsFont3() : gdi.getWebdingsFont2()).getHandle());
         DrawTextA(dc, playing ? "g" : "4", 1, &playRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
@@ -134,21 +137,27 @@ void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
 
     SetTextColor(dc, gdi.getBackroundBrush().getColor());
     const WindowsLib::SelectedObject font(dc, gdi.getFont4().getHandle());
-    BitBlt(dc, 210, r.top + 2, KNOB_BITMAP, KNOB_BITMAP, knobDc, 0, 0, SRCCOPY);
-    const POINT offset = pointerOffset(value, midiMessage);
-    MoveToEx(dc, 221, r.top + 13, nullptr);
-    LineTo(dc, 221 + offset.x, r.top + 13 + offset.y);
+    if (area.left < 273 && area.right > 210)
+    {
+        BitBlt(dc, 210, r.top + 2, KNOB_BITMAP, KNOB_BITMAP, knobDc, 0, 0, SRCCOPY);
+        const POINT offset = pointerOffset(value, midiMessage);
+        MoveToEx(dc, 221, r.top + 13, nullptr);
+        LineTo(dc, 221 + offset.x, r.top + 13 + offset.y);
 
-    RECT valueBox = {237, r.top + 4, 272, r.top + 22};
-    FrameRect(dc, &valueBox, gdi.getBackroundBrush().getHandle());
-    const std::string valueText = std::to_string(value);
-    DrawTextA(dc, valueText.c_str(), static_cast<int>(valueText.size()), &valueBox,
-              DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        RECT valueBox = {237, r.top + 4, 272, r.top + 22};
+        FrameRect(dc, &valueBox, gdi.getBackroundBrush().getHandle());
+        const std::string valueText = std::to_string(value);
+        DrawTextA(dc, valueText.c_str(), static_cast<int>(valueText.size()), &valueBox,
+                  DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
 
-    RECT eventRect = {r.left + 294, r.top, r.right + 294, r.bottom};
-    const std::string event = midiMessage.getEventNameWithCcAndNoteDetail();
-    DrawTextA(dc, event.c_str(), static_cast<int>(event.size()), &eventRect,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (area.right > r.left + 294)
+    {
+        RECT eventRect = {r.left + 294, r.top, r.right + 294, r.bottom};
+        const std::string event = midiMessage.getEventNameWithCcAndNoteDetail();
+        DrawTextA(dc, event.c_str(), static_cast<int>(event.size()), &eventRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    }
 
     RECT frame = {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2};
     FrameRect(dc, &frame, gdi.getBackroundBrush().getHandle());
@@ -349,11 +358,11 @@ void OscCtl::paintPendingValues()
     }
     if (!any || !IsWindowVisible(getWindow()))
         return;
-    // One area over the value boxes of every strip that has a new value.
+    // One area over the value boxes of every strip that has a new value, painted when the thread's messages
+    // are done: updating at once would send the paint through the GUI's message hook, three server trips.
     const RECT area = {210, top(first) + 2, 273, top(last) + 28};
     InvalidateRect(getWindow(), &area, FALSE);
     ++valueRepaints;
-    UpdateWindow(getWindow());
 }
 
 void OscCtl::repaintOsc(int index)
@@ -624,7 +633,7 @@ RECT OscCtl::paint()
         {
             const int y0 = top(i);
             const RECT body = {2, y0 + 2, 540, y0 + 28};
-            strips[static_cast<size_t>(i)]->paint(dc, knobDc.get(), body);
+            strips[static_cast<size_t>(i)]->paint(dc, knobDc.get(), body, area);
         }
     }
     BitBlt(paintDc.get(), area.left, area.top, width, height, dc, area.left, area.top, SRCCOPY);

@@ -64,7 +64,9 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
 
         void intervalChanged(int ticks) override;
         void intervalTypeChanged(const TimeIntervalType& type) override;
-        void paint(HDC dc, HDC knobDc, const RECT& r) const;
+        // The strip's body r, as far as the part of it to paint reaches: a value repaint draws only the
+        // value, not the texts beside it.
+        void paint(HDC dc, HDC knobDc, const RECT& r, const RECT& area) const;
 
         OscCtl* control;
         int index;
