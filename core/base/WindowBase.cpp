@@ -33,12 +33,16 @@ void WindowBase::bind(HWND hwnd, const char* property, void* object)
     self->boundWindow = hwnd;
     self->boundProperty = property;
     SetPropA(hwnd, property, self);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
 }
 
 void WindowBase::unbind()
 {
     if (boundWindow != nullptr && boundProperty != nullptr && IsWindow(boundWindow))
+    {
         RemovePropA(boundWindow, boundProperty);
+        SetWindowLongPtrA(boundWindow, GWLP_USERDATA, 0);
+    }
     boundWindow = nullptr;
     boundProperty = nullptr;
 }

@@ -7,7 +7,10 @@ namespace WindowsLib
 // Binds a C++ object to its window. The static procedures store the object under a window property when the
 // window is created (WM_NCCREATE for a window, WM_INITDIALOG for a dialog) and hand every later message to
 // the virtual procedure; at WM_NCDESTROY the property goes, before the object may. An object that dies
-// first removes its property, so a window that outlives it no longer finds it.
+// first removes its property, so a window that outlives it no longer finds it. The procedures read the
+// object from the window's user data, which holds the same pointer for as long as the property does: under
+// Wine each property lookup is two trips to the server, and the GUI's window takes hundreds of messages a
+// second.
 class WindowBase
 {
   public:
@@ -29,7 +32,7 @@ class WindowBase
     {
         if (message == WM_NCCREATE)
             bind(hwnd, Property, reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        WindowBase* self = find<WindowBase>(hwnd, Property);
+        WindowBase* self = bound(hwnd);
         if (self == nullptr)
             return DefWindowProcA(hwnd, message, wParam, lParam);
         if (message == WM_NCDESTROY)
@@ -43,7 +46,7 @@ class WindowBase
     {
         if (message == WM_INITDIALOG)
             bind(hwnd, Property, reinterpret_cast<void*>(lParam));
-        WindowBase* self = find<WindowBase>(hwnd, Property);
+        WindowBase* self = bound(hwnd);
         if (self == nullptr)
             return FALSE;
         if (message == WM_NCDESTROY)
@@ -78,6 +81,11 @@ class WindowBase
 
   private:
     static void bind(HWND hwnd, const char* property, void* object);
+    // The object bound to the window, null when none is.
+    static WindowBase* bound(HWND hwnd)
+    {
+        return reinterpret_cast<WindowBase*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    }
     void unbind();
 
     HWND boundWindow = nullptr;

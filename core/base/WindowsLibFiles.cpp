@@ -3,9 +3,11 @@
 #include "base/CppLib.h"
 #include "base/UniqueHandle.h"
 
-#include <fstream>
+#include <cstring>
 #include <ostream>
 #include <shlobj.h>
+#include <streambuf>
+#include <string>
 #include <vector>
 
 namespace WindowsLib
@@ -17,22 +19,79 @@ bool isSeparator(char c)
     return c == '\\' || c == '/';
 }
 
-// A file buffer that writes only when full and when closed. The writers end their lines with std::endl; a
-// system call for each line made writing a large bank take minutes.
-class BlockFileBuffer final : public std::filebuf
+// Writes the text as a file opened in text mode holds it, every "\n" as "\r\n", a block at a time. The
+// writers end their lines with std::endl: a system call for each line made writing a large bank take minutes,
+// and the C runtime's text mode, which looks at every byte, took a quarter of the time of a large import.
+class TextFileBuffer final : public std::streambuf
 {
   public:
-    BlockFileBuffer()
-        : block(64 * 1024)
+    explicit TextFileBuffer(const std::string& path)
+        : file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
-        setbuf(block.data(), static_cast<std::streamsize>(block.size()));
+        block.reserve(BLOCK_SIZE + 2);
+    }
+
+    bool isOpen() const { return static_cast<bool>(file); }
+
+    // Writes the last block and closes the file; false when any write failed.
+    bool close()
+    {
+        writeBlock();
+        file.reset();
+        return !failed;
     }
 
   protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        xsputn(&byte, 1);
+        return failed ? traits_type::eof() : c;
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        const char* end = text + count;
+        while (text < end && !failed)
+        {
+            const char* lineEnd =
+                static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
+            const char* stop = lineEnd != nullptr ? lineEnd : end;
+            block.append(text, static_cast<size_t>(stop - text));
+            text = stop;
+            if (lineEnd != nullptr)
+            {
+                block += "\r\n";
+                ++text;
+            }
+            if (block.size() >= BLOCK_SIZE)
+                writeBlock();
+        }
+        return failed ? 0 : count;
+    }
+
     int sync() override { return 0; }
 
   private:
-    std::vector<char> block;
+    static constexpr size_t BLOCK_SIZE = 64 * 1024;
+
+    void writeBlock()
+    {
+        DWORD written = 0;
+        if (!failed && !block.empty() &&
+            (WriteFile(file.get(), block.data(), static_cast<DWORD>(block.size()), &written, nullptr) ==
+                 FALSE ||
+             written != block.size()))
+            failed = true;
+        block.clear();
+    }
+
+    UniqueFileHandle file;
+    std::string block;
+    bool failed = false;
 };
 
 bool isDotEntry(const char* name)
@@ -147,15 +206,15 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
         return false;
     }
     {
-        BlockFileBuffer file;
-        if (file.open(scratch, std::ios::out | std::ios::trunc) == nullptr)
+        TextFileBuffer file(scratch);
+        if (!file.isOpen())
         {
             return false;
         }
         std::ostream out(&file);
         write(out);
         // Closing writes the last block: it fails when that write does.
-        const bool closed = file.close() != nullptr;
+        const bool closed = file.close();
         if (!closed || out.fail())
         {
             DeleteFileA(scratch.c_str());

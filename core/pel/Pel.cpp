@@ -240,6 +240,12 @@ void Pel::setDockToBottomEdge(bool dock)
     postToGui(PelGuiMessages::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
 }
 
+void Pel::setScreenState(const ScreenState& state)
+{
+    screenState = state;
+    engine.getMessageManager().postSetOscValuesShown(state.osc);
+}
+
 void Pel::setDefaultBank(const std::string& bankFile)
 {
     if (CppLib::isDeviceName(bankFile))
@@ -415,13 +421,20 @@ int importFailure(const std::string& oldFile, const std::string& target)
 }
 }  // namespace
 
-// A failed conversion loads nothing, so the current bank and program stay as they were.
+// A failed conversion loads nothing, so the current bank and program stay as they were. A converted bank is
+// taken as loading its file would take it, from the names and the program the conversion wrote: each program
+// of a converted bank carries the keys of the default preset, so the file is many times the old one, and
+// reading it back took most of the import's time.
 void Pel::importVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller)
 {
     int result = SaveResult::SAVED;
-    if (makeImporter().importV2Bank(oldFile, newFile))
+    Version2Importer::ConvertedBank converted;
+    converted.index = currentProgram.index;
+    if (makeImporter().importV2Bank(oldFile, newFile, &converted))
     {
-        loadBank(newFile);
+        const XmlDocument names(converted.names, false);
+        const XmlDocument program(converted.program, false);
+        takeBank(newFile, names.getRootElement(), program.getRootElement(), true);
     }
     else
     {
@@ -1011,12 +1024,18 @@ void Pel::loadBank(const std::string& file)
     // Read once for the names and the program: a large bank took twice as long.
     const XmlDocument document(file, true);
     const XmlElement root = document.getRootElement();
+    takeBank(file, root, root, false);
+}
+
+void Pel::takeBank(const std::string& file, const XmlElement& names, const XmlElement& programs,
+                   bool onlyProgram)
+{
     Bank bank;
     bank.path = file;
-    bank.readProgramNames(root);
+    bank.readProgramNames(names);
     currentBank = bank;
     PelGuiMessages::postBankChanged(getGuiWindowHandle(), currentBank);
-    loadProgramFromRoot(root, false, currentProgram.index);
+    loadProgramFromRoot(programs, onlyProgram, currentProgram.index);
 }
 
 void Pel::loadProgram(const std::string& file)

@@ -195,7 +195,8 @@ class Pel final : public PelIF
     void selectZone(const SelectType& which) override;
     void changeZoneTranspose(const SelectType& which, const RelativeFixedValue& value) override;
     void showDefaultMidiOutputMenu() override;
-    void setScreenState(const ScreenState& state) override { screenState = state; }
+    // The engine posts oscillator values only while the oscillator screen shows.
+    void setScreenState(const ScreenState& state) override;
     ScreenState& getScreenState() override { return screenState; }
     RetroRecorderMessageManager& getRetroRecorderMessageManager() override
     {
@@ -235,6 +236,10 @@ class Pel final : public PelIF
     void loadProgramFile(const std::string& path, int index);
     // Makes the program at index of a bank's root element (the first program of a program file) current.
     void loadProgramFromRoot(const XmlElement& root, bool programFile, int index);
+    // The bank file becomes current with the program names under one root; the program at the current index
+    // is read from the other root (its first program when onlyProgram).
+    void takeBank(const std::string& file, const XmlElement& names, const XmlElement& programs,
+                  bool onlyProgram);
     // Reads a Program element into the components; returns the program record.
     Program readProgram(const XmlElement& element, int index);
     // The current program as one Program element.

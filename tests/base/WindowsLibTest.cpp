@@ -10,6 +10,7 @@
 #include "base/WindowsLibFiles.h"
 
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -319,6 +320,20 @@ TEST(WindowsLibTest, ReplaceThroughScratchWritesInBlocks)
     const std::string written = ScratchFolder::readFile(scratch / "bank.bnk");
     EXPECT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
+
+    // The bytes are those of a file written in text mode, whatever the text holds.
+    const std::string text = std::string("a\r\nb\rc\n\n\x1A\0d", 11) + std::string(70000, 'x') + "\n";
+    {
+        std::ofstream textMode(scratch / "text-mode.bnk");
+        textMode << text;
+    }
+    EXPECT_TRUE(
+        WindowsLib::replaceFileThroughScratch(temporary, scratch / "bank.bnk", [&](std::ostream& out) {
+            out << text;
+            out.put('\n');
+        }));
+    EXPECT_TRUE(ScratchFolder::readFile(scratch / "bank.bnk") ==
+                ScratchFolder::readFile(scratch / "text-mode.bnk") + "\r\n");
 }
 
 // The data folder and a bank chosen by the user can lie on different drives, where no rename reaches.

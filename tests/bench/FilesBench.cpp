@@ -1,6 +1,11 @@
-// Measures how the file readers scale: banks, version-2 banks and step-sequence files of 1, 2, 4 and 8 MB, each
-// loaded by the running core object as the program would load it. A reader whose cost grows linearly shows the
-// same time per MB at every size.
+// Measures how the file readers scale: banks, version-2 banks and step-sequence files of 1, 2, 4 and 8 MB,
+// each loaded by the running core object as the program would load it. A reader whose cost grows linearly
+// shows the same time per MB at every size. The version-2 import is judged against its goal and its floor,
+// the load of the bank it converted to; the program exits with 1 when a goal is missed or a file was not read
+// whole.
+//
+// Two more uses, to compare what two builds convert: "inputs FOLDER" writes the benchmark's version-2 banks
+// into the folder; "convert OLD NEW" converts one version-2 file (a program file when NEW ends with ".prg").
 
 #include "pel/PelFactory.h"
 #include "pel/PelMessageManager.h"
@@ -20,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +35,10 @@ namespace
 const char* const MAIN_KEY = "Software\\Quenby Software\\Pelkora 3\\3.2";
 const size_t MB = 1024 * 1024;
 const size_t SIZES_MB[] = {1, 2, 4, 8};
+// The version-2 import and load, seconds per MB of the old file, at every size.
+const double VERSION2_GOAL = 0.3;
+// Seconds per MB at the largest size over those at the smallest: linear within the machine's noise.
+const double LINEAR_GOAL = 1.5;
 
 double seconds(const std::function<void()>& work)
 {
@@ -178,6 +188,36 @@ void report(const char* what, size_t size, double time, const std::string& detai
     std::fflush(stdout);
 }
 
+// The benchmark's version-2 banks, as "v2 N.bnk" in the folder.
+int writeVersion2Inputs(const std::string& folder)
+{
+    for (size_t mb : SIZES_MB)
+        ScratchFolder::writeFile(folder + "\\v2 " + std::to_string(mb) + ".bnk", version2Bank(mb * MB));
+    return 0;
+}
+
+// One version-2 file converted by the running core on the shipped default data.
+int convertOne(const std::string& oldFile, const std::string& newFile)
+{
+    RegistryRedirect registry;
+    if (!registry.isActive() || FAILED(CoInitialize(nullptr)))
+        return 1;
+    bool written = false;
+    {
+        ScratchFolder scratch;
+        RunningCore core(folderOfThisProgram(), scratch / "local");
+        DeleteFileA(newFile.c_str());
+        if (newFile.size() > 4 && newFile.compare(newFile.size() - 4, 4, ".prg") == 0)
+            core.messages().postImportVersion2Program(oldFile, newFile, nullptr);
+        else
+            core.messages().postImportVersion2Bank(oldFile, newFile, nullptr);
+        core.barrier();
+        written = ScratchFolder::isFile(newFile);
+    }
+    CoUninitialize();
+    return written ? 0 : 1;
+}
+
 // Which parts run: every part at every size, or one part ("bank", "zones", "sequence", "version2") and
 // optionally one size in MB (for a profiler).
 struct Selection
@@ -192,6 +232,10 @@ struct Selection
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "inputs")
+        return writeVersion2Inputs(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "convert")
+        return convertOne(argv[2], argv[3]);
     Selection selection;
     if (argc > 1)
         selection.part = argv[1];
@@ -274,6 +318,8 @@ int main(int argc, char** argv)
             report("sequence file: program naming it", text.size(), load, loaded ? "" : "NO STEPS");
         }
 
+        double smallest = 0.0;
+        double largest = 0.0;
         for (size_t mb : SIZES_MB)
         {
             if (!selection.runs("version2") || !selection.runs(mb))
@@ -290,6 +336,32 @@ int main(int argc, char** argv)
             failures += programCount > 0 ? 0 : 1;
             report("version-2 bank: import and load", text.size(), import,
                    std::to_string(programCount) + " programs");
+            // The floor: the same programs as a bank that needs no conversion.
+            const double load = seconds([&] {
+                core.messages().postLoadBank(newFile);
+                core.barrier();
+            });
+            const double megabytes = static_cast<double>(text.size()) / static_cast<double>(MB);
+            const double figure = import / megabytes;
+            const bool met = figure <= VERSION2_GOAL;
+            failures += met ? 0 : 1;
+            std::printf(
+                "version-2 bank import and load, %zu MB: goal <= %.2f s/MB, figure %.3f s/MB, floor %.3f "
+                "s/MB (the converted bank loaded): %s\n",
+                mb, VERSION2_GOAL, figure, load / megabytes, met ? "PASS" : "FAIL");
+            std::fflush(stdout);
+            smallest = smallest > 0.0 ? smallest : figure;
+            largest = figure;
+        }
+        if (smallest > 0.0 && largest > 0.0 && selection.onlySize == 0)
+        {
+            const double ratio = largest / smallest;
+            const bool met = ratio <= LINEAR_GOAL;
+            failures += met ? 0 : 1;
+            std::printf(
+                "version-2 bank import, linear: goal s/MB at %zu MB <= %.1f x s/MB at %zu MB, figure %.2f x, "
+                "floor 1.00 x: %s\n",
+                SIZES_MB[std::size(SIZES_MB) - 1], LINEAR_GOAL, SIZES_MB[0], ratio, met ? "PASS" : "FAIL");
         }
     }
     CoUninitialize();

@@ -74,12 +74,13 @@ double percentile(const std::vector<double>& sorted, double fraction)
     return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * sorted.size()))];
 }
 
-void verdict(const char* what, double value, double target, bool below)
+// One line: goal, figure, floor and verdict.
+void verdict(const char* what, double value, double target, bool below, double floor, const char* floorText)
 {
     const bool met = below ? value < target : value <= target;
     targetMissed = targetMissed || !met;
-    std::printf("%s: %.3f ms, target %s %.1f ms: %s\n", what, value, below ? "<" : "<=", target,
-                met ? "PASS" : "FAIL");
+    std::printf("%s: goal %s %.1f ms, figure %.3f ms, floor %.3f ms (%s): %s\n", what,
+                below ? "<" : "<=", target, value, floor, floorText, met ? "PASS" : "FAIL");
 }
 
 // Send and arrival times by sequence number; the number travels in the two data bytes.
@@ -234,7 +235,8 @@ class SliceTimer final : public FakePel
         std::printf("slice jitter: %zu intervals; |interval - 10 ms| ms median %.3f p99 %.3f max %.3f\n",
                     deviations.size(), percentile(deviations, 0.5), percentile(deviations, 0.99),
                     deviations.back());
-        verdict("slice jitter, p99", percentile(deviations, 0.99), JITTER_TARGET_MS, true);
+        verdict("slice jitter, p99", percentile(deviations, 0.99), JITTER_TARGET_MS, true, 0.0,
+                "every slice 10 ms after the last");
     }
 
   private:
@@ -367,8 +369,10 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
     // The targets compare the latencies with the floor's, percentile by percentile.
     const Spread measured = spreadOf(total);
     const Spread floor = spreadOf(floors);
-    verdict("overhead over the floor, median", measured.median - floor.median, OVERHEAD_MEDIAN_TARGET_MS, false);
-    verdict("overhead over the floor, p99", measured.p99 - floor.p99, OVERHEAD_P99_TARGET_MS, false);
+    verdict("latency over the floor, median", measured.median - floor.median, OVERHEAD_MEDIAN_TARGET_MS,
+            false, floor.median, "next slice + 10 + pipe, median");
+    verdict("latency over the floor, p99", measured.p99 - floor.p99, OVERHEAD_P99_TARGET_MS, false, floor.p99,
+            "next slice + 10 + pipe, p99");
 }
 
 // A message every millisecond or so straight into the pipe.

@@ -1,8 +1,9 @@
 // The oscillator screen under load: 8 oscillators of random waveforms at the fastest speed (40 ticks) and
 // tempo 250 play on a clock thread for 10 s while the UI thread only runs its message loop. Prints the value
-// messages, the value repaints and the UI thread's CPU per second against the targets (at most 33 repaints
-// a second, under 5 % of a core), and the same UI thread taking as many messages for a bare window: the floor
-// that carrying the messages costs. Not part of the tests: scripts/bench-osc-screen.sh.
+// messages, the value repaints and the UI thread's CPU per second against the goals (at most 33 repaints a
+// second, under 5 % of a core with the screen shown and under 1 % with it hidden), beside the floor: the same
+// UI thread taking as many messages for a bare window. Also the clock thread's own CPU. Fails when a goal is
+// missed. Not part of the tests: scripts/bench-osc-screen.sh.
 #include "GuiTestSupport.h"
 #include "pel/PelMessageManager.h"
 #include "backend/protocol/OscGuiMessages.h"
@@ -11,6 +12,7 @@
 #include "base/OnOffToggle.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
+#include "base/UniqueHandle.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/root/PelGui.h"
 #include "support/RunningCoreFixture.h"
@@ -29,6 +31,9 @@ constexpr int SPEED = 40;
 constexpr int TEMPO = 250;
 constexpr int SLICE_MS = 10;
 constexpr int SECONDS = 10;
+constexpr double SHOWN_GOAL = 5.0;
+constexpr double HIDDEN_GOAL = 1.0;
+constexpr double REPAINT_GOAL = 33.0;
 
 double threadSeconds(HANDLE thread)
 {
@@ -77,8 +82,10 @@ TEST_F(OscScreenBench, EightFastOscillators)
 
     // The clock: every 10 ms the ticks of 10 ms at the tempo.
     std::atomic<bool> playing{true};
+    std::atomic<DWORD> clockThreadId{0};
     const int ticksPerSlice = 480 * TEMPO * SLICE_MS / 60000;
     std::thread clock([&] {
+        clockThreadId = GetCurrentThreadId();
         int tick = 1000;
         while (playing)
         {
@@ -90,17 +97,23 @@ TEST_F(OscScreenBench, EightFastOscillators)
     });
 
     const Gui::Oscillators::OscCtl& strips = gui->getOscPanel().getMainPanel().getStrips();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return clockThreadId.load() != 0; }));
+    const WindowsLib::UniqueKernelHandle clockThread(
+        OpenThread(THREAD_QUERY_INFORMATION, FALSE, clockThreadId.load()));
+    ASSERT_TRUE(clockThread);
     struct Figures
     {
         double values;
         double repaints;
         double cpuPercent;
+        double clockPercent;
     };
     // The UI thread's message loop for a while, counting the value messages it takes.
     const auto measure = [&] {
         const int repaintsBefore = strips.getValueRepaintCount();
         const HANDLE self = GetCurrentThread();
         const double cpuBefore = threadSeconds(self);
+        const double clockBefore = threadSeconds(clockThread.get());
         const ULONGLONG started = GetTickCount64();
         long long values = 0;
         while (GetTickCount64() - started < SECONDS * 1000ULL / 2)
@@ -118,7 +131,8 @@ TEST_F(OscScreenBench, EightFastOscillators)
         const double wall = static_cast<double>(GetTickCount64() - started) / 1000.0;
         return Figures{static_cast<double>(values) / wall,
                        (strips.getValueRepaintCount() - repaintsBefore) / wall,
-                       100.0 * (threadSeconds(self) - cpuBefore) / wall};
+                       100.0 * (threadSeconds(self) - cpuBefore) / wall,
+                       100.0 * (threadSeconds(clockThread.get()) - clockBefore) / wall};
     };
     const Figures shown = measure();
     // The same messages with the screen hidden: what taking them costs without painting.
@@ -146,16 +160,27 @@ TEST_F(OscScreenBench, EightFastOscillators)
     poster.join();
     DestroyWindow(bare);
 
-    std::printf("value messages: %.0f/s\nvalue repaints: %.1f/s (target at most 33)\n"
-                "UI thread CPU: %.2f %% of a core (target under 5 %%)\n"
-                "with the screen hidden: %.0f value messages/s, UI thread CPU %.2f %% of a core\n"
-                "floor, a bare window taking %.0f messages/s: UI thread CPU %.2f %% of a core; screen / floor = %.2f\n",
-                shown.values, shown.repaints, shown.cpuPercent, hidden.values, hidden.cpuPercent, floor.values,
-                floor.cpuPercent, floor.cpuPercent > 0 ? shown.cpuPercent / floor.cpuPercent : 0.0);
+    std::printf("value messages: %.0f/s shown, %.0f/s hidden (no goal)\n"
+                "clock thread: %.2f %% of a core while shown, %.2f %% while hidden (no goal)\n",
+                shown.values, hidden.values, shown.clockPercent, hidden.clockPercent);
+    const bool repaintsMet = shown.repaints <= REPAINT_GOAL + 0.5;
+    std::printf("value repaints, screen shown: goal <= %.0f/s, figure %.1f/s, floor 0/s: %s\n", REPAINT_GOAL,
+                shown.repaints, repaintsMet ? "PASS" : "FAIL");
+    const bool shownMet = shown.cpuPercent < SHOWN_GOAL;
+    std::printf(
+        "UI thread CPU, screen shown: goal < %.0f %% of a core, figure %.2f %%, floor %.2f %% (a bare window "
+        "taking %.0f messages/s): %s\n",
+        SHOWN_GOAL, shown.cpuPercent, floor.cpuPercent, floor.values, shownMet ? "PASS" : "FAIL");
+    const bool hiddenMet = hidden.cpuPercent < HIDDEN_GOAL;
+    std::printf("UI thread CPU, screen hidden: goal < %.0f %% of a core, figure %.2f %%, floor %.2f %% (a "
+                "bare window "
+                "taking %.0f messages/s): %s\n",
+                HIDDEN_GOAL, hidden.cpuPercent, floor.cpuPercent, floor.values, hiddenMet ? "PASS" : "FAIL");
     gui->destroy();
     gui.reset();
     TestSupport::pumpMessages();
-    EXPECT_LE(shown.repaints, 33.5);
-    EXPECT_LT(shown.cpuPercent, 5.0);
+    EXPECT_TRUE(repaintsMet);
+    EXPECT_TRUE(shownMet);
+    EXPECT_TRUE(hiddenMet);
 }
 }  // namespace

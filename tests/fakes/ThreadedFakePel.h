@@ -70,6 +70,9 @@ class ThreadedFakePel : public FakePel
     // Every earlier post to the backend thread has been handled when this returns.
     void waitForBackendThread() { pelMessages.sendEndInitialize(); }
 
+    // While held, the engine's thread handles no message: what is posted waits in its queue.
+    CriticalSection& getEngineLock() { return engine.getCriticalSection(); }
+
     FakeMidiPlayer enginePlayer;
 
   private:

@@ -377,6 +377,46 @@ TEST_F(Version2ImportTest, ABankIsConvertedLoadedAndTheDialogTold)
     EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"First One", "First One", "Third"}));
 }
 
+// A converted bank is taken from what the conversion wrote rather than read back from its file: the names and
+// the program at the current index are what loading the file gives.
+TEST_F(Version2ImportTest, AConvertedBankIsTakenAsLoadingItsFileTakesIt)
+{
+    // Names with markup, a byte above ASCII and a control character, which the file cannot hold.
+    ScratchFolder::writeFile(scratch / "old.bnk",
+                             "P 1 A&B<C>\nL 90\nl 0 127 -1 -1 2\n"
+                             "P 2 Caf\xE9_\"Q\"\nL 100\nl 0 60 -1 -1 3\nl 61 127 -1 -1 4\n"
+                             "P 3 Bell\x01"
+                             "End\nK 65 0 1\nk 1 2 3\nL -2\n");
+    ScratchFolder::writeFile(scratch / "bank.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n</Bank>\n");
+    const std::string converted = scratch / "converted.bnk";
+    // What the core holds: bank, program, and the components the programs differ in.
+    const auto state = [&] {
+        barrier();
+        std::string text = core->getCurrentProgram().name + "|" +
+                           std::to_string(core->getCurrentProgram().index) + "|" +
+                           std::to_string(core->getCurrentProgram().tempo) + "|" +
+                           std::to_string(core->getCurrentProgram().tempoSource) + "|";
+        for (const std::string& name : core->getCurrentBank().names)
+            text += name + ",";
+        for (const auto& layer : core->getLayerManager().getLayerList().getLayers())
+            text +=
+                " layer " + std::to_string(layer.channel) + ":" + std::to_string(layer.maxNote.getNumber());
+        return text + " keys " + std::to_string(core->getComputerInputManager().getKeys().size());
+    };
+    for (const int index : {0, 1, 2, 5})
+    {
+        SCOPED_TRACE(index);
+        loadBank(scratch / "bank.bnk");
+        core->loadProgramByIndex(index);
+        messages().postImportVersion2Bank(scratch / "old.bnk", converted, gui.get());
+        const std::string imported = state();
+        EXPECT_EQ(core->getCurrentBank().path, converted);
+        loadBank(converted);
+        EXPECT_EQ(imported, state());
+    }
+    EXPECT_EQ(core->getCurrentBank().names, (std::vector<std::string>{"A&B<C>", "Caf\xE9 \"Q\"", "BellEnd"}));
+}
+
 TEST_F(Version2ImportTest, AProgramIsConvertedAndLoadedAtTheCurrentIndex)
 {
     ScratchFolder::writeFile(scratch / "bank.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n"

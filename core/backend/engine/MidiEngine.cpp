@@ -1,8 +1,9 @@
 #include "backend/engine/MidiEngine.h"
 
 #include "backend/arpeggios/Arpeggio.h"
-#include "backend/layers/LayerList.h"
 #include "backend/protocol/MidiPlayer.h"
+#include "backend/layers/LayerList.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
@@ -139,6 +140,7 @@ void MidiEngine::playTimeSlice(int32_t clockPrevious, int32_t clockNow)
     player.endTimeSlice();
     inSlice = false;
     postNotices();
+    postOscValues();
 }
 
 void MidiEngine::drainQueue(int32_t clockNow, int64_t now)
@@ -218,13 +220,10 @@ void MidiEngine::processPpq(int64_t tick, std::vector<QueuedMessage>& list, int6
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 
-    for (LayerRuntime& runtime : layers)
+    for (const size_t index : arpeggioLayers)
     {
-        Layers::Layer& layer = runtime.getLayer();
-        if (ArpeggioManagement::Arpeggio* arpeggio = layer.getArpeggio())
-        {
-            arpeggio->tick(tick, layer.sequenceSetting);
-        }
+        Layers::Layer& layer = layers[index].getLayer();
+        layer.getArpeggio()->tick(tick, layer.sequenceSetting);
     }
     oscillators.step(*this, tick);
     currentTick = -1;
@@ -431,6 +430,55 @@ void MidiEngine::postNotices()
     notices.clear();
 }
 
+void MidiEngine::showOscValue(Oscillators::Oscillator& oscillator, int value)
+{
+    const HWND window = getGuiWindowHandle();
+    if (!inSlice && oscValuesShown &&
+        (window == nullptr ||
+         Oscillators::OscGuiMessages::postOscValue(window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE,
+                                                   oscillator.id, value)))
+    {
+        oscillator.valueToShow = -1;
+        return;
+    }
+    oscillator.valueToShow = value;
+    oscValuesWaiting = true;
+}
+
+void MidiEngine::setOscValuesShown(bool shown)
+{
+    oscValuesShown = shown;
+    postOscValues();
+}
+
+// Without a window the values go nowhere, as every other notice to it.
+void MidiEngine::postOscValues()
+{
+    if (!oscValuesWaiting || !oscValuesShown)
+    {
+        return;
+    }
+    oscValuesWaiting = false;
+    const HWND window = getGuiWindowHandle();
+    for (Oscillators::Oscillator& oscillator : oscillators.getOscillators())
+    {
+        if (oscillator.valueToShow < 0)
+        {
+            continue;
+        }
+        if (window == nullptr ||
+            Oscillators::OscGuiMessages::postOscValue(window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE,
+                                                      oscillator.id, oscillator.valueToShow))
+        {
+            oscillator.valueToShow = -1;
+        }
+        else
+        {
+            oscValuesWaiting = true;
+        }
+    }
+}
+
 void MidiEngine::allNotesOff()
 {
     for (int output = 0; output < OUTPUT_COUNT; ++output)
@@ -578,6 +626,7 @@ bool MidiEngine::isOutputEnabled(char port) const
 void MidiEngine::setLayerList(const Layers::LayerList& list)
 {
     layers.clear();
+    arpeggioLayers.clear();
     layers.reserve(list.getLayers().size());
     layersHaveSolo = false;
     layersHaveVelocityRange = false;
@@ -587,6 +636,7 @@ void MidiEngine::setLayerList(const Layers::LayerList& list)
         if (ArpeggioManagement::Arpeggio* arpeggio = layers.back().getLayer().getArpeggio())
         {
             arpeggio->setMidiEngine(this);
+            arpeggioLayers.push_back(layers.size() - 1);
         }
         layersHaveSolo = layersHaveSolo || layer.solo;
         layersHaveVelocityRange = layersHaveVelocityRange || layer.hasVelocityRange();

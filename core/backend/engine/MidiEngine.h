@@ -127,6 +127,15 @@ class MidiEngine final : public MidiEngineIF
     void setOscPlaying(const Oscillators::OscId& id, bool playing);
     void setOscSpeed(const Oscillators::OscId& id, int ticks);
     const Oscillators::OscList& getOscList() const { return oscillators; }
+    // The value an oscillator sent, for its strip on the screen. Inside a time slice only the last value of
+    // each oscillator is posted, once the slice's output is written (its sweep may change every tick, the
+    // screen shows a few values a second); outside a slice it is posted at once. A value the window's queue
+    // refuses is posted again after the next slice.
+    void showOscValue(Oscillators::Oscillator& oscillator, int value) override;
+    // While the oscillator screen is hidden the values wait, the last of each oscillator, instead of being
+    // posted: each post wakes the GUI's thread. Showing the screen posts them. Shown at first.
+    void setOscValuesShown(bool shown);
+    bool areOscValuesShown() const { return oscValuesShown; }
 
     // Replaces every zone runtime (their memories go with them).
     void setZoneMap(const Zones::ZoneMap& zoneMap);
@@ -210,6 +219,7 @@ class MidiEngine final : public MidiEngineIF
     void tell(Notice::Kind kind, const PelMidiMessage& message);
     void postNotice(const Notice& notice);
     void postNotices();
+    void postOscValues();
     int32_t* noteCounter(const PelMidiMessage& message);
 
     PelIF& pel;
@@ -220,6 +230,9 @@ class MidiEngine final : public MidiEngineIF
     MidiEngineMessageManager messageManager;
     CriticalSection criticalSection;
     std::vector<LayerRuntime> layers;
+    // The places of the layers with an arpeggio, which every tick drives: a program of thousands of plain
+    // layers costs the tick nothing.
+    std::vector<size_t> arpeggioLayers;
     Oscillators::OscList oscillators;
     std::unordered_map<char, ZoneRuntime> zones;
     // [output][channel][note], on the heap: the table is a megabyte.
@@ -232,6 +245,9 @@ class MidiEngine final : public MidiEngineIF
     ServedOutputs served;
     // Reserved once: a slice that fills it posts what it holds and goes on.
     std::vector<Notice> notices;
+    // Some oscillator holds a value the screen has not been told.
+    bool oscValuesWaiting = false;
+    bool oscValuesShown = true;
     bool inSlice = false;
     // Kept with the layer list: some layer is soloed; some layer has a velocity range other than 0..127.
     bool layersHaveSolo = false;

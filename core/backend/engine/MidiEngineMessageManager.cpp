@@ -108,6 +108,11 @@ void MidiEngineMessageManager::postSetOscSpeed(int id, int ticks)
     worker.postMessage(MSG_SET_OSC_SPEED, static_cast<uint64_t>(static_cast<int64_t>(id)), ticks);
 }
 
+void MidiEngineMessageManager::postSetOscValuesShown(bool shown)
+{
+    worker.postMessage(MSG_SET_OSC_VALUES_SHOWN, shown ? 1 : 0, 0);
+}
+
 void MidiEngineMessageManager::sendReset()
 {
     engine.sendReset();
@@ -182,6 +187,9 @@ void MidiEngineMessageManager::apply(const MSG& msg)
         break;
     case MSG_SET_OSC_SPEED:
         engine.setOscSpeed(static_cast<int>(msg.wParam), static_cast<int>(msg.lParam));
+        break;
+    case MSG_SET_OSC_VALUES_SHOWN:
+        engine.setOscValuesShown(msg.wParam != 0);
         break;
     default:
         // Other numbers carry nothing.

@@ -50,6 +50,8 @@ class MidiEngineMessageManager final : public MidiEnginePostIF, private WorkerTh
     static const UINT MSG_SET_MIDI_THRU = WM_APP + 115;
     static const UINT MSG_SET_OSC_PLAYING = WM_APP + 116;
     static const UINT MSG_SET_OSC_SPEED = WM_APP + 117;
+    // wParam: whether the oscillator screen shows (MidiEngine::setOscValuesShown).
+    static const UINT MSG_SET_OSC_VALUES_SHOWN = WM_APP + 118;
 
     explicit MidiEngineMessageManager(MidiEngine& owner);
     ~MidiEngineMessageManager();
@@ -82,6 +84,8 @@ class MidiEngineMessageManager final : public MidiEnginePostIF, private WorkerTh
     void postSetOscList(const Oscillators::OscList& list) override;
     void postSetOscPlaying(int id, bool playing) override;
     void postSetOscSpeed(int id, int ticks) override;
+    // Not part of the posts other components see: only the core object tells the engine its screens.
+    void postSetOscValuesShown(bool shown);
 
     void sendReset();
     void sendHardReset();

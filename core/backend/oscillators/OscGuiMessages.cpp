@@ -28,8 +28,9 @@ void postOscList(HWND window, const OscList& list)
         WindowsLib::postWindowPayload(window, MSG_SET_OSC_LIST, 0, std::make_unique<OscList>(list));
 }
 
-void postOscValue(HWND window, UINT message, int id, int value)
+bool postOscValue(HWND window, UINT message, int id, int value)
 {
-    WindowsLib::postWindowMessage(window, message, static_cast<WPARAM>(id), static_cast<LPARAM>(value));
+    return WindowsLib::postWindowMessage(window, message, static_cast<WPARAM>(id),
+                                         static_cast<LPARAM>(value));
 }
 }  // namespace Backend::Oscillators::OscGuiMessages

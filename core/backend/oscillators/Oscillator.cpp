@@ -1,7 +1,6 @@
 #include "backend/oscillators/Oscillator.h"
 
 #include "backend/protocol/MidiEngineIF.h"
-#include "backend/protocol/OscGuiMessages.h"
 #include "base/Cell.h"
 #include "base/PelMidiMessage.h"
 #include "base/Win32.h"
@@ -195,11 +194,7 @@ void Oscillator::step(MidiEngine::MidiEngineIF& engine, int64_t tick)
         return;
     }
     send(engine, sent, false);
-    if (hasDetailRule() && changeCount % (2 * static_cast<int64_t>(every)) != 0)
-    {
-        return;
-    }
-    postValue(engine, sent);
+    engine.showOscValue(*this, sent);
 }
 
 void Oscillator::send(MidiEngine::MidiEngineIF& engine, int value, bool queued) const
@@ -244,14 +239,9 @@ void Oscillator::setPlaying(MidiEngine::MidiEngineIF& engine, bool on)
         // Sent by the next step rather than queued: a queued message would play a slice after the sweep's
         // first value and overwrite it.
         stopValuePending = true;
-        postValue(engine, limitTo(stopValue, getValueLimit()));
+        engine.showOscValue(*this, limitTo(stopValue, getValueLimit()));
     }
     playing = on;
-}
-
-void Oscillator::postValue(MidiEngine::MidiEngineIF& engine, int value) const
-{
-    OscGuiMessages::postOscValue(engine.getGuiWindowHandle(), OscGuiMessages::MSG_SET_OSC_VALUE, id, value);
 }
 
 }  // namespace Oscillators

@@ -37,13 +37,15 @@ class Oscillator
 
     void writeXml(std::ostream& out, int indent) const;
 
-    // Clock thread, engine lock held: one tick of the sweep; sends the value when it changes.
+    // Clock thread, engine lock held: one tick of the sweep; sends the value when it changes. The screen is
+    // told the last value sent once the time slice is over (MidiEngine::showOscValue).
     void step(MidiEngine::MidiEngineIF& engine, int64_t tick);
     // The message with the value in it: at once through the engine, or queued for the next time slice.
     // Nothing for a message of no valid kind. The value is kept within the message's range.
     void send(MidiEngine::MidiEngineIF& engine, int value, bool queued) const;
     // Engine thread, engine lock held: starts or stops. The stop value, when there is one, goes to the GUI
-    // now and out at the next tick, ahead of anything the sweep sends.
+    // now (in place of a swept value it was not told yet) and out at the next tick, ahead of anything the
+    // sweep sends.
     void setPlaying(MidiEngine::MidiEngineIF& engine, bool on);
 
     // The largest value of the message's kind: 16383 for pitch bend, 127 for every other kind.
@@ -85,10 +87,11 @@ class Oscillator
     int64_t lastTick = 0;
     // The stop value waits for the next tick.
     bool stopValuePending = false;
+    // The value the screen has not been told yet; -1: none. The engine tells it once its time slice is over.
+    int valueToShow = -1;
 
   private:
     bool hasDetailRule() const;
-    void postValue(MidiEngine::MidiEngineIF& engine, int value) const;
 };
 
 }  // namespace Oscillators

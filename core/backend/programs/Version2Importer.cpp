@@ -103,13 +103,17 @@ Version2Importer::Version2Importer(std::string folder, const Version2Blocks& blo
         emptyBlocks.push_back(kind.make());
 }
 
-bool Version2Importer::importV2Bank(const std::string& oldFile, const std::string& newFile) const
+bool Version2Importer::importV2Bank(const std::string& oldFile, const std::string& newFile,
+                                    ConvertedBank* converted) const
 {
-    return convert(oldFile, newFile, BANK_SCRATCH, [this](std::istream& in, std::ostream& out) {
+    std::string names;
+    std::string program;
+    const bool written = convert(oldFile, newFile, BANK_SCRATCH, [&](std::istream& in, std::ostream& out) {
         writeHead(out);
         out << xmlStartTag("Bank") << std::endl;
         std::string line;
-        for (;;)
+        std::string name;
+        for (int count = 0;; ++count)
         {
             if (CppLib::isBlank(line))
             {
@@ -119,10 +123,33 @@ bool Version2Importer::importV2Bank(const std::string& oldFile, const std::strin
             {
                 break;
             }
-            line = importV2Program(in, out, line);
+            if (converted == nullptr)
+            {
+                line = importV2Program(in, out, line);
+                continue;
+            }
+            if (count == converted->index)
+            {
+                std::ostringstream text;
+                line = importV2Program(in, text, line, name);
+                program = text.str();
+                out << program;
+            }
+            else
+            {
+                line = importV2Program(in, out, line, name);
+            }
+            names += xmlTagStart("Program") + xmlStringAttribute("name", name) + xmlEmptyTagEnd() + "\n";
         }
         out << xmlEndTag("Bank") << std::endl;
     });
+    if (written && converted != nullptr)
+    {
+        const std::string head = xmlDeclaration() + "\n\n" + xmlStartTag("Bank") + "\n";
+        converted->names = head + names + xmlEndTag("Bank") + "\n";
+        converted->program = head + program + xmlEndTag("Bank") + "\n";
+    }
+    return written;
 }
 
 bool Version2Importer::importV2ProgramFile(const std::string& oldFile, const std::string& newFile) const
@@ -169,13 +196,20 @@ bool Version2Importer::importV2Preset(const std::string& oldFile, const std::str
 std::string Version2Importer::importV2Program(std::istream& in, std::ostream& out,
                                               const std::string& programLine) const
 {
+    std::string name;
+    return importV2Program(in, out, programLine, name);
+}
+
+std::string Version2Importer::importV2Program(std::istream& in, std::ostream& out,
+                                              const std::string& programLine, std::string& name) const
+{
     std::istringstream fields(programLine);
     std::vector<std::string> words;
     for (std::string word; fields >> word;)
     {
         words.push_back(word);
     }
-    std::string name = words.size() > 2 ? words[2] : std::string();
+    name = words.size() > 2 ? words[2] : std::string();
     std::replace(name.begin(), name.end(), '_', ' ');
     // Ten zone transpositions, each followed by a field that is passed over; missing numbers are 0.
     std::vector<int> transpositions;

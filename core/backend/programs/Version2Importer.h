@@ -31,14 +31,28 @@ class Version2Importer
     // and clones them for each program it converts.
     Version2Importer(std::string dataFolder, const Version2Blocks& blockKinds);
 
+    // What a bank's conversion wrote, so that the bank can be taken without reading its file back: the
+    // programs' names as a bank of empty programs, and the program at index as a bank of that program alone
+    // (of none when the bank has fewer programs). Both are XML text as the file holds it.
+    struct ConvertedBank
+    {
+        int index = 0;
+        std::string names;
+        std::string program;
+    };
+
     // Each answers true when the converted file was written.
-    bool importV2Bank(const std::string& oldFile, const std::string& newFile) const;
+    bool importV2Bank(const std::string& oldFile, const std::string& newFile,
+                      ConvertedBank* converted = nullptr) const;
     bool importV2ProgramFile(const std::string& oldFile, const std::string& newFile) const;
     bool importV2Preset(const std::string& oldFile, const std::string& presetName) const;
 
     // Converts the program that programLine starts and the blocks after it into one Program element;
     // answers the line that ended the program, empty at the end of the input.
     std::string importV2Program(std::istream& in, std::ostream& out, const std::string& programLine) const;
+    // The same, also answering the program's name.
+    std::string importV2Program(std::istream& in, std::ostream& out, const std::string& programLine,
+                                std::string& name) const;
 
     // The zones of a program line, always at indent 1, with "merge" "false".
     static void writeZonesSection(std::ostream& out, const Zones::ZoneMap& zones);

@@ -6,6 +6,10 @@
 
 namespace Backend
 {
+namespace Oscillators
+{
+class Oscillator;
+}
 namespace MidiEngine
 {
 class PelMidiMessage;
@@ -29,6 +33,8 @@ class MidiEngineIF
     // Forgets the start time unless some layer's arpeggio still has a last step.
     virtual void updateStartTime() = 0;
     virtual HWND getGuiWindowHandle() const = 0;
+    // The value an oscillator sent, for its strip on the screen; posted once its time slice is over.
+    virtual void showOscValue(Oscillators::Oscillator& oscillator, int value) = 0;
 
   protected:
     MidiEngineIF() = default;

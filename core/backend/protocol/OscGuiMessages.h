@@ -27,14 +27,15 @@ const UINT MSG_SET_OSC_SPEED = WM_APP + 2704;
 const UINT MSG_SET_OSC_SPEED_MODE = WM_APP + 2705;
 // wParam: id; lParam: 1 selected, 0 not.
 const UINT MSG_DATA_SELECT_OSC = WM_APP + 2706;
-// wParam: id; lParam: the value just sent. Posted by the engine, on the clock thread.
+// wParam: id; lParam: the last value sent. Posted by the engine: on the clock thread after each time slice
+// for the oscillators whose value changed in it, on the engine thread when playing starts or stops.
 const UINT MSG_SET_OSC_VALUE = WM_APP + 2707;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = WM_APP + 2708;
 
 void postOscList(HWND window, const OscList& list);
-// wParam: the oscillator's id, lParam: the value; allocates nothing.
-void postOscValue(HWND window, UINT message, int id, int value);
+// wParam: the oscillator's id, lParam: the value; allocates nothing. True when the window's queue took it.
+bool postOscValue(HWND window, UINT message, int id, int value);
 }  // namespace OscGuiMessages
 }  // namespace Oscillators
 }  // namespace Backend

@@ -329,6 +329,14 @@ void PelGui::showPanel(Panel& panel, bool show)
     }
 }
 
+void PelGui::showOsc(bool show)
+{
+    const bool shown = isOscPanelShowing();
+    showScreen(oscPanel, System::SystemPanel::OSC_BUTTON, show);
+    if (isOscPanelShowing() != shown)
+        posts->postSetScreenState(readScreenState());
+}
+
 void PelGui::showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show)
 {
     showPanel(panel, show);

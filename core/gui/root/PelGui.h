@@ -120,7 +120,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void toggleDisplay() override { showDisplay(!isDisplayPanelShowing()); }
     bool isDisplayPanelShowing() const override { return displayPanel.isShowing(); }
     Preset::PresetGuiOwner* getOscillatorPanelAsPresetGuiOwner() override { return &oscPanel; }
-    void showOsc(bool show) override { showScreen(oscPanel, System::SystemPanel::OSC_BUTTON, show); }
+    // The core hears of it: its engine posts oscillator values only while the screen shows.
+    void showOsc(bool show) override;
     void toggleOsc() override { showOsc(!isOscPanelShowing()); }
     bool isOscPanelShowing() const override { return oscPanel.isShowing(); }
     Preset::PresetGuiOwner* getJoystickInputPanelAsPresetGuiOwner() override { return &joystickPanel; }

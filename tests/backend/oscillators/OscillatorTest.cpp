@@ -25,6 +25,7 @@ struct Sent
     int64_t tick;
     int value;
     std::string text;
+    int output;
 };
 
 // The test thread is the engine's clock.
@@ -57,7 +58,8 @@ class OscillatorTest : public EngineFixture
         {
             if (output == -2 || played.message.getOutput() == output)
             {
-                sent.push_back(Sent{played.tick, valueOf(played.message), describe(played.message)});
+                sent.push_back(Sent{played.tick, valueOf(played.message), describe(played.message),
+                                    played.message.getOutput()});
             }
         }
         return sent;
@@ -232,7 +234,7 @@ TEST_F(OscillatorTest, SineAndTriangleStartInTheMiddleAndHeadForMax)
     }
 }
 
-TEST_F(OscillatorTest, DetailSendsEveryNthDistinctValueAndTheGuiEveryOtherOfThose)
+TEST_F(OscillatorTest, DetailSendsEveryNthDistinctValueAndTheGuiTheLastOfEachSlice)
 {
     GuiWindow gui;
     pel.guiWindowHandle = gui.get();
@@ -250,14 +252,40 @@ TEST_F(OscillatorTest, DetailSendsEveryNthDistinctValueAndTheGuiEveryOtherOfThos
     unknown.playing = true;
     oscillators.push_back(unknown);
     install(oscillators);
-    run(START, START + 960);
 
-    const std::vector<Sent> all = takeSent();
+    // Slice by slice, ten ticks each: once a slice is over the GUI hears of the last value each oscillator
+    // sent in it, once, and of nothing for an oscillator that sent nothing.
+    const int outputOf[] = {1, 2, 3, 0};
+    std::vector<Sent> all;
+    size_t posts = 0;
+    size_t slices = 0;
+    for (int32_t tick = START; tick < START + 960; tick += 10, ++slices)
+    {
+        engine.playTimeSlice(tick, tick + 10);
+        const std::vector<Sent> sent = takeSent();
+        std::vector<std::string> expected;
+        for (int id = 0; id < 4; ++id)
+        {
+            int last = -1;
+            for (const Sent& s : sent)
+                last = s.output == outputOf[id] ? s.value : last;
+            if (last >= 0)
+                expected.push_back("value " + std::to_string(id) + " " + std::to_string(last));
+        }
+        const std::vector<std::string> posted = gui.takeTexts();
+        EXPECT_EQ(expected, posted) << "slice from " << tick;
+        posts += posted.size();
+        all.insert(all.end(), sent.begin(), sent.end());
+    }
+    // The detail-1 sine changes several times in most slices: far fewer posts than values sent.
+    EXPECT_LE(posts, 4 * slices);
+    EXPECT_LT(posts, all.size() / 2);
+
     auto on = [&](int output) {
         std::vector<int> values;
         for (const Sent& s : all)
         {
-            if (s.text.find(" o" + std::to_string(output) + " ") != std::string::npos)
+            if (s.output == output)
             {
                 values.push_back(s.value);
             }
@@ -278,19 +306,68 @@ TEST_F(OscillatorTest, DetailSendsEveryNthDistinctValueAndTheGuiEveryOtherOfThos
     EXPECT_EQ(everyNth(everyValue, 4), on(3));
     // No detail rule for a type the program does not know: it sends like detail 1, with the sine's sweep.
     EXPECT_EQ(everyValue, on(0));
+}
 
-    // The GUI hears of every second value sent by a sine, and of every value of the unknown type.
-    std::vector<int> posted[4];
-    for (const GuiWindow::Posted& p : gui.take())
-    {
-        ASSERT_EQ(OscGuiMessages::MSG_SET_OSC_VALUE, p.message);
-        ASSERT_LT(p.wParam, 4u);
-        posted[p.wParam].push_back(static_cast<int>(p.lParam));
-    }
-    EXPECT_EQ(everyNth(everyValue, 2), posted[0]);
-    EXPECT_EQ(everyNth(everyValue, 6), posted[1]);
-    EXPECT_EQ(everyNth(everyValue, 8), posted[2]);
-    EXPECT_EQ(everyValue, posted[3]);
+// The screen always comes to show the value an oscillator sent last: one its window did not take (a full
+// queue, here a window that is gone) is posted again after the next slice, even one in which nothing changed;
+// a stop value takes the place of a swept value not yet told.
+TEST_F(OscillatorTest, AValueTheWindowDidNotTakeIsPostedAfterTheNextSlice)
+{
+    GuiWindow gui;
+    const HWND gone =
+        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    Oscillator oscillator = makeOscillator(OscillatorType::PULSE, 0, 127, 480);
+    oscillator.stopValue = 64;
+    oscillator.playing = true;
+    install({oscillator});
+
+    pel.guiWindowHandle = gone;
+    run(START, START + 10);
+    EXPECT_EQ((std::vector<int>{0}), valuesOf(takeSent()));
+    pel.guiWindowHandle = gui.get();
+    run(START + 10, START + 20);
+    EXPECT_TRUE(takeSent().empty());
+    EXPECT_EQ((std::vector<std::string>{"value 0 0"}), gui.takeTexts());
+    run(START + 20, START + 30);
+    EXPECT_TRUE(gui.takeTexts().empty());
+
+    pel.guiWindowHandle = gone;
+    run(START + 30, START + 250);
+    EXPECT_EQ((std::vector<int>{127}), valuesOf(takeSent()));
+    engine.setOscPlaying(0, false);
+    pel.guiWindowHandle = gui.get();
+    run(START + 250, START + 260);
+    EXPECT_EQ((std::vector<int>{64}), valuesOf(takeSent()));
+    EXPECT_EQ((std::vector<std::string>{"value 0 64"}), gui.takeTexts());
+}
+
+// While the oscillator screen is hidden nothing is posted; showing it posts each oscillator's last value.
+TEST_F(OscillatorTest, WhileTheScreenIsHiddenValuesWaitAndShowingPostsTheLast)
+{
+    GuiWindow gui;
+    pel.guiWindowHandle = gui.get();
+    Oscillator sweeping = makeOscillator(OscillatorType::SAWTOOTH, 0, 3, 480);
+    sweeping.playing = true;
+    Oscillator stopping = makeOscillator(OscillatorType::PULSE, 0, 127, 480);
+    stopping.output = 2;
+    stopping.stopValue = 64;
+    stopping.playing = true;
+    install({sweeping, stopping});
+
+    engine.setOscValuesShown(false);
+    run(START, START + 300);
+    engine.setOscPlaying(1, false);
+    run(START + 300, START + 310);
+    const std::vector<Sent> sent = takeSent(1);
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_TRUE(gui.takeTexts().empty());
+
+    engine.setOscValuesShown(true);
+    EXPECT_EQ((std::vector<std::string>{"value 0 " + std::to_string(sent.back().value), "value 1 64"}),
+              gui.takeTexts());
+    run(START + 310, START + 320);
+    EXPECT_TRUE(gui.takeTexts().empty());
 }
 
 TEST_F(OscillatorTest, RandomTakesOneNewValuePerCycleWithinItsRange)

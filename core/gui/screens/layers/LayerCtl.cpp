@@ -73,6 +73,14 @@ void LayerCtl::setStrip(int index, char minNote, char maxNote, bool mute, bool s
     invalidate(0);
 }
 
+void LayerCtl::setStrips(std::vector<Strip> all)
+{
+    strips = std::move(all);
+    updateHeight();
+    updateSoloMode();
+    invalidate(0);
+}
+
 void LayerCtl::removeStrip(int index)
 {
     if (index < 0 || index >= getStripCount())
@@ -191,14 +199,23 @@ RECT LayerCtl::rowRect(int row) const
 
 LayerCtl::Hit LayerCtl::hitTest(POINT point) const
 {
-    for (int row = 0; row < getStripCount(); ++row)
-    {
-        if (contains(getStripRect(row), point))
-            return Hit{row, false};
-        if (contains(getBoxRect(row), point))
-            return Hit{row, true};
-    }
+    // Strip and box lie within their row: only the row under the point can hold it.
+    if (point.y < 0)
+        return Hit{};
+    const int row = point.y / ROW_HEIGHT;
+    if (row >= getStripCount())
+        return Hit{};
+    if (contains(getStripRect(row), point))
+        return Hit{row, false};
+    if (contains(getBoxRect(row), point))
+        return Hit{row, true};
     return Hit{};
+}
+
+StripRows::Range LayerCtl::rowsMeeting(const RECT& rect) const
+{
+    // A strip, its box and their frames reach from 2 pixels above the strip to 2 below it.
+    return StripRows(ROW_HEIGHT).meeting(rect.top, rect.bottom, 0, 15, getStripCount());
 }
 
 bool LayerCtl::isSelected(const Backend::Layers::LayerId& id, int kind) const
@@ -218,6 +235,7 @@ void LayerCtl::setSelected(const Backend::Layers::LayerId& id, bool selected, in
 
 void LayerCtl::setOthersSelected(const Backend::Layers::LayerId& except, bool selected, int kind)
 {
+    bool changed = false;
     for (int row = 0; row < getStripCount(); ++row)
     {
         bool& flag = flagOf(strips[static_cast<size_t>(row)], kind);
@@ -225,8 +243,11 @@ void LayerCtl::setOthersSelected(const Backend::Layers::LayerId& except, bool se
         if (row == except || flag == value)
             continue;
         flag = value;
-        invalidate(row + 1);
+        changed = true;
     }
+    // The changed strips repainted together.
+    if (changed)
+        invalidate(0);
 }
 
 bool LayerCtl::selectRange(const Backend::Layers::LayerId& first, const Backend::Layers::LayerId& last, int kind)
@@ -327,12 +348,13 @@ void LayerCtl::paint()
         return strip.right + 2 >= update.left && -2 <= update.right && strip.top - 2 <= update.bottom &&
                strip.bottom + 2 >= update.top;
     };
-    for (int row = 0; row < getStripCount(); ++row)
+    const StripRows::Range rows = rowsMeeting(update);
+    for (int row = rows.first; row <= rows.last; ++row)
     {
         if (meets(row))
             paintRow(dc.get(), row);
     }
-    for (int row = 0; row < getStripCount(); ++row)
+    for (int row = rows.first; row <= rows.last; ++row)
     {
         if (meets(row) && strips[static_cast<size_t>(row)].editSelected)
         {

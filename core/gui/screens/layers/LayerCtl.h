@@ -2,6 +2,7 @@
 
 #include "backend/layers/LayerList.h"
 #include "base/WindowBase.h"
+#include "gui/toolkit/StripRows.h"
 #include "gui/framework/component/ComponentCtl.h"
 
 #include <functional>
@@ -20,7 +21,8 @@ namespace Layers
 // The picture of the layers: one strip per layer under the keys of its note range, with a mute (or, in
 // solo mode, solo) box on the left. Keeps the edit and data selections and reports clicks to its parent
 // (LCLBUTTONDOWN, LCRBUTTONDOWN, LCMBUTTONDOWN, LCMUTE, LCSOLO with wParam = the layer); it changes no
-// layer itself.
+// layer itself. Painting and hit tests look only at the rows they reach, so thousands of layers cost what a
+// screenful does.
 class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>, private WindowsLib::WindowBase
 {
   public:
@@ -64,6 +66,8 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
 
     // Inserted before index, appended for index < 0; both selection flags clear.
     void setStrip(int index, char minNote, char maxNote, bool mute, bool solo, const std::string& text);
+    // Every strip at once, laid out and repainted once however many there are.
+    void setStrips(std::vector<Strip> all);
     void removeStrip(int index);
     void clearStrips() { strips.clear(); }
     void updateHeight();
@@ -110,6 +114,8 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
     RECT rowRect(int row) const;
     void paint();
     void paintRow(HDC dc, int row) const;
+    // The rows whose strip or box, with its frame, may meet the rectangle.
+    StripRows::Range rowsMeeting(const RECT& rect) const;
     void handleButtonDown(UINT message, LPARAM lParam);
 
     PelGuiIF* gui;

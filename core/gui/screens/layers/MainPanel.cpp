@@ -291,17 +291,22 @@ void MainPanel::updatePanelHeight()
 void MainPanel::rebuildStrips()
 {
     owner->showSettingsPanel(false);
-    strips.clearStrips();
-    strips.updateHeight();
+    // The strips laid out once, however many layers there are. The data flags show the layers' selection,
+    // which functions act on.
+    std::vector<LayerCtl::Strip> all;
+    all.reserve(owner->getLayers().getLayers().size());
     for (const Layer& layer : owner->getLayers().getLayers())
-        strips.setStrip(-1, static_cast<char>(layer.minNote.getNumber()), static_cast<char>(layer.maxNote.getNumber()),
-                        layer.mute, layer.solo, layer.getSummary(*gui));
-    // The data flags show the layers' selection, which functions act on.
-    for (int index = 0; index < owner->getLayers().size(); ++index)
     {
-        if (owner->getLayers().getLayers()[static_cast<size_t>(index)].selected)
-            strips.getStrip(index)->dataSelected = true;
+        LayerCtl::Strip strip;
+        strip.minNote = static_cast<signed char>(layer.minNote.getNumber());
+        strip.maxNote = static_cast<signed char>(layer.maxNote.getNumber());
+        strip.mute = layer.mute;
+        strip.solo = layer.solo;
+        strip.text = layer.getSummary(*gui);
+        strip.dataSelected = layer.selected;
+        all.push_back(std::move(strip));
     }
+    strips.setStrips(std::move(all));
     if (getWindow() != nullptr)
         updatePanelHeight();
     strips.invalidate(0);

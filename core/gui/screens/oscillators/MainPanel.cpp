@@ -252,16 +252,9 @@ void MainPanel::updatePanelHeight()
 void MainPanel::refresh()
 {
     owner->showSettingsPanel(false);
-    strips.clear();
-    const std::vector<Oscillator>& list = owner->getOscillators().getOscillators();
-    for (const Oscillator& oscillator : list)
-    {
-        strips.addOsc(-1, oscillator.speed, oscillator.speedMode, oscillator.midiMessage);
-        // A rebuilt strip shows what the oscillator does now: playing, and in the data selection.
-        OscCtl::Osc* strip = strips.getOsc(strips.getStripCount() - 1);
-        strip->playing = oscillator.playing;
-        strip->dataSelected = oscillator.selected;
-    }
+    // A rebuilt strip shows what the oscillator does now: playing, and in the data selection. The strips are
+    // laid out once, however many there are.
+    strips.setOscillators(owner->getOscillators().getOscillators());
     updatePanelHeight();
     strips.repaintOsc(-1);
 }

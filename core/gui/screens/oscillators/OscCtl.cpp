@@ -12,6 +12,7 @@
 #include "resources/OscZonesResources.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -55,17 +56,37 @@ OscCtl::Osc::Osc(OscCtl& owner, int stripIndex, int speedTicks, const TimeInterv
     , speedMode(mode)
     , midiMessage(message)
 {
-    const GdiManager& gdi = owner.gui->getGdiManager();
-    speedCtl = std::make_unique<TimeIntervalCtl>(*owner.gui, *owner.skinner, *this, MIN_SPEED, MAX_SPEED,
-                                                 speedColours(gdi), false);
-    if (owner.getWindow() == nullptr)
+}
+
+void OscCtl::Osc::showSpeedCtl()
+{
+    const HWND owner = control->getWindow();
+    if (owner == nullptr || (speedCtl && speedCtl->getWindow() != nullptr))
         return;
-    speedCtl->create(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner.getWindow(), GWLP_HINSTANCE)),
-                     owner.getWindow(), 80, top(index) + 5, SPEED_ID);
+    if (!speedCtl)
+        speedCtl =
+            std::make_unique<TimeIntervalCtl>(*control->gui, *control->skinner, *this, MIN_SPEED, MAX_SPEED,
+                                              speedColours(control->gui->getGdiManager()), false);
+    speedCtl->create(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE)), owner, 80,
+                     top(index) + 5, SPEED_ID);
     speedCtl->setInterval(std::clamp(speed, MIN_SPEED, MAX_SPEED));
     speedCtl->setIntervalType(speedMode);
     if (speedCtl->getWindow() != nullptr)
         WindowProperties::setInt(speedCtl->getWindow(), "HELP", IDS_OSC_SPEED_HELP);
+}
+
+void OscCtl::Osc::setSpeed(int ticks)
+{
+    speed = ticks;
+    if (speedCtl)
+        speedCtl->setInterval(std::clamp(ticks, MIN_SPEED, MAX_SPEED));
+}
+
+void OscCtl::Osc::setSpeedMode(const TimeIntervalType& mode)
+{
+    speedMode = mode;
+    if (speedCtl)
+        speedCtl->setIntervalType(mode);
 }
 
 void OscCtl::Osc::intervalChanged(int ticks)
@@ -89,23 +110,26 @@ POINT OscCtl::pointerOffset(int value, const MidiMessage& message)
     return POINT{static_cast<LONG>(std::cos(angle) * length), static_cast<LONG>(std::sin(angle) * length)};
 }
 
-void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
+void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r, const RECT& area) const
 {
     const GdiManager& gdi = control->gui->getGdiManager();
     FillRect(dc, &r, gdi.getUnselectedButtonBrush().getHandle());
 
-    SetTextColor(dc,
-                 dataSelected ? gdi.getSelectedButtonBrush().getColor() : gdi.getBackroundBrush().getColor());
-    RECT numberRect = r;
-    OffsetRect(&numberRect, 8, 0);
-    const std::string number = std::to_string(index + 1);
-    DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &numberRect,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-
-    RECT playRect = {playing ? 40 : 32, r.top - 1, 142, r.bottom - 1};
-    SetTextColor(dc,
-                 playing ? gdi.getSelectedButtonBrush().getColor() : gdi.getUnusedButtonBrush().getColor());
+    // Number and play indicator lie left of the speed control, the knob and value box from x 210 to 272,
+    // the event from x 296 on.
+    if (area.left < 200)
     {
+        SetTextColor(dc, dataSelected ? gdi.getSelectedButtonBrush().getColor()
+                                      : gdi.getBackroundBrush().getColor());
+        RECT numberRect = r;
+        OffsetRect(&numberRect, 8, 0);
+        const std::string number = std::to_string(index + 1);
+        DrawTextA(dc, number.c_str(), static_cast<int>(number.size()), &numberRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+
+        RECT playRect = {playing ? 40 : 32, r.top - 1, 142, r.bottom - 1};
+        SetTextColor(dc, playing ? gdi.getSelectedButtonBrush().getColor()
+                                 : gdi.getUnusedButtonBrush().getColor());
         const WindowsLib::SelectedObject glyphFont(
             dc, (playing ? gdi.getWebdingsFont3() : gdi.getWebdingsFont2()).getHandle());
         DrawTextA(dc, playing ? "g" : "4", 1, &playRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
@@ -113,21 +137,27 @@ void OscCtl::Osc::paint(HDC dc, HDC knobDc, const RECT& r) const
 
     SetTextColor(dc, gdi.getBackroundBrush().getColor());
     const WindowsLib::SelectedObject font(dc, gdi.getFont4().getHandle());
-    BitBlt(dc, 210, r.top + 2, KNOB_BITMAP, KNOB_BITMAP, knobDc, 0, 0, SRCCOPY);
-    const POINT offset = pointerOffset(value, midiMessage);
-    MoveToEx(dc, 221, r.top + 13, nullptr);
-    LineTo(dc, 221 + offset.x, r.top + 13 + offset.y);
+    if (area.left < 273 && area.right > 210)
+    {
+        BitBlt(dc, 210, r.top + 2, KNOB_BITMAP, KNOB_BITMAP, knobDc, 0, 0, SRCCOPY);
+        const POINT offset = pointerOffset(value, midiMessage);
+        MoveToEx(dc, 221, r.top + 13, nullptr);
+        LineTo(dc, 221 + offset.x, r.top + 13 + offset.y);
 
-    RECT valueBox = {237, r.top + 4, 272, r.top + 22};
-    FrameRect(dc, &valueBox, gdi.getBackroundBrush().getHandle());
-    const std::string valueText = std::to_string(value);
-    DrawTextA(dc, valueText.c_str(), static_cast<int>(valueText.size()), &valueBox,
-              DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        RECT valueBox = {237, r.top + 4, 272, r.top + 22};
+        FrameRect(dc, &valueBox, gdi.getBackroundBrush().getHandle());
+        const std::string valueText = std::to_string(value);
+        DrawTextA(dc, valueText.c_str(), static_cast<int>(valueText.size()), &valueBox,
+                  DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
 
-    RECT eventRect = {r.left + 294, r.top, r.right + 294, r.bottom};
-    const std::string event = midiMessage.getEventNameWithCcAndNoteDetail();
-    DrawTextA(dc, event.c_str(), static_cast<int>(event.size()), &eventRect,
-              DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    if (area.right > r.left + 294)
+    {
+        RECT eventRect = {r.left + 294, r.top, r.right + 294, r.bottom};
+        const std::string event = midiMessage.getEventNameWithCcAndNoteDetail();
+        DrawTextA(dc, event.c_str(), static_cast<int>(event.size()), &eventRect,
+                  DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+    }
 
     RECT frame = {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2};
     FrameRect(dc, &frame, gdi.getBackroundBrush().getHandle());
@@ -184,7 +214,8 @@ void OscCtl::addOsc(int at, int speedTicks, const TimeIntervalType& mode, const 
     {
         Osc& later = *strips[static_cast<size_t>(i)];
         ++later.index;
-        later.speedCtl->moveBy(ROW_HEIGHT);
+        if (later.speedCtl)
+            later.speedCtl->moveBy(ROW_HEIGHT);
     }
     strips.insert(strips.begin() + position,
                   std::make_unique<Osc>(*this, position, speedTicks, mode, message));
@@ -200,11 +231,28 @@ void OscCtl::removeOsc(int index)
     {
         Osc& later = *strips[static_cast<size_t>(i)];
         --later.index;
-        later.speedCtl->moveBy(-ROW_HEIGHT);
+        if (later.speedCtl)
+            later.speedCtl->moveBy(-ROW_HEIGHT);
     }
     strips.erase(strips.begin() + index);
     resize();
     invalidate(0, 0, 0, 0, true);
+}
+
+void OscCtl::setOscillators(const std::vector<Backend::Oscillators::Oscillator>& oscillators)
+{
+    strips.clear();
+    editCursor = -1;
+    dataCursor = -1;
+    strips.reserve(oscillators.size());
+    for (const Backend::Oscillators::Oscillator& oscillator : oscillators)
+    {
+        strips.push_back(std::make_unique<Osc>(*this, getStripCount(), oscillator.speed, oscillator.speedMode,
+                                               oscillator.midiMessage));
+        strips.back()->playing = oscillator.playing;
+        strips.back()->dataSelected = oscillator.selected;
+    }
+    resize();
 }
 
 void OscCtl::clear()
@@ -221,6 +269,17 @@ void OscCtl::resize()
         return;
     const int height = strips.empty() ? 0 : ROW_HEIGHT * getStripCount() - 1;
     SetWindowPos(getWindow(), nullptr, 0, 0, WIDTH, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    showSpeedCtls(StripRows::onScreen(getWindow()));
+}
+
+void OscCtl::showSpeedCtls(const RECT& area)
+{
+    if (IsRectEmpty(&area))
+        return;
+    const StripRows::Range rows =
+        StripRows(ROW_HEIGHT).meeting(area.top, area.bottom, 0, ROW_HEIGHT - 1, getStripCount());
+    for (int i = rows.first; i <= rows.last; ++i)
+        strips[static_cast<size_t>(i)]->showSpeedCtl();
 }
 
 void OscCtl::invalidate(int left, int topEdge, int right, int bottom, bool erase)
@@ -266,32 +325,44 @@ void OscCtl::setValue(int index, int value)
     if (strip == nullptr || strip->value == value)
         return;
     strip->value = value;
+    // A hidden control shows the value when it shows again: it is then painted whole.
+    if (getWindow() == nullptr || !IsWindowVisible(getWindow()))
+        return;
     strip->valuePending = true;
-    // Values can come every tick: they are shown together, once per timer period.
-    if (!valueTimer && getWindow() != nullptr &&
-        SetTimer(getWindow(), VALUE_TIMER, VALUE_REPAINT_MS, nullptr) != 0)
+    pendingFirst = std::min(pendingFirst, index);
+    pendingLast = std::max(pendingLast, index);
+    // Values can come many times a second: they are shown together, once per timer period. The timer runs
+    // as long as values keep coming.
+    if (!valueTimer && SetTimer(getWindow(), VALUE_TIMER, VALUE_REPAINT_MS, nullptr) != 0)
         valueTimer = true;
 }
 
 void OscCtl::paintPendingValues()
 {
-    if (valueTimer)
-        KillTimer(getWindow(), VALUE_TIMER);
-    valueTimer = false;
-    bool any = false;
-    for (const auto& strip : strips)
+    if (pendingLast < pendingFirst)
     {
-        if (!strip->valuePending)
-            continue;
-        strip->valuePending = false;
-        const RECT area = {210, top(strip->index) + 2, 273, top(strip->index) + 28};
-        InvalidateRect(getWindow(), &area, FALSE);
-        any = true;
-    }
-    if (!any)
+        if (valueTimer)
+            KillTimer(getWindow(), VALUE_TIMER);
+        valueTimer = false;
         return;
+    }
+    const int first = std::max(0, pendingFirst);
+    const int last = std::min(getStripCount() - 1, pendingLast);
+    pendingFirst = INT_MAX;
+    pendingLast = -1;
+    bool any = false;
+    for (int i = first; i <= last; ++i)
+    {
+        any = any || strips[static_cast<size_t>(i)]->valuePending;
+        strips[static_cast<size_t>(i)]->valuePending = false;
+    }
+    if (!any || !IsWindowVisible(getWindow()))
+        return;
+    // One area over the value boxes of every strip that has a new value, painted when the thread's messages
+    // are done: updating at once would send the paint through the GUI's message hook, three server trips.
+    const RECT area = {210, top(first) + 2, 273, top(last) + 28};
+    InvalidateRect(getWindow(), &area, FALSE);
     ++valueRepaints;
-    UpdateWindow(getWindow());
 }
 
 void OscCtl::repaintOsc(int index)
@@ -319,34 +390,28 @@ bool OscCtl::isMultipleSelected(int kind) const
            }) > 1;
 }
 
+// Each box lies within its strip's row: only the row under the point can hold it.
+int OscCtl::boxAt(POINT point, int left, int right) const
+{
+    if (point.y < 0)
+        return -1;
+    const int i = point.y / ROW_HEIGHT;
+    return i < getStripCount() && inside(point, left, top(i) + 2, right, top(i) + 27) ? i : -1;
+}
+
 int OscCtl::oscAt(POINT point) const
 {
-    for (int i = 0; i < getStripCount(); ++i)
-    {
-        if (inside(point, 2, top(i) + 2, 539, top(i) + 27))
-            return i;
-    }
-    return -1;
+    return boxAt(point, 2, 539);
 }
 
 int OscCtl::playBoxAt(POINT point) const
 {
-    for (int i = 0; i < getStripCount(); ++i)
-    {
-        if (inside(point, 42, top(i) + 2, 53, top(i) + 27))
-            return i;
-    }
-    return -1;
+    return boxAt(point, 42, 53);
 }
 
 int OscCtl::numberBoxAt(POINT point) const
 {
-    for (int i = 0; i < getStripCount(); ++i)
-    {
-        if (inside(point, 2, top(i) + 2, 26, top(i) + 27))
-            return i;
-    }
-    return -1;
+    return boxAt(point, 2, 26);
 }
 
 bool OscCtl::isSelected(const Backend::Oscillators::OscId& index, int kind) const
@@ -369,6 +434,8 @@ void OscCtl::setSelected(const Backend::Oscillators::OscId& index, bool selected
 
 void OscCtl::setOthersSelected(const Backend::Oscillators::OscId& except, bool selected, int kind)
 {
+    int first = -1;
+    int last = -1;
     for (int i = 0; i < getStripCount(); ++i)
     {
         if (i == except)
@@ -378,8 +445,12 @@ void OscCtl::setOthersSelected(const Backend::Oscillators::OscId& except, bool s
         if (flag == value)
             continue;
         flag = value;
-        repaintOsc(i);
+        first = first < 0 ? i : first;
+        last = i;
     }
+    // The changed strips repainted together.
+    if (first >= 0)
+        invalidate(0, top(first), 542, top(last) + 30, true);
 }
 
 bool OscCtl::selectRange(const Backend::Oscillators::OscId& first, const Backend::Oscillators::OscId& last,
@@ -422,9 +493,25 @@ LRESULT OscCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case GuiMessages::MSG_SET_FOCUS:
         PostMessageA(GetParent(hwnd), GuiMessages::MSG_SET_FOCUS, 0, 0);
         return 0;
-    case WM_PAINT:
-        paint();
+    case WM_PAINT: {
+        // A strip that came on the screen gets its speed control once it is painted. Where the screen lies is
+        // asked only then: under Wine each such question is three trips to the server.
+        const RECT painted = paint();
+        const StripRows::Range rows =
+            StripRows(ROW_HEIGHT).meeting(painted.top, painted.bottom, 0, ROW_HEIGHT - 1, getStripCount());
+        for (int i = rows.first; i <= rows.last && !IsRectEmpty(&painted); ++i)
+        {
+            const Osc& strip = *strips[static_cast<size_t>(i)];
+            if (strip.speedCtl && strip.speedCtl->getWindow() != nullptr)
+                continue;
+            const RECT onScreen = StripRows::onScreen(hwnd);
+            RECT shown = {};
+            if (IntersectRect(&shown, &painted, &onScreen))
+                showSpeedCtls(shown);
+            break;
+        }
         return 0;
+    }
     case WM_ERASEBKGND:
         // The whole client area is painted from the off-screen picture.
         return 1;
@@ -494,39 +581,63 @@ void OscCtl::showHelp(LPARAM screenPoint)
     gui->displayHelp(help);
 }
 
-void OscCtl::paint()
+// Through an off-screen picture of the part to paint: the paint rectangle, as far as the window shows it.
+RECT OscCtl::paint()
 {
     WindowsLib::PaintDc paintDc(getWindow());
     if (!paintDc)
-        return;
+        return RECT{};
     RECT client = {};
     GetClientRect(getWindow(), &client);
-    if (client.right <= 0 || client.bottom <= 0)
-        return;
-    const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(paintDc.get()));
-    const WindowsLib::UniqueGdiObject canvas(
-        CreateCompatibleBitmap(paintDc.get(), client.right, client.bottom));
-    const WindowsLib::UniqueMemoryDc knobDc(CreateCompatibleDC(paintDc.get()));
-    if (!memory || !canvas || !knobDc)
-        return;
-    const HDC dc = memory.get();
-    const WindowsLib::SelectedObject canvasSelected(dc, canvas.get());
+    RECT area = {};
+    RECT clip = {};
+    if (!IntersectRect(&area, &paintDc.getPaintRect(), &client) ||
+        GetClipBox(paintDc.get(), &clip) == ERROR || !IntersectRect(&area, &area, &clip))
+        return RECT{};
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    // The picture and its device contexts are kept for the next paint: making them asks the server about
+    // the display again and again, and values repaint many times a second.
+    if (!canvasDc || canvasSize.cx < width || canvasSize.cy < height)
+    {
+        canvasDc.reset();
+        canvas.reset();
+        canvasSize = SIZE{std::max<LONG>(width, canvasSize.cx), std::max<LONG>(height, canvasSize.cy)};
+        canvas.reset(CreateCompatibleBitmap(paintDc.get(), canvasSize.cx, canvasSize.cy));
+        canvasDc.reset(CreateCompatibleDC(paintDc.get()));
+        if (!canvas || !canvasDc)
+        {
+            canvasDc.reset();
+            return RECT{};
+        }
+        SelectObject(canvasDc.get(), canvas.get());
+    }
+    if (!knobDc)
+        knobDc.reset(CreateCompatibleDC(paintDc.get()));
+    if (!knobDc)
+        return RECT{};
+    // The knob picture is shared: it is lent to this control only while it paints.
     const WindowsLib::SelectedObject knobSelected(knobDc.get(), knob->getHandle());
+    const HDC dc = canvasDc.get();
+    // The picture's origin is the area's corner: strips draw in client coordinates.
+    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
     const GdiManager& gdi = gui->getGdiManager();
     const WindowsLib::SelectedObject pen(dc, gdi.getGreenPen().getHandle());
-    FillRect(dc, &client, gdi.getBackroundBrush().getHandle());
+    FillRect(dc, &area, gdi.getBackroundBrush().getHandle());
     SetBkMode(dc, TRANSPARENT);
-    const RECT& update = paintDc.getPaintRect();
-    for (const auto& strip : strips)
+    if (area.left <= 542 && area.right >= 0)
     {
-        const int y0 = top(strip->index);
-        if (update.left <= 542 && update.right >= 0 && update.top <= y0 + 30 && update.bottom >= y0)
+        const StripRows::Range rows =
+            StripRows(ROW_HEIGHT).meeting(area.top, area.bottom, 0, 30, getStripCount());
+        for (int i = rows.first; i <= rows.last; ++i)
         {
+            const int y0 = top(i);
             const RECT body = {2, y0 + 2, 540, y0 + 28};
-            strip->paint(dc, knobDc.get(), body);
+            strips[static_cast<size_t>(i)]->paint(dc, knobDc.get(), body, area);
         }
     }
-    BitBlt(paintDc.get(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    BitBlt(paintDc.get(), area.left, area.top, width, height, dc, area.left, area.top, SRCCOPY);
+    return area;
 }
 }  // namespace Oscillators
 }  // namespace Gui

@@ -3,10 +3,13 @@
 #include "backend/oscillators/OscList.h"
 #include "base/MidiMessage.h"
 #include "base/TimeIntervalType.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
+#include "gui/toolkit/StripRows.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
 #include "gui/framework/component/ComponentCtl.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -25,7 +28,9 @@ namespace Oscillators
 {
 // The oscillator strips: one 31-pixel row per oscillator with its number, start/stop box, speed control,
 // the value it last sent (knob and number) and its event. Keeps the edit and data selections and reports
-// clicks to its listener; it changes no oscillator itself.
+// clicks to its listener; it changes no oscillator itself. The strips are drawn in this one window; a strip's
+// speed control, a window of its own, is made only once the strip comes on the screen, so that a program of
+// thousands of oscillators costs no more windows than a screenful.
 class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>,
                      private WindowsLib::WindowBase
 {
@@ -49,10 +54,19 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
       public:
         Osc(OscCtl& owner, int stripIndex, int speedTicks, const TimeIntervalType& mode,
             const Backend::MidiEngine::MidiMessage& message);
+        // The speed control, made on first use; it shows the strip's speed and mode.
+        TimeIntervalCtl& getSpeedCtl();
+        // The speed control's window, made when the strip has none yet.
+        void showSpeedCtl();
+        // Speed and mode for the strip and its speed control, when it has one.
+        void setSpeed(int ticks);
+        void setSpeedMode(const TimeIntervalType& mode);
 
         void intervalChanged(int ticks) override;
         void intervalTypeChanged(const TimeIntervalType& type) override;
-        void paint(HDC dc, HDC knobDc, const RECT& r) const;
+        // The strip's body r, as far as the part of it to paint reaches: a value repaint draws only the
+        // value, not the texts beside it.
+        void paint(HDC dc, HDC knobDc, const RECT& r, const RECT& area) const;
 
         OscCtl* control;
         int index;
@@ -65,6 +79,7 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
         // A value arrived that the window does not show yet.
         bool valuePending = false;
         Backend::MidiEngine::MidiMessage midiMessage;
+        // Null until the strip comes on the screen.
         std::unique_ptr<TimeIntervalCtl> speedCtl;
     };
 
@@ -89,6 +104,9 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     // Inserted at `at`, appended for at < 0; stopped, unselected, showing 0.
     void addOsc(int at, int speedTicks, const TimeIntervalType& mode,
                 const Backend::MidiEngine::MidiMessage& message);
+    // Every strip made again, one per oscillator, showing whether it plays and its data selection; the window
+    // is laid out once (the caller repaints it).
+    void setOscillators(const std::vector<Backend::Oscillators::Oscillator>& oscillators);
     void removeOsc(int index);
     void clear();
     void setPlaying(int index, bool playing);
@@ -130,10 +148,15 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     }
     void resize();
     void invalidate(int left, int top, int right, int bottom, bool erase);
-    void paint();
+    // The part of the client area it painted, empty for none.
+    RECT paint();
+    // Speed controls for the strips that meet the area and lie on the screen.
+    void showSpeedCtls(const RECT& area);
     void showHelp(LPARAM screenPoint);
     void handleButtonDown(POINT point);
     void paintPendingValues();
+    // The strip whose box from left to right (in every strip) holds the point, -1 for none.
+    int boxAt(POINT point, int left, int right) const;
 
     PelGuiIF* gui;
     Skinner* skinner;
@@ -142,8 +165,17 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     int dataCursor = -1;
     Listener* listener;
     WindowsLib::Bitmap* knob;
+    // The off-screen picture of the last paint, as large as the largest area painted, selected into its
+    // context (which goes first), and the context the knob picture is drawn from.
+    WindowsLib::UniqueGdiObject canvas;
+    WindowsLib::UniqueMemoryDc canvasDc;
+    WindowsLib::UniqueMemoryDc knobDc;
+    SIZE canvasSize = {0, 0};
     bool valueTimer = false;
     int valueRepaints = 0;
+    // The strips whose values arrived since the last value repaint lie within these.
+    int pendingFirst = INT_MAX;
+    int pendingLast = -1;
 };
 }  // namespace Oscillators
 }  // namespace Gui

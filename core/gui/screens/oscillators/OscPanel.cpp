@@ -129,8 +129,7 @@ void OscPanel::setOscSpeed(int index, int ticks)
     OscCtl::Osc* strip = mainPanel.getStrips().getOsc(index);
     if (strip == nullptr || strip->speed == ticks)
         return;
-    strip->speed = ticks;
-    strip->speedCtl->setInterval(std::clamp(ticks, OscCtl::MIN_SPEED, OscCtl::MAX_SPEED));
+    strip->setSpeed(ticks);
 }
 
 void OscPanel::setOscSpeedMode(int index, int mode)
@@ -142,8 +141,7 @@ void OscPanel::setOscSpeedMode(int index, int mode)
     OscCtl::Osc* strip = mainPanel.getStrips().getOsc(index);
     if (strip == nullptr || strip->speedMode == TimeIntervalType(mode))
         return;
-    strip->speedMode = TimeIntervalType(mode);
-    strip->speedCtl->setIntervalType(strip->speedMode);
+    strip->setSpeedMode(TimeIntervalType(mode));
 }
 
 void OscPanel::setOscValue(int index, int value)

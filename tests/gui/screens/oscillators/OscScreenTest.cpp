@@ -10,6 +10,7 @@
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "base/PelMidiMessage.h"
+#include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "gui/screens/oscillators/OscPanel.h"
@@ -158,6 +159,16 @@ class OscScreenTest : public RunningCoreFixture
         return played;
     }
 
+    // The start of a strip's oscillator reaches the engine on the engine's thread: the clock is played only
+    // once it has, so that the sweep starts at the first tick played.
+    bool enginePlays(int id)
+    {
+        Backend::MidiEngine::MidiEngine& engine = pel->getMidiEngine();
+        const std::lock_guard<CriticalSection> guard(engine.getCriticalSection());
+        const std::vector<Oscillator>& oscillators = engine.getOscList().getOscillators();
+        return id < static_cast<int>(oscillators.size()) && oscillators[static_cast<size_t>(id)].playing;
+    }
+
     // A port for the default output and one layer that keeps the default channel.
     void openOutput()
     {
@@ -213,6 +224,7 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     playClick(0);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->playing; }));
     EXPECT_TRUE(coreOscillators()[0].playing);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
     // A whole cycle of the default speed, 480 ticks.
     int ticks = 0;
     const std::vector<int> sweep =
@@ -260,6 +272,147 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
         EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
         ScratchFolder::writeFile(copy + ".expect", "74 10 20 0\n");
     }
+}
+
+// The fastest sweep changes its value at nearly every tick: its strip is told once a slice is over, with the
+// last value sent in it.
+TEST_F(OscScreenTest, AStripIsToldTheLastValueOfEachSliceOnce)
+{
+    openOutput();
+    addOscillators(1);
+    rightClick(0);
+    choose(IDC_OSC_EVENT, CC + 256 * 74);
+    choose(IDC_OSC_DETAIL, 1);
+    screen().getBackendManager().postChangeSpeed(0, RelativeFixedValue(false, OscCtl::MIN_SPEED));
+    ASSERT_EQ(coreOscillators()[0].speed, OscCtl::MIN_SPEED);
+    playClick(0);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->playing; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
+    TestSupport::pumpMessages();
+
+    for (int slice = 0; slice < 5; ++slice)
+    {
+        SCOPED_TRACE(slice);
+        // 20 ticks, a slice at tempo 250.
+        core->playTimeSlice(tick, tick + 20);
+        tick += 20;
+        std::vector<MidiMessage> played;
+        for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            played.push_back(each.message.getMidiMessage());
+        const std::vector<int> values = valuesOf(played, 74);
+        ASSERT_GE(values.size(), 5u);
+        int posts = 0;
+        MSG msg;
+        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
+                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+        {
+            ++posts;
+            DispatchMessageA(&msg);
+        }
+        EXPECT_EQ(posts, 1);
+        EXPECT_EQ(strips().getOsc(0)->value, values.back());
+    }
+}
+
+// A hidden screen is told nothing while the oscillators play; shown again, its strip shows the last value
+// sent.
+TEST_F(OscScreenTest, AHiddenScreenIsToldNoValuesAndShowsTheLastWhenShown)
+{
+    openOutput();
+    addOscillators(1);
+    rightClick(0);
+    choose(IDC_OSC_EVENT, CC + 256 * 74);
+    choose(IDC_OSC_DETAIL, 1);
+    rightClick(0);
+    playClick(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return enginePlays(0); }));
+    const auto valuesShown = [&] {
+        Backend::MidiEngine::MidiEngine& engine = pel->getMidiEngine();
+        const std::lock_guard<CriticalSection> guard(engine.getCriticalSection());
+        return engine.areOscValuesShown();
+    };
+
+    gui->showOsc(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !valuesShown(); }));
+    TestSupport::pumpMessages();
+    std::vector<MidiMessage> played;
+    int posts = 0;
+    for (int slice = 0; slice < 10; ++slice)
+    {
+        core->playTimeSlice(tick, tick + 20);
+        tick += 20;
+        for (const FakeMidiPlayer::Played& each : player.takePlayed())
+            played.push_back(each.message.getMidiMessage());
+        MSG msg;
+        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
+                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+            ++posts;
+    }
+    const std::vector<int> values = valuesOf(played, 74);
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_EQ(posts, 0);
+
+    gui->showOsc(true);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return strips().getOsc(0)->value == values.back(); }));
+}
+
+// A program of thousands of oscillators: the strips are one window, and only the strips on the screen have a
+// speed control (a window, a menu and a brush each); a strip that comes on the screen gets its control once
+// it is painted.
+TEST_F(OscScreenTest, ThousandsOfStripsMakeControlsOnlyForTheStripsOnTheScreen)
+{
+    constexpr int COUNT = 3000;
+    const int gdiBefore = Support::countGdiObjects();
+    std::vector<Oscillator> list(COUNT);
+    for (int i = 0; i < COUNT; ++i)
+    {
+        list[static_cast<size_t>(i)].id = i;
+        list[static_cast<size_t>(i)].speed = 480 + i;
+    }
+    screen().getBackendManager().postUpdateOscillators(list, true);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getStripCount() == COUNT; }));
+    TestSupport::pumpMessages();
+
+    const auto withControls = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < strips().getStripCount(); ++i)
+        {
+            const OscCtl::Osc* strip = strips().getOsc(i);
+            if (strip->speedCtl && strip->speedCtl->getWindow() != nullptr)
+                rows.push_back(i);
+        }
+        return rows;
+    };
+    const std::vector<int> shown = withControls();
+    const int screenRows = GetSystemMetrics(SM_CYVIRTUALSCREEN) / OscCtl::ROW_HEIGHT + 2;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_LE(static_cast<int>(shown.size()), screenRows);
+    EXPECT_LT(Support::countGdiObjects() - gdiBefore, 4 * screenRows);
+    EXPECT_EQ(strips().getOsc(0)->speedCtl->getValue(), 480);
+
+    // Speeds reach strips with and without a control; a control made later shows the strip's speed.
+    const int later = shown.back() + 40;
+    ASSERT_LT(later, COUNT);
+    PostMessageA(gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_SPEED, static_cast<WPARAM>(later), 960);
+    TestSupport::pumpMessages();
+    EXPECT_EQ(strips().getOsc(later)->speed, 960);
+    EXPECT_FALSE(strips().getOsc(later)->speedCtl);
+
+    // The frame grown and moved up, as a frame grows with its screens: the strips now on the screen are
+    // painted and get their controls.
+    RECT strip = {0, OscCtl::ROW_HEIGHT * later, OscCtl::WIDTH, OscCtl::ROW_HEIGHT * (later + 1)};
+    MapWindowPoints(strips().getWindow(), nullptr, reinterpret_cast<POINT*>(&strip), 2);
+    RECT frame = {};
+    GetWindowRect(host->get(), &frame);
+    SetWindowPos(host->get(), nullptr, frame.left, frame.top - strip.top + 100, frame.right - frame.left,
+                 strip.bottom - frame.top + 100, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        const OscCtl::Osc* moved = strips().getOsc(later);
+        return moved->speedCtl && moved->speedCtl->getWindow() != nullptr;
+    }));
+    EXPECT_EQ(strips().getOsc(later)->speedCtl->getValue(), 960);
+    EXPECT_LE(static_cast<int>(withControls().size()), 2 * screenRows);
 }
 
 TEST_F(OscScreenTest, ClicksOnTheStripsHitTheirBoxesOnly)
