@@ -22,6 +22,7 @@
 #include "fakes/CallLog.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/GuiWindowSink.h"
+#include "gui/framework/GuiMessageBlocks.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ class GuiWindow
         }
     }
 
-    GuiWindowSink sink;
+    GuiWindowSink sink{&Gui::GuiMessageBlocks::freePayload};
 };
 
 MidiOutputPort outputPort(int index, const std::string& name, bool enabled, bool exists = true)

@@ -2,7 +2,6 @@
 
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/Program.h"
-#include "base/GuiMessageBlock.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
 #include "base/WindowPost.h"
@@ -14,8 +13,6 @@ using WindowsLib::takeWindowPayload;
 namespace Backend
 {
 namespace PelGuiMessages
-{
-namespace
 {
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -45,9 +42,6 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
 }
-
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-}  // namespace
 
 void postValue(HWND window, UINT message, int value)
 {

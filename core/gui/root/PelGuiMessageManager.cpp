@@ -37,7 +37,7 @@ PelGuiMessageManager::PelGuiMessageManager(GuiMessageManagerMaster& owner, PelGu
 
 bool PelGuiMessageManager::wantMessage(UINT id) const
 {
-    return id >= Posts::BLOCK_START && id <= BLOCK_LAST;
+    return id >= MessageBlocks::CORE && id <= BLOCK_LAST;
 }
 
 void PelGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)

@@ -4,10 +4,10 @@
 #include "backend/protocol/PelGuiMessages.h"
 
 #include "PelGuiFixture.h"
-#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
-#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
+#include "backend/protocol/LayerGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/FrameMessages.h"
@@ -16,14 +16,14 @@
 #include "base/SelectType.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
-#include "midiinput/events/MidiEventConfiguration.h"
-#include "midiinput/events/MidiEventConfigurationMap.h"
-#include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "fakes/FakePelGui.h"
 #include "gui/framework/GuiMessageManager.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
 #include "gui/root/PelGuiMessageManager.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/events/MidiEventConfigurationMap.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 #include "resources/GuiRootResources.h"
 
 #include <functional>
@@ -317,13 +317,13 @@ TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
     rule.setTranslation(TranslationFactory::createByTypeName("ShowHelp"), 0);
     map.store(rule);
     const std::vector<MidiEventConfiguration> rules{rule};
-    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiPosts;
+    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiMessages;
     const auto postAll = [&] {
         MidiInputPosts::postMidiEventConfigurationMap(window(), map);
         MidiInputPosts::postUpdateEventConfigurations(window(), rules);
         MidiInputPosts::postRefresh(window());
-        PostMessageA(window(), MidiInputPosts::BLOCK_START, 0, 0);
-        PostMessageA(window(), MidiInputPosts::BLOCK_START + 4, 0, 0);
+        PostMessageA(window(), MessageBlocks::MIDI_INPUT, 0, 0);
+        PostMessageA(window(), MessageBlocks::MIDI_INPUT + 4, 0, 0);
         TestSupport::pumpMessages();
     };
     // The screen keeps a copy of the map: it has its size before counting.
