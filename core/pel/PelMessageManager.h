@@ -31,6 +31,7 @@ class PelGuiIF;
 namespace Backend
 {
 class PelIF;
+enum class Setting : int;
 
 namespace MidiEngine
 {
@@ -44,7 +45,7 @@ class PelMidiMessage;
 class PelMessageManager final : public MessageManager, public PelPostIF
 {
   public:
-    // The block's first number; like + 469, + 470 and the last one it is accepted and carries nothing.
+    // The block's first number; like + 470 and the last one it is accepted and carries nothing.
     static const UINT MSG_FIRST = MessageBlocks::CORE;
     static const UINT MSG_INITIALIZE = MessageBlocks::CORE + 1;
     static const UINT MSG_END = MessageBlocks::CORE + 2;
@@ -64,7 +65,8 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = MessageBlocks::CORE + 16;
     static const UINT MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS = MessageBlocks::CORE + 17;
     static const UINT MSG_SET_ALWAYS_ON_TOP = MessageBlocks::CORE + 18;
-    static const UINT MSG_UNUSED_469 = MessageBlocks::CORE + 19;
+    // wParam: the Setting; lParam: the value.
+    static const UINT MSG_CHANGE_SETTING = MessageBlocks::CORE + 19;
     static const UINT MSG_UNUSED_470 = MessageBlocks::CORE + 20;
     static const UINT MSG_LOAD_PROGRAM = MessageBlocks::CORE + 21;
     static const UINT MSG_LOAD_BANK = MessageBlocks::CORE + 22;
@@ -172,72 +174,28 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     void postSetTamselChannel(int channel);
     void postSetTamselStackNotes(bool stackNotes);
     void postSetClickZoneChannelTranspose(bool on);
+    void postSetting(Setting setting, int value) override;
     // These two post nothing: the core hands the key to the computer-input component on the caller's thread.
     void postKeyDown(const Key& key, bool repeat);
     void postKeyUp(const Key& key);
     bool isBackendRunning() const override;
 
   private:
+    struct Route;
+
     void post(UINT message, uint64_t wParam, int64_t lParam);
     void postInt(UINT message, int value);
     void postFlag(UINT message, bool flag);
     // Posts and waits for the handler's signal.
     void send(UINT message, uint64_t wParam, int64_t lParam);
-    // The request is done: wake the sender.
-    void signalSender();
 
-    void handleInitialize(WPARAM wParam, LPARAM lParam);
-    void handleEnd(WPARAM wParam, LPARAM lParam);
-    void handleSendSetMidiInputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSetMidiInputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSendSetMidiOutputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSetMidiOutputPorts(WPARAM wParam, LPARAM lParam);
-    void handleEndInitialize(WPARAM wParam, LPARAM lParam);
-    void handleSendCreatePelGui(WPARAM wParam, LPARAM lParam);
-    void handleSetLastWindowPosition(WPARAM wParam, LPARAM lParam);
-    void handleRemoveGuiWindowHandle(WPARAM wParam, LPARAM lParam);
-    void handleSetDockToBottomEdge(WPARAM wParam, LPARAM lParam);
-    void handleSetDefaultBank(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayHeight(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayNumbers(WPARAM wParam, LPARAM lParam);
-    void handleSetLargeDisplayFont(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayMidiInputEvents(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayMidiOutputEvents(WPARAM wParam, LPARAM lParam);
-    void handleSetAlwaysOnTop(WPARAM wParam, LPARAM lParam);
-    void handleLoadProgram(WPARAM wParam, LPARAM lParam);
-    void handleLoadBank(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Bank(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Program(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Preset(WPARAM wParam, LPARAM lParam);
-    void handleSaveToCurrentBank(WPARAM wParam, LPARAM lParam);
-    void handleSaveToBank(WPARAM wParam, LPARAM lParam);
-    void handleSaveToProgram(WPARAM wParam, LPARAM lParam);
-    void handlePlayMidiViaAlloc(WPARAM wParam, LPARAM lParam);
-    void handlePlayMidiViaParam(WPARAM wParam, LPARAM lParam);
-    void handleEnableMidiInput(WPARAM wParam, LPARAM lParam);
-    void handleEnableMidiOutput(WPARAM wParam, LPARAM lParam);
-    void handleProcessMidiInputEventViaParam(WPARAM wParam, LPARAM lParam);
-    void handleProcessMidiInputEventViaAlloc(WPARAM wParam, LPARAM lParam);
-    void handleResetPel(WPARAM wParam, LPARAM lParam);
-    void handleChangeBankSize(WPARAM wParam, LPARAM lParam);
-    void handleChangeProgramName(WPARAM wParam, LPARAM lParam);
-    void handleAddSequencePreset(WPARAM wParam, LPARAM lParam);
-    void handleChangeProgram(WPARAM wParam, LPARAM lParam);
-    void handleChangeDefaultMidiOutput(WPARAM wParam, LPARAM lParam);
-    void handleSetScreenState(WPARAM wParam, LPARAM lParam);
-    void handleSetUseSkinBorder(WPARAM wParam, LPARAM lParam);
-    void handleToggleSystemPanel(WPARAM wParam, LPARAM lParam);
-    void handleSetRetroRecordBufferSize(WPARAM wParam, LPARAM lParam);
-    void handleEnableRetroRecord(WPARAM wParam, LPARAM lParam);
-    void handleChangeTempo(WPARAM wParam, LPARAM lParam);
-    void handleChangeMidiThru(WPARAM wParam, LPARAM lParam);
-    void handleChangeGlobalKeyboard(WPARAM wParam, LPARAM lParam);
-    void handleSetTempoSource(WPARAM wParam, LPARAM lParam);
-    void handleSetMouseSensitivity(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselVelocity(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselChannel(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselStackNotes(WPARAM wParam, LPARAM lParam);
-    void handleSetClickZoneChannelTranspose(WPARAM wParam, LPARAM lParam);
+    // Each number the manager handles: how its parameters become the arguments of the core's operation.
+    static const Route* findRoute(UINT message);
+    // The operation with the arguments decoded from wParam and lParam; the decoders free heap payloads.
+    template <auto operation, class... Arguments>
+    static void call(PelMessageManager& manager, WPARAM, LPARAM);
+    template <auto operation> static void importVersion2(PelMessageManager& manager, WPARAM, LPARAM);
+    static void createPelGui(PelMessageManager& manager, WPARAM, LPARAM);
 
     PelIF* core;
     // Written by the backend thread before it wakes the sender, read by the sender after it woke.

@@ -12,6 +12,7 @@ class RelativeFixedValue;
 
 namespace Backend
 {
+enum class Setting : int;
 struct Bank;
 struct Program;
 
@@ -85,9 +86,18 @@ const UINT MSG_MIDI_THRU_CHANGED = MessageBlocks::CORE + 47;
 const UINT MSG_GLOBAL_KEYBOARD_CHANGED = MessageBlocks::CORE + 48;
 const UINT MSG_MOUSE_SENSITIVITY_CHANGED = MessageBlocks::CORE + 49;
 const UINT MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED = MessageBlocks::CORE + 50;
+// Any other flag or number of the settings table that changed: wParam the Setting, lParam the value.
+const UINT MSG_SETTING_CHANGED = MessageBlocks::CORE + 51;
+// The block's last number in use: like its first it carries nothing.
+const UINT MSG_LAST = MessageBlocks::CORE + 52;
 
 // wParam: the value (a bool as 0 or 1), lParam 0.
 void postValue(HWND window, UINT message, int value);
+// The one echo of a changed flag or number, when its row is echoed: the setting's own message of those above
+// with the value, or MSG_SETTING_CHANGED.
+void postSettingChanged(HWND window, Setting setting, int value);
+// The setting whose own change message this is, or false.
+bool settingOfMessage(UINT message, Setting& setting);
 void postDefaultBankChanged(HWND window, const std::string& bankFile);
 void postBankChanged(HWND window, const Bank& bank);
 void postProgramChanged(HWND window, const Program& program);
