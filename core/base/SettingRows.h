@@ -55,7 +55,7 @@ struct SettingRow
     // A flag's (0 or 1) or a number's default; every side of the rectangle's.
     int32_t defaultValue;
     const char* defaultText;
-    // What the GUI accepts; the core stores whatever it is given.
+    // What the dialogs accept and what uses the value keeps to; the settings store whatever they are given.
     int32_t min;
     int32_t max;
     // Whether the core tells the GUI when a flag or a number changed (PelGuiMessages::postSettingChanged).

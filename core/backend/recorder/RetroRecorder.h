@@ -4,6 +4,7 @@
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "backend/recorder/RetroRecording.h"
 #include "base/MessageBlocks.h"
+#include "base/SettingRows.h"
 #include "base/Win32.h"
 
 #include <atomic>
@@ -30,8 +31,8 @@ class RetroRecorder
     // Completion message to the window that asked for a save.
     static const UINT MSG_SAVE_MIDI_DONE = MessageBlocks::LOCAL + 12;
     static const int FILE_COUNT = 10;
-    static const int MIN_BUFFER_SIZE = 1000;
-    static const int MAX_BUFFER_SIZE = 200000000;
+    static constexpr int MIN_BUFFER_SIZE = Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).min;
+    static constexpr int MAX_BUFFER_SIZE = Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).max;
 
     using Clock = RetroRecording::Clock;
 
