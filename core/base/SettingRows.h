@@ -71,7 +71,8 @@ inline constexpr SettingRow SETTING_ROWS[] = {
     {Setting::MIDI_THRU, "MidiThru", SettingRow::FLAG, 1, "", 0, 1, true},
     {Setting::RETRO_RECORD_ENABLED, "RetroRecordEnabled", SettingRow::FLAG, 1, "", 0, 1, true},
     // Bytes per output port; the dialog takes kilobytes.
-    {Setting::RETRO_RECORD_BUFFER_SIZE, "MaxMidiBufferFileSize", SettingRow::NUMBER, 100000, "", 1000, 200000000, true},
+    {Setting::RETRO_RECORD_BUFFER_SIZE, "MaxMidiBufferFileSize", SettingRow::NUMBER, 100000, "",
+     1000, 200000000, true},
     // Kept and loaded only.
     {Setting::MIDI_BUFFER_DIR, "MidiBufferDir", SettingRow::TEXT, 0, "", 0, 0, false},
     {Setting::LARGE_DISPLAY_FONT, "LargeDisplayFont", SettingRow::FLAG, 0, "", 0, 1, true},
