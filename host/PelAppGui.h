@@ -3,6 +3,7 @@
 #include "FrameSkin.h"
 #include "TrayIcon.h"
 #include "base/FrameMessages.h"
+#include "base/MessageBlocks.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
@@ -32,11 +33,11 @@ class PelAppGui
     static const UINT MSG_USE_SKIN_BORDER_CHANGED = FrameMessages::MSG_USE_SKIN_BORDER_CHANGED;
     static const UINT MSG_REPAINT_FRAME = FrameMessages::MSG_REPAINT_FRAME;
     static const UINT MSG_UPDATE_TITLE = FrameMessages::MSG_UPDATE_TITLE;
-    static const UINT MSG_TRAY_NOTIFY = WM_APP + 116;
+    static const UINT MSG_TRAY_NOTIFY = MessageBlocks::LOCAL + 16;
     static const UINT MSG_MIDI_THRU_CHANGED = FrameMessages::MSG_MIDI_THRU_CHANGED;
     static const UINT MSG_GLOBAL_KEYBOARD_CHANGED = FrameMessages::MSG_GLOBAL_KEYBOARD_CHANGED;
     static const UINT MSG_MOVE_WINDOW = FrameMessages::MSG_MOVE_WINDOW;
-    static const UINT MSG_SHOW_WINDOW = WM_APP + 122;
+    static const UINT MSG_SHOW_WINDOW = MessageBlocks::LOCAL + 22;
 
     // Window-menu items added to the frame.
     static const UINT ID_DOCK_TO_BOTTOM_EDGE = 101;

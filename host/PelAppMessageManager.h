@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -9,10 +10,10 @@ class PelApp;
 class PelAppMessageManager final : public MessageManager
 {
   public:
-    static const UINT MSG_FIRST = WM_APP + 1450;
+    static const UINT MSG_FIRST = MessageBlocks::HOST;
     // No parameters; posted by the frame window when it is destroyed.
-    static const UINT MSG_REMOVE_WINDOW_HANDLE = WM_APP + 1451;
-    static const UINT MSG_LAST = WM_APP + 1452;
+    static const UINT MSG_REMOVE_WINDOW_HANDLE = MessageBlocks::HOST + 1;
+    static const UINT MSG_LAST = MessageBlocks::HOST + 2;
 
     PelAppMessageManager(MessageManagerMaster& backendMaster, PelApp& application);
     PelAppMessageManager(const PelAppMessageManager&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
@@ -19,7 +20,7 @@ class MessageManager;
 class MessageManagerMaster final : private WorkerThread::Handler
 {
   public:
-    static const UINT MSG_QUIT = WM_APP + 201;
+    static const UINT MSG_QUIT = MessageBlocks::LOCAL + 101;
 
     MessageManagerMaster();
     ~MessageManagerMaster();

@@ -27,6 +27,7 @@ class PelGuiIF;
 
 namespace Backend
 {
+enum class Setting : int;
 struct Bank;
 class PelMessageManager;
 struct Program;
@@ -246,5 +247,9 @@ class PelIF
     virtual void loadMidiInputPreset(const std::string& name) = 0;
     virtual void loadControlPreset(const std::string& name) = 0;
     virtual void loadJoystickInputPreset(const std::string& name) = 0;
+    // Backend thread: a flag or number of the settings table, stored, echoed to the GUI when its row says so
+    // and handed to what uses it in the backend. The setters above are this for their own settings. A number
+    // of no setting, and a text or rectangle setting, change nothing.
+    virtual void changeSetting(Setting setting, int value) = 0;
 };
 }  // namespace Backend

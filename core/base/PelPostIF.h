@@ -17,6 +17,8 @@ class Rect;
 
 namespace Backend
 {
+enum class Setting : int;
+
 namespace MidiEngine
 {
 class PelMidiMessage;
@@ -74,6 +76,8 @@ class PelPostIF
     virtual void postChangeTempo(const RelativeFixedValue& tempo, bool notifyGui) = 0;
     // -1 the internal clock, else the MIDI input whose clock drives the tempo.
     virtual void postSetTempoSource(int source, bool notifyGui) = 0;
+    // Any flag or number of the settings table (PelIF::changeSetting).
+    virtual void postSetting(Setting setting, int value) = 0;
 
   protected:
     PelPostIF() = default;

@@ -44,134 +44,41 @@ void toLittleEndian(int32_t value, unsigned char* bytes)
         bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
-void loadValue(HKEY key, RegistryValue<bool>& setting)
-{
-    unsigned char bytes[4];
-    DWORD read = 0;
-    if (queryBytes(key, setting.getName(), bytes, sizeof bytes, read))
-        setting.load(fromLittleEndian(bytes) != 0);
-}
-
-void loadValue(HKEY key, RegistryValue<int32_t>& setting)
-{
-    unsigned char bytes[4];
-    DWORD read = 0;
-    if (queryBytes(key, setting.getName(), bytes, sizeof bytes, read))
-        setting.load(fromLittleEndian(bytes));
-}
-
-void loadValue(HKEY key, RegistryValue<std::string>& setting)
-{
-    unsigned char bytes[TEXT_BUFFER_SIZE];
-    DWORD read = 0;
-    if (!queryBytes(key, setting.getName(), bytes, sizeof bytes, read))
-        return;
-    const char* text = reinterpret_cast<const char*>(bytes);
-    setting.load(std::string(text, strnlen(text, read)));
-}
-
-void loadValue(HKEY key, RegistryValue<WindowsLib::Rect>& setting)
-{
-    unsigned char bytes[RECT_SIZE];
-    DWORD read = 0;
-    if (queryBytes(key, setting.getName(), bytes, sizeof bytes, read))
-        setting.load(WindowsLib::Rect(fromLittleEndian(bytes), fromLittleEndian(bytes + 4),
-                                      fromLittleEndian(bytes + 8), fromLittleEndian(bytes + 12)));
-}
-
 void writeBytes(HKEY key, const std::string& name, DWORD type, const void* data, DWORD size)
 {
     RegSetValueExA(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
 }
-
-void writeDword(HKEY key, const std::string& name, int32_t value)
-{
-    unsigned char bytes[4];
-    toLittleEndian(value, bytes);
-    writeBytes(key, name, REG_DWORD, bytes, sizeof bytes);
-}
-
-void writeValue(HKEY key, const RegistryValue<bool>& setting)
-{
-    writeDword(key, setting.getName(), setting.get() ? 1 : 0);
-}
-
-void writeValue(HKEY key, const RegistryValue<int32_t>& setting)
-{
-    writeDword(key, setting.getName(), setting.get());
-}
-
-void writeValue(HKEY key, const RegistryValue<std::string>& setting)
-{
-    const std::string& text = setting.get();
-    writeBytes(key, setting.getName(), REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
-}
-
-void writeValue(HKEY key, const RegistryValue<WindowsLib::Rect>& setting)
-{
-    const WindowsLib::Rect& rect = setting.get();
-    unsigned char bytes[RECT_SIZE];
-    toLittleEndian(rect.left, bytes);
-    toLittleEndian(rect.top, bytes + 4);
-    toLittleEndian(rect.right, bytes + 8);
-    toLittleEndian(rect.bottom, bytes + 12);
-    writeBytes(key, setting.getName(), REG_BINARY, bytes, sizeof bytes);
-}
 }  // namespace
 
 RegistrySettings::RegistrySettings()
-    : progDir("ProgDir", "")
-    , defaultBank("DefaultBank", "")
-    , globalKeyboard("GlobalKeyboard", false)
-    , midiThru("MidiThru", true)
-    , retroRecordEnabled("RetroRecordEnabled", true)
-    , retroRecordBufferSize("MaxMidiBufferFileSize", 100000)
-    , midiBufferDir("MidiBufferDir", "")
-    , largeDisplayFont("LargeDisplayFont", false)
-    , mouseSensitivity("MouseSensitivity", 1)
-    , dockToBottomEdge("DockToBottomEdge", false)
-    , displayMidiInputEvents("DisplayMidiInputEvents", false)
-    , displayMidiOutputEvents("DisplayMidiOutputEvents", true)
-    , displayNumbers("DisplayNumbers", false)
-    , displayHeight("DisplayHeight", 200)
-    , lastWindowPosition("LastWindowPosition", WindowsLib::Rect(-1, -1, -1, -1))
-    , enabledMidiInputsText("EnabledMidiInputs", "")
-    , enabledMidiOutputsText("EnabledMidiOutputs", "")
-    , alwaysOnTop("AlwaysOnTop", false)
-    , useSkinBorder("UseSkinBorder", true)
-    , defaultMidiOutput("DefaultMidiOutput", -1)
-    , tamselVelocity("TamselVelocity", 100)
-    , tamselChannel("TamselChannel", 0)
-    , tamselStackNotes("TamselStackNotes", true)
-    , clickZoneChannelTranspose("ClickZoneChannelTranspose", false)
 {
+    values.reserve(SETTING_COUNT);
+    for (const SettingRow& row : SETTING_ROWS)
+    {
+        const int32_t side = row.kind == SettingRow::RECTANGLE ? row.defaultValue : 0;
+        values.emplace_back(row.name, Stored{row.defaultValue, row.defaultText, {side, side, side, side}});
+    }
 }
 
-template <typename F> void RegistrySettings::forEachWritableValue(F&& f)
+void RegistrySettings::setValue(Setting setting, int value)
 {
-    f(defaultBank);
-    f(globalKeyboard);
-    f(midiThru);
-    f(retroRecordEnabled);
-    f(retroRecordBufferSize);
-    f(midiBufferDir);
-    f(largeDisplayFont);
-    f(mouseSensitivity);
-    f(dockToBottomEdge);
-    f(displayMidiInputEvents);
-    f(displayMidiOutputEvents);
-    f(displayNumbers);
-    f(displayHeight);
-    f(lastWindowPosition);
-    f(enabledMidiInputsText);
-    f(enabledMidiOutputsText);
-    f(alwaysOnTop);
-    f(useSkinBorder);
-    f(defaultMidiOutput);
-    f(tamselVelocity);
-    f(tamselChannel);
-    f(tamselStackNotes);
-    f(clickZoneChannelTranspose);
+    Stored stored = values[index(setting)].get();
+    stored.number = rowOf(setting).kind == SettingRow::FLAG ? (value != 0 ? 1 : 0) : value;
+    values[index(setting)].set(std::move(stored));
+}
+
+void RegistrySettings::setText(Setting setting, std::string text)
+{
+    Stored stored = values[index(setting)].get();
+    stored.text = std::move(text);
+    values[index(setting)].set(std::move(stored));
+}
+
+void RegistrySettings::setLastWindowPosition(const WindowsLib::Rect& position)
+{
+    Stored stored = values[index(Setting::LAST_WINDOW_POSITION)].get();
+    stored.rectangle = position;
+    values[index(Setting::LAST_WINDOW_POSITION)].set(std::move(stored));
 }
 
 void RegistrySettings::loadFromRegistry(const std::string& subKey)
@@ -179,10 +86,39 @@ void RegistrySettings::loadFromRegistry(const std::string& subKey)
     const WindowsLib::UniqueRegKey key = openKey(subKey);
     if (!key)
         return;
-    loadValue(key.get(), progDir);
-    forEachWritableValue([&key](auto& setting) { loadValue(key.get(), setting); });
-    enabledMidiInputs = getBoolVectorFromString(enabledMidiInputsText.get());
-    enabledMidiOutputs = getBoolVectorFromString(enabledMidiOutputsText.get());
+    for (const SettingRow& row : SETTING_ROWS)
+    {
+        RegistryValue<Stored>& setting = values[index(row.setting)];
+        Stored loaded = setting.get();
+        unsigned char bytes[TEXT_BUFFER_SIZE];
+        DWORD read = 0;
+        const DWORD size = row.kind == SettingRow::TEXT        ? TEXT_BUFFER_SIZE
+                           : row.kind == SettingRow::RECTANGLE ? RECT_SIZE
+                                                               : 4;
+        if (!queryBytes(key.get(), row.name, bytes, size, read))
+            continue;
+        switch (row.kind)
+        {
+        case SettingRow::FLAG:
+            loaded.number = fromLittleEndian(bytes) != 0 ? 1 : 0;
+            break;
+        case SettingRow::NUMBER:
+            loaded.number = fromLittleEndian(bytes);
+            break;
+        case SettingRow::TEXT: {
+            const char* text = reinterpret_cast<const char*>(bytes);
+            loaded.text = std::string(text, strnlen(text, read));
+            break;
+        }
+        case SettingRow::RECTANGLE:
+            loaded.rectangle = WindowsLib::Rect(fromLittleEndian(bytes), fromLittleEndian(bytes + 4),
+                                                fromLittleEndian(bytes + 8), fromLittleEndian(bytes + 12));
+            break;
+        }
+        setting.load(std::move(loaded));
+    }
+    enabledMidiInputs = getBoolVectorFromString(getText(Setting::ENABLED_MIDI_INPUTS));
+    enabledMidiOutputs = getBoolVectorFromString(getText(Setting::ENABLED_MIDI_OUTPUTS));
 }
 
 void RegistrySettings::saveToRegistry(const std::string& subKey)
@@ -191,15 +127,38 @@ void RegistrySettings::saveToRegistry(const std::string& subKey)
     if (!key)
         return;
     // The lists are kept in memory and written at every save.
-    enabledMidiInputsText.set(getStringFromBoolVector(enabledMidiInputs));
-    enabledMidiOutputsText.set(getStringFromBoolVector(enabledMidiOutputs));
-    forEachWritableValue([&key](auto& setting) {
-        if (!setting.isChanged())
-            return;
+    setText(Setting::ENABLED_MIDI_INPUTS, getStringFromBoolVector(enabledMidiInputs));
+    setText(Setting::ENABLED_MIDI_OUTPUTS, getStringFromBoolVector(enabledMidiOutputs));
+    for (const SettingRow& row : SETTING_ROWS)
+    {
+        RegistryValue<Stored>& setting = values[index(row.setting)];
+        // "ProgDir" belongs to the installer.
+        if (!setting.isChanged() || row.setting == Setting::PROG_DIR)
+            continue;
+        const Stored& value = setting.get();
+        unsigned char bytes[RECT_SIZE];
+        switch (row.kind)
+        {
+        case SettingRow::FLAG:
+        case SettingRow::NUMBER:
+            toLittleEndian(value.number, bytes);
+            writeBytes(key.get(), row.name, REG_DWORD, bytes, 4);
+            break;
+        case SettingRow::TEXT:
+            writeBytes(key.get(), row.name, REG_SZ, value.text.c_str(),
+                       static_cast<DWORD>(value.text.size() + 1));
+            break;
+        case SettingRow::RECTANGLE:
+            toLittleEndian(value.rectangle.left, bytes);
+            toLittleEndian(value.rectangle.top, bytes + 4);
+            toLittleEndian(value.rectangle.right, bytes + 8);
+            toLittleEndian(value.rectangle.bottom, bytes + 12);
+            writeBytes(key.get(), row.name, REG_BINARY, bytes, RECT_SIZE);
+            break;
+        }
         // A failed write is not retried: the next run simply loads the old value.
-        writeValue(key.get(), setting);
         setting.clearChanged();
-    });
+    }
 }
 
 void RegistrySettings::setMidiInputEnabled(int port, bool enabled)

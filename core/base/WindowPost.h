@@ -57,4 +57,25 @@ template <class T> std::unique_ptr<T> takeWindowPayload(LPARAM param)
 {
     return std::unique_ptr<T>(reinterpret_cast<T*>(param));
 }
+
+// Frees the heap payload of a message that reaches no handler (for a window that is gone and for test sinks);
+// nothing for a number without one.
+using PayloadFreer = void (*)(UINT message, WPARAM wParam, LPARAM lParam);
+
+// Takes every application message still queued for the window and frees its payload: the system drops them
+// unread when the window is destroyed. On the window's thread, as it is being destroyed.
+inline void freeQueued(HWND window, PayloadFreer freePayload)
+{
+    MSG msg;
+    while (window != nullptr && PeekMessageA(&msg, window, WM_APP, 0xBFFF, PM_REMOVE))
+    {
+        // Wine hands out the thread's quit request whatever the filter: it belongs to the message loop.
+        if (msg.message == WM_QUIT)
+        {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        freePayload(msg.message, msg.wParam, msg.lParam);
+    }
+}
 }  // namespace WindowsLib

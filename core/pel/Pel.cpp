@@ -80,66 +80,61 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
     , zoneManager(*this)
     , zoneMessageManager(getMessageManagerMaster(), zoneManager)
 {
-    // The master asks the managers in this order.
     master.addMessageManager(&pelMessageManager);
-    master.addMessageManager(&oscManager.getMessageManager());
-    master.addMessageManager(&joystickManager.getMessageManager());
-    master.addMessageManager(&computerInputManager.getMessageManager());
-    master.addMessageManager(&midiInputManager.getMessageManager());
-    master.addMessageManager(&controlManager.getMessageManager());
-    master.addMessageManager(&layerManager.getMessageManager());
-    master.addMessageManager(&zoneMessageManager);
+    // In the order of a program file; a program that lacks sections resets their components in this order
+    // too.
+    join({&oscManager.getMessageManager(), "Oscillators",
+          [this](const XmlElement& section) { oscManager.readXml(section); },
+          [this](std::ostream& out) { oscManager.writeXml(out, 1, {}); },
+          [this] { oscManager.handleSetOscillators(Oscillators::OscList(), true); },
+          &oscManager.getPresetFolder(), 0, nullptr, nullptr});
+    join({&joystickManager.getMessageManager(), "Joystick",
+          [this](const XmlElement& section) { joystickManager.readXml(section); },
+          [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); },
+          &joystickManager.getPresetFolder(), 0, nullptr, nullptr});
+    join({&computerInputManager.getMessageManager(), "ComputerInput",
+          [this](const XmlElement& section) { computerInputManager.readXml(section); },
+          [this](std::ostream& out) { computerInputManager.writeXml(out, 1, {}, false); },
+          [this] { computerInputManager.clear(); }, &computerInputManager.getPresetFolder(), 'K',
+          Version2Importer::COMPUTER_INPUT_PRESET,
+          [this] {
+              return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
+          }});
+    join({&midiInputManager.getMessageManager(), "MidiInput",
+          [this](const XmlElement& section) { midiInputManager.readXml(section); },
+          [this](std::ostream& out) { midiInputManager.writeXml(out, 1, {}); },
+          [this] { midiInputManager.clear(); }, &midiInputManager.getPresetFolder(), 'I',
+          Version2Importer::MIDI_INPUT_PRESET,
+          [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); }});
+    join({&controlManager.getMessageManager(), "Controls",
+          [this](const XmlElement& section) { controlManager.readXml(section); },
+          [this](std::ostream& out) { controlManager.writeXml(out, 1, {}); },
+          [this] { controlManager.clear(); }, &controlManager.getPresetFolder(), 'C',
+          Version2Importer::CONTROL_PRESET,
+          [] { return std::make_unique<Controls::ControlsVersion2Block>(); }});
+    join({&layerManager.getMessageManager(), "Layers",
+          [this](const XmlElement& section) { layerManager.readXml(section); },
+          [this](std::ostream& out) { layerManager.writeXml(out, 1, {}); },
+          [this] { layerManager.setLayers(Layers::LayerList(), true); }, &layerManager.getPresetFolder(), 'L',
+          Version2Importer::LAYER_PRESET, [] { return std::make_unique<LayersVersion2Block>(); }});
+    join({&zoneMessageManager, "Zones", [this](const XmlElement& section) { zoneManager.readXml(section); },
+          [this](std::ostream& out) { zoneManager.writeXml(out); }, [this] { zoneManager.clear(); }, nullptr,
+          0, nullptr, nullptr});
     // The recorder is built after the engine, so the engine learns of it only now; its thread drops what
     // arrives before it runs.
     engine.setRetroRecorder(&recorder.getMessageManager());
     engine.setControlFollower(&controlManager.getMessageManager());
-    addProgramSections();
-    addVersion2Blocks();
 }
 
-// In the order of the file; a program that lacks sections resets their components in this order too.
-void Pel::addProgramSections()
+void Pel::join(const Component& component)
 {
-    programSections.add(
-        "Oscillators", [this](const XmlElement& section) { oscManager.readXml(section); },
-        [this](std::ostream& out) { oscManager.writeXml(out, 1, {}); },
-        [this] { oscManager.handleSetOscillators(Oscillators::OscList(), true); });
-    programSections.add(
-        "Joystick", [this](const XmlElement& section) { joystickManager.readXml(section); },
-        [this](std::ostream& out) { joystickManager.writeXml(out); }, [this] { joystickManager.clear(); });
-    programSections.add(
-        "ComputerInput", [this](const XmlElement& section) { computerInputManager.readXml(section); },
-        [this](std::ostream& out) { computerInputManager.writeXml(out, 1, {}, false); },
-        [this] { computerInputManager.clear(); });
-    programSections.add(
-        "MidiInput", [this](const XmlElement& section) { midiInputManager.readXml(section); },
-        [this](std::ostream& out) { midiInputManager.writeXml(out, 1, {}); },
-        [this] { midiInputManager.clear(); });
-    programSections.add(
-        "Controls", [this](const XmlElement& section) { controlManager.readXml(section); },
-        [this](std::ostream& out) { controlManager.writeXml(out, 1, {}); }, [this] { controlManager.clear(); });
-    programSections.add(
-        "Layers", [this](const XmlElement& section) { layerManager.readXml(section); },
-        [this](std::ostream& out) { layerManager.writeXml(out, 1, {}); },
-        [this] { layerManager.setLayers(Layers::LayerList(), true); });
-    programSections.add(
-        "Zones", [this](const XmlElement& section) { zoneManager.readXml(section); },
-        [this](std::ostream& out) { zoneManager.writeXml(out); }, [this] { zoneManager.clear(); });
-}
-
-// In the order their sections are written.
-void Pel::addVersion2Blocks()
-{
-    version2Blocks.add(
-        'K', Version2Importer::COMPUTER_INPUT_PRESET, &computerInputManager.getPresetFolder(), [this] {
-            return std::make_unique<ComputerInput::ComputerInputVersion2Block>(this, computerInputManager);
-        });
-    version2Blocks.add('I', Version2Importer::MIDI_INPUT_PRESET, &midiInputManager.getPresetFolder(),
-                       [] { return std::make_unique<MidiInput::MidiInputVersion2Block>(); });
-    version2Blocks.add('C', Version2Importer::CONTROL_PRESET, &controlManager.getPresetFolder(),
-                       [] { return std::make_unique<Controls::ControlsVersion2Block>(); });
-    version2Blocks.add('L', Version2Importer::LAYER_PRESET, &layerManager.getPresetFolder(),
-                       [] { return std::make_unique<LayersVersion2Block>(); });
+    master.addMessageManager(component.messages);
+    programSections.add(component.section, component.read, component.write, component.reset);
+    if (component.presets != nullptr)
+        presetFolders.push_back(component.presets);
+    if (component.version2Letter != 0)
+        version2Blocks.add(component.version2Letter, component.version2PresetKind, component.presets,
+                           component.makeVersion2Block);
 }
 
 Pel::~Pel()
@@ -178,12 +173,8 @@ void Pel::initialize()
     recorder.start(settings.isRetroRecordEnabled(), settings.getRetroRecordBufferSize());
 
     sequencePresets.refresh();
-    oscManager.getPresetFolder().refresh();
-    joystickManager.getPresetFolder().refresh();
-    computerInputManager.getPresetFolder().refresh();
-    midiInputManager.getPresetFolder().refresh();
-    controlManager.getPresetFolder().refresh();
-    layerManager.getPresetFolder().refresh();
+    for (PresetFolder* folder : presetFolders)
+        folder->refresh();
 
     engine.initialize(settings.getDefaultMidiOutput(), settings.getMidiThru());
 
@@ -236,8 +227,7 @@ void Pel::setLastWindowPosition(const WindowsLib::Rect& position)
 
 void Pel::setDockToBottomEdge(bool dock)
 {
-    settings.setDockToBottomEdge(dock);
-    postToGui(PelGuiMessages::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED, dock);
+    changeSetting(Setting::DOCK_TO_BOTTOM_EDGE, dock);
 }
 
 void Pel::setScreenState(const ScreenState& state)
@@ -259,8 +249,7 @@ void Pel::setDefaultBank(const std::string& bankFile)
 
 void Pel::setMouseSensitivity(int sensitivity)
 {
-    settings.setMouseSensitivity(sensitivity);
-    postToGui(PelGuiMessages::MSG_MOUSE_SENSITIVITY_CHANGED, sensitivity);
+    changeSetting(Setting::MOUSE_SENSITIVITY, sensitivity);
 }
 
 void Pel::setMidiInputPorts(const std::vector<MidiInputPort>& ports)
@@ -395,8 +384,8 @@ void Pel::changeDefaultMidiOutput(const SelectType& which)
 void Pel::setDefaultMidiOutput(int port)
 {
     settings.setDefaultMidiOutput(port);
-    engine.getMessageManager().postSetDefaultMidiOutput(port);
-    postToGui(PelGuiMessages::MSG_DEFAULT_MIDI_OUTPUT_CHANGED, port);
+    useSetting(Setting::DEFAULT_MIDI_OUTPUT, port);
+    PelGuiMessages::postSettingChanged(getGuiWindowHandle(), Setting::DEFAULT_MIDI_OUTPUT, port);
 }
 
 Version2Importer Pel::makeImporter()
@@ -558,84 +547,112 @@ void Pel::changeBankSize(int programCount, HWND caller)
 
 void Pel::setAlwaysOnTop(bool onTop)
 {
-    settings.setAlwaysOnTop(onTop);
-    postToGui(PelGuiMessages::MSG_ALWAYS_ON_TOP_CHANGED, onTop);
+    changeSetting(Setting::ALWAYS_ON_TOP, onTop);
 }
 
 void Pel::setUseSkinBorder(bool useBorder)
 {
-    settings.setUseSkinBorder(useBorder);
-    postToGui(PelGuiMessages::MSG_USE_SKIN_BORDER_CHANGED, useBorder);
+    changeSetting(Setting::USE_SKIN_BORDER, useBorder);
 }
 
 void Pel::setDisplayHeight(int height)
 {
-    settings.setDisplayHeight(height);
+    changeSetting(Setting::DISPLAY_HEIGHT, height);
 }
 
 void Pel::setDisplayNumbers(bool on)
 {
-    settings.setDisplayNumbers(on);
-    postToGui(PelGuiMessages::MSG_DISPLAY_NUMBERS_CHANGED, on);
-    displayLog.getMessageManager().postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_NUMBERS, on,
-                                               0);
+    changeSetting(Setting::DISPLAY_NUMBERS, on);
 }
 
 void Pel::setLargeDisplayFont(bool on)
 {
-    settings.setLargeDisplayFont(on);
-    postToGui(PelGuiMessages::MSG_LARGE_DISPLAY_FONT_CHANGED, on);
+    changeSetting(Setting::LARGE_DISPLAY_FONT, on);
 }
 
 void Pel::setDisplayMidiInputEvents(bool on)
 {
-    settings.setDisplayMidiInputEvents(on);
-    postToGui(PelGuiMessages::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED, on);
-    displayLog.getMessageManager().postMessage(
-        Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_INPUT_EVENTS, on, 0);
+    changeSetting(Setting::DISPLAY_MIDI_INPUT_EVENTS, on);
 }
 
 void Pel::setDisplayMidiOutputEvents(bool on)
 {
-    settings.setDisplayMidiOutputEvents(on);
-    postToGui(PelGuiMessages::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED, on);
-    displayLog.getMessageManager().postMessage(
-        Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS, on, 0);
+    changeSetting(Setting::DISPLAY_MIDI_OUTPUT_EVENTS, on);
 }
 
 void Pel::setRetroRecordBufferSize(int bytes)
 {
-    settings.setRetroRecordBufferSize(bytes);
-    postToGui(PelGuiMessages::MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED, bytes);
-    recorder.getMessageManager().postSetBufferSize(bytes);
+    changeSetting(Setting::RETRO_RECORD_BUFFER_SIZE, bytes);
 }
 
 void Pel::enableRetroRecord(bool enabled)
 {
-    settings.setRetroRecordEnabled(enabled);
-    postToGui(PelGuiMessages::MSG_RETRO_RECORD_ENABLED_CHANGED, enabled);
-    recorder.getMessageManager().postEnable(enabled);
+    changeSetting(Setting::RETRO_RECORD_ENABLED, enabled);
 }
 
 void Pel::setTamselVelocity(int velocity)
 {
-    settings.setTamselVelocity(velocity);
+    changeSetting(Setting::TAMSEL_VELOCITY, velocity);
 }
 
 void Pel::setTamselChannel(int channel)
 {
-    settings.setTamselChannel(channel);
+    changeSetting(Setting::TAMSEL_CHANNEL, channel);
 }
 
 void Pel::setTamselStackNotes(bool stackNotes)
 {
-    settings.setTamselStackNotes(stackNotes);
+    changeSetting(Setting::TAMSEL_STACK_NOTES, stackNotes);
 }
 
 void Pel::setClickZoneChannelTranspose(bool on)
 {
-    settings.setClickZoneChannelTranspose(on);
-    postToGui(PelGuiMessages::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, on);
+    changeSetting(Setting::CLICK_ZONE_CHANNEL_TRANSPOSE, on);
+}
+
+void Pel::changeSetting(Setting setting, int value)
+{
+    if (!isSetting(static_cast<int>(setting)))
+        return;
+    const SettingRow::Kind kind = rowOf(setting).kind;
+    if (kind != SettingRow::FLAG && kind != SettingRow::NUMBER)
+        return;
+    settings.setValue(setting, value);
+    // A flag goes on as 0 or 1.
+    const int stored = settings.getValue(setting);
+    PelGuiMessages::postSettingChanged(getGuiWindowHandle(), setting, stored);
+    useSetting(setting, stored);
+}
+
+void Pel::useSetting(Setting setting, int value)
+{
+    Display::DisplayMessageManager& display = displayLog.getMessageManager();
+    switch (setting)
+    {
+    case Setting::DISPLAY_NUMBERS:
+        display.postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_NUMBERS, value, 0);
+        break;
+    case Setting::DISPLAY_MIDI_INPUT_EVENTS:
+        display.postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_INPUT_EVENTS, value, 0);
+        break;
+    case Setting::DISPLAY_MIDI_OUTPUT_EVENTS:
+        display.postMessage(Display::DisplayMessageManager::MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS, value, 0);
+        break;
+    case Setting::RETRO_RECORD_BUFFER_SIZE:
+        recorder.getMessageManager().postSetBufferSize(value);
+        break;
+    case Setting::RETRO_RECORD_ENABLED:
+        recorder.getMessageManager().postEnable(value != 0);
+        break;
+    case Setting::MIDI_THRU:
+        engine.getMessageManager().postSetMidiThru(value != 0);
+        break;
+    case Setting::DEFAULT_MIDI_OUTPUT:
+        engine.getMessageManager().postSetDefaultMidiOutput(value);
+        break;
+    default:
+        break;
+    }
 }
 
 void Pel::postPlayMidi(const PelMidiMessage& message)
@@ -991,11 +1008,9 @@ void Pel::changeMidiThru(const OnOffToggle& value, bool notifyGui)
     const bool on = value.getMode() == OnOffToggle::ON ||
                     (value.getMode() == OnOffToggle::TOGGLE && !settings.getMidiThru());
     settings.setMidiThru(on);
-    engine.getMessageManager().postSetMidiThru(on);
+    useSetting(Setting::MIDI_THRU, on);
     if (notifyGui)
-    {
-        postToGui(PelGuiMessages::MSG_MIDI_THRU_CHANGED, on);
-    }
+        PelGuiMessages::postSettingChanged(getGuiWindowHandle(), Setting::MIDI_THRU, on);
 }
 
 void Pel::changeGlobalKeyboard(const OnOffToggle& value, bool notifyGui)
@@ -1004,9 +1019,7 @@ void Pel::changeGlobalKeyboard(const OnOffToggle& value, bool notifyGui)
                     (value.getMode() == OnOffToggle::TOGGLE && !settings.getGlobalKeyboard());
     settings.setGlobalKeyboard(on);
     if (notifyGui)
-    {
-        postToGui(PelGuiMessages::MSG_GLOBAL_KEYBOARD_CHANGED, on);
-    }
+        PelGuiMessages::postSettingChanged(getGuiWindowHandle(), Setting::GLOBAL_KEYBOARD, on);
 }
 
 void Pel::resetPel()

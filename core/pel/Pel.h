@@ -9,6 +9,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "pel/PelMessageManager.h"
 #include "backend/protocol/Program.h"
+#include "backend/programs/ComponentSection.h"
 #include "backend/programs/ProgramSections.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/programs/ScreenState.h"
@@ -221,6 +222,7 @@ class Pel final : public PelIF
     void setTamselStackNotes(bool stackNotes) override;
     void setClickZoneChannelTranspose(bool on) override;
     void postPlayMidi(const MidiEngine::PelMidiMessage& message) override;
+    void changeSetting(Setting setting, int value) override;
 
     // The default output after the host reported its outputs: the stored one while it is enabled (or
     // beyond the list), else the GS wavetable synth on a first start, else the first enabled output.
@@ -249,16 +251,35 @@ class Pel final : public PelIF
     bool saveIntoBank(const std::string& target, int index, HWND window);
 
   private:
+    // What one component brings to the core object, joined in the order the master asks the managers, the
+    // sections are written and reset, and the version-2 blocks are read.
+    struct Component
+    {
+        MessageManager* messages;
+        // Its section of a program, and how it resets when a program lacks that section.
+        const char* section;
+        ComponentSection::Reader read;
+        ComponentSection::Writer write;
+        ComponentSection::Resetter reset;
+        // Refreshed when the backend starts; null: none.
+        PresetFolder* presets;
+        // The first character of its version-2 block's lines; 0: it takes no version-2 data.
+        char version2Letter;
+        const char* version2PresetKind;
+        Version2Blocks::Maker makeVersion2Block;
+    };
+    void join(const Component& component);
+
     // A window message to the GUI, only while it has a window.
     void postToGui(UINT message, int value);
+    // What the backend's threads do with a changed setting; the rest read the settings when they need them.
+    void useSetting(Setting setting, int value);
     // Before a program changes: the engine falls silent and the GUI clears its keyboards.
     void resetForProgram(int index);
     // The new program's tempo and tempo source to the engine, the record to the GUI.
     void announceProgram();
     void startDisplayLog();
     Version2Importer makeImporter();
-    void addProgramSections();
-    void addVersion2Blocks();
     // The input whose MIDI clock drives the tempo: the program's tempo source while that input is usable,
     // else the internal clock (-1).
     int getClockSource() const;
@@ -290,6 +311,7 @@ class Pel final : public PelIF
     ScreenState screenState;
     ProgramSections programSections;
     Version2Blocks version2Blocks;
+    std::vector<PresetFolder*> presetFolders;
     // What the engine was last told to follow.
     int clockSource = -1;
     // The host has handed its inputs over at least once.

@@ -10,8 +10,13 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
+#include "base/SettingRows.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Backend
 {
@@ -21,16 +26,6 @@ using MidiEngine::PelMidiMessage;
 
 namespace
 {
-template <class T> std::unique_ptr<T> fromWParam(WPARAM wParam)
-{
-    return std::unique_ptr<T>(reinterpret_cast<T*>(wParam));
-}
-
-template <class T> std::unique_ptr<T> fromLParam(LPARAM lParam)
-{
-    return std::unique_ptr<T>(reinterpret_cast<T*>(lParam));
-}
-
 int32_t toInt(WPARAM wParam)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(wParam & 0xFFFFFFFFu));
@@ -46,11 +41,6 @@ int64_t fromWindow(HWND window)
     return static_cast<int64_t>(reinterpret_cast<intptr_t>(window));
 }
 
-HWND toWindow(LPARAM lParam)
-{
-    return reinterpret_cast<HWND>(lParam);
-}
-
 // The packed form carries neither a cell nor a tick; a channel message keeps its type without the channel.
 PelMidiMessage unpack(WPARAM wParam, LPARAM lParam)
 {
@@ -58,7 +48,215 @@ PelMidiMessage unpack(WPARAM wParam, LPARAM lParam)
     const uint64_t cleaned = (wParam & ~uint64_t{0xFF}) | (type >= 0xF0 ? type : (type & 0xF0));
     return PelMidiMessage(cleaned, static_cast<int64_t>(lParam));
 }
+
+// The decoders of the arguments: each is built from wParam and lParam and turns into one argument. A heap
+// payload is owned by its decoder, so that it goes once the operation returned, whatever it did.
+template <class T> class Decoded
+{
+  public:
+    explicit Decoded(T decoded)
+        : value(std::move(decoded))
+    {
+    }
+    operator const T&() const { return value; }
+
+  private:
+    T value;
+};
+
+// A bool travels as 0 or 1; an int in the low 32 bits.
+struct WFlag : Decoded<bool>
+{
+    WFlag(WPARAM wParam, LPARAM)
+        : Decoded(wParam != 0)
+    {
+    }
+};
+struct LFlag : Decoded<bool>
+{
+    LFlag(WPARAM, LPARAM lParam)
+        : Decoded(lParam != 0)
+    {
+    }
+};
+struct WInt : Decoded<int>
+{
+    WInt(WPARAM wParam, LPARAM)
+        : Decoded(toInt(wParam))
+    {
+    }
+};
+struct LInt : Decoded<int>
+{
+    LInt(WPARAM, LPARAM lParam)
+        : Decoded(toInt(static_cast<WPARAM>(lParam)))
+    {
+    }
+};
+// A tempo source: the low byte, signed.
+struct WLowByte : Decoded<int>
+{
+    WLowByte(WPARAM wParam, LPARAM)
+        : Decoded(static_cast<signed char>(wParam & 0xFF))
+    {
+    }
+};
+struct LWindow : Decoded<HWND>
+{
+    LWindow(WPARAM, LPARAM lParam)
+        : Decoded(reinterpret_cast<HWND>(lParam))
+    {
+    }
+};
+struct WToggle : Decoded<OnOffToggle>
+{
+    WToggle(WPARAM wParam, LPARAM)
+        : Decoded(OnOffToggle(toInt(wParam)))
+    {
+    }
+};
+struct WSetting : Decoded<Setting>
+{
+    WSetting(WPARAM wParam, LPARAM)
+        : Decoded(static_cast<Setting>(toInt(wParam)))
+    {
+    }
+};
+struct Packed : Decoded<PelMidiMessage>
+{
+    Packed(WPARAM wParam, LPARAM lParam)
+        : Decoded(unpack(wParam, lParam))
+    {
+    }
+};
+template <class T> class Heap
+{
+  public:
+    explicit Heap(std::uintptr_t param)
+        : payload(reinterpret_cast<T*>(param))
+    {
+    }
+    operator const T&() const { return *payload; }
+
+  private:
+    std::unique_ptr<T> payload;
+};
+template <class T> struct WHeap : Heap<T>
+{
+    WHeap(WPARAM wParam, LPARAM)
+        : Heap<T>(static_cast<std::uintptr_t>(wParam))
+    {
+    }
+};
+template <class T> struct LHeap : Heap<T>
+{
+    LHeap(WPARAM, LPARAM lParam)
+        : Heap<T>(static_cast<std::uintptr_t>(lParam))
+    {
+    }
+};
+
+// Whether the poster waits until the handler ran.
+const bool POST = false;
+const bool SEND = true;
+
+using MidiInputPorts = std::vector<MidiInputPort>;
+using MidiOutputPorts = std::vector<MidiOutputPort>;
 }  // namespace
+
+struct PelMessageManager::Route
+{
+    UINT message;
+    void (*handle)(PelMessageManager& manager, WPARAM wParam, LPARAM lParam);
+    bool send;
+};
+
+template <auto operation, class... Arguments>
+void PelMessageManager::call(PelMessageManager& manager, [[maybe_unused]] WPARAM wParam,
+                             [[maybe_unused]] LPARAM lParam)
+{
+    (manager.core->*operation)(Arguments(wParam, lParam)...);
+}
+
+template <auto operation>
+void PelMessageManager::importVersion2(PelMessageManager& manager, WPARAM, LPARAM lParam)
+{
+    const LHeap<ImportVersion2Request> decoded(0, lParam);
+    const ImportVersion2Request& request = decoded;
+    (manager.core->*operation)(request.oldFile, request.newFile, request.caller);
+}
+
+void PelMessageManager::createPelGui(PelMessageManager& manager, WPARAM wParam, LPARAM)
+{
+    manager.createdGui = manager.core->createPelGui(wParam != 0);
+}
+
+const PelMessageManager::Route* PelMessageManager::findRoute(UINT message)
+{
+    static const Route ROUTES[] = {
+        {MSG_INITIALIZE, &call<&PelIF::initialize>, SEND},
+        {MSG_END, &call<&PelIF::end>, SEND},
+        {MSG_SEND_SET_MIDI_INPUT_PORTS, &call<&PelIF::setMidiInputPorts, WHeap<MidiInputPorts>>, SEND},
+        {MSG_SET_MIDI_INPUT_PORTS, &call<&PelIF::setMidiInputPorts, WHeap<MidiInputPorts>>, POST},
+        {MSG_SEND_SET_MIDI_OUTPUT_PORTS, &call<&PelIF::setMidiOutputPorts, WHeap<MidiOutputPorts>>, SEND},
+        {MSG_SET_MIDI_OUTPUT_PORTS, &call<&PelIF::setMidiOutputPorts, WHeap<MidiOutputPorts>>, POST},
+        {MSG_END_INITIALIZE, &call<&PelIF::endInitialize>, SEND},
+        {MSG_SEND_CREATE_PEL_GUI, &createPelGui, SEND},
+        {MSG_SET_LAST_WINDOW_POSITION, &call<&PelIF::setLastWindowPosition, LHeap<WindowsLib::Rect>>, POST},
+        {MSG_REMOVE_GUI_WINDOW_HANDLE, &call<&PelIF::removeGuiWindowHandle>, POST},
+        {MSG_SET_DOCK_TO_BOTTOM_EDGE, &call<&PelIF::setDockToBottomEdge, WFlag>, POST},
+        {MSG_SET_DEFAULT_BANK, &call<&PelIF::setDefaultBank, LHeap<std::string>>, POST},
+        {MSG_SET_DISPLAY_HEIGHT, &call<&PelIF::setDisplayHeight, WInt>, POST},
+        {MSG_SET_DISPLAY_NUMBERS, &call<&PelIF::setDisplayNumbers, WFlag>, POST},
+        {MSG_SET_LARGE_DISPLAY_FONT, &call<&PelIF::setLargeDisplayFont, WFlag>, POST},
+        {MSG_SET_DISPLAY_MIDI_INPUT_EVENTS, &call<&PelIF::setDisplayMidiInputEvents, WFlag>, POST},
+        {MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS, &call<&PelIF::setDisplayMidiOutputEvents, WFlag>, POST},
+        {MSG_SET_ALWAYS_ON_TOP, &call<&PelIF::setAlwaysOnTop, WFlag>, POST},
+        {MSG_CHANGE_SETTING, &call<&PelIF::changeSetting, WSetting, LInt>, POST},
+        {MSG_LOAD_PROGRAM, &call<&PelIF::loadProgram, WHeap<std::string>>, POST},
+        {MSG_LOAD_BANK, &call<&PelIF::loadBank, WHeap<std::string>>, POST},
+        {MSG_IMPORT_VERSION2_BANK, &importVersion2<&PelIF::importVersion2Bank>, POST},
+        {MSG_IMPORT_VERSION2_PROGRAM, &importVersion2<&PelIF::importVersion2Program>, POST},
+        {MSG_IMPORT_VERSION2_PRESET, &importVersion2<&PelIF::importVersion2Preset>, POST},
+        {MSG_SAVE_TO_CURRENT_BANK, &call<&PelIF::saveToCurrentBank, WInt, LWindow>, POST},
+        {MSG_SAVE_TO_BANK, &call<&PelIF::saveToBank, WHeap<std::string>, LWindow>, POST},
+        {MSG_SAVE_TO_PROGRAM, &call<&PelIF::saveToProgram, WHeap<std::string>, LWindow>, POST},
+        {MSG_PLAY_MIDI_VIA_ALLOC, &call<&PelIF::playMidi, WHeap<PelMidiMessage>>, POST},
+        {MSG_PLAY_MIDI_VIA_PARAM, &call<&PelIF::playMidi, Packed>, POST},
+        {MSG_ENABLE_MIDI_INPUT, &call<&PelIF::enableMidiInput, WInt, LFlag>, POST},
+        {MSG_ENABLE_MIDI_OUTPUT, &call<&PelIF::enableMidiOutput, WInt, LFlag>, POST},
+        {MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM, &call<&PelIF::processMidiInputEvent, Packed>, POST},
+        {MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC, &call<&PelIF::processMidiInputEvent, WHeap<PelMidiMessage>>,
+         POST},
+        {MSG_RESET_PEL, &call<&PelIF::resetPel>, POST},
+        {MSG_CHANGE_BANK_SIZE, &call<&PelIF::changeBankSize, WInt, LWindow>, POST},
+        {MSG_CHANGE_PROGRAM_NAME, &call<&PelIF::changeProgramName, LHeap<std::string>>, POST},
+        {MSG_ADD_SEQUENCE_PRESET, &call<&PelIF::addSequencePreset, WHeap<std::string>, LHeap<std::string>>,
+         POST},
+        {MSG_CHANGE_PROGRAM, &call<&PelIF::changeProgram, WHeap<SelectType>>, POST},
+        {MSG_CHANGE_DEFAULT_MIDI_OUTPUT, &call<&PelIF::changeDefaultMidiOutput, WHeap<SelectType>>, POST},
+        {MSG_SET_SCREEN_STATE, &call<&PelIF::setScreenState, WHeap<ScreenState>>, POST},
+        {MSG_SET_USE_SKIN_BORDER, &call<&PelIF::setUseSkinBorder, WFlag>, POST},
+        {MSG_TOGGLE_SYSTEM_PANEL, &call<&PelIF::toggleSystemPanel>, POST},
+        {MSG_SET_RETRO_RECORD_BUFFER_SIZE, &call<&PelIF::setRetroRecordBufferSize, WInt>, POST},
+        {MSG_ENABLE_RETRO_RECORD, &call<&PelIF::enableRetroRecord, WFlag>, POST},
+        {MSG_CHANGE_TEMPO, &call<&PelIF::changeTempo, WHeap<RelativeFixedValue>, LFlag>, POST},
+        {MSG_CHANGE_MIDI_THRU, &call<&PelIF::changeMidiThru, WToggle, LFlag>, POST},
+        {MSG_CHANGE_GLOBAL_KEYBOARD, &call<&PelIF::changeGlobalKeyboard, WToggle, LFlag>, POST},
+        {MSG_SET_TEMPO_SOURCE, &call<&PelIF::setTempoSource, WLowByte, LFlag>, POST},
+        {MSG_SET_MOUSE_SENSITIVITY, &call<&PelIF::setMouseSensitivity, WInt>, POST},
+        {MSG_SET_TAMSEL_VELOCITY, &call<&PelIF::setTamselVelocity, WInt>, POST},
+        {MSG_SET_TAMSEL_CHANNEL, &call<&PelIF::setTamselChannel, WInt>, POST},
+        {MSG_SET_TAMSEL_STACK_NOTES, &call<&PelIF::setTamselStackNotes, WFlag>, POST},
+        {MSG_SET_CLICK_ZONE_CHANNEL_TRANSPOSE, &call<&PelIF::setClickZoneChannelTranspose, WFlag>, POST},
+    };
+    for (const Route& route : ROUTES)
+    {
+        if (route.message == message)
+            return &route;
+    }
+    return nullptr;
+}
 
 PelMessageManager::PelMessageManager(PelIF& pelCore, MessageManagerMaster& owner)
     : MessageManager(owner)
@@ -89,11 +287,6 @@ void PelMessageManager::postFlag(UINT message, bool flag)
 void PelMessageManager::send(UINT message, uint64_t wParam, int64_t lParam)
 {
     master->sendMessage(message, wParam, lParam);
-}
-
-void PelMessageManager::signalSender()
-{
-    SetEvent(master->getWaitEvent());
 }
 
 void PelMessageManager::sendInitialize()
@@ -384,6 +577,11 @@ void PelMessageManager::postSetClickZoneChannelTranspose(bool on)
     postFlag(MSG_SET_CLICK_ZONE_CHANNEL_TRANSPOSE, on);
 }
 
+void PelMessageManager::postSetting(Setting setting, int value)
+{
+    post(MSG_CHANGE_SETTING, fromInt(static_cast<int>(setting)), value);
+}
+
 void PelMessageManager::postKeyDown(const Key& key, bool repeat)
 {
     core->keyDown(key, repeat);
@@ -396,439 +594,12 @@ void PelMessageManager::postKeyUp(const Key& key)
 
 void PelMessageManager::handleMessage(const MSG& msg)
 {
-    const WPARAM w = msg.wParam;
-    const LPARAM l = msg.lParam;
-    switch (msg.message)
-    {
-    case MSG_INITIALIZE:
-        handleInitialize(w, l);
-        break;
-    case MSG_END:
-        handleEnd(w, l);
-        break;
-    case MSG_SEND_SET_MIDI_INPUT_PORTS:
-        handleSendSetMidiInputPorts(w, l);
-        break;
-    case MSG_SET_MIDI_INPUT_PORTS:
-        handleSetMidiInputPorts(w, l);
-        break;
-    case MSG_SEND_SET_MIDI_OUTPUT_PORTS:
-        handleSendSetMidiOutputPorts(w, l);
-        break;
-    case MSG_SET_MIDI_OUTPUT_PORTS:
-        handleSetMidiOutputPorts(w, l);
-        break;
-    case MSG_END_INITIALIZE:
-        handleEndInitialize(w, l);
-        break;
-    case MSG_SEND_CREATE_PEL_GUI:
-        handleSendCreatePelGui(w, l);
-        break;
-    case MSG_SET_LAST_WINDOW_POSITION:
-        handleSetLastWindowPosition(w, l);
-        break;
-    case MSG_REMOVE_GUI_WINDOW_HANDLE:
-        handleRemoveGuiWindowHandle(w, l);
-        break;
-    case MSG_SET_DOCK_TO_BOTTOM_EDGE:
-        handleSetDockToBottomEdge(w, l);
-        break;
-    case MSG_SET_DEFAULT_BANK:
-        handleSetDefaultBank(w, l);
-        break;
-    case MSG_SET_DISPLAY_HEIGHT:
-        handleSetDisplayHeight(w, l);
-        break;
-    case MSG_SET_DISPLAY_NUMBERS:
-        handleSetDisplayNumbers(w, l);
-        break;
-    case MSG_SET_LARGE_DISPLAY_FONT:
-        handleSetLargeDisplayFont(w, l);
-        break;
-    case MSG_SET_DISPLAY_MIDI_INPUT_EVENTS:
-        handleSetDisplayMidiInputEvents(w, l);
-        break;
-    case MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS:
-        handleSetDisplayMidiOutputEvents(w, l);
-        break;
-    case MSG_SET_ALWAYS_ON_TOP:
-        handleSetAlwaysOnTop(w, l);
-        break;
-    case MSG_LOAD_PROGRAM:
-        handleLoadProgram(w, l);
-        break;
-    case MSG_LOAD_BANK:
-        handleLoadBank(w, l);
-        break;
-    case MSG_IMPORT_VERSION2_BANK:
-        handleImportVersion2Bank(w, l);
-        break;
-    case MSG_IMPORT_VERSION2_PROGRAM:
-        handleImportVersion2Program(w, l);
-        break;
-    case MSG_IMPORT_VERSION2_PRESET:
-        handleImportVersion2Preset(w, l);
-        break;
-    case MSG_SAVE_TO_CURRENT_BANK:
-        handleSaveToCurrentBank(w, l);
-        break;
-    case MSG_SAVE_TO_BANK:
-        handleSaveToBank(w, l);
-        break;
-    case MSG_SAVE_TO_PROGRAM:
-        handleSaveToProgram(w, l);
-        break;
-    case MSG_PLAY_MIDI_VIA_ALLOC:
-        handlePlayMidiViaAlloc(w, l);
-        break;
-    case MSG_PLAY_MIDI_VIA_PARAM:
-        handlePlayMidiViaParam(w, l);
-        break;
-    case MSG_ENABLE_MIDI_INPUT:
-        handleEnableMidiInput(w, l);
-        break;
-    case MSG_ENABLE_MIDI_OUTPUT:
-        handleEnableMidiOutput(w, l);
-        break;
-    case MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM:
-        handleProcessMidiInputEventViaParam(w, l);
-        break;
-    case MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC:
-        handleProcessMidiInputEventViaAlloc(w, l);
-        break;
-    case MSG_RESET_PEL:
-        handleResetPel(w, l);
-        break;
-    case MSG_CHANGE_BANK_SIZE:
-        handleChangeBankSize(w, l);
-        break;
-    case MSG_CHANGE_PROGRAM_NAME:
-        handleChangeProgramName(w, l);
-        break;
-    case MSG_ADD_SEQUENCE_PRESET:
-        handleAddSequencePreset(w, l);
-        break;
-    case MSG_CHANGE_PROGRAM:
-        handleChangeProgram(w, l);
-        break;
-    case MSG_CHANGE_DEFAULT_MIDI_OUTPUT:
-        handleChangeDefaultMidiOutput(w, l);
-        break;
-    case MSG_SET_SCREEN_STATE:
-        handleSetScreenState(w, l);
-        break;
-    case MSG_SET_USE_SKIN_BORDER:
-        handleSetUseSkinBorder(w, l);
-        break;
-    case MSG_TOGGLE_SYSTEM_PANEL:
-        handleToggleSystemPanel(w, l);
-        break;
-    case MSG_SET_RETRO_RECORD_BUFFER_SIZE:
-        handleSetRetroRecordBufferSize(w, l);
-        break;
-    case MSG_ENABLE_RETRO_RECORD:
-        handleEnableRetroRecord(w, l);
-        break;
-    case MSG_CHANGE_TEMPO:
-        handleChangeTempo(w, l);
-        break;
-    case MSG_CHANGE_MIDI_THRU:
-        handleChangeMidiThru(w, l);
-        break;
-    case MSG_CHANGE_GLOBAL_KEYBOARD:
-        handleChangeGlobalKeyboard(w, l);
-        break;
-    case MSG_SET_TEMPO_SOURCE:
-        handleSetTempoSource(w, l);
-        break;
-    case MSG_SET_MOUSE_SENSITIVITY:
-        handleSetMouseSensitivity(w, l);
-        break;
-    case MSG_SET_TAMSEL_VELOCITY:
-        handleSetTamselVelocity(w, l);
-        break;
-    case MSG_SET_TAMSEL_CHANNEL:
-        handleSetTamselChannel(w, l);
-        break;
-    case MSG_SET_TAMSEL_STACK_NOTES:
-        handleSetTamselStackNotes(w, l);
-        break;
-    case MSG_SET_CLICK_ZONE_CHANNEL_TRANSPOSE:
-        handleSetClickZoneChannelTranspose(w, l);
-        break;
-    default:
-        break;  // the numbers that carry nothing
-    }
-}
-
-void PelMessageManager::handleInitialize(WPARAM, LPARAM)
-{
-    core->initialize();
-    signalSender();
-}
-
-void PelMessageManager::handleEnd(WPARAM, LPARAM)
-{
-    core->end();
-    signalSender();
-}
-
-void PelMessageManager::handleSendSetMidiInputPorts(WPARAM wParam, LPARAM)
-{
-    core->setMidiInputPorts(*fromWParam<std::vector<MidiInputPort>>(wParam));
-    signalSender();
-}
-
-void PelMessageManager::handleSetMidiInputPorts(WPARAM wParam, LPARAM)
-{
-    core->setMidiInputPorts(*fromWParam<std::vector<MidiInputPort>>(wParam));
-}
-
-void PelMessageManager::handleSendSetMidiOutputPorts(WPARAM wParam, LPARAM)
-{
-    core->setMidiOutputPorts(*fromWParam<std::vector<MidiOutputPort>>(wParam));
-    signalSender();
-}
-
-void PelMessageManager::handleSetMidiOutputPorts(WPARAM wParam, LPARAM)
-{
-    core->setMidiOutputPorts(*fromWParam<std::vector<MidiOutputPort>>(wParam));
-}
-
-void PelMessageManager::handleEndInitialize(WPARAM, LPARAM)
-{
-    core->endInitialize();
-    signalSender();
-}
-
-void PelMessageManager::handleSendCreatePelGui(WPARAM wParam, LPARAM)
-{
-    createdGui = core->createPelGui(wParam != 0);
-    signalSender();
-}
-
-void PelMessageManager::handleSetLastWindowPosition(WPARAM, LPARAM lParam)
-{
-    core->setLastWindowPosition(*fromLParam<WindowsLib::Rect>(lParam));
-}
-
-void PelMessageManager::handleRemoveGuiWindowHandle(WPARAM, LPARAM)
-{
-    core->removeGuiWindowHandle();
-}
-
-void PelMessageManager::handleSetDockToBottomEdge(WPARAM wParam, LPARAM)
-{
-    core->setDockToBottomEdge(wParam != 0);
-}
-
-void PelMessageManager::handleSetDefaultBank(WPARAM, LPARAM lParam)
-{
-    core->setDefaultBank(*fromLParam<std::string>(lParam));
-}
-
-void PelMessageManager::handleSetDisplayHeight(WPARAM wParam, LPARAM)
-{
-    core->setDisplayHeight(toInt(wParam));
-}
-
-void PelMessageManager::handleSetDisplayNumbers(WPARAM wParam, LPARAM)
-{
-    core->setDisplayNumbers(wParam != 0);
-}
-
-void PelMessageManager::handleSetLargeDisplayFont(WPARAM wParam, LPARAM)
-{
-    core->setLargeDisplayFont(wParam != 0);
-}
-
-void PelMessageManager::handleSetDisplayMidiInputEvents(WPARAM wParam, LPARAM)
-{
-    core->setDisplayMidiInputEvents(wParam != 0);
-}
-
-void PelMessageManager::handleSetDisplayMidiOutputEvents(WPARAM wParam, LPARAM)
-{
-    core->setDisplayMidiOutputEvents(wParam != 0);
-}
-
-void PelMessageManager::handleSetAlwaysOnTop(WPARAM wParam, LPARAM)
-{
-    core->setAlwaysOnTop(wParam != 0);
-}
-
-void PelMessageManager::handleLoadProgram(WPARAM wParam, LPARAM)
-{
-    core->loadProgram(*fromWParam<std::string>(wParam));
-}
-
-void PelMessageManager::handleLoadBank(WPARAM wParam, LPARAM)
-{
-    core->loadBank(*fromWParam<std::string>(wParam));
-}
-
-void PelMessageManager::handleImportVersion2Bank(WPARAM, LPARAM lParam)
-{
-    const auto request = fromLParam<ImportVersion2Request>(lParam);
-    core->importVersion2Bank(request->oldFile, request->newFile, request->caller);
-}
-
-void PelMessageManager::handleImportVersion2Program(WPARAM, LPARAM lParam)
-{
-    const auto request = fromLParam<ImportVersion2Request>(lParam);
-    core->importVersion2Program(request->oldFile, request->newFile, request->caller);
-}
-
-void PelMessageManager::handleImportVersion2Preset(WPARAM, LPARAM lParam)
-{
-    const auto request = fromLParam<ImportVersion2Request>(lParam);
-    core->importVersion2Preset(request->oldFile, request->newFile, request->caller);
-}
-
-void PelMessageManager::handleSaveToCurrentBank(WPARAM wParam, LPARAM lParam)
-{
-    core->saveToCurrentBank(toInt(wParam), toWindow(lParam));
-}
-
-void PelMessageManager::handleSaveToBank(WPARAM wParam, LPARAM lParam)
-{
-    core->saveToBank(*fromWParam<std::string>(wParam), toWindow(lParam));
-}
-
-void PelMessageManager::handleSaveToProgram(WPARAM wParam, LPARAM lParam)
-{
-    core->saveToProgram(*fromWParam<std::string>(wParam), toWindow(lParam));
-}
-
-void PelMessageManager::handlePlayMidiViaAlloc(WPARAM wParam, LPARAM)
-{
-    core->playMidi(*fromWParam<PelMidiMessage>(wParam));
-}
-
-void PelMessageManager::handlePlayMidiViaParam(WPARAM wParam, LPARAM lParam)
-{
-    core->playMidi(unpack(wParam, lParam));
-}
-
-void PelMessageManager::handleEnableMidiInput(WPARAM wParam, LPARAM lParam)
-{
-    core->enableMidiInput(toInt(wParam), lParam != 0);
-}
-
-void PelMessageManager::handleEnableMidiOutput(WPARAM wParam, LPARAM lParam)
-{
-    core->enableMidiOutput(toInt(wParam), lParam != 0);
-}
-
-void PelMessageManager::handleProcessMidiInputEventViaParam(WPARAM wParam, LPARAM lParam)
-{
-    core->processMidiInputEvent(unpack(wParam, lParam));
-}
-
-void PelMessageManager::handleProcessMidiInputEventViaAlloc(WPARAM wParam, LPARAM)
-{
-    core->processMidiInputEvent(*fromWParam<PelMidiMessage>(wParam));
-}
-
-void PelMessageManager::handleResetPel(WPARAM, LPARAM)
-{
-    core->resetPel();
-}
-
-void PelMessageManager::handleChangeBankSize(WPARAM wParam, LPARAM lParam)
-{
-    core->changeBankSize(toInt(wParam), toWindow(lParam));
-}
-
-void PelMessageManager::handleChangeProgramName(WPARAM, LPARAM lParam)
-{
-    core->changeProgramName(*fromLParam<std::string>(lParam));
-}
-
-void PelMessageManager::handleAddSequencePreset(WPARAM wParam, LPARAM lParam)
-{
-    const auto name = fromWParam<std::string>(wParam);
-    const auto text = fromLParam<std::string>(lParam);
-    core->addSequencePreset(*name, *text);
-}
-
-void PelMessageManager::handleChangeProgram(WPARAM wParam, LPARAM)
-{
-    core->changeProgram(*fromWParam<SelectType>(wParam));
-}
-
-void PelMessageManager::handleChangeDefaultMidiOutput(WPARAM wParam, LPARAM)
-{
-    core->changeDefaultMidiOutput(*fromWParam<SelectType>(wParam));
-}
-
-void PelMessageManager::handleSetScreenState(WPARAM wParam, LPARAM)
-{
-    core->setScreenState(*fromWParam<ScreenState>(wParam));
-}
-
-void PelMessageManager::handleSetUseSkinBorder(WPARAM wParam, LPARAM)
-{
-    core->setUseSkinBorder(wParam != 0);
-}
-
-void PelMessageManager::handleToggleSystemPanel(WPARAM, LPARAM)
-{
-    core->toggleSystemPanel();
-}
-
-void PelMessageManager::handleSetRetroRecordBufferSize(WPARAM wParam, LPARAM)
-{
-    core->setRetroRecordBufferSize(toInt(wParam));
-}
-
-void PelMessageManager::handleEnableRetroRecord(WPARAM wParam, LPARAM)
-{
-    core->enableRetroRecord(wParam != 0);
-}
-
-void PelMessageManager::handleChangeTempo(WPARAM wParam, LPARAM lParam)
-{
-    core->changeTempo(*fromWParam<RelativeFixedValue>(wParam), lParam != 0);
-}
-
-void PelMessageManager::handleChangeMidiThru(WPARAM wParam, LPARAM lParam)
-{
-    core->changeMidiThru(OnOffToggle(toInt(wParam)), lParam != 0);
-}
-
-void PelMessageManager::handleChangeGlobalKeyboard(WPARAM wParam, LPARAM lParam)
-{
-    core->changeGlobalKeyboard(OnOffToggle(toInt(wParam)), lParam != 0);
-}
-
-void PelMessageManager::handleSetTempoSource(WPARAM wParam, LPARAM lParam)
-{
-    core->setTempoSource(static_cast<signed char>(wParam & 0xFF), lParam != 0);
-}
-
-void PelMessageManager::handleSetMouseSensitivity(WPARAM wParam, LPARAM)
-{
-    core->setMouseSensitivity(toInt(wParam));
-}
-
-void PelMessageManager::handleSetTamselVelocity(WPARAM wParam, LPARAM)
-{
-    core->setTamselVelocity(toInt(wParam));
-}
-
-void PelMessageManager::handleSetTamselChannel(WPARAM wParam, LPARAM)
-{
-    core->setTamselChannel(toInt(wParam));
-}
-
-void PelMessageManager::handleSetTamselStackNotes(WPARAM wParam, LPARAM)
-{
-    core->setTamselStackNotes(wParam != 0);
-}
-
-void PelMessageManager::handleSetClickZoneChannelTranspose(WPARAM wParam, LPARAM)
-{
-    core->setClickZoneChannelTranspose(wParam != 0);
+    // The numbers that carry nothing have no route.
+    const Route* route = findRoute(msg.message);
+    if (route == nullptr)
+        return;
+    route->handle(*this, msg.wParam, msg.lParam);
+    if (route->send)
+        SetEvent(master->getWaitEvent());
 }
 }  // namespace Backend

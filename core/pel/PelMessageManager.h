@@ -2,6 +2,7 @@
 
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/PelPostIF.h"
 #include "base/Win32.h"
@@ -30,6 +31,7 @@ class PelGuiIF;
 namespace Backend
 {
 class PelIF;
+enum class Setting : int;
 
 namespace MidiEngine
 {
@@ -43,63 +45,64 @@ class PelMidiMessage;
 class PelMessageManager final : public MessageManager, public PelPostIF
 {
   public:
-    // The block's first number; like + 469, + 470 and the last one it is accepted and carries nothing.
-    static const UINT MSG_FIRST = WM_APP + 450;
-    static const UINT MSG_INITIALIZE = WM_APP + 451;
-    static const UINT MSG_END = WM_APP + 452;
-    static const UINT MSG_SEND_SET_MIDI_INPUT_PORTS = WM_APP + 453;
-    static const UINT MSG_SET_MIDI_INPUT_PORTS = WM_APP + 454;
-    static const UINT MSG_SEND_SET_MIDI_OUTPUT_PORTS = WM_APP + 455;
-    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = WM_APP + 456;
-    static const UINT MSG_END_INITIALIZE = WM_APP + 457;
-    static const UINT MSG_SEND_CREATE_PEL_GUI = WM_APP + 458;
-    static const UINT MSG_SET_LAST_WINDOW_POSITION = WM_APP + 459;
-    static const UINT MSG_REMOVE_GUI_WINDOW_HANDLE = WM_APP + 460;
-    static const UINT MSG_SET_DOCK_TO_BOTTOM_EDGE = WM_APP + 461;
-    static const UINT MSG_SET_DEFAULT_BANK = WM_APP + 462;
-    static const UINT MSG_SET_DISPLAY_HEIGHT = WM_APP + 463;
-    static const UINT MSG_SET_DISPLAY_NUMBERS = WM_APP + 464;
-    static const UINT MSG_SET_LARGE_DISPLAY_FONT = WM_APP + 465;
-    static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = WM_APP + 466;
-    static const UINT MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS = WM_APP + 467;
-    static const UINT MSG_SET_ALWAYS_ON_TOP = WM_APP + 468;
-    static const UINT MSG_UNUSED_469 = WM_APP + 469;
-    static const UINT MSG_UNUSED_470 = WM_APP + 470;
-    static const UINT MSG_LOAD_PROGRAM = WM_APP + 471;
-    static const UINT MSG_LOAD_BANK = WM_APP + 472;
-    static const UINT MSG_IMPORT_VERSION2_BANK = WM_APP + 473;
-    static const UINT MSG_IMPORT_VERSION2_PROGRAM = WM_APP + 474;
-    static const UINT MSG_IMPORT_VERSION2_PRESET = WM_APP + 475;
-    static const UINT MSG_SAVE_TO_CURRENT_BANK = WM_APP + 476;
-    static const UINT MSG_SAVE_TO_BANK = WM_APP + 477;
-    static const UINT MSG_SAVE_TO_PROGRAM = WM_APP + 478;
-    static const UINT MSG_PLAY_MIDI_VIA_ALLOC = WM_APP + 479;
-    static const UINT MSG_PLAY_MIDI_VIA_PARAM = WM_APP + 480;
-    static const UINT MSG_ENABLE_MIDI_INPUT = WM_APP + 481;
-    static const UINT MSG_ENABLE_MIDI_OUTPUT = WM_APP + 482;
-    static const UINT MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM = WM_APP + 483;
-    static const UINT MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC = WM_APP + 484;
-    static const UINT MSG_RESET_PEL = WM_APP + 485;
-    static const UINT MSG_CHANGE_BANK_SIZE = WM_APP + 486;
-    static const UINT MSG_CHANGE_PROGRAM_NAME = WM_APP + 487;
-    static const UINT MSG_ADD_SEQUENCE_PRESET = WM_APP + 488;
-    static const UINT MSG_CHANGE_PROGRAM = WM_APP + 489;
-    static const UINT MSG_CHANGE_DEFAULT_MIDI_OUTPUT = WM_APP + 490;
-    static const UINT MSG_SET_SCREEN_STATE = WM_APP + 491;
-    static const UINT MSG_SET_USE_SKIN_BORDER = WM_APP + 492;
-    static const UINT MSG_TOGGLE_SYSTEM_PANEL = WM_APP + 493;
-    static const UINT MSG_SET_RETRO_RECORD_BUFFER_SIZE = WM_APP + 494;
-    static const UINT MSG_ENABLE_RETRO_RECORD = WM_APP + 495;
-    static const UINT MSG_CHANGE_TEMPO = WM_APP + 496;
-    static const UINT MSG_CHANGE_MIDI_THRU = WM_APP + 497;
-    static const UINT MSG_CHANGE_GLOBAL_KEYBOARD = WM_APP + 498;
-    static const UINT MSG_SET_TEMPO_SOURCE = WM_APP + 499;
-    static const UINT MSG_SET_MOUSE_SENSITIVITY = WM_APP + 500;
-    static const UINT MSG_SET_TAMSEL_VELOCITY = WM_APP + 501;
-    static const UINT MSG_SET_TAMSEL_CHANNEL = WM_APP + 502;
-    static const UINT MSG_SET_TAMSEL_STACK_NOTES = WM_APP + 503;
-    static const UINT MSG_SET_CLICK_ZONE_CHANNEL_TRANSPOSE = WM_APP + 504;
-    static const UINT MSG_LAST = WM_APP + 505;
+    // The block's first number; like + 470 and the last one it is accepted and carries nothing.
+    static const UINT MSG_FIRST = MessageBlocks::CORE;
+    static const UINT MSG_INITIALIZE = MessageBlocks::CORE + 1;
+    static const UINT MSG_END = MessageBlocks::CORE + 2;
+    static const UINT MSG_SEND_SET_MIDI_INPUT_PORTS = MessageBlocks::CORE + 3;
+    static const UINT MSG_SET_MIDI_INPUT_PORTS = MessageBlocks::CORE + 4;
+    static const UINT MSG_SEND_SET_MIDI_OUTPUT_PORTS = MessageBlocks::CORE + 5;
+    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = MessageBlocks::CORE + 6;
+    static const UINT MSG_END_INITIALIZE = MessageBlocks::CORE + 7;
+    static const UINT MSG_SEND_CREATE_PEL_GUI = MessageBlocks::CORE + 8;
+    static const UINT MSG_SET_LAST_WINDOW_POSITION = MessageBlocks::CORE + 9;
+    static const UINT MSG_REMOVE_GUI_WINDOW_HANDLE = MessageBlocks::CORE + 10;
+    static const UINT MSG_SET_DOCK_TO_BOTTOM_EDGE = MessageBlocks::CORE + 11;
+    static const UINT MSG_SET_DEFAULT_BANK = MessageBlocks::CORE + 12;
+    static const UINT MSG_SET_DISPLAY_HEIGHT = MessageBlocks::CORE + 13;
+    static const UINT MSG_SET_DISPLAY_NUMBERS = MessageBlocks::CORE + 14;
+    static const UINT MSG_SET_LARGE_DISPLAY_FONT = MessageBlocks::CORE + 15;
+    static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = MessageBlocks::CORE + 16;
+    static const UINT MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS = MessageBlocks::CORE + 17;
+    static const UINT MSG_SET_ALWAYS_ON_TOP = MessageBlocks::CORE + 18;
+    // wParam: the Setting; lParam: the value.
+    static const UINT MSG_CHANGE_SETTING = MessageBlocks::CORE + 19;
+    static const UINT MSG_UNUSED_470 = MessageBlocks::CORE + 20;
+    static const UINT MSG_LOAD_PROGRAM = MessageBlocks::CORE + 21;
+    static const UINT MSG_LOAD_BANK = MessageBlocks::CORE + 22;
+    static const UINT MSG_IMPORT_VERSION2_BANK = MessageBlocks::CORE + 23;
+    static const UINT MSG_IMPORT_VERSION2_PROGRAM = MessageBlocks::CORE + 24;
+    static const UINT MSG_IMPORT_VERSION2_PRESET = MessageBlocks::CORE + 25;
+    static const UINT MSG_SAVE_TO_CURRENT_BANK = MessageBlocks::CORE + 26;
+    static const UINT MSG_SAVE_TO_BANK = MessageBlocks::CORE + 27;
+    static const UINT MSG_SAVE_TO_PROGRAM = MessageBlocks::CORE + 28;
+    static const UINT MSG_PLAY_MIDI_VIA_ALLOC = MessageBlocks::CORE + 29;
+    static const UINT MSG_PLAY_MIDI_VIA_PARAM = MessageBlocks::CORE + 30;
+    static const UINT MSG_ENABLE_MIDI_INPUT = MessageBlocks::CORE + 31;
+    static const UINT MSG_ENABLE_MIDI_OUTPUT = MessageBlocks::CORE + 32;
+    static const UINT MSG_PROCESS_MIDI_INPUT_EVENT_VIA_PARAM = MessageBlocks::CORE + 33;
+    static const UINT MSG_PROCESS_MIDI_INPUT_EVENT_VIA_ALLOC = MessageBlocks::CORE + 34;
+    static const UINT MSG_RESET_PEL = MessageBlocks::CORE + 35;
+    static const UINT MSG_CHANGE_BANK_SIZE = MessageBlocks::CORE + 36;
+    static const UINT MSG_CHANGE_PROGRAM_NAME = MessageBlocks::CORE + 37;
+    static const UINT MSG_ADD_SEQUENCE_PRESET = MessageBlocks::CORE + 38;
+    static const UINT MSG_CHANGE_PROGRAM = MessageBlocks::CORE + 39;
+    static const UINT MSG_CHANGE_DEFAULT_MIDI_OUTPUT = MessageBlocks::CORE + 40;
+    static const UINT MSG_SET_SCREEN_STATE = MessageBlocks::CORE + 41;
+    static const UINT MSG_SET_USE_SKIN_BORDER = MessageBlocks::CORE + 42;
+    static const UINT MSG_TOGGLE_SYSTEM_PANEL = MessageBlocks::CORE + 43;
+    static const UINT MSG_SET_RETRO_RECORD_BUFFER_SIZE = MessageBlocks::CORE + 44;
+    static const UINT MSG_ENABLE_RETRO_RECORD = MessageBlocks::CORE + 45;
+    static const UINT MSG_CHANGE_TEMPO = MessageBlocks::CORE + 46;
+    static const UINT MSG_CHANGE_MIDI_THRU = MessageBlocks::CORE + 47;
+    static const UINT MSG_CHANGE_GLOBAL_KEYBOARD = MessageBlocks::CORE + 48;
+    static const UINT MSG_SET_TEMPO_SOURCE = MessageBlocks::CORE + 49;
+    static const UINT MSG_SET_MOUSE_SENSITIVITY = MessageBlocks::CORE + 50;
+    static const UINT MSG_SET_TAMSEL_VELOCITY = MessageBlocks::CORE + 51;
+    static const UINT MSG_SET_TAMSEL_CHANNEL = MessageBlocks::CORE + 52;
+    static const UINT MSG_SET_TAMSEL_STACK_NOTES = MessageBlocks::CORE + 53;
+    static const UINT MSG_SET_CLICK_ZONE_CHANNEL_TRANSPOSE = MessageBlocks::CORE + 54;
+    static const UINT MSG_LAST = MessageBlocks::CORE + 55;
 
     PelMessageManager(PelIF& pelCore, MessageManagerMaster& owner);
     PelMessageManager(const PelMessageManager&) = default;
@@ -171,72 +174,28 @@ class PelMessageManager final : public MessageManager, public PelPostIF
     void postSetTamselChannel(int channel);
     void postSetTamselStackNotes(bool stackNotes);
     void postSetClickZoneChannelTranspose(bool on);
+    void postSetting(Setting setting, int value) override;
     // These two post nothing: the core hands the key to the computer-input component on the caller's thread.
     void postKeyDown(const Key& key, bool repeat);
     void postKeyUp(const Key& key);
     bool isBackendRunning() const override;
 
   private:
+    struct Route;
+
     void post(UINT message, uint64_t wParam, int64_t lParam);
     void postInt(UINT message, int value);
     void postFlag(UINT message, bool flag);
     // Posts and waits for the handler's signal.
     void send(UINT message, uint64_t wParam, int64_t lParam);
-    // The request is done: wake the sender.
-    void signalSender();
 
-    void handleInitialize(WPARAM wParam, LPARAM lParam);
-    void handleEnd(WPARAM wParam, LPARAM lParam);
-    void handleSendSetMidiInputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSetMidiInputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSendSetMidiOutputPorts(WPARAM wParam, LPARAM lParam);
-    void handleSetMidiOutputPorts(WPARAM wParam, LPARAM lParam);
-    void handleEndInitialize(WPARAM wParam, LPARAM lParam);
-    void handleSendCreatePelGui(WPARAM wParam, LPARAM lParam);
-    void handleSetLastWindowPosition(WPARAM wParam, LPARAM lParam);
-    void handleRemoveGuiWindowHandle(WPARAM wParam, LPARAM lParam);
-    void handleSetDockToBottomEdge(WPARAM wParam, LPARAM lParam);
-    void handleSetDefaultBank(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayHeight(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayNumbers(WPARAM wParam, LPARAM lParam);
-    void handleSetLargeDisplayFont(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayMidiInputEvents(WPARAM wParam, LPARAM lParam);
-    void handleSetDisplayMidiOutputEvents(WPARAM wParam, LPARAM lParam);
-    void handleSetAlwaysOnTop(WPARAM wParam, LPARAM lParam);
-    void handleLoadProgram(WPARAM wParam, LPARAM lParam);
-    void handleLoadBank(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Bank(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Program(WPARAM wParam, LPARAM lParam);
-    void handleImportVersion2Preset(WPARAM wParam, LPARAM lParam);
-    void handleSaveToCurrentBank(WPARAM wParam, LPARAM lParam);
-    void handleSaveToBank(WPARAM wParam, LPARAM lParam);
-    void handleSaveToProgram(WPARAM wParam, LPARAM lParam);
-    void handlePlayMidiViaAlloc(WPARAM wParam, LPARAM lParam);
-    void handlePlayMidiViaParam(WPARAM wParam, LPARAM lParam);
-    void handleEnableMidiInput(WPARAM wParam, LPARAM lParam);
-    void handleEnableMidiOutput(WPARAM wParam, LPARAM lParam);
-    void handleProcessMidiInputEventViaParam(WPARAM wParam, LPARAM lParam);
-    void handleProcessMidiInputEventViaAlloc(WPARAM wParam, LPARAM lParam);
-    void handleResetPel(WPARAM wParam, LPARAM lParam);
-    void handleChangeBankSize(WPARAM wParam, LPARAM lParam);
-    void handleChangeProgramName(WPARAM wParam, LPARAM lParam);
-    void handleAddSequencePreset(WPARAM wParam, LPARAM lParam);
-    void handleChangeProgram(WPARAM wParam, LPARAM lParam);
-    void handleChangeDefaultMidiOutput(WPARAM wParam, LPARAM lParam);
-    void handleSetScreenState(WPARAM wParam, LPARAM lParam);
-    void handleSetUseSkinBorder(WPARAM wParam, LPARAM lParam);
-    void handleToggleSystemPanel(WPARAM wParam, LPARAM lParam);
-    void handleSetRetroRecordBufferSize(WPARAM wParam, LPARAM lParam);
-    void handleEnableRetroRecord(WPARAM wParam, LPARAM lParam);
-    void handleChangeTempo(WPARAM wParam, LPARAM lParam);
-    void handleChangeMidiThru(WPARAM wParam, LPARAM lParam);
-    void handleChangeGlobalKeyboard(WPARAM wParam, LPARAM lParam);
-    void handleSetTempoSource(WPARAM wParam, LPARAM lParam);
-    void handleSetMouseSensitivity(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselVelocity(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselChannel(WPARAM wParam, LPARAM lParam);
-    void handleSetTamselStackNotes(WPARAM wParam, LPARAM lParam);
-    void handleSetClickZoneChannelTranspose(WPARAM wParam, LPARAM lParam);
+    // Each number the manager handles: how its parameters become the arguments of the core's operation.
+    static const Route* findRoute(UINT message);
+    // The operation with the arguments decoded from wParam and lParam; the decoders free heap payloads.
+    template <auto operation, class... Arguments>
+    static void call(PelMessageManager& manager, WPARAM, LPARAM);
+    template <auto operation> static void importVersion2(PelMessageManager& manager, WPARAM, LPARAM);
+    static void createPelGui(PelMessageManager& manager, WPARAM, LPARAM);
 
     PelIF* core;
     // Written by the backend thread before it wakes the sender, read by the sender after it woke.

@@ -265,7 +265,7 @@ class LayerManagerFixture : public ::testing::Test
     LayerManager manager{core};
     BackendRunner runner{core.master, core};
     std::unique_ptr<EngineCopyCounter> counter;
-    GuiWindowSink guiWindow;
+    GuiWindowSink guiWindow{&Backend::Layers::LayerGuiMessages::freePayload};
 };
 
 }  // namespace LayerTest

@@ -73,7 +73,7 @@ class GuiWindow
     // presets of the answers to preset saves in savedPresets.
     std::vector<Posted> take()
     {
-        const UINT first = OscGuiMessages::BLOCK_START;
+        const UINT first = MessageBlocks::OSCILLATORS;
         return sink.take(first, first + 249, [this](const Posted& posted) {
             if (posted.message == OscGuiMessages::MSG_SET_OSC_LIST)
                 lists.push_back(*reinterpret_cast<const OscList*>(posted.lParam));
@@ -131,7 +131,7 @@ class GuiWindow
     std::vector<PresetInfo> savedPresets;
 
   private:
-    GuiWindowSink sink;
+    GuiWindowSink sink{&Backend::Oscillators::OscGuiMessages::freePayload};
 };
 
 // A core object with a real backend thread master and a real engine with a recording player: four enabled

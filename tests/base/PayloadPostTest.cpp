@@ -1,7 +1,6 @@
 // Heap payloads posted to windows and worker threads: each is freed exactly once, by the receiver or, when
 // the post fails, by the poster; and the posts of threads that must not wait never do.
 
-#include "base/GuiMessageBlock.h"
 #include "base/WindowPost.h"
 #include "base/WorkerThread.h"
 #include "fakes/AllocationCounter.h"
@@ -35,8 +34,6 @@ void freeTestPayload(UINT message, WPARAM wParam, LPARAM lParam)
         WindowsLib::takeWindowPayload<PostedPayload>(lParam);
 }
 
-const GuiMessageBlock testBlock(TEST_BLOCK, TEST_BLOCK + 249, &freeTestPayload);
-
 std::unique_ptr<PostedPayload> payload(int value)
 {
     auto made = std::make_unique<PostedPayload>();
@@ -62,7 +59,7 @@ bool postForm(HWND window, UINT message, int value)
 
 TEST(WindowPostTest, PayloadsReachALiveWindowAndTheirBlockFreesThem)
 {
-    GuiWindowSink sink;
+    GuiWindowSink sink(&freeTestPayload);
     // Filled without allocating while the heap is watched.
     std::vector<int> values;
     values.reserve(8);
@@ -126,7 +123,7 @@ TEST(WindowPostTest, AWindowBeingDestroyedFreesWhatItHasNotRead)
     for (UINT message : {MSG_IN_WPARAM, MSG_IN_LPARAM, MSG_IN_BOTH})
         EXPECT_TRUE(postForm(window, message, 1));
     EXPECT_TRUE(WindowsLib::postWindowMessage(window, MSG_PLAIN, 0, 0));
-    GuiMessageBlock::freeQueued(window);
+    WindowsLib::freeQueued(window, &freeTestPayload);
     DestroyWindow(window);
     EXPECT_EQ(0, balance.unfreed());
 }

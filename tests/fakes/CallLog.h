@@ -7,6 +7,7 @@
 #include "backend/programs/ScreenState.h"
 #include "base/PelMidiMessage.h"
 #include "base/Rect.h"
+#include "base/SettingRows.h"
 #include "base/Win32.h"
 #include "base/XmlItem.h"
 
@@ -53,6 +54,12 @@ inline std::string argText(const Backend::MidiEngine::PelMidiMessage& message)
 {
     return message.getEventName() + " " + argText(message.getD1()) + " " + argText(message.getD2()) + " ch " +
            argText(message.getChannel()) + " out " + argText(message.getOutput());
+}
+// A setting by its registry name; a number of no setting as the number.
+inline std::string argText(Backend::Setting setting)
+{
+    const int number = static_cast<int>(setting);
+    return Backend::isSetting(number) ? Backend::rowOf(setting).name : "setting " + std::to_string(number);
 }
 inline std::string argText(const WindowsLib::Rect& rect)
 {

@@ -211,6 +211,10 @@ class FakePel : public Backend::PelIF
     {
         log.record("loadJoystickInputPreset", name);
     }
+    void changeSetting(Backend::Setting setting, int value) override
+    {
+        log.record("changeSetting", setting, value);
+    }
     void loadComputerInputPreset(const std::string& name) override
     {
         log.record("loadComputerInputPreset", name);

@@ -54,6 +54,10 @@ class FakePelPosts final : public Backend::PelPostIF
     {
         log.record("postSetTempoSource", source, notifyGui);
     }
+    void postSetting(Backend::Setting setting, int value) override
+    {
+        log.record("postSetting", setting, value);
+    }
     void postChangeMidiThru(const OnOffToggle& value, bool notifyGui) override
     {
         log.record("postChangeMidiThru", value, notifyGui);

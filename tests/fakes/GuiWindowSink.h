@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/protocol/PelGuiMessages.h"
-#include "base/GuiMessageBlock.h"
 #include "base/Win32.h"
+#include "base/WindowPost.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,8 +10,8 @@
 
 // A message-only window of the test thread standing in for the GUI's window, or for a dialog that waits for a
 // completion message. It takes what was posted to it, shows each message to the test while its payload
-// lives, and then frees the payload through the program's own GuiMessageBlock::freePayload, as the GUI does
-// with a message it does not handle.
+// lives, and then frees the payload with the function it was given (the GUI's table of blocks, or the
+// freePayload of the one component a test posts for), as the GUI does with a message it does not handle.
 class GuiWindowSink
 {
   public:
@@ -24,8 +24,9 @@ class GuiWindowSink
     };
     using Look = std::function<void(const Post&)>;
 
-    GuiWindowSink()
-        : window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
+    explicit GuiWindowSink(WindowsLib::PayloadFreer freer)
+        : freePayload(freer)
+        , window(CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr))
     {
     }
     ~GuiWindowSink()
@@ -48,7 +49,7 @@ class GuiWindowSink
             const Post post{msg.message, msg.wParam, msg.lParam};
             if (look)
                 look(post);
-            GuiMessageBlock::freePayload(msg);
+            freePayload(msg.message, msg.wParam, msg.lParam);
             posts.push_back(post);
         }
         return posts;
@@ -74,5 +75,6 @@ class GuiWindowSink
     }
 
   private:
+    WindowsLib::PayloadFreer freePayload;
     HWND window;
 };

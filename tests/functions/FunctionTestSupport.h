@@ -6,7 +6,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "inputs/buttons/ButtonConfiguration.h"
-#include "inputs/controls/ControlGuiPosts.h"
+#include "inputs/controls/ControlGuiMessages.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"
@@ -76,6 +76,7 @@
 #include "functions/switches/LoadMidiInputPreset.h"
 #include "functions/switches/LoadOscillatorPreset.h"
 #include "fakes/GuiWindowSink.h"
+#include "gui/framework/GuiMessageBlocks.h"
 
 #include <functional>
 #include <memory>
@@ -322,6 +323,6 @@ class GuiPostRecorder
     }
 
   private:
-    ::GuiWindowSink sink;
+    ::GuiWindowSink sink{&Gui::GuiMessageBlocks::freePayload};
 };
 }  // namespace FunctionTest

@@ -5,7 +5,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/Oscillator.h"
 #include "inputs/controls/ControlManager.h"
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "midiinput/manager/MidiInputManager.h"
 
@@ -173,7 +173,7 @@ TEST_F(FunctionsOnCoreTest, PresetKindsLoadTheNamedPreset)
     std::vector<UINT> posted;
     for (const GuiPostRecorder::Post& post : sink.take())
         posted.push_back(post.message);
-    const UINT refresh = Backend::Joystick::JoystickGuiPosts::MSG_REFRESH;
+    const UINT refresh = Backend::Joystick::JoystickGuiMessages::MSG_REFRESH;
     EXPECT_NE(posted.end(), std::find(posted.begin(), posted.end(), refresh));
 }
 }  // namespace
@@ -223,7 +223,7 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     ASSERT_EQ(2u, posts.size());
     for (const GuiPostRecorder::Post& post : posts)
     {
-        EXPECT_EQ(Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_VALUE, post.message);
+        EXPECT_EQ(Backend::Controls::ControlGuiMessages::MSG_SET_CONTROL_VALUE, post.message);
         EXPECT_EQ(99, post.lParam);
     }
     EXPECT_EQ(99, controls.getControlMap().find(Cell(0, 0))->value);

@@ -5,7 +5,8 @@
 #include "fakes/FakePel.h"
 #include "fakes/GuiWindowSink.h"
 #include "functions/FunctionTestSupport.h"
-#include "midiinput/manager/MidiInputGuiPosts.h"
+#include "gui/framework/GuiMessageBlocks.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 #include "midiinput/midi/MidiControllerChange.h"
 #include "midiinput/midi/MidiNoteOn.h"
 #include "midiinput/model/TranslationVisitor.h"
@@ -26,7 +27,7 @@ using namespace Backend::MidiInput::TranslationManagement::Translations;
 
 namespace
 {
-namespace GuiPosts = Backend::MidiInput::MidiInputGuiPosts;
+namespace GuiPosts = Backend::MidiInput::MidiInputGuiMessages;
 
 // The recording core with a message master of its own (not started: the tests call the component directly).
 class MidiInputCore final : public FakePel
@@ -208,7 +209,7 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
 {
     CoInitialize(nullptr);
     MidiInputCore pel;
-    GuiWindowSink gui;
+    GuiWindowSink gui{&Gui::GuiMessageBlocks::freePayload};
     pel.guiWindowHandle = gui.get();
     MidiInputManager manager(pel);
     size_t mapSize = 0;
@@ -223,7 +224,7 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
     auto numbers = [&] {
         std::vector<UINT> taken;
         for (const GuiWindowSink::Post& post :
-             gui.take(GuiPosts::BLOCK_START, GuiPosts::BLOCK_START + 249, look))
+             gui.take(MessageBlocks::MIDI_INPUT, MessageBlocks::lastOf(MessageBlocks::MIDI_INPUT), look))
             taken.push_back(post.message);
         return taken;
     };

@@ -11,6 +11,7 @@
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "fakes/GuiWindowSink.h"
+#include "gui/framework/GuiMessageBlocks.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -46,5 +47,5 @@ class PelFilesFixture : public RunningCoreFixture
             ScratchFolder::writeFile(std::string(folder) + "\\" + name, ScratchFolder::readFile(file));
     }
 
-    GuiWindowSink gui;
+    GuiWindowSink gui{&Gui::GuiMessageBlocks::freePayload};
 };

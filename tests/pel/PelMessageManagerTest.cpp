@@ -12,6 +12,7 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
+#include "base/SettingRows.h"
 #include "fakes/FakePel.h"
 
 #include <atomic>
@@ -271,6 +272,10 @@ TEST_F(PelMessageManagerTest, EveryPostReachesItsOperationWithItsArguments)
         {"tamsel stack", [&] { manager.postSetTamselStackNotes(true); }, "setTamselStackNotes(true)"},
         {"click zone", [&] { manager.postSetClickZoneChannelTranspose(false); },
          "setClickZoneChannelTranspose(false)"},
+        {"setting by its row", [&] { manager.postSetting(Backend::Setting::TAMSEL_VELOCITY, -3); },
+         "changeSetting(TamselVelocity, -3)"},
+        {"number of no setting", [&] { manager.postSetting(static_cast<Backend::Setting>(1000), 1); },
+         "changeSetting(setting 1000, 1)"},
     };
     for (const Case& c : cases)
     {
@@ -388,7 +393,8 @@ TEST_F(PelMessageManagerTest, UnpackingClearsTheChannelBitsOfChannelMessagesOnly
 
 TEST_F(PelMessageManagerTest, TheNumbersThatCarryNothingAreConsumedWithoutEffect)
 {
-    for (UINT number : {WM_APP + 449, WM_APP + 450, WM_APP + 469, WM_APP + 470, WM_APP + 505, WM_APP + 506})
+    // + 469 carries a setting now.
+    for (UINT number : {WM_APP + 449, WM_APP + 450, WM_APP + 470, WM_APP + 505, WM_APP + 506})
         ASSERT_TRUE(master.postMessage(number, 1, 1));
     barrier();
     EXPECT_TRUE(core.log.getCalls().empty());

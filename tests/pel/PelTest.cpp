@@ -19,9 +19,11 @@
 #include "base/RegistrySettings.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
+#include "base/SettingRows.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/GuiWindowSink.h"
+#include "gui/framework/GuiMessageBlocks.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -40,6 +42,7 @@ namespace
 {
 using Backend::Pel;
 using Backend::PelMessageManager;
+using Backend::Setting;
 using Backend::MidiEngine::MidiInputPort;
 using Backend::MidiEngine::MidiOutputPort;
 namespace GuiPosts = Backend::PelGuiMessages;
@@ -130,7 +133,7 @@ class GuiWindow
         }
     }
 
-    GuiWindowSink sink;
+    GuiWindowSink sink{&Gui::GuiMessageBlocks::freePayload};
 };
 
 MidiOutputPort outputPort(int index, const std::string& name, bool enabled, bool exists = true)
@@ -653,6 +656,7 @@ TEST_F(PelTest, SwitchesSettingsAndPanelsTellTheGuiOnlyWhileItHasAWindow)
     EXPECT_TRUE(core->getRegistrySettings().getAlwaysOnTop());
 
     core->setGuiWindowHandle(gui.get());
+    const std::string bankBefore = core->getRegistrySettings().getDefaultBank();
     struct Case
     {
         const char* name;
@@ -694,6 +698,19 @@ TEST_F(PelTest, SwitchesSettingsAndPanelsTellTheGuiOnlyWhileItHasAWindow)
              messages().postSetTamselStackNotes(true);
          },
          {}},
+        {"any setting by its row, echoed with its own number",
+         [&] { messages().postSetting(Setting::ALWAYS_ON_TOP, 0); },
+         {{GuiPosts::MSG_ALWAYS_ON_TOP_CHANGED, 0}}},
+        {"a setting the GUI does not follow, a text and numbers of no setting post nothing",
+         [&] {
+             messages().postSetting(Setting::TAMSEL_VELOCITY, 77);
+             messages().postSetting(Setting::TAMSEL_STACK_NOTES, 5);
+             messages().postSetting(Setting::DEFAULT_BANK, 5);
+             messages().postSetting(Setting::LAST_WINDOW_POSITION, 5);
+             messages().postSetting(Setting::COUNT, 1);
+             messages().postSetting(static_cast<Setting>(-1), 1);
+         },
+         {}},
         {"toggle system panel",
          [&] { messages().postToggleSystemPanel(); },
          {{GuiPosts::MSG_TOGGLE_SYSTEM_PANEL, 0}}},
@@ -722,6 +739,12 @@ TEST_F(PelTest, SwitchesSettingsAndPanelsTellTheGuiOnlyWhileItHasAWindow)
     EXPECT_EQ(core->getRegistrySettings().getDisplayHeight(), 200);
     EXPECT_EQ(core->getRegistrySettings().getLastWindowPosition(), WindowsLib::Rect(1, 2, 3, 4));
     EXPECT_EQ(core->getRegistrySettings().getTamselChannel(), 2);
+    EXPECT_EQ(core->getRegistrySettings().getTamselVelocity(), 77);
+    EXPECT_TRUE(core->getRegistrySettings().getTamselStackNotes());
+    EXPECT_EQ(core->getRegistrySettings().getValue(Setting::TAMSEL_STACK_NOTES), 1);
+    EXPECT_FALSE(core->getRegistrySettings().getAlwaysOnTop());
+    EXPECT_EQ(core->getRegistrySettings().getDefaultBank(), bankBefore);
+    EXPECT_EQ(core->getRegistrySettings().getLastWindowPosition(), WindowsLib::Rect(1, 2, 3, 4));
 
     // Payload-carrying notifications.
     core->moveWindow(RelativeFixedValue(true, -10), RelativeFixedValue(false, 30));

@@ -2,6 +2,7 @@
 
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
 
@@ -27,19 +28,19 @@ class DisplayLog;
 class DisplayMessageManager final : private WorkerThread::Handler
 {
   public:
-    static const UINT MSG_STOP = WM_APP + 101;
-    static const UINT MSG_APPEND_TEXT = WM_APP + 102;
-    static const UINT MSG_SHOW_ALL_TEXT = WM_APP + 103;
-    static const UINT MSG_SHOW_NEW_TEXT = WM_APP + 104;
-    static const UINT MSG_MIDI_INPUT_EVENT = WM_APP + 105;
-    static const UINT MSG_MIDI_OUTPUT_EVENT = WM_APP + 106;
+    static const UINT MSG_STOP = MessageBlocks::LOCAL + 1;
+    static const UINT MSG_APPEND_TEXT = MessageBlocks::LOCAL + 2;
+    static const UINT MSG_SHOW_ALL_TEXT = MessageBlocks::LOCAL + 3;
+    static const UINT MSG_SHOW_NEW_TEXT = MessageBlocks::LOCAL + 4;
+    static const UINT MSG_MIDI_INPUT_EVENT = MessageBlocks::LOCAL + 5;
+    static const UINT MSG_MIDI_OUTPUT_EVENT = MessageBlocks::LOCAL + 6;
     // lParam the listener (null for none); wParam, when not 0, an event set once the thread has taken it.
-    static const UINT MSG_SET_LISTENER = WM_APP + 107;
-    static const UINT MSG_SET_DISPLAY_NUMBERS = WM_APP + 108;
-    static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = WM_APP + 109;
-    static const UINT MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS = WM_APP + 110;
-    static const UINT MSG_SET_MIDI_INPUT_PORTS = WM_APP + 111;
-    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = WM_APP + 112;
+    static const UINT MSG_SET_LISTENER = MessageBlocks::LOCAL + 7;
+    static const UINT MSG_SET_DISPLAY_NUMBERS = MessageBlocks::LOCAL + 8;
+    static const UINT MSG_SET_DISPLAY_MIDI_INPUT_EVENTS = MessageBlocks::LOCAL + 9;
+    static const UINT MSG_SET_DISPLAY_MIDI_OUTPUT_EVENTS = MessageBlocks::LOCAL + 10;
+    static const UINT MSG_SET_MIDI_INPUT_PORTS = MessageBlocks::LOCAL + 11;
+    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = MessageBlocks::LOCAL + 12;
 
     explicit DisplayMessageManager(DisplayLog& owner);
 

@@ -4,6 +4,7 @@
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/zones/ZoneMap.h"
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
 
@@ -33,25 +34,25 @@ class PelMidiMessage;
 class MidiEngineMessageManager final : public MidiEnginePostIF, private WorkerThread::Handler
 {
   public:
-    static const UINT MSG_STOP = WM_APP + 101;
-    static const UINT MSG_PLAY_MIDI_VIA_PARAM = WM_APP + 102;
-    static const UINT MSG_PLAY_MIDI_VIA_ALLOC = WM_APP + 103;
-    static const UINT MSG_SET_MIDI_INPUT_PORTS = WM_APP + 104;
-    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = WM_APP + 105;
-    static const UINT MSG_ENABLE_MIDI_INPUT = WM_APP + 106;
-    static const UINT MSG_ENABLE_MIDI_OUTPUT = WM_APP + 107;
-    static const UINT MSG_SET_DEFAULT_MIDI_OUTPUT = WM_APP + 108;
-    static const UINT MSG_SET_LAYER_LIST = WM_APP + 109;
-    static const UINT MSG_SET_OSC_LIST = WM_APP + 110;
-    static const UINT MSG_SET_ZONE_MAP = WM_APP + 111;
-    static const UINT MSG_SET_ZONE = WM_APP + 112;
-    static const UINT MSG_SET_TEMPO = WM_APP + 113;
-    static const UINT MSG_SET_TEMPO_SOURCE = WM_APP + 114;
-    static const UINT MSG_SET_MIDI_THRU = WM_APP + 115;
-    static const UINT MSG_SET_OSC_PLAYING = WM_APP + 116;
-    static const UINT MSG_SET_OSC_SPEED = WM_APP + 117;
+    static const UINT MSG_STOP = MessageBlocks::LOCAL + 1;
+    static const UINT MSG_PLAY_MIDI_VIA_PARAM = MessageBlocks::LOCAL + 2;
+    static const UINT MSG_PLAY_MIDI_VIA_ALLOC = MessageBlocks::LOCAL + 3;
+    static const UINT MSG_SET_MIDI_INPUT_PORTS = MessageBlocks::LOCAL + 4;
+    static const UINT MSG_SET_MIDI_OUTPUT_PORTS = MessageBlocks::LOCAL + 5;
+    static const UINT MSG_ENABLE_MIDI_INPUT = MessageBlocks::LOCAL + 6;
+    static const UINT MSG_ENABLE_MIDI_OUTPUT = MessageBlocks::LOCAL + 7;
+    static const UINT MSG_SET_DEFAULT_MIDI_OUTPUT = MessageBlocks::LOCAL + 8;
+    static const UINT MSG_SET_LAYER_LIST = MessageBlocks::LOCAL + 9;
+    static const UINT MSG_SET_OSC_LIST = MessageBlocks::LOCAL + 10;
+    static const UINT MSG_SET_ZONE_MAP = MessageBlocks::LOCAL + 11;
+    static const UINT MSG_SET_ZONE = MessageBlocks::LOCAL + 12;
+    static const UINT MSG_SET_TEMPO = MessageBlocks::LOCAL + 13;
+    static const UINT MSG_SET_TEMPO_SOURCE = MessageBlocks::LOCAL + 14;
+    static const UINT MSG_SET_MIDI_THRU = MessageBlocks::LOCAL + 15;
+    static const UINT MSG_SET_OSC_PLAYING = MessageBlocks::LOCAL + 16;
+    static const UINT MSG_SET_OSC_SPEED = MessageBlocks::LOCAL + 17;
     // wParam: whether the oscillator screen shows (MidiEngine::setOscValuesShown).
-    static const UINT MSG_SET_OSC_VALUES_SHOWN = WM_APP + 118;
+    static const UINT MSG_SET_OSC_VALUES_SHOWN = MessageBlocks::LOCAL + 18;
 
     explicit MidiEngineMessageManager(MidiEngine& owner);
     ~MidiEngineMessageManager();

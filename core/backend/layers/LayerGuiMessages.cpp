@@ -1,7 +1,6 @@
 #include "backend/protocol/LayerGuiMessages.h"
 
 #include "backend/layers/LayerList.h"
-#include "base/GuiMessageBlock.h"
 #include "base/NoteToggle.h"
 #include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
@@ -18,8 +17,6 @@ namespace Backend
 namespace Layers
 {
 namespace LayerGuiMessages
-{
-namespace
 {
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -46,8 +43,8 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-
+namespace
+{
 void postFlag(HWND window, UINT message, int layerId, LPARAM value)
 {
     WindowsLib::postWindowMessage(window, message, static_cast<WPARAM>(layerId), value);

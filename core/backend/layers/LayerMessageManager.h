@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -19,23 +20,23 @@ class LayerMessageManager final : public MessageManager
 {
   public:
     // The block's first and last numbers carry no message.
-    static const UINT MSG_FIRST = WM_APP + 1950;
+    static const UINT MSG_FIRST = MessageBlocks::LAYERS;
     // wParam: heap vector of layers, each put at the place of its id; lParam: non-zero echoes the list to
     // the screen.
-    static const UINT MSG_UPDATE_LAYERS = WM_APP + 1951;
+    static const UINT MSG_UPDATE_LAYERS = MessageBlocks::LAYERS + 1;
     // wParam: heap LayerList that replaces the layers; lParam: echo flag.
-    static const UINT MSG_SET_LAYERS = WM_APP + 1952;
+    static const UINT MSG_SET_LAYERS = MessageBlocks::LAYERS + 2;
     // lParam: heap preset name.
-    static const UINT MSG_LOAD_PRESET = WM_APP + 1953;
+    static const UINT MSG_LOAD_PRESET = MessageBlocks::LAYERS + 3;
     // wParam: heap old name; lParam: heap new name.
-    static const UINT MSG_RENAME_PRESET = WM_APP + 1954;
+    static const UINT MSG_RENAME_PRESET = MessageBlocks::LAYERS + 4;
     // lParam: heap preset name.
-    static const UINT MSG_DELETE_PRESET = WM_APP + 1955;
+    static const UINT MSG_DELETE_PRESET = MessageBlocks::LAYERS + 5;
     // wParam: heap preset name; lParam: heap vector of layer ids (empty: every layer).
-    static const UINT MSG_SAVE_PRESET = WM_APP + 1956;
+    static const UINT MSG_SAVE_PRESET = MessageBlocks::LAYERS + 6;
     // wParam: heap vector of layer ids.
-    static const UINT MSG_SET_SELECTED_LAYERS = WM_APP + 1957;
-    static const UINT MSG_LAST = WM_APP + 1958;
+    static const UINT MSG_SET_SELECTED_LAYERS = MessageBlocks::LAYERS + 7;
+    static const UINT MSG_LAST = MessageBlocks::LAYERS + 8;
 
     LayerMessageManager(MessageManagerMaster& owner, LayerManager& layerManager);
 

@@ -1,15 +1,12 @@
 #include "backend/protocol/OscGuiMessages.h"
 
 #include "backend/oscillators/OscList.h"
-#include "base/GuiMessageBlock.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 
 #include <memory>
 
 namespace Backend::Oscillators::OscGuiMessages
-{
-namespace
 {
 void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
@@ -18,9 +15,6 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
     else if (message == MSG_PRESET_SAVED)
         WindowsLib::takeWindowPayload<PresetInfo>(lParam);
 }
-
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-}  // namespace
 
 void postOscList(HWND window, const OscList& list)
 {

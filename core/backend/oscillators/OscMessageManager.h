@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/oscillators/Oscillator.h"
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -24,30 +25,30 @@ class OscManager;
 class OscMessageManager final : public MessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 2700;  // accepted, carries nothing
+    static constexpr UINT MSG_FIRST = MessageBlocks::OSCILLATORS;  // accepted, carries nothing
     // wParam: a heap vector of Oscillator; lParam: non-zero echoes the list to the GUI.
-    static constexpr UINT MSG_UPDATE_OSCILLATORS = WM_APP + 2701;
+    static constexpr UINT MSG_UPDATE_OSCILLATORS = MessageBlocks::OSCILLATORS + 1;
     // wParam: a heap OscList; lParam: echo as above.
-    static constexpr UINT MSG_SET_OSCILLATORS = WM_APP + 2702;
+    static constexpr UINT MSG_SET_OSCILLATORS = MessageBlocks::OSCILLATORS + 2;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 2703;
+    static constexpr UINT MSG_LOAD_PRESET = MessageBlocks::OSCILLATORS + 3;
     // wParam: a heap old name; lParam: a heap new name.
-    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 2704;
+    static constexpr UINT MSG_RENAME_PRESET = MessageBlocks::OSCILLATORS + 4;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 2705;
+    static constexpr UINT MSG_DELETE_PRESET = MessageBlocks::OSCILLATORS + 5;
     // wParam: a heap preset name; lParam: a heap vector of int ids.
-    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 2706;
+    static constexpr UINT MSG_SAVE_PRESET = MessageBlocks::OSCILLATORS + 6;
     // wParam: a heap vector of int ids.
-    static constexpr UINT MSG_SET_SELECTED_OSCILLATORS = WM_APP + 2707;
+    static constexpr UINT MSG_SET_SELECTED_OSCILLATORS = MessageBlocks::OSCILLATORS + 7;
     // wParam: packSelectType; lParam: the OnOffToggle value.
-    static constexpr UINT MSG_CHANGE_PLAYING = WM_APP + 2708;
+    static constexpr UINT MSG_CHANGE_PLAYING = MessageBlocks::OSCILLATORS + 8;
     // wParam: oscillator id in bits 0-15; lParam: packRelativeFixedValue.
-    static constexpr UINT MSG_CHANGE_SPEED = WM_APP + 2709;
+    static constexpr UINT MSG_CHANGE_SPEED = MessageBlocks::OSCILLATORS + 9;
     // wParam: packSelectType; lParam: the MIDI value in bits 0-15.
-    static constexpr UINT MSG_SET_SPEED_FROM_MIDI = WM_APP + 2710;
+    static constexpr UINT MSG_SET_SPEED_FROM_MIDI = MessageBlocks::OSCILLATORS + 10;
     // wParam: oscillator id in bits 0-15; lParam: the TimeIntervalType value.
-    static constexpr UINT MSG_SET_SPEED_MODE = WM_APP + 2711;
-    static constexpr UINT MSG_LAST = WM_APP + 2712;  // accepted, carries nothing
+    static constexpr UINT MSG_SET_SPEED_MODE = MessageBlocks::OSCILLATORS + 11;
+    static constexpr UINT MSG_LAST = MessageBlocks::OSCILLATORS + 12;  // accepted, carries nothing
 
     OscMessageManager(MessageManagerMaster& owner, OscManager& manager);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/SaveResult.h"
 #include "base/Win32.h"
 
@@ -24,9 +25,9 @@ class BankSplicer
 {
   public:
     // The completion messages of the waiting dialogs.
-    static const UINT MSG_PROGRAM_SAVED = WM_APP + 113;
-    static const UINT MSG_BANK_SAVED = WM_APP + 114;
-    static const UINT MSG_BANK_SIZE_CHANGED = WM_APP + 115;
+    static const UINT MSG_PROGRAM_SAVED = MessageBlocks::LOCAL + 13;
+    static const UINT MSG_BANK_SAVED = MessageBlocks::LOCAL + 14;
+    static const UINT MSG_BANK_SIZE_CHANGED = MessageBlocks::LOCAL + 15;
     // The value (wParam) of the completion messages is a SaveResult: 0 when the file was written, otherwise
     // why it was not, so that the dialog can say so. This one: the file could not be written and was left as
     // it was.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/programs/Version2Blocks.h"
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
 #include <functional>
@@ -23,9 +24,9 @@ class Version2Importer
 {
   public:
     // The completion messages of the waiting dialogs; wParam is a SaveResult.
-    static const UINT MSG_BANK_IMPORTED = WM_APP + 123;
-    static const UINT MSG_PROGRAM_IMPORTED = WM_APP + 124;
-    static const UINT MSG_PRESET_IMPORTED = WM_APP + 125;
+    static const UINT MSG_BANK_IMPORTED = MessageBlocks::LOCAL + 23;
+    static const UINT MSG_PROGRAM_IMPORTED = MessageBlocks::LOCAL + 24;
+    static const UINT MSG_PRESET_IMPORTED = MessageBlocks::LOCAL + 25;
 
     // The kinds outlive the importer. One importer is one import: it makes an empty block of every kind here
     // and clones them for each program it converts.

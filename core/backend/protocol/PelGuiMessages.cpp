@@ -2,9 +2,9 @@
 
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/Program.h"
-#include "base/GuiMessageBlock.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
+#include "base/SettingRows.h"
 #include "base/WindowPost.h"
 
 #include <memory>
@@ -14,8 +14,6 @@ using WindowsLib::takeWindowPayload;
 namespace Backend
 {
 namespace PelGuiMessages
-{
-namespace
 {
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -46,12 +44,66 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-}  // namespace
-
 void postValue(HWND window, UINT message, int value)
 {
     WindowsLib::postWindowMessage(window, message, static_cast<WPARAM>(static_cast<INT_PTR>(value)), 0);
+}
+
+namespace
+{
+// The settings whose echo has a number of its own.
+struct OwnMessage
+{
+    Setting setting;
+    UINT message;
+};
+
+const OwnMessage OWN_MESSAGES[] = {
+    {Setting::DOCK_TO_BOTTOM_EDGE, MSG_DOCK_TO_BOTTOM_EDGE_CHANGED},
+    {Setting::DISPLAY_NUMBERS, MSG_DISPLAY_NUMBERS_CHANGED},
+    {Setting::LARGE_DISPLAY_FONT, MSG_LARGE_DISPLAY_FONT_CHANGED},
+    {Setting::DISPLAY_MIDI_INPUT_EVENTS, MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED},
+    {Setting::DISPLAY_MIDI_OUTPUT_EVENTS, MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED},
+    {Setting::DEFAULT_MIDI_OUTPUT, MSG_DEFAULT_MIDI_OUTPUT_CHANGED},
+    {Setting::ALWAYS_ON_TOP, MSG_ALWAYS_ON_TOP_CHANGED},
+    {Setting::USE_SKIN_BORDER, MSG_USE_SKIN_BORDER_CHANGED},
+    {Setting::RETRO_RECORD_BUFFER_SIZE, MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED},
+    {Setting::RETRO_RECORD_ENABLED, MSG_RETRO_RECORD_ENABLED_CHANGED},
+    {Setting::MIDI_THRU, MSG_MIDI_THRU_CHANGED},
+    {Setting::GLOBAL_KEYBOARD, MSG_GLOBAL_KEYBOARD_CHANGED},
+    {Setting::MOUSE_SENSITIVITY, MSG_MOUSE_SENSITIVITY_CHANGED},
+    {Setting::CLICK_ZONE_CHANNEL_TRANSPOSE, MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED},
+};
+}  // namespace
+
+void postSettingChanged(HWND window, Setting setting, int value)
+{
+    const SettingRow& row = rowOf(setting);
+    if (!row.echoed || (row.kind != SettingRow::FLAG && row.kind != SettingRow::NUMBER))
+        return;
+    for (const OwnMessage& own : OWN_MESSAGES)
+    {
+        if (own.setting == setting)
+        {
+            postValue(window, own.message, value);
+            return;
+        }
+    }
+    WindowsLib::postWindowMessage(window, MSG_SETTING_CHANGED, static_cast<WPARAM>(setting),
+                                  static_cast<LPARAM>(value));
+}
+
+bool settingOfMessage(UINT message, Setting& setting)
+{
+    for (const OwnMessage& own : OWN_MESSAGES)
+    {
+        if (own.message == message)
+        {
+            setting = own.setting;
+            return true;
+        }
+    }
+    return false;
 }
 
 void postDefaultBankChanged(HWND window, const std::string& bankFile)

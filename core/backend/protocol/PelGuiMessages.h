@@ -2,6 +2,7 @@
 
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
 #include <string>
@@ -11,6 +12,7 @@ class RelativeFixedValue;
 
 namespace Backend
 {
+enum class Setting : int;
 struct Bank;
 struct Program;
 
@@ -21,74 +23,81 @@ class PelMidiMessage;
 
 // The window messages of the core's block that the core tells the GUI's root window with; the GUI's manager
 // of the block (Gui::PelGuiMessageManager) handles them. Payloads are heap copies that the GUI takes with
-// WindowsLib::takeWindowPayload; GuiMessageBlock::freePayload frees those of a message nobody handles. Each
+// WindowsLib::takeWindowPayload; freePayload frees those of a message nobody handles. Each
 // is posted once, only to a window (a null handle posts nothing and copies nothing), and never waited for.
 namespace PelGuiMessages
 {
-const UINT BLOCK_START = WM_APP + 450;
-
 // wParam: the flag (0 or 1), or the value; lParam 0.
-const UINT MSG_DOCK_TO_BOTTOM_EDGE_CHANGED = WM_APP + 451;
+const UINT MSG_DOCK_TO_BOTTOM_EDGE_CHANGED = MessageBlocks::CORE + 1;
 // lParam: std::string, the bank file.
-const UINT MSG_DEFAULT_BANK_CHANGED = WM_APP + 452;
+const UINT MSG_DEFAULT_BANK_CHANGED = MessageBlocks::CORE + 2;
 // lParam: Bank.
-const UINT MSG_BANK_CHANGED = WM_APP + 453;
+const UINT MSG_BANK_CHANGED = MessageBlocks::CORE + 3;
 // lParam: Program.
-const UINT MSG_PROGRAM_CHANGED = WM_APP + 454;
-const UINT MSG_PROGRAM_NAME_CHANGED = WM_APP + 455;
-const UINT MSG_DISPLAY_NUMBERS_CHANGED = WM_APP + 456;
-const UINT MSG_LARGE_DISPLAY_FONT_CHANGED = WM_APP + 457;
-const UINT MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED = WM_APP + 458;
-const UINT MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED = WM_APP + 459;
+const UINT MSG_PROGRAM_CHANGED = MessageBlocks::CORE + 4;
+const UINT MSG_PROGRAM_NAME_CHANGED = MessageBlocks::CORE + 5;
+const UINT MSG_DISPLAY_NUMBERS_CHANGED = MessageBlocks::CORE + 6;
+const UINT MSG_LARGE_DISPLAY_FONT_CHANGED = MessageBlocks::CORE + 7;
+const UINT MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED = MessageBlocks::CORE + 8;
+const UINT MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED = MessageBlocks::CORE + 9;
 // wParam: RelativeFixedValue x; lParam: RelativeFixedValue y.
-const UINT MSG_MOVE_WINDOW = WM_APP + 460;
+const UINT MSG_MOVE_WINDOW = MessageBlocks::CORE + 10;
 // The panels: "show" with the flag in wParam, "toggle" with 0.
-const UINT MSG_SHOW_SYSTEM_PANEL = WM_APP + 461;
-const UINT MSG_TOGGLE_SYSTEM_PANEL = WM_APP + 462;
-const UINT MSG_SHOW_HELP = WM_APP + 463;
-const UINT MSG_TOGGLE_HELP = WM_APP + 464;
-const UINT MSG_SHOW_DISPLAY = WM_APP + 465;
-const UINT MSG_TOGGLE_DISPLAY = WM_APP + 466;
-const UINT MSG_SHOW_OSC = WM_APP + 467;
-const UINT MSG_TOGGLE_OSC = WM_APP + 468;
-const UINT MSG_SHOW_JOYSTICK = WM_APP + 469;
-const UINT MSG_TOGGLE_JOYSTICK = WM_APP + 470;
-const UINT MSG_SHOW_COMPUTER_INPUT = WM_APP + 471;
-const UINT MSG_TOGGLE_COMPUTER_INPUT = WM_APP + 472;
-const UINT MSG_SHOW_MIDI_INPUT = WM_APP + 473;
-const UINT MSG_TOGGLE_MIDI_INPUT = WM_APP + 474;
-const UINT MSG_SHOW_CONTROL = WM_APP + 475;
-const UINT MSG_TOGGLE_CONTROL = WM_APP + 476;
-const UINT MSG_SHOW_OUTPUT = WM_APP + 477;
-const UINT MSG_TOGGLE_OUTPUT = WM_APP + 478;
-const UINT MSG_SHOW_CC = WM_APP + 479;
-const UINT MSG_TOGGLE_CC = WM_APP + 480;
-const UINT MSG_SHOW_LAYER = WM_APP + 481;
-const UINT MSG_TOGGLE_LAYER = WM_APP + 482;
-const UINT MSG_SHOW_ZONE = WM_APP + 483;
-const UINT MSG_TOGGLE_ZONE = WM_APP + 484;
-const UINT MSG_SHOW_SAVE_DIALOG = WM_APP + 485;
+const UINT MSG_SHOW_SYSTEM_PANEL = MessageBlocks::CORE + 11;
+const UINT MSG_TOGGLE_SYSTEM_PANEL = MessageBlocks::CORE + 12;
+const UINT MSG_SHOW_HELP = MessageBlocks::CORE + 13;
+const UINT MSG_TOGGLE_HELP = MessageBlocks::CORE + 14;
+const UINT MSG_SHOW_DISPLAY = MessageBlocks::CORE + 15;
+const UINT MSG_TOGGLE_DISPLAY = MessageBlocks::CORE + 16;
+const UINT MSG_SHOW_OSC = MessageBlocks::CORE + 17;
+const UINT MSG_TOGGLE_OSC = MessageBlocks::CORE + 18;
+const UINT MSG_SHOW_JOYSTICK = MessageBlocks::CORE + 19;
+const UINT MSG_TOGGLE_JOYSTICK = MessageBlocks::CORE + 20;
+const UINT MSG_SHOW_COMPUTER_INPUT = MessageBlocks::CORE + 21;
+const UINT MSG_TOGGLE_COMPUTER_INPUT = MessageBlocks::CORE + 22;
+const UINT MSG_SHOW_MIDI_INPUT = MessageBlocks::CORE + 23;
+const UINT MSG_TOGGLE_MIDI_INPUT = MessageBlocks::CORE + 24;
+const UINT MSG_SHOW_CONTROL = MessageBlocks::CORE + 25;
+const UINT MSG_TOGGLE_CONTROL = MessageBlocks::CORE + 26;
+const UINT MSG_SHOW_OUTPUT = MessageBlocks::CORE + 27;
+const UINT MSG_TOGGLE_OUTPUT = MessageBlocks::CORE + 28;
+const UINT MSG_SHOW_CC = MessageBlocks::CORE + 29;
+const UINT MSG_TOGGLE_CC = MessageBlocks::CORE + 30;
+const UINT MSG_SHOW_LAYER = MessageBlocks::CORE + 31;
+const UINT MSG_TOGGLE_LAYER = MessageBlocks::CORE + 32;
+const UINT MSG_SHOW_ZONE = MessageBlocks::CORE + 33;
+const UINT MSG_TOGGLE_ZONE = MessageBlocks::CORE + 34;
+const UINT MSG_SHOW_SAVE_DIALOG = MessageBlocks::CORE + 35;
 // Posted by the engine for every message it plays: wParam and lParam are the packed message.
-const UINT MSG_DISPLAY_MIDI_OUTPUT_EVENT = WM_APP + 486;
+const UINT MSG_DISPLAY_MIDI_OUTPUT_EVENT = MessageBlocks::CORE + 36;
 // lParam: std::vector<MidiInputPort>.
-const UINT MSG_MIDI_INPUT_PORTS_CHANGED = WM_APP + 487;
+const UINT MSG_MIDI_INPUT_PORTS_CHANGED = MessageBlocks::CORE + 37;
 // lParam: std::vector<MidiOutputPort>.
-const UINT MSG_MIDI_OUTPUT_PORTS_CHANGED = WM_APP + 488;
-const UINT MSG_DEFAULT_MIDI_OUTPUT_CHANGED = WM_APP + 489;
-const UINT MSG_RESET_PEL = WM_APP + 490;
-const UINT MSG_SHOW_PROGRAM_MENU = WM_APP + 491;
-const UINT MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU = WM_APP + 492;
-const UINT MSG_ALWAYS_ON_TOP_CHANGED = WM_APP + 493;
-const UINT MSG_USE_SKIN_BORDER_CHANGED = WM_APP + 494;
-const UINT MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED = WM_APP + 495;
-const UINT MSG_RETRO_RECORD_ENABLED_CHANGED = WM_APP + 496;
-const UINT MSG_MIDI_THRU_CHANGED = WM_APP + 497;
-const UINT MSG_GLOBAL_KEYBOARD_CHANGED = WM_APP + 498;
-const UINT MSG_MOUSE_SENSITIVITY_CHANGED = WM_APP + 499;
-const UINT MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED = WM_APP + 500;
+const UINT MSG_MIDI_OUTPUT_PORTS_CHANGED = MessageBlocks::CORE + 38;
+const UINT MSG_DEFAULT_MIDI_OUTPUT_CHANGED = MessageBlocks::CORE + 39;
+const UINT MSG_RESET_PEL = MessageBlocks::CORE + 40;
+const UINT MSG_SHOW_PROGRAM_MENU = MessageBlocks::CORE + 41;
+const UINT MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU = MessageBlocks::CORE + 42;
+const UINT MSG_ALWAYS_ON_TOP_CHANGED = MessageBlocks::CORE + 43;
+const UINT MSG_USE_SKIN_BORDER_CHANGED = MessageBlocks::CORE + 44;
+const UINT MSG_RETRO_RECORD_BUFFER_SIZE_CHANGED = MessageBlocks::CORE + 45;
+const UINT MSG_RETRO_RECORD_ENABLED_CHANGED = MessageBlocks::CORE + 46;
+const UINT MSG_MIDI_THRU_CHANGED = MessageBlocks::CORE + 47;
+const UINT MSG_GLOBAL_KEYBOARD_CHANGED = MessageBlocks::CORE + 48;
+const UINT MSG_MOUSE_SENSITIVITY_CHANGED = MessageBlocks::CORE + 49;
+const UINT MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED = MessageBlocks::CORE + 50;
+// Any other flag or number of the settings table that changed: wParam the Setting, lParam the value.
+const UINT MSG_SETTING_CHANGED = MessageBlocks::CORE + 51;
+// The block's last number in use: like its first it carries nothing.
+const UINT MSG_LAST = MessageBlocks::CORE + 52;
 
 // wParam: the value (a bool as 0 or 1), lParam 0.
 void postValue(HWND window, UINT message, int value);
+// The one echo of a changed flag or number, when its row is echoed: the setting's own message of those above
+// with the value, or MSG_SETTING_CHANGED.
+void postSettingChanged(HWND window, Setting setting, int value);
+// The setting whose own change message this is, or false.
+bool settingOfMessage(UINT message, Setting& setting);
 void postDefaultBankChanged(HWND window, const std::string& bankFile);
 void postBankChanged(HWND window, const Bank& bank);
 void postProgramChanged(HWND window, const Program& program);
@@ -98,5 +107,8 @@ void postMidiOutputPortsChanged(HWND window, const std::vector<MidiEngine::MidiO
 void postMoveWindow(HWND window, const RelativeFixedValue& x, const RelativeFixedValue& y);
 // On the clock thread: allocates nothing.
 void postDisplayMidiOutputEvent(HWND window, const MidiEngine::PelMidiMessage& message);
+
+// Frees the payload of one of these messages; nothing for any other number.
+void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace PelGuiMessages
 }  // namespace Backend

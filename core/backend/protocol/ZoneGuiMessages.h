@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
 namespace Backend
@@ -13,23 +14,24 @@ using ZoneId = char;
 
 // The window messages of the zones' block, which the zones screen's manager
 // (Gui::Zones::ZoneGuiMessageManager) handles. Payloads are heap copies that the screen takes with
-// WindowsLib::takeWindowPayload; GuiMessageBlock::freePayload frees those of a message nobody handles. Each
+// WindowsLib::takeWindowPayload; freePayload frees those of a message nobody handles. Each
 // is posted once, only to a window (a null handle posts nothing and copies nothing), and never waited for.
 // The posts are defined with the zones, whose types the payloads are.
 namespace ZoneGuiMessages
 {
-const UINT BLOCK_START = WM_APP + 2200;
-
 // lParam: Zone.
-const UINT MSG_UPDATE_ZONE = WM_APP + 2201;
+const UINT MSG_UPDATE_ZONE = MessageBlocks::ZONES + 1;
 // lParam: ZoneMap.
-const UINT MSG_SET_ZONE_MAP = WM_APP + 2202;
+const UINT MSG_SET_ZONE_MAP = MessageBlocks::ZONES + 2;
 // wParam: zone id, sign-extended; lParam: 1 selected, 0 not.
-const UINT MSG_DATA_SELECT_ZONE = WM_APP + 2203;
+const UINT MSG_DATA_SELECT_ZONE = MessageBlocks::ZONES + 3;
 
 void postUpdateZone(HWND window, const Zone& zone);
 void postZoneMap(HWND window, const ZoneMap& zones);
 void postDataSelectZone(HWND window, ZoneId id, bool selected);
+
+// Frees the payload of one of these messages; nothing for any other number.
+void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ZoneGuiMessages
 }  // namespace Zones
 }  // namespace Backend

@@ -3,6 +3,8 @@
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
 #include "backend/recorder/RetroRecording.h"
+#include "base/MessageBlocks.h"
+#include "base/SettingRows.h"
 #include "base/Win32.h"
 
 #include <atomic>
@@ -27,10 +29,10 @@ class RetroRecorder
 {
   public:
     // Completion message to the window that asked for a save.
-    static const UINT MSG_SAVE_MIDI_DONE = WM_APP + 112;
+    static const UINT MSG_SAVE_MIDI_DONE = MessageBlocks::LOCAL + 12;
     static const int FILE_COUNT = 10;
-    static const int MIN_BUFFER_SIZE = 1000;
-    static const int MAX_BUFFER_SIZE = 200000000;
+    static constexpr int MIN_BUFFER_SIZE = Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).min;
+    static constexpr int MAX_BUFFER_SIZE = Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).max;
 
     using Clock = RetroRecording::Clock;
 

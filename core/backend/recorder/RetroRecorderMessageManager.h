@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/MidiOutputPort.h"
+#include "base/MessageBlocks.h"
 #include "base/MidiMessage.h"
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
@@ -20,12 +21,12 @@ class RetroRecorder;
 class RetroRecorderMessageManager final : private WorkerThread::Handler
 {
   public:
-    static const UINT MSG_STOP = WM_APP + 101;
-    static const UINT MSG_START_RECORDING = WM_APP + 102;
-    static const UINT MSG_RECORD_EVENT = WM_APP + 103;
-    static const UINT MSG_SAVE_MIDI = WM_APP + 104;
-    static const UINT MSG_SET_BUFFER_SIZE = WM_APP + 105;
-    static const UINT MSG_ENABLE = WM_APP + 106;
+    static const UINT MSG_STOP = MessageBlocks::LOCAL + 1;
+    static const UINT MSG_START_RECORDING = MessageBlocks::LOCAL + 2;
+    static const UINT MSG_RECORD_EVENT = MessageBlocks::LOCAL + 3;
+    static const UINT MSG_SAVE_MIDI = MessageBlocks::LOCAL + 4;
+    static const UINT MSG_SET_BUFFER_SIZE = MessageBlocks::LOCAL + 5;
+    static const UINT MSG_ENABLE = MessageBlocks::LOCAL + 6;
 
     explicit RetroRecorderMessageManager(RetroRecorder& owner);
     ~RetroRecorderMessageManager();

@@ -1,7 +1,6 @@
 #include "backend/protocol/ZoneGuiMessages.h"
 
 #include "backend/zones/ZoneMap.h"
-#include "base/GuiMessageBlock.h"
 #include "base/WindowPost.h"
 
 #include <memory>
@@ -9,8 +8,6 @@
 using WindowsLib::takeWindowPayload;
 
 namespace Backend::Zones::ZoneGuiMessages
-{
-namespace
 {
 void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
@@ -26,9 +23,6 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         break;
     }
 }
-
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-}  // namespace
 
 void postUpdateZone(HWND window, const Zone& zone)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/zones/Zone.h"
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -17,14 +18,14 @@ class ZoneManager;
 class ZoneMessageManager final : public MessageManager
 {
   public:
-    static const UINT MSG_FIRST = WM_APP + 2200;  // accepted, carries nothing
+    static const UINT MSG_FIRST = MessageBlocks::ZONES;  // accepted, carries nothing
     // wParam: zone id, lParam: transposition (the low 8 bits of each).
-    static const UINT MSG_SET_ZONE_TRANSPOSE = WM_APP + 2201;
+    static const UINT MSG_SET_ZONE_TRANSPOSE = MessageBlocks::ZONES + 1;
     // wParam: a heap SelectType, deleted by the handler.
-    static const UINT MSG_SELECT_ZONE = WM_APP + 2202;
+    static const UINT MSG_SELECT_ZONE = MessageBlocks::ZONES + 2;
     // wParam: a heap vector of zone ids, deleted by the handler.
-    static const UINT MSG_SET_SELECTED_ZONES = WM_APP + 2203;
-    static const UINT MSG_LAST = WM_APP + 2204;  // accepted, carries nothing
+    static const UINT MSG_SET_SELECTED_ZONES = MessageBlocks::ZONES + 3;
+    static const UINT MSG_LAST = MessageBlocks::ZONES + 4;  // accepted, carries nothing
 
     ZoneMessageManager(MessageManagerMaster& owner, ZoneManager& manager);
 

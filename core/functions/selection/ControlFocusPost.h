@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
 class SelectControlType;
@@ -13,12 +14,12 @@ namespace Functions
 
 // The window message that puts the keyboard focus on a control of the controls screen. The SetWidgetFocus
 // function and translation post it themselves, not the controls component, so it lives below both; the
-// controls' messages (ControlGuiPosts) name it with theirs.
+// controls' messages (ControlGuiMessages) name it with theirs.
 class ControlFocusPost
 {
   public:
     // wParam: the SelectControlType kind; lParam: the cell's key (sign-extended).
-    static constexpr UINT MSG_SELECT_CONTROL = WM_APP + 1205;
+    static constexpr UINT MSG_SELECT_CONTROL = MessageBlocks::CONTROLS + 5;
 
     // Only to a window: with a null window nothing is posted.
     static void postSelectControl(HWND window, const SelectControlType& which);

@@ -5,7 +5,6 @@
 #include "backend/programs/Version2Importer.h"
 #include "base/ComUtil.h"
 #include "base/FrameMessages.h"
-#include "base/GuiMessageBlock.h"
 #include "base/KeyMapping.h"
 #include "base/OnOffToggle.h"
 #include "base/PelIF.h"
@@ -15,9 +14,11 @@
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
 #include "base/Trace.h"
+#include "base/WindowPost.h"
 #include "inputs/controls/ControlManager.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/keyboard/ComputerInputManager.h"
+#include "gui/framework/GuiMessageBlocks.h"
 #include "gui/toolkit/EditBoxDialog.h"
 #include "gui/toolkit/FileDialog.h"
 #include "gui/toolkit/GuiMessages.h"
@@ -417,7 +418,7 @@ LRESULT PelGui::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_NCDESTROY:
         // Whatever the core posted that the window will never take.
-        GuiMessageBlock::freeQueued(hwnd);
+        WindowsLib::freeQueued(hwnd, &GuiMessageBlocks::freePayload);
         guiWindow = nullptr;
         focusControl = nullptr;
         return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -20,8 +20,6 @@ using WindowsLib::takeWindowPayload;
 
 namespace
 {
-const UINT BLOCK_LAST = Posts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED + 1;
-
 // The low 32 bits of wParam, signed.
 int intOf(WPARAM wParam)
 {
@@ -37,12 +35,12 @@ PelGuiMessageManager::PelGuiMessageManager(GuiMessageManagerMaster& owner, PelGu
 
 bool PelGuiMessageManager::wantMessage(UINT id) const
 {
-    return id >= Posts::BLOCK_START && id <= BLOCK_LAST;
+    return id >= MessageBlocks::CORE && id <= Posts::MSG_LAST;
 }
 
 void PelGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
 {
-    if (handlePanelMessage(id, wParam != 0) || handleValueMessage(id, wParam))
+    if (handlePanelMessage(id, wParam != 0) || handleValueMessage(id, wParam, lParam))
         return;
     switch (id)
     {
@@ -180,26 +178,16 @@ bool PelGuiMessageManager::handlePanelMessage(UINT id, bool flag)
     }
 }
 
-bool PelGuiMessageManager::handleValueMessage(UINT id, WPARAM wParam)
+bool PelGuiMessageManager::handleValueMessage(UINT id, WPARAM wParam, LPARAM lParam)
 {
     const bool flag = wParam != 0;
-    Backend::RegistrySettings& settings = gui->getRegistrySettings();
     switch (id)
     {
     case Posts::MSG_DOCK_TO_BOTTOM_EDGE_CHANGED:
         gui->handleDockToBottomEdgeChanged(flag);
         return true;
-    case Posts::MSG_DISPLAY_NUMBERS_CHANGED:
-        settings.setDisplayNumbers(flag);
-        return true;
     case Posts::MSG_LARGE_DISPLAY_FONT_CHANGED:
         gui->handleLargeDisplayFontChanged(flag);
-        return true;
-    case Posts::MSG_DISPLAY_MIDI_INPUT_EVENTS_CHANGED:
-        settings.setDisplayMidiInputEvents(flag);
-        return true;
-    case Posts::MSG_DISPLAY_MIDI_OUTPUT_EVENTS_CHANGED:
-        settings.setDisplayMidiOutputEvents(flag);
         return true;
     case Posts::MSG_DEFAULT_MIDI_OUTPUT_CHANGED:
         gui->handleDefaultMidiOutputChanged(intOf(wParam));
@@ -228,8 +216,26 @@ bool PelGuiMessageManager::handleValueMessage(UINT id, WPARAM wParam)
     case Posts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED:
         gui->handleClickZoneChannelTransposeChanged(flag);
         return true;
-    default:
-        return false;
+    case Posts::MSG_SETTING_CHANGED:
+        // The GUI's copy follows the core's; what uses the setting reads the copy.
+        if (Backend::isSetting(intOf(wParam)))
+            storeSetting(static_cast<Backend::Setting>(intOf(wParam)), static_cast<int>(lParam));
+        return true;
+    default: {
+        // The display's flags have numbers of their own but no operation: the copy only.
+        Backend::Setting setting = Backend::Setting::COUNT;
+        if (!Posts::settingOfMessage(id, setting))
+            return false;
+        storeSetting(setting, intOf(wParam));
+        return true;
     }
+    }
+}
+
+void PelGuiMessageManager::storeSetting(Backend::Setting setting, int value)
+{
+    const Backend::SettingRow& row = Backend::rowOf(setting);
+    if (row.kind == Backend::SettingRow::FLAG || row.kind == Backend::SettingRow::NUMBER)
+        gui->getRegistrySettings().setValue(setting, value);
 }
 }  // namespace Gui

@@ -2,6 +2,11 @@
 
 #include "gui/framework/GuiMessageManager.h"
 
+namespace Backend
+{
+enum class Setting : int;
+}
+
 namespace Gui
 {
 class PelGuiIF;
@@ -20,8 +25,10 @@ class PelGuiMessageManager final : public GuiMessageManager
   private:
     // The panels' show and toggle numbers; false for any other.
     bool handlePanelMessage(UINT id, bool flag);
-    // The settings notifications with a flag or a value in wParam; false for any other number.
-    bool handleValueMessage(UINT id, WPARAM wParam);
+    // The settings' echoes; false for any other number.
+    bool handleValueMessage(UINT id, WPARAM wParam, LPARAM lParam);
+    // Into the GUI's copy of the settings, a flag or a number only.
+    void storeSetting(Backend::Setting setting, int value);
 
     PelGuiIF* gui;
 };

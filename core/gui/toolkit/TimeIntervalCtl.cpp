@@ -3,6 +3,7 @@
 #include "base/Bitmap.h"
 #include "base/Brush.h"
 #include "base/Cursor.h"
+#include "base/MessageBlocks.h"
 #include "base/NoteLengths.h"
 #include "base/PaintDc.h"
 #include "base/PelGuiIF.h"
@@ -32,7 +33,7 @@ const char* const MY_LDOWN = "MYLDOWN";
 const char* const CANCEL = "CANCEL";
 const char* const EDIT_PREVIOUS = "SPEED_EDIT_SUBCLASS_PROPERTY";
 // Posted by the editor once it lost the focus: it is destroyed outside its own WM_KILLFOCUS.
-const UINT MSG_END_EDIT = WM_APP + 1;
+const UINT MSG_END_EDIT = MessageBlocks::WINDOW + 1;
 const int CAPTURE_OFFSET = 2000;
 const int BOX_WIDTH = 45;
 const int BOX_HEIGHT = 20;

@@ -81,7 +81,6 @@ ControlManager::ControlManager(PelIF& pelIF)
     : pel(pelIF)
     , presets(this, PRESET_FOLDER_NAME)
     , messageManager(pelIF.getMessageManagerMaster(), *this)
-    , guiPosts(pelIF)
 {
 }
 
@@ -117,7 +116,7 @@ void ControlManager::readXml(const XmlElement& section)
         }
     }
     sendControls(true);
-    guiPosts.postControlMap(map);
+    ControlGuiMessages::postControlMap(pel.getGuiWindowHandle(), map);
 }
 
 void ControlManager::writeXml(std::ostream& out, int indent, const std::vector<Cell>& selection) const
@@ -132,13 +131,13 @@ void ControlManager::writeXml(std::ostream& out, int indent, const std::vector<C
 void ControlManager::savePreset(const std::string& name, const std::vector<Cell>& selection)
 {
     const auto write = [this, &selection](std::ostream& out) { writeXml(out, 0, selection); };
-    presets.savePreset(name, write, pel.getGuiWindowHandle(), ControlGuiPosts::MSG_PRESET_SAVED);
+    presets.savePreset(name, write, pel.getGuiWindowHandle(), ControlGuiMessages::MSG_PRESET_SAVED);
 }
 
 void ControlManager::clear()
 {
     map.getControls().clear();
-    guiPosts.postControlMap(map);
+    ControlGuiMessages::postControlMap(pel.getGuiWindowHandle(), map);
 }
 
 void ControlManager::setControls(const std::vector<Control>& controls, bool applyInGui, bool refreshSettings)
@@ -154,7 +153,7 @@ void ControlManager::setControls(const std::vector<Control>& controls, bool appl
             map.setControl(control);
         }
     }
-    guiPosts.postUpdateControls(controls, applyInGui, refreshSettings);
+    ControlGuiMessages::postUpdateControls(pel.getGuiWindowHandle(), controls, applyInGui, refreshSettings);
 }
 
 void ControlManager::setControlValue(Control& control, int value, bool notifyGui, bool send)
@@ -177,7 +176,7 @@ void ControlManager::setControlValue(Control& control, int value, bool notifyGui
     control.setValue(pel, value, send);
     if (notifyGui)
     {
-        guiPosts.postControlValue(control.cell, control.value);
+        ControlGuiMessages::postControlValue(pel.getGuiWindowHandle(), control.cell, control.value);
     }
     if (send && isBankMsb(event))
     {
@@ -256,7 +255,7 @@ void ControlManager::moveDataSelectedControls(const Control& changed, int delta,
     for (Control* control : others)
     {
         control->setValue(pel, control->value + delta, true);
-        guiPosts.postControlValue(control->cell, control->value);
+        ControlGuiMessages::postControlValue(pel.getGuiWindowHandle(), control->cell, control->value);
     }
 }
 
@@ -385,12 +384,12 @@ void ControlManager::selectControl(const SelectControlType& which)
     if (start != nullptr)
     {
         start->dataSelected = false;
-        guiPosts.postDataSelectControl(start->cell, false);
+        ControlGuiMessages::postDataSelectControl(pel.getGuiWindowHandle(), start->cell, false);
     }
     if (target != nullptr)
     {
         target->dataSelected = true;
-        guiPosts.postDataSelectControl(target->cell, true);
+        ControlGuiMessages::postDataSelectControl(pel.getGuiWindowHandle(), target->cell, true);
     }
 }
 

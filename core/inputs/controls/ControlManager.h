@@ -2,7 +2,7 @@
 
 #include "base/Cell.h"
 #include "base/PresetFolder.h"
-#include "inputs/controls/ControlGuiPosts.h"
+#include "inputs/controls/ControlGuiMessages.h"
 #include "inputs/controls/ControlMap.h"
 #include "inputs/controls/ControlMessageManager.h"
 
@@ -88,7 +88,6 @@ class ControlManager
     ControlMap map;
     PresetFolder presets;
     ControlMessageManager messageManager;
-    ControlGuiPosts guiPosts;
     // Negative: the group is held at 0; positive: held at 127; how far the moved control went beyond.
     int groupRemainder = 0;
 };

@@ -111,11 +111,7 @@ void ControlMessageManager::postRenamePreset(const std::string& oldName, const s
 
 void ControlMessageManager::postDeletePreset(const std::string& name)
 {
-    std::unique_ptr<std::string> payload = std::make_unique<std::string>(name);
-    if (master->postMessage(MSG_DELETE_PRESET, 0, static_cast<int64_t>(reinterpret_cast<intptr_t>(payload.get()))))
-    {
-        payload.release();
-    }
+    master->postLParamPayload(MSG_DELETE_PRESET, std::make_unique<std::string>(name));
 }
 
 void ControlMessageManager::postSavePreset(const std::string& name, const std::vector<Cell>& selection)

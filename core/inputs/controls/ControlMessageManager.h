@@ -2,6 +2,7 @@
 
 #include "backend/protocol/ControlFollower.h"
 #include "base/Cell.h"
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -28,25 +29,25 @@ class ControlManager;
 class ControlMessageManager final : public MessageManager, public MidiEngine::ControlFollower
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 1200;  // accepted, carries nothing
+    static constexpr UINT MSG_FIRST = MessageBlocks::CONTROLS;  // accepted, carries nothing
     // wParam: a heap std::vector<Control>; lParam: applyInGui in bits 0-15, refreshSettings in bits 16-31.
-    static constexpr UINT MSG_SET_CONTROLS = WM_APP + 1201;
+    static constexpr UINT MSG_SET_CONTROLS = MessageBlocks::CONTROLS + 1;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 1202;
+    static constexpr UINT MSG_LOAD_PRESET = MessageBlocks::CONTROLS + 2;
     // wParam: a heap old name; lParam: a heap new name.
-    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 1203;
+    static constexpr UINT MSG_RENAME_PRESET = MessageBlocks::CONTROLS + 3;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 1204;
+    static constexpr UINT MSG_DELETE_PRESET = MessageBlocks::CONTROLS + 4;
     // wParam: a heap preset name; lParam: a heap std::vector<Cell>.
-    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 1205;
+    static constexpr UINT MSG_SAVE_PRESET = MessageBlocks::CONTROLS + 5;
     // wParam: a heap SetValue.
-    static constexpr UINT MSG_SET_CONTROL_VALUE = WM_APP + 1206;
-    static constexpr UINT MSG_SEND_ALL_CONTROLS = WM_APP + 1207;
+    static constexpr UINT MSG_SET_CONTROL_VALUE = MessageBlocks::CONTROLS + 6;
+    static constexpr UINT MSG_SEND_ALL_CONTROLS = MessageBlocks::CONTROLS + 7;
     // wParam: the message part of the played message; lParam: its routing and producing cell (packReport).
-    static constexpr UINT MSG_UPDATE_FROM_MIDI = WM_APP + 1208;
+    static constexpr UINT MSG_UPDATE_FROM_MIDI = MessageBlocks::CONTROLS + 8;
     // wParam: a heap std::vector<Cell>.
-    static constexpr UINT MSG_SET_DATA_SELECTION = WM_APP + 1209;
-    static constexpr UINT MSG_LAST = WM_APP + 1210;  // accepted, carries nothing
+    static constexpr UINT MSG_SET_DATA_SELECTION = MessageBlocks::CONTROLS + 9;
+    static constexpr UINT MSG_LAST = MessageBlocks::CONTROLS + 10;  // accepted, carries nothing
 
     struct SetValue
     {

@@ -6,7 +6,7 @@
 #include "base/PelIF.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 
 #include <algorithm>
 #include <ostream>
@@ -86,9 +86,9 @@ HWND JoystickManager::guiWindow() const
 void JoystickManager::postAllToGui() const
 {
     const HWND window = guiWindow();
-    JoystickGuiPosts::postDisabledInputs(window, disabled);
-    JoystickGuiPosts::postButtonConfigurationMap(window, buttons);
-    JoystickGuiPosts::postAxisConfigurationMap(window, axes);
+    JoystickGuiMessages::postDisabledInputs(window, disabled);
+    JoystickGuiMessages::postButtonConfigurationMap(window, buttons);
+    JoystickGuiMessages::postAxisConfigurationMap(window, axes);
 }
 
 void JoystickManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& before)
@@ -183,13 +183,13 @@ void JoystickManager::loadPreset(const std::string& name)
     // Said where it never stops play: a button or a rule may have asked while playing.
     if (refused != PresetFolder::Refusal::NONE)
         pel->appendDisplayText(presets.refusalText(name, refused, JOYSTICK_SECTION));
-    JoystickGuiPosts::postRefresh(guiWindow());
+    JoystickGuiMessages::postRefresh(guiWindow());
 }
 
 void JoystickManager::savePreset(const std::string& name, const std::vector<JoyElementId>& selection)
 {
     const auto write = [this, &selection](std::ostream& out) { writePresetXml(out, selection); };
-    presets.savePreset(name, write, guiWindow(), JoystickGuiPosts::MSG_PRESET_SAVED);
+    presets.savePreset(name, write, guiWindow(), JoystickGuiMessages::MSG_PRESET_SAVED);
 }
 
 void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list,
@@ -200,7 +200,7 @@ void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonCo
         buttons[button.id] = button;
     refreshZonesIfChanged(before);
     if (echoToGui)
-        JoystickGuiPosts::postButtonConfigurations(guiWindow(), list);
+        JoystickGuiMessages::postButtonConfigurations(guiWindow(), list);
 }
 
 void JoystickManager::setAxisConfigurations(const std::vector<AxisConfiguration>& list, bool echoToGui)
@@ -208,7 +208,7 @@ void JoystickManager::setAxisConfigurations(const std::vector<AxisConfiguration>
     for (const AxisConfiguration& axis : list)
         axes[axis.id] = axis;
     if (echoToGui)
-        JoystickGuiPosts::postAxisConfigurations(guiWindow(), list);
+        JoystickGuiMessages::postAxisConfigurations(guiWindow(), list);
 }
 
 void JoystickManager::setJoystickDisabled(int joystick, bool inputOn)
@@ -217,7 +217,7 @@ void JoystickManager::setJoystickDisabled(int joystick, bool inputOn)
         disabled.erase(joystick);
     else
         disabled.insert(joystick);
-    JoystickGuiPosts::postDisabledInputs(guiWindow(), disabled);
+    JoystickGuiMessages::postDisabledInputs(guiWindow(), disabled);
 }
 
 int JoystickManager::mapAxisValue(const AxisFunction& function, int value, int scale)
@@ -264,7 +264,8 @@ void JoystickManager::handleAxisValue(const JoyAxisElementId& id, int value, int
         const int v = mapAxisValue(function, value, scale);
         function.send(*pel, v);
         if (i == 0)
-            JoystickGuiPosts::postAxisValue(guiWindow(), id.joystick, id.axis, v, function.min, function.max);
+            JoystickGuiMessages::postAxisValue(guiWindow(), id.joystick, id.axis, v, function.min,
+                                               function.max);
     }
 }
 
@@ -274,7 +275,7 @@ void JoystickManager::handleButtonDown(const JoyButtonElementId& id, bool repeat
         return;
     executeButtonFunctions(id, true, repeat);
     if (!repeat)
-        JoystickGuiPosts::postButton(guiWindow(), true, id.joystick, id.button);
+        JoystickGuiMessages::postButton(guiWindow(), true, id.joystick, id.button);
 }
 
 void JoystickManager::handleButtonUp(const JoyButtonElementId& id, bool fromDevice)
@@ -283,7 +284,7 @@ void JoystickManager::handleButtonUp(const JoyButtonElementId& id, bool fromDevi
     if (fromDevice && disabled.count(id.joystick) != 0 && !held.isHeld(heldNumber(id)))
         return;
     executeButtonFunctions(id, false, false);
-    JoystickGuiPosts::postButton(guiWindow(), false, id.joystick, id.button);
+    JoystickGuiMessages::postButton(guiWindow(), false, id.joystick, id.button);
 }
 
 int JoystickManager::heldNumber(const JoyButtonElementId& id)

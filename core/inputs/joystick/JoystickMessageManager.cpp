@@ -165,9 +165,7 @@ void JoystickMessageManager::postRenamePreset(const std::string& oldName, const 
 
 void JoystickMessageManager::postDeletePreset(const std::string& name)
 {
-    auto payload = std::make_unique<std::string>(name);
-    if (master->postMessage(MSG_DELETE_PRESET, 0, static_cast<int64_t>(reinterpret_cast<intptr_t>(payload.get()))))
-        payload.release();
+    master->postLParamPayload(MSG_DELETE_PRESET, std::make_unique<std::string>(name));
 }
 }  // namespace Joystick
 }  // namespace Backend

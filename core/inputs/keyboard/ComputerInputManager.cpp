@@ -4,7 +4,7 @@
 #include "base/PelIF.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
-#include "inputs/keyboard/ComputerInputGuiPosts.h"
+#include "inputs/keyboard/ComputerInputGuiMessages.h"
 
 #include <algorithm>
 #include <ostream>
@@ -36,8 +36,8 @@ ComputerInputManager::ComputerInputManager(PelIF* core)
 void ComputerInputManager::postMapToGui() const
 {
     const HWND window = pel->getGuiWindowHandle();
-    ComputerInputGuiPosts::postKeyConfigurationMap(window, keys, useKeyUpMod);
-    ComputerInputGuiPosts::postUpdateHookControlKeys(window);
+    ComputerInputGuiMessages::postKeyConfigurationMap(window, keys, useKeyUpMod);
+    ComputerInputGuiMessages::postUpdateHookControlKeys(window);
 }
 
 void ComputerInputManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& before)
@@ -62,7 +62,7 @@ bool ComputerInputManager::loadPreset(const std::string& name)
     presetUnread = false;
     refreshZonesIfChanged(before);
     postMapToGui();
-    ComputerInputGuiPosts::postRefreshSettings(pel->getGuiWindowHandle());
+    ComputerInputGuiMessages::postRefreshSettings(pel->getGuiWindowHandle());
     return true;
 }
 
@@ -162,14 +162,14 @@ void ComputerInputManager::setKeyConfigurations(const std::vector<KeyConfigurati
     refreshZonesIfChanged(before);
     const HWND window = pel->getGuiWindowHandle();
     if (echoToGui)
-        ComputerInputGuiPosts::postKeyConfigurations(window, list);
-    ComputerInputGuiPosts::postUpdateHookControlKeys(window);
+        ComputerInputGuiMessages::postKeyConfigurations(window, list);
+    ComputerInputGuiMessages::postUpdateHookControlKeys(window);
 }
 
 void ComputerInputManager::savePreset(const std::string& name, const std::vector<Key>& selection)
 {
     const auto write = [&](std::ostream& out) { writeXml(out, 0, selection, true); };
-    presets.savePreset(name, write, pel->getGuiWindowHandle(), ComputerInputGuiPosts::MSG_PRESET_SAVED);
+    presets.savePreset(name, write, pel->getGuiWindowHandle(), ComputerInputGuiMessages::MSG_PRESET_SAVED);
 }
 
 int ComputerInputManager::physicalKey(const Key& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Key.h"
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 
@@ -22,24 +23,24 @@ class KeyConfiguration;
 class ComputerInputMessageManager final : public MessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 700;  // accepted, carries nothing
+    static constexpr UINT MSG_FIRST = MessageBlocks::COMPUTER_INPUT;  // accepted, carries nothing
     // wParam: echo flag; lParam: a heap std::vector<KeyConfiguration>.
-    static constexpr UINT MSG_SET_KEY_CONFIGURATIONS = WM_APP + 701;
+    static constexpr UINT MSG_SET_KEY_CONFIGURATIONS = MessageBlocks::COMPUTER_INPUT + 1;
     // wParam: the new flag.
-    static constexpr UINT MSG_SET_USE_KEY_UP_MOD = WM_APP + 702;
+    static constexpr UINT MSG_SET_USE_KEY_UP_MOD = MessageBlocks::COMPUTER_INPUT + 2;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 703;
+    static constexpr UINT MSG_LOAD_PRESET = MessageBlocks::COMPUTER_INPUT + 3;
     // wParam: a heap old name; lParam: a heap new name.
-    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 704;
+    static constexpr UINT MSG_RENAME_PRESET = MessageBlocks::COMPUTER_INPUT + 4;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 705;
+    static constexpr UINT MSG_DELETE_PRESET = MessageBlocks::COMPUTER_INPUT + 5;
     // wParam: a heap preset name; lParam: a heap std::vector<Key>, the selection.
-    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 706;
+    static constexpr UINT MSG_SAVE_PRESET = MessageBlocks::COMPUTER_INPUT + 6;
     // wParam: the packed key; lParam: the repeat flag.
-    static constexpr UINT MSG_KEY_DOWN = WM_APP + 707;
+    static constexpr UINT MSG_KEY_DOWN = MessageBlocks::COMPUTER_INPUT + 7;
     // wParam: the packed key.
-    static constexpr UINT MSG_KEY_UP = WM_APP + 708;
-    static constexpr UINT MSG_LAST = WM_APP + 709;  // accepted, carries nothing
+    static constexpr UINT MSG_KEY_UP = MessageBlocks::COMPUTER_INPUT + 8;
+    static constexpr UINT MSG_LAST = MessageBlocks::COMPUTER_INPUT + 9;  // accepted, carries nothing
 
     ComputerInputMessageManager(MessageManagerMaster& owner, ComputerInputManager& manager);
 

@@ -3,7 +3,7 @@
 #include "base/PelIF.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
-#include "midiinput/manager/MidiInputGuiPosts.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 #include "midiinput/model/Translation.h"
 
 #include <algorithm>
@@ -112,7 +112,7 @@ void MidiInputManager::refreshZonesIfChanged(const std::vector<Zones::Zone>& bef
 void MidiInputManager::rulesRead(const std::vector<Zones::Zone>& before)
 {
     refreshZonesIfChanged(before);
-    MidiInputGuiPosts::postMidiEventConfigurationMap(pel->getGuiWindowHandle(), map);
+    MidiInputGuiMessages::postMidiEventConfigurationMap(pel->getGuiWindowHandle(), map);
 }
 
 void MidiInputManager::loadPreset(const std::string& name)
@@ -122,13 +122,13 @@ void MidiInputManager::loadPreset(const std::string& name)
     // Said where it never stops play: a key or a rule may have asked while playing.
     if (refused != PresetFolder::Refusal::NONE)
         pel->appendDisplayText(presets.refusalText(name, refused, MIDI_INPUT_SECTION));
-    MidiInputGuiPosts::postRefresh(pel->getGuiWindowHandle());
+    MidiInputGuiMessages::postRefresh(pel->getGuiWindowHandle());
 }
 
 void MidiInputManager::savePreset(const std::string& name, const std::vector<MidiEvent>& selection)
 {
     const auto write = [this, &selection](std::ostream& out) { writeXml(out, 0, selection); };
-    presets.savePreset(name, write, pel->getGuiWindowHandle(), MidiInputGuiPosts::MSG_PRESET_SAVED);
+    presets.savePreset(name, write, pel->getGuiWindowHandle(), MidiInputGuiMessages::MSG_PRESET_SAVED);
 }
 
 void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const
@@ -151,7 +151,7 @@ void MidiInputManager::setConfigurations(const std::vector<MidiEventConfiguratio
     }
     refreshZonesIfChanged(before);
     if (echo)
-        MidiInputGuiPosts::postUpdateEventConfigurations(pel->getGuiWindowHandle(), configurations);
+        MidiInputGuiMessages::postUpdateEventConfigurations(pel->getGuiWindowHandle(), configurations);
 }
 
 }  // namespace MidiInput

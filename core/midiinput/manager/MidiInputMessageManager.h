@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/MessageManager.h"
 #include "base/Win32.h"
 #include "midiinput/model/MidiEvent.h"
@@ -19,18 +20,18 @@ class MidiInputManager;
 class MidiInputMessageManager final : public MessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 950;  // accepted, carries nothing
+    static constexpr UINT MSG_FIRST = MessageBlocks::MIDI_INPUT;  // accepted, carries nothing
     // wParam: a heap std::vector<MidiEventConfiguration>; lParam: 1 echoes them to the GUI, 0 not.
-    static constexpr UINT MSG_SET_EVENT_CONFIGURATIONS = WM_APP + 951;
+    static constexpr UINT MSG_SET_EVENT_CONFIGURATIONS = MessageBlocks::MIDI_INPUT + 1;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_LOAD_PRESET = WM_APP + 952;
+    static constexpr UINT MSG_LOAD_PRESET = MessageBlocks::MIDI_INPUT + 2;
     // wParam: a heap old name; lParam: a heap new name.
-    static constexpr UINT MSG_RENAME_PRESET = WM_APP + 953;
+    static constexpr UINT MSG_RENAME_PRESET = MessageBlocks::MIDI_INPUT + 3;
     // lParam: a heap preset name.
-    static constexpr UINT MSG_DELETE_PRESET = WM_APP + 954;
+    static constexpr UINT MSG_DELETE_PRESET = MessageBlocks::MIDI_INPUT + 4;
     // wParam: a heap preset name; lParam: a heap std::vector<MidiEvent>, the selection.
-    static constexpr UINT MSG_SAVE_PRESET = WM_APP + 955;
-    static constexpr UINT MSG_LAST = WM_APP + 956;  // accepted, carries nothing
+    static constexpr UINT MSG_SAVE_PRESET = MessageBlocks::MIDI_INPUT + 5;
+    static constexpr UINT MSG_LAST = MessageBlocks::MIDI_INPUT + 6;  // accepted, carries nothing
 
     MidiInputMessageManager(MessageManagerMaster& owner, MidiInputManager& manager);
 

@@ -35,7 +35,7 @@ class OutputStage : public EngineFixture
         return shown;
     }
 
-    GuiWindowSink gui;
+    GuiWindowSink gui{&Backend::PelGuiMessages::freePayload};
 };
 
 TEST_F(OutputStage, NoteStackHoldsBackANoteOffWhileTheNoteStillSounds)

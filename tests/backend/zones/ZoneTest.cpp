@@ -112,7 +112,7 @@ class ZoneGuiWindow
     std::vector<std::string> take()
     {
         std::vector<std::string> texts;
-        const UINT first = ZoneGuiMessages::BLOCK_START;
+        const UINT first = MessageBlocks::ZONES;
         sink.take(first, first + 249, [&texts](const GuiWindowSink::Post& post) {
             switch (post.message)
             {
@@ -135,7 +135,7 @@ class ZoneGuiWindow
     }
 
   private:
-    GuiWindowSink sink;
+    GuiWindowSink sink{&Backend::Zones::ZoneGuiMessages::freePayload};
 };
 
 // The core object as the zones component sees it: the input components' zone records, a real engine and a

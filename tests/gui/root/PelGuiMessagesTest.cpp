@@ -4,26 +4,27 @@
 #include "backend/protocol/PelGuiMessages.h"
 
 #include "PelGuiFixture.h"
-#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
-#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
+#include "backend/protocol/LayerGuiMessages.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "backend/protocol/ZoneGuiMessages.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/FrameMessages.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
+#include "base/SettingRows.h"
 #include "base/WindowBase.h"
 #include "fakes/AllocationCounter.h"
-#include "midiinput/events/MidiEventConfiguration.h"
-#include "midiinput/events/MidiEventConfigurationMap.h"
-#include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/manager/MidiInputGuiPosts.h"
 #include "fakes/FakePelGui.h"
 #include "gui/framework/GuiMessageManager.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
 #include "gui/root/PelGuiMessageManager.h"
+#include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/events/MidiEventConfigurationMap.h"
+#include "midiinput/factory/TranslationFactory.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 #include "resources/GuiRootResources.h"
 
 #include <functional>
@@ -89,10 +90,10 @@ TEST(PelGuiMessageManagerTest, TakesTheCoreBlockWithItsEmptyFirstAndLastNumbers)
     Gui::PelGuiMessageManager manager(master, gui);
     EXPECT_FALSE(manager.wantMessage(33217));
     EXPECT_TRUE(manager.wantMessage(33218));
-    EXPECT_TRUE(manager.wantMessage(33269));
-    EXPECT_FALSE(manager.wantMessage(33270));
+    EXPECT_TRUE(manager.wantMessage(33270));
+    EXPECT_FALSE(manager.wantMessage(33271));
     manager.handleMessage(33218, 1, 1);
-    manager.handleMessage(33269, 1, 1);
+    manager.handleMessage(33270, 1, 1);
     EXPECT_TRUE(gui.log.getCalls().empty());
 }
 
@@ -267,6 +268,25 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     EXPECT_TRUE(gui.registrySettings.getDisplayNumbers());
     EXPECT_TRUE(gui.registrySettings.getDisplayMidiInputEvents());
     EXPECT_TRUE(gui.registrySettings.getDisplayMidiOutputEvents());
+
+    // The generic echo names its setting: the copy takes a flag as 0 or 1 and a number as it is; a text
+    // setting and a number of no setting change nothing.
+    const auto echo = [&](int setting, int v) {
+        PostMessageA(target, Posts::MSG_SETTING_CHANGED, static_cast<WPARAM>(setting),
+                     static_cast<LPARAM>(v));
+    };
+    echo(static_cast<int>(Setting::TAMSEL_VELOCITY), -64);
+    echo(static_cast<int>(Setting::TAMSEL_STACK_NOTES), 0);
+    echo(static_cast<int>(Setting::CLICK_ZONE_CHANNEL_TRANSPOSE), 5);
+    echo(static_cast<int>(Setting::DEFAULT_BANK), 7);
+    echo(static_cast<int>(Setting::COUNT), 9);
+    echo(-1, 9);
+    TestSupport::pumpMessages();
+    EXPECT_TRUE(gui.log.getCalls().empty());
+    EXPECT_EQ(-64, gui.registrySettings.getTamselVelocity());
+    EXPECT_FALSE(gui.registrySettings.getTamselStackNotes());
+    EXPECT_EQ(1, gui.registrySettings.getValue(Setting::CLICK_ZONE_CHANNEL_TRANSPOSE));
+    EXPECT_EQ("", gui.registrySettings.getDefaultBank());
     EXPECT_EQ(0u, windowObject.unhandled);
 }
 
@@ -317,13 +337,13 @@ TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
     rule.setTranslation(TranslationFactory::createByTypeName("ShowHelp"), 0);
     map.store(rule);
     const std::vector<MidiEventConfiguration> rules{rule};
-    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiPosts;
+    namespace MidiInputPosts = Backend::MidiInput::MidiInputGuiMessages;
     const auto postAll = [&] {
         MidiInputPosts::postMidiEventConfigurationMap(window(), map);
         MidiInputPosts::postUpdateEventConfigurations(window(), rules);
         MidiInputPosts::postRefresh(window());
-        PostMessageA(window(), MidiInputPosts::BLOCK_START, 0, 0);
-        PostMessageA(window(), MidiInputPosts::BLOCK_START + 4, 0, 0);
+        PostMessageA(window(), MessageBlocks::MIDI_INPUT, 0, 0);
+        PostMessageA(window(), MessageBlocks::MIDI_INPUT + 4, 0, 0);
         TestSupport::pumpMessages();
     };
     // The screen keeps a copy of the map: it has its size before counting.

@@ -7,7 +7,7 @@
 #include "base/Win32.h"
 #include "fakes/FakePel.h"
 #include "inputs/controls/Control.h"
-#include "inputs/controls/ControlGuiPosts.h"
+#include "inputs/controls/ControlGuiMessages.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace ControlTest
 {
 using Backend::Controls::Control;
 using Backend::Controls::ControlFunction;
-using Backend::Controls::ControlGuiPosts;
+namespace ControlGuiMessages = Backend::Controls::ControlGuiMessages;
 using Backend::Controls::ControlType;
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
@@ -62,17 +62,17 @@ class ControlCore final : public FakePel
             const Cell cell = Cell::fromKey(static_cast<int32_t>(msg.wParam));
             switch (msg.message)
             {
-            case ControlGuiPosts::MSG_SET_CONTROL_VALUE:
+            case ControlGuiMessages::MSG_SET_CONTROL_VALUE:
                 texts.push_back("value " + cell.toString() + " " + std::to_string(static_cast<int>(msg.lParam)));
                 break;
-            case ControlGuiPosts::MSG_DATA_SELECT_CONTROL:
+            case ControlGuiMessages::MSG_DATA_SELECT_CONTROL:
                 texts.push_back("select " + cell.toString() + " " + std::to_string(static_cast<int>(msg.lParam)));
                 break;
-            case ControlGuiPosts::MSG_UPDATE_CONTROLS:
+            case ControlGuiMessages::MSG_UPDATE_CONTROLS:
                 texts.push_back("update " + std::to_string(
                                                 reinterpret_cast<std::vector<Control>*>(msg.lParam)->size()));
                 break;
-            case ControlGuiPosts::MSG_SET_CONTROL_MAP:
+            case ControlGuiMessages::MSG_SET_CONTROL_MAP:
                 texts.push_back("map " + std::to_string(reinterpret_cast<Backend::Controls::ControlMap*>(msg.lParam)
                                                             ->getControls()
                                                             .size()));
@@ -81,7 +81,7 @@ class ControlCore final : public FakePel
                 texts.push_back("other " + std::to_string(msg.message - WM_APP));
                 break;
             }
-            ControlGuiPosts::deletePayload(msg);
+            ControlGuiMessages::freePayload(msg.message, msg.wParam, msg.lParam);
         }
         return texts;
     }

@@ -2,10 +2,10 @@
 #include "backend/zones/ZoneMap.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
-#include "pel/PelFilesFixture.h"
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/joystick/JoystickMessageManager.h"
+#include "pel/PelFilesFixture.h"
 #include "support/DisplayTextReader.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ namespace JoystickFilesTest
 using Backend::Joystick::JoyElementId;
 using Backend::Joystick::JoystickManager;
 using Backend::Joystick::JoystickMessageManager;
-namespace JoystickFilePosts = Backend::Joystick::JoystickGuiPosts;
+namespace JoystickFilePosts = Backend::Joystick::JoystickGuiMessages;
 
 namespace
 {

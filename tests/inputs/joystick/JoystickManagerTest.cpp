@@ -5,10 +5,10 @@
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
-#include "pel/PelFilesFixture.h"
 #include "fakes/FakeJoystickReader.h"
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 #include "inputs/joystick/JoystickMessageManager.h"
+#include "pel/PelFilesFixture.h"
 
 #include <climits>
 #include <cstdint>
@@ -31,7 +31,7 @@ using Backend::Joystick::JoystickManager;
 using Backend::Joystick::JoystickMessageManager;
 using Backend::Joystick::JoystickReader;
 using Backend::MidiEngine::MidiMessage;
-namespace JoystickPosts = Backend::Joystick::JoystickGuiPosts;
+namespace JoystickPosts = Backend::Joystick::JoystickGuiMessages;
 
 namespace
 {

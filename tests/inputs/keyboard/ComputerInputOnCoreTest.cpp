@@ -5,7 +5,7 @@
 #include "base/ScratchFolder.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
-#include "inputs/keyboard/ComputerInputGuiPosts.h"
+#include "inputs/keyboard/ComputerInputGuiMessages.h"
 #include "inputs/keyboard/ComputerInputManager.h"
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "inputs/keyboard/KeyConfigurationMap.h"
@@ -27,7 +27,7 @@ using Backend::ComputerInput::ComputerInputMessageManager;
 using Backend::ComputerInput::KeyConfiguration;
 using Backend::ComputerInput::KeyConfigurationMap;
 using Texts = std::vector<std::string>;
-namespace ComputerInputPosts = Backend::ComputerInput::ComputerInputGuiPosts;
+namespace ComputerInputPosts = Backend::ComputerInput::ComputerInputGuiMessages;
 
 namespace
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "base/WindowBase.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class PresetListDialog : public WindowsLib::WindowBase
   public:
     static constexpr char WINDOW_PROPERTY[] = "THIS";
     // Fills the list again from the names: what was saved has arrived.
-    static constexpr UINT MSG_REFILL = WM_APP + 1;
+    static constexpr UINT MSG_REFILL = MessageBlocks::WINDOW + 1;
 
     void run(HWND owner);
 

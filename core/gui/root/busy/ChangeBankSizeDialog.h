@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace Save
 class ChangeBankSizeDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 115;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 15;
 
     ChangeBankSizeDialog(Backend::PelPostIF& backend, int programCount, const std::string& bankFile)
         : BackendDialog(backend, COMPLETION, "Changing Bank Size...")

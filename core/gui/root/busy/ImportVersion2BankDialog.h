@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace Gui
 class ImportVersion2BankDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 123;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 23;
 
     ImportVersion2BankDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& newFileName)
         : BackendDialog(backend, COMPLETION, "Importing Bank...")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace Gui
 class ImportVersion2PresetDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 125;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 25;
 
     ImportVersion2PresetDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& name)
         : BackendDialog(backend, COMPLETION, "Importing Preset...")

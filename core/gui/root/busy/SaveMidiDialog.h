@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace Save
 class SaveMidiDialog final : public ModalDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 112;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 12;
 
     SaveMidiDialog(RetroRecorderMessageManager& retroRecorder, const std::string& fileName)
         : ModalDialog(COMPLETION, "Saving Midi...")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -13,7 +14,7 @@ namespace Save
 class SaveToBankDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 114;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 14;
 
     SaveToBankDialog(Backend::PelPostIF& backend, const std::string& bankFile,
                      const std::string& currentBank = std::string())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace Save
 class SaveToCurrentBankDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 114;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 14;
 
     SaveToCurrentBankDialog(Backend::PelPostIF& backend, int programIndex, const std::string& bankFile)
         : BackendDialog(backend, COMPLETION, "Saving...")

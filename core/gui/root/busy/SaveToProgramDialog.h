@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/root/busy/ModalDialog.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace Save
 class SaveToProgramDialog final : public BackendDialog
 {
   public:
-    static constexpr UINT COMPLETION = WM_APP + 113;
+    static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 13;
 
     SaveToProgramDialog(Backend::PelPostIF& backend, const std::string& programFile)
         : BackendDialog(backend, COMPLETION, "Saving...")

@@ -5,11 +5,10 @@
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
+#include "base/SettingRows.h"
 #include "gui/toolkit/FileDialog.h"
 #include "gui/root/setup/SetupChecks.h"
 #include "resources/DialogsResources.h"
-
-#include <climits>
 
 namespace Gui
 {
@@ -52,7 +51,8 @@ bool GeneralDialog::accept(HWND hwnd)
     // A sensitivity of 0 would divide every drag by zero: refused like an invalid buffer size.
     BOOL read = FALSE;
     const UINT typed = GetDlgItemInt(hwnd, IDC_SETUP_MOUSE_SENSITIVITY, &read, FALSE);
-    if (!read || typed < 1 || typed > static_cast<UINT>(INT_MAX))
+    const Backend::SettingRow& row = Backend::rowOf(Backend::Setting::MOUSE_SENSITIVITY);
+    if (!read || typed < static_cast<UINT>(row.min) || typed > static_cast<UINT>(row.max))
     {
         Backend::PelUtils::showMessageBox(hwnd, "Mouse sensitivity must be 1 or more", "Invalid Entry", MB_OK);
         return false;

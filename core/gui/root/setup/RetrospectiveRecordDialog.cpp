@@ -12,7 +12,6 @@ namespace Gui
 {
 namespace
 {
-const int BYTES_PER_KILOBYTE = 1000;
 const int SIZE_TEXT_LENGTH = 999;
 }  // namespace
 

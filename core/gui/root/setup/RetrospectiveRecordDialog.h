@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SettingRows.h"
 #include "gui/root/setup/SetupPage.h"
 
 namespace Backend
@@ -17,8 +18,12 @@ class RetrospectiveRecordDialog final : public SetupPage
 {
   public:
     static constexpr char WINDOW_PROPERTY[] = "RetrospectiveRecordDialog";
-    static constexpr int MIN_KILOBYTES = 1;
-    static constexpr int MAX_KILOBYTES = 200000;
+    // The setting's row keeps bytes.
+    static constexpr int BYTES_PER_KILOBYTE = 1000;
+    static constexpr int MIN_KILOBYTES =
+        Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).min / BYTES_PER_KILOBYTE;
+    static constexpr int MAX_KILOBYTES =
+        Backend::rowOf(Backend::Setting::RETRO_RECORD_BUFFER_SIZE).max / BYTES_PER_KILOBYTE;
 
     RetrospectiveRecordDialog(const Backend::RegistrySettings& guiSettings, Backend::PelPostIF& backend)
         : settings(guiSettings)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "inputs/keyboard/ComputerInputGuiPosts.h"
+#include "base/MessageBlocks.h"
 #include "gui/framework/GuiMessageManager.h"
+#include "inputs/keyboard/ComputerInputGuiMessages.h"
 
 namespace Backend
 {
@@ -22,17 +23,18 @@ class ComputerInputPanel;
 class ComputerInputGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 700;
+    static constexpr UINT MSG_FIRST = MessageBlocks::COMPUTER_INPUT;
     static constexpr UINT MSG_UPDATE_KEY_CONFIGURATIONS =
-        Backend::ComputerInput::ComputerInputGuiPosts::MSG_UPDATE_KEY_CONFIGURATIONS;
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_UPDATE_KEY_CONFIGURATIONS;
     static constexpr UINT MSG_SET_KEY_CONFIGURATION_MAP =
-        Backend::ComputerInput::ComputerInputGuiPosts::MSG_SET_KEY_CONFIGURATION_MAP;
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_SET_KEY_CONFIGURATION_MAP;
     static constexpr UINT MSG_UPDATE_HOOK_CONTROL_KEYS =
-        Backend::ComputerInput::ComputerInputGuiPosts::MSG_UPDATE_HOOK_CONTROL_KEYS;
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_UPDATE_HOOK_CONTROL_KEYS;
     static constexpr UINT MSG_REFRESH_SETTINGS =
-        Backend::ComputerInput::ComputerInputGuiPosts::MSG_REFRESH_SETTINGS;
-    static constexpr UINT MSG_PRESET_SAVED = Backend::ComputerInput::ComputerInputGuiPosts::MSG_PRESET_SAVED;
-    static constexpr UINT MSG_LAST = WM_APP + 706;
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_REFRESH_SETTINGS;
+    static constexpr UINT MSG_PRESET_SAVED =
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = MessageBlocks::COMPUTER_INPUT + 6;
 
     ComputerInputGuiMessageManager(GuiMessageManagerMaster& owner, ComputerInputPanel& panel);
 
@@ -43,7 +45,7 @@ class ComputerInputGuiMessageManager final : public GuiMessageManager
     static void postKeyConfigurationMap(HWND gui, const Backend::ComputerInput::KeyConfigurationMap& keys,
                                         bool useKeyUpMod)
     {
-        Backend::ComputerInput::ComputerInputGuiPosts::postKeyConfigurationMap(gui, keys, useKeyUpMod);
+        Backend::ComputerInput::ComputerInputGuiMessages::postKeyConfigurationMap(gui, keys, useKeyUpMod);
     }
 
   private:

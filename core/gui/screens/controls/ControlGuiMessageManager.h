@@ -1,7 +1,8 @@
 #pragma once
 
-#include "inputs/controls/ControlGuiPosts.h"
+#include "base/MessageBlocks.h"
 #include "gui/framework/GuiMessageManager.h"
+#include "inputs/controls/ControlGuiMessages.h"
 
 namespace Gui
 {
@@ -10,18 +11,20 @@ namespace Controls
 class ControlPanel;
 
 // The controls screen's share of the GUI window's messages: what the controls backend posts
-// (Backend::Controls::ControlGuiPosts, which defines the numbers and payloads) applied to the screen.
+// (Backend::Controls::ControlGuiMessages, which defines the numbers and payloads) applied to the screen.
 class ControlGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 1200;
-    static constexpr UINT MSG_UPDATE_CONTROLS = Backend::Controls::ControlGuiPosts::MSG_UPDATE_CONTROLS;
-    static constexpr UINT MSG_SET_CONTROL_MAP = Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_MAP;
-    static constexpr UINT MSG_SET_CONTROL_VALUE = Backend::Controls::ControlGuiPosts::MSG_SET_CONTROL_VALUE;
-    static constexpr UINT MSG_DATA_SELECT_CONTROL = Backend::Controls::ControlGuiPosts::MSG_DATA_SELECT_CONTROL;
-    static constexpr UINT MSG_SELECT_CONTROL = Backend::Controls::ControlGuiPosts::MSG_SELECT_CONTROL;
-    static constexpr UINT MSG_PRESET_SAVED = Backend::Controls::ControlGuiPosts::MSG_PRESET_SAVED;
-    static constexpr UINT MSG_LAST = WM_APP + 1207;
+    static constexpr UINT MSG_FIRST = MessageBlocks::CONTROLS;
+    static constexpr UINT MSG_UPDATE_CONTROLS = Backend::Controls::ControlGuiMessages::MSG_UPDATE_CONTROLS;
+    static constexpr UINT MSG_SET_CONTROL_MAP = Backend::Controls::ControlGuiMessages::MSG_SET_CONTROL_MAP;
+    static constexpr UINT MSG_SET_CONTROL_VALUE =
+        Backend::Controls::ControlGuiMessages::MSG_SET_CONTROL_VALUE;
+    static constexpr UINT MSG_DATA_SELECT_CONTROL =
+        Backend::Controls::ControlGuiMessages::MSG_DATA_SELECT_CONTROL;
+    static constexpr UINT MSG_SELECT_CONTROL = Backend::Controls::ControlGuiMessages::MSG_SELECT_CONTROL;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::Controls::ControlGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = MessageBlocks::CONTROLS + 7;
 
     ControlGuiMessageManager(GuiMessageManagerMaster& owner, ControlPanel& screen);
 

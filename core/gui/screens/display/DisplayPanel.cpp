@@ -1,6 +1,7 @@
 #include "gui/screens/display/DisplayPanel.h"
 
 #include "backend/display/DisplayMessageManager.h"
+#include "base/MessageBlocks.h"
 #include "base/PelGuiIF.h"
 #include "base/PelPostIF.h"
 #include "base/RegistrySettings.h"
@@ -21,7 +22,7 @@ namespace Display
 {
 using Backend::Display::DisplayMessageManager;
 
-const UINT DisplayPanel::MSG_START = WM_APP + 121;
+const UINT DisplayPanel::MSG_START = MessageBlocks::LOCAL + 21;
 
 namespace
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "base/MessageBlocks.h"
 #include "gui/framework/GuiMessageManager.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 
 #include <set>
 
@@ -25,23 +26,23 @@ class JoystickPanel;
 class JoystickGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = WM_APP + 2450;
+    static constexpr UINT MSG_FIRST = MessageBlocks::JOYSTICK;
     static constexpr UINT MSG_UPDATE_BUTTON_CONFIGURATIONS =
-        Backend::Joystick::JoystickGuiPosts::MSG_UPDATE_BUTTON_CONFIGURATIONS;
+        Backend::Joystick::JoystickGuiMessages::MSG_UPDATE_BUTTON_CONFIGURATIONS;
     static constexpr UINT MSG_SET_BUTTON_CONFIGURATION_MAP =
-        Backend::Joystick::JoystickGuiPosts::MSG_SET_BUTTON_CONFIGURATION_MAP;
+        Backend::Joystick::JoystickGuiMessages::MSG_SET_BUTTON_CONFIGURATION_MAP;
     static constexpr UINT MSG_SET_AXIS_CONFIGURATION_MAP =
-        Backend::Joystick::JoystickGuiPosts::MSG_SET_AXIS_CONFIGURATION_MAP;
+        Backend::Joystick::JoystickGuiMessages::MSG_SET_AXIS_CONFIGURATION_MAP;
     static constexpr UINT MSG_UPDATE_AXIS_CONFIGURATIONS =
-        Backend::Joystick::JoystickGuiPosts::MSG_UPDATE_AXIS_CONFIGURATIONS;
+        Backend::Joystick::JoystickGuiMessages::MSG_UPDATE_AXIS_CONFIGURATIONS;
     static constexpr UINT MSG_SET_DISABLED_INPUTS =
-        Backend::Joystick::JoystickGuiPosts::MSG_SET_DISABLED_INPUTS;
-    static constexpr UINT MSG_BUTTON_DOWN = Backend::Joystick::JoystickGuiPosts::MSG_BUTTON_DOWN;
-    static constexpr UINT MSG_BUTTON_UP = Backend::Joystick::JoystickGuiPosts::MSG_BUTTON_UP;
-    static constexpr UINT MSG_AXIS_VALUE = Backend::Joystick::JoystickGuiPosts::MSG_AXIS_VALUE;
-    static constexpr UINT MSG_REFRESH = Backend::Joystick::JoystickGuiPosts::MSG_REFRESH;
-    static constexpr UINT MSG_PRESET_SAVED = Backend::Joystick::JoystickGuiPosts::MSG_PRESET_SAVED;
-    static constexpr UINT MSG_LAST = WM_APP + 2461;
+        Backend::Joystick::JoystickGuiMessages::MSG_SET_DISABLED_INPUTS;
+    static constexpr UINT MSG_BUTTON_DOWN = Backend::Joystick::JoystickGuiMessages::MSG_BUTTON_DOWN;
+    static constexpr UINT MSG_BUTTON_UP = Backend::Joystick::JoystickGuiMessages::MSG_BUTTON_UP;
+    static constexpr UINT MSG_AXIS_VALUE = Backend::Joystick::JoystickGuiMessages::MSG_AXIS_VALUE;
+    static constexpr UINT MSG_REFRESH = Backend::Joystick::JoystickGuiMessages::MSG_REFRESH;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::Joystick::JoystickGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = MessageBlocks::JOYSTICK + 11;
 
     JoystickGuiMessageManager(GuiMessageManagerMaster& owner, JoystickPanel& panel);
 
@@ -52,15 +53,15 @@ class JoystickGuiMessageManager final : public GuiMessageManager
     static void postButtonConfigurationMap(HWND gui,
                                            const Backend::Joystick::JoystickButtonConfigurationMap& map)
     {
-        Backend::Joystick::JoystickGuiPosts::postButtonConfigurationMap(gui, map);
+        Backend::Joystick::JoystickGuiMessages::postButtonConfigurationMap(gui, map);
     }
     static void postAxisConfigurationMap(HWND gui, const Backend::Joystick::AxisConfigurationMap& map)
     {
-        Backend::Joystick::JoystickGuiPosts::postAxisConfigurationMap(gui, map);
+        Backend::Joystick::JoystickGuiMessages::postAxisConfigurationMap(gui, map);
     }
     static void postDisabledInputs(HWND gui, const std::set<int>& disabled)
     {
-        Backend::Joystick::JoystickGuiPosts::postDisabledInputs(gui, disabled);
+        Backend::Joystick::JoystickGuiMessages::postDisabledInputs(gui, disabled);
     }
 
   private:

@@ -25,7 +25,7 @@ LayerGuiMessageManager::LayerGuiMessageManager(GuiMessageManagerMaster& owner, L
 
 bool LayerGuiMessageManager::wantMessage(UINT id) const
 {
-    return id >= Messages::BLOCK_START && id <= Messages::BLOCK_LAST;
+    return id >= MessageBlocks::LAYERS && id <= MessageBlocks::LAYERS + 12;
 }
 
 void LayerGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/framework/GuiMessageManager.h"
-#include "midiinput/manager/MidiInputGuiPosts.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 
 namespace Backend
 {
@@ -22,14 +23,14 @@ class MidiInputPanel;
 class MidiInputGuiMessageManager final : public GuiMessageManager
 {
   public:
-    static constexpr UINT MSG_FIRST = Backend::MidiInput::MidiInputGuiPosts::BLOCK_START;
+    static constexpr UINT MSG_FIRST = MessageBlocks::MIDI_INPUT;
     static constexpr UINT MSG_UPDATE_EVENT_CONFIGURATIONS =
-        Backend::MidiInput::MidiInputGuiPosts::MSG_UPDATE_EVENT_CONFIGURATIONS;
+        Backend::MidiInput::MidiInputGuiMessages::MSG_UPDATE_EVENT_CONFIGURATIONS;
     static constexpr UINT MSG_SET_EVENT_CONFIGURATION_MAP =
-        Backend::MidiInput::MidiInputGuiPosts::MSG_SET_EVENT_CONFIGURATION_MAP;
-    static constexpr UINT MSG_REFRESH = Backend::MidiInput::MidiInputGuiPosts::MSG_REFRESH;
-    static constexpr UINT MSG_PRESET_SAVED = Backend::MidiInput::MidiInputGuiPosts::MSG_PRESET_SAVED;
-    static constexpr UINT MSG_LAST = WM_APP + 955;
+        Backend::MidiInput::MidiInputGuiMessages::MSG_SET_EVENT_CONFIGURATION_MAP;
+    static constexpr UINT MSG_REFRESH = Backend::MidiInput::MidiInputGuiMessages::MSG_REFRESH;
+    static constexpr UINT MSG_PRESET_SAVED = Backend::MidiInput::MidiInputGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_LAST = MessageBlocks::MIDI_INPUT + 5;
 
     MidiInputGuiMessageManager(GuiMessageManagerMaster& owner, MidiInputPanel& panel);
 
@@ -40,7 +41,7 @@ class MidiInputGuiMessageManager final : public GuiMessageManager
     static void postMidiEventConfigurationMap(HWND gui,
                                               const Backend::MidiInput::MidiEventConfigurationMap& map)
     {
-        Backend::MidiInput::MidiInputGuiPosts::postMidiEventConfigurationMap(gui, map);
+        Backend::MidiInput::MidiInputGuiMessages::postMidiEventConfigurationMap(gui, map);
     }
 
   private:

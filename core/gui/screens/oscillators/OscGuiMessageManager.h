@@ -16,7 +16,7 @@ class OscGuiMessageManager final : public GuiMessageManager
 {
   public:
     // The numbers taken; those without a message are ignored.
-    static constexpr UINT FIRST = Backend::Oscillators::OscGuiMessages::BLOCK_START;
+    static constexpr UINT FIRST = MessageBlocks::OSCILLATORS;
     static constexpr UINT LAST = FIRST + 9;
 
     OscGuiMessageManager(GuiMessageManagerMaster& owner, OscPanel& oscPanel);

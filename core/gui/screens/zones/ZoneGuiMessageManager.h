@@ -16,7 +16,7 @@ class ZoneGuiMessageManager final : public GuiMessageManager
 {
   public:
     // The numbers taken; those without a message are ignored.
-    static constexpr UINT FIRST = Backend::Zones::ZoneGuiMessages::BLOCK_START;
+    static constexpr UINT FIRST = MessageBlocks::ZONES;
     static constexpr UINT LAST = FIRST + 4;
 
     ZoneGuiMessageManager(GuiMessageManagerMaster& owner, ZonePanel& zonePanel);

@@ -4,11 +4,11 @@
 #include "ComputerInputFixture.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
-#include "inputs/keyboard/ComputerInputGuiPosts.h"
-#include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/MidiSettingsType.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
+#include "inputs/keyboard/ComputerInputGuiMessages.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "resources/ComputerInputResources.h"
 #include "support/GdiObjectCount.h"
 
@@ -272,8 +272,8 @@ TEST_F(ComputerInputScreenTest, AMapFromTheBackendRegistersControlAndExcludedKey
     rightClick(F);
     settings().setFunctionIndex(1);
     const HWND window = gui->getWindowHandle();
-    Backend::ComputerInput::ComputerInputGuiPosts::postKeyConfigurationMap(window, map, true);
-    Backend::ComputerInput::ComputerInputGuiPosts::postUpdateHookControlKeys(window);
+    Backend::ComputerInput::ComputerInputGuiMessages::postKeyConfigurationMap(window, map, true);
+    Backend::ComputerInput::ComputerInputGuiMessages::postUpdateHookControlKeys(window);
     TestSupport::pumpMessages();
     EXPECT_EQ((std::vector<std::string>{"clearExclude", "exclude G true", "clearControlKeys",
                                         "control Control F down -1", "control Control F up -1"}),
@@ -283,7 +283,7 @@ TEST_F(ComputerInputScreenTest, AMapFromTheBackendRegistersControlAndExcludedKey
     EXPECT_FALSE(keyboard().getKeyState(key(G)).unassigned);
     // The map alone keeps the entry shown; the refresh after a preset goes back to the first.
     EXPECT_EQ(1, settings().getFunctionIndex());
-    Backend::ComputerInput::ComputerInputGuiPosts::postRefreshSettings(window);
+    Backend::ComputerInput::ComputerInputGuiMessages::postRefreshSettings(window);
     TestSupport::pumpMessages();
     EXPECT_EQ(0, settings().getFunctionIndex());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MessageBlocks.h"
 #include "gui/screens/controls/grid/FaderWidget.h"
 
 namespace Gui
@@ -13,7 +14,7 @@ class HorizontalFaderWidget final : public FaderWidget
 {
   public:
     // The grid's WM_HSCROLL of the trackbar, sent back to it with the scroll message's wParam.
-    static constexpr UINT MSG_REFLECTED_HSCROLL = WM_APP + 104;
+    static constexpr UINT MSG_REFLECTED_HSCROLL = MessageBlocks::LOCAL + 4;
 
     HorizontalFaderWidget(ControlCtl& owner, const Backend::Controls::Control& control)
         : FaderWidget(owner, control, false, "HorizontalFaderWidget", "HorizontalFaderWidgetSubclass",

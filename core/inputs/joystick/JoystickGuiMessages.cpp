@@ -1,7 +1,7 @@
-#include "inputs/joystick/JoystickGuiPosts.h"
+#include "inputs/joystick/JoystickGuiMessages.h"
 
-#include "base/GuiMessageBlock.h"
 #include "base/PresetInfo.h"
+#include "base/WindowPost.h"
 #include "inputs/joystick/AxisConfiguration.h"
 #include "inputs/joystick/AxisConfigurationMap.h"
 #include "inputs/joystick/JoystickButtonConfiguration.h"
@@ -10,22 +10,16 @@
 #include <cstdint>
 #include <memory>
 
-namespace Backend
-{
-namespace Joystick
-{
-namespace JoystickGuiPosts
+using WindowsLib::takeWindowPayload;
+
+namespace Backend::Joystick::JoystickGuiMessages
 {
 namespace
 {
-// The copy belongs to the window once the post succeeded; otherwise it is freed here.
 template <class T> void postCopy(HWND window, UINT message, const T& value)
 {
-    if (window == nullptr)
-        return;
-    auto payload = std::make_unique<T>(value);
-    if (PostMessageA(window, message, 0, reinterpret_cast<LPARAM>(payload.get())))
-        payload.release();
+    if (window != nullptr)
+        WindowsLib::postWindowPayload(window, message, 0, std::make_unique<T>(value));
 }
 }  // namespace
 
@@ -56,59 +50,47 @@ void postDisabledInputs(HWND window, const std::set<int>& disabled)
 
 void postButton(HWND window, bool down, int joystick, int button)
 {
-    if (window != nullptr)
-        PostMessageA(window, down ? MSG_BUTTON_DOWN : MSG_BUTTON_UP,
-                     static_cast<WPARAM>((joystick & 0xFF) | (button & 0xFF) << 8), 0);
+    WindowsLib::postWindowMessage(window, down ? MSG_BUTTON_DOWN : MSG_BUTTON_UP,
+                                  static_cast<WPARAM>((joystick & 0xFF) | (button & 0xFF) << 8), 0);
 }
 
 void postAxisValue(HWND window, int joystick, int axis, int value, int min, int max)
 {
-    if (window == nullptr)
-        return;
     const WPARAM wParam = static_cast<WPARAM>(joystick & 0xFF) | static_cast<WPARAM>(axis & 0xFF) << 8 |
                           static_cast<WPARAM>(value & 0xFFFF) << 16;
     const LPARAM lParam = static_cast<LPARAM>(static_cast<uint32_t>(max & 0xFFFF) << 16 | (min & 0xFFFF));
-    PostMessageA(window, MSG_AXIS_VALUE, wParam, lParam);
+    WindowsLib::postWindowMessage(window, MSG_AXIS_VALUE, wParam, lParam);
 }
 
 void postRefresh(HWND window)
 {
-    if (window != nullptr)
-        PostMessageA(window, MSG_REFRESH, 0, 0);
+    WindowsLib::postWindowMessage(window, MSG_REFRESH, 0, 0);
 }
 
-void freePayload(const MSG& msg)
+void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
-    switch (msg.message)
+    switch (message)
     {
     case MSG_UPDATE_BUTTON_CONFIGURATIONS:
-        delete reinterpret_cast<std::vector<JoystickButtonConfiguration>*>(msg.lParam);
+        takeWindowPayload<std::vector<JoystickButtonConfiguration>>(lParam);
         break;
     case MSG_SET_BUTTON_CONFIGURATION_MAP:
-        delete reinterpret_cast<JoystickButtonConfigurationMap*>(msg.lParam);
+        takeWindowPayload<JoystickButtonConfigurationMap>(lParam);
         break;
     case MSG_SET_AXIS_CONFIGURATION_MAP:
-        delete reinterpret_cast<AxisConfigurationMap*>(msg.lParam);
+        takeWindowPayload<AxisConfigurationMap>(lParam);
         break;
     case MSG_UPDATE_AXIS_CONFIGURATIONS:
-        delete reinterpret_cast<std::vector<AxisConfiguration>*>(msg.lParam);
+        takeWindowPayload<std::vector<AxisConfiguration>>(lParam);
         break;
     case MSG_SET_DISABLED_INPUTS:
-        delete reinterpret_cast<std::set<int>*>(msg.lParam);
+        takeWindowPayload<std::set<int>>(lParam);
         break;
     case MSG_PRESET_SAVED:
-        delete reinterpret_cast<PresetInfo*>(msg.lParam);
+        takeWindowPayload<PresetInfo>(lParam);
         break;
     default:
         break;
     }
 }
-namespace
-{
-// The joystick's block of numbers, known wherever its messages can be posted.
-const GuiMessageBlock block(WM_APP + 2450, WM_APP + 2699, &freePayload);
-}  // namespace
-
-}  // namespace JoystickGuiPosts
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick::JoystickGuiMessages

@@ -1,6 +1,5 @@
-#include "midiinput/manager/MidiInputGuiPosts.h"
+#include "midiinput/manager/MidiInputGuiMessages.h"
 
-#include "base/GuiMessageBlock.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "midiinput/events/MidiEventConfiguration.h"
@@ -10,9 +9,7 @@
 
 using WindowsLib::takeWindowPayload;
 
-namespace Backend::MidiInput::MidiInputGuiPosts
-{
-namespace
+namespace Backend::MidiInput::MidiInputGuiMessages
 {
 void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
@@ -32,9 +29,6 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
     }
 }
 
-const GuiMessageBlock block(BLOCK_START, BLOCK_START + 249, &freePayload);
-}  // namespace
-
 void postUpdateEventConfigurations(HWND window, const std::vector<MidiEventConfiguration>& configurations)
 {
     if (window != nullptr)
@@ -53,4 +47,4 @@ void postRefresh(HWND window)
 {
     WindowsLib::postWindowMessage(window, MSG_REFRESH, 0, 0);
 }
-}  // namespace Backend::MidiInput::MidiInputGuiPosts
+}  // namespace Backend::MidiInput::MidiInputGuiMessages

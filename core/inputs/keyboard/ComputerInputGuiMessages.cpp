@@ -1,6 +1,5 @@
-#include "inputs/keyboard/ComputerInputGuiPosts.h"
+#include "inputs/keyboard/ComputerInputGuiMessages.h"
 
-#include "base/GuiMessageBlock.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "inputs/keyboard/KeyConfiguration.h"
@@ -12,23 +11,8 @@ namespace Backend
 {
 namespace ComputerInput
 {
-namespace ComputerInputGuiPosts
+namespace ComputerInputGuiMessages
 {
-namespace
-{
-void freeComputerInputPayload(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MSG msg{};
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    freePayload(msg);
-}
-
-// The computer input's block of numbers, known wherever its messages can be posted.
-const GuiMessageBlock block(WM_APP + 700, WM_APP + 949, &freeComputerInputPayload);
-}  // namespace
-
 void postKeyConfigurations(HWND window, const std::vector<KeyConfiguration>& list)
 {
     if (window != nullptr)
@@ -55,23 +39,23 @@ void postRefreshSettings(HWND window)
         WindowsLib::postWindowMessage(window, MSG_REFRESH_SETTINGS, 0, 0);
 }
 
-void freePayload(const MSG& msg)
+void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
-    switch (msg.message)
+    switch (message)
     {
     case MSG_UPDATE_KEY_CONFIGURATIONS:
-        delete reinterpret_cast<std::vector<KeyConfiguration>*>(msg.lParam);
+        WindowsLib::takeWindowPayload<std::vector<KeyConfiguration>>(lParam);
         break;
     case MSG_SET_KEY_CONFIGURATION_MAP:
-        delete reinterpret_cast<KeyConfigurationMap*>(msg.lParam);
+        WindowsLib::takeWindowPayload<KeyConfigurationMap>(lParam);
         break;
     case MSG_PRESET_SAVED:
-        delete reinterpret_cast<PresetInfo*>(msg.lParam);
+        WindowsLib::takeWindowPayload<PresetInfo>(lParam);
         break;
     default:
         break;
     }
 }
-}  // namespace ComputerInputGuiPosts
+}  // namespace ComputerInputGuiMessages
 }  // namespace ComputerInput
 }  // namespace Backend
