@@ -18,7 +18,7 @@ namespace
 {
 std::unique_ptr<Function> cloneOf(const std::unique_ptr<Function>& function)
 {
-    return function ? std::unique_ptr<Function>(function->clone()) : nullptr;
+    return function ? function->clone() : nullptr;
 }
 
 bool assigned(const Function* function)
@@ -34,7 +34,7 @@ std::unique_ptr<Function> functionOf(const XmlElement& side, PelIF* pel)
     {
         if (!child.isBlankText())
         {
-            return std::unique_ptr<Function>(FunctionManagement::FunctionFactory::createFromXml(child, pel));
+            return FunctionManagement::FunctionFactory::createFromXml(child, pel);
         }
     }
     return nullptr;
@@ -165,9 +165,9 @@ ButtonConfiguration::ButtonFunction::ButtonFunction(PelIF* pel, const std::strin
             break;
         }
     }
-    down.reset(createFromVersion2Code(pel, numbers[0], numbers[1], numbers[2], zone, numbers[4], numbers[3]));
+    down = createFromVersion2Code(pel, numbers[0], numbers[1], numbers[2], zone, numbers[4], numbers[3]);
     keepSending = static_cast<unsigned char>(numbers[5]) != 0;
-    up.reset(createFromVersion2Code(pel, numbers[6], numbers[7], numbers[8], zone, numbers[10], numbers[9]));
+    up = createFromVersion2Code(pel, numbers[6], numbers[7], numbers[8], zone, numbers[10], numbers[9]);
 }
 
 ButtonConfiguration::ButtonFunction::ButtonFunction(const ButtonFunction& other)
