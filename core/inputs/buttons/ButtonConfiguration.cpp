@@ -101,10 +101,9 @@ void addZone(std::vector<Zones::Zone>& zones, const Function* function)
 }
 
 // Stores function at index of the entries (appending at the end); anything else deletes it.
-void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, Function* function, int index,
-                 std::unique_ptr<Function> ButtonConfiguration::ButtonFunction::*side)
+void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, std::unique_ptr<Function> function,
+                 int index, std::unique_ptr<Function> ButtonConfiguration::ButtonFunction::*side)
 {
-    std::unique_ptr<Function> owned(function);
     if (index < 0 || static_cast<size_t>(index) > entries.size())
     {
         return;
@@ -113,7 +112,7 @@ void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, Func
     {
         entries.emplace_back();
     }
-    entries[static_cast<size_t>(index)].*side = std::move(owned);
+    entries[static_cast<size_t>(index)].*side = std::move(function);
 }
 
 const Function* functionAt(const std::vector<ButtonConfiguration::ButtonFunction>& entries, int index,
@@ -223,14 +222,14 @@ void ButtonConfiguration::readXml(const XmlElement& parent, PelIF* pel)
     }
 }
 
-void ButtonConfiguration::setDownFunction(Function* function, int index)
+void ButtonConfiguration::setDownFunction(std::unique_ptr<Function> function, int index)
 {
-    setFunction(entries, function, index, &ButtonFunction::down);
+    setFunction(entries, std::move(function), index, &ButtonFunction::down);
 }
 
-void ButtonConfiguration::setUpFunction(Function* function, int index)
+void ButtonConfiguration::setUpFunction(std::unique_ptr<Function> function, int index)
 {
-    setFunction(entries, function, index, &ButtonFunction::up);
+    setFunction(entries, std::move(function), index, &ButtonFunction::up);
 }
 
 std::string ButtonConfiguration::getDownFunctionName(int index) const

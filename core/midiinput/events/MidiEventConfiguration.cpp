@@ -139,15 +139,14 @@ std::string MidiEventConfiguration::getTranslationTypeName(int index) const
     return translation ? translation->getTypeName() : "DoNothing";
 }
 
-void MidiEventConfiguration::setTranslation(Translation* translation, int index)
+void MidiEventConfiguration::setTranslation(TranslationPtr translation, int index)
 {
-    TranslationPtr owned(translation);
     if (index < 0 || static_cast<size_t>(index) > translations.size())
         return;
     if (static_cast<size_t>(index) == translations.size())
-        translations.push_back(std::move(owned));
+        translations.push_back(std::move(translation));
     else
-        translations[static_cast<size_t>(index)] = std::move(owned);
+        translations[static_cast<size_t>(index)] = std::move(translation);
 }
 
 void MidiEventConfiguration::setPelIF(PelIF* core)
