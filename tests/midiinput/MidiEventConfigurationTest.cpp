@@ -40,7 +40,7 @@ PelMidiMessage configuredIncoming(int input, int channel, MidiMessage::MessageTy
 std::unique_ptr<Translation> noteOnInto(int zone, const char* d1)
 {
     return std::make_unique<MidiNoteOn>(static_cast<unsigned char>(zone), 255, ChannelTranslation(),
-                          MidiTranslationValue(std::string(d1)), MidiTranslationValue());
+                                        MidiTranslationValue(std::string(d1)), MidiTranslationValue());
 }
 
 TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)

@@ -46,8 +46,9 @@ PelMidiMessage noteOn(int velocity)
 
 std::unique_ptr<Translation> controller(int number, const char* condition)
 {
-    auto translation = std::make_unique<MidiControllerChange>(
-        255, 255, ChannelTranslation(-2), MidiTranslationValue(std::to_string(number)), MidiTranslationValue());
+    auto translation = std::make_unique<MidiControllerChange>(255, 255, ChannelTranslation(-2),
+                                                              MidiTranslationValue(std::to_string(number)),
+                                                              MidiTranslationValue());
     translation->condition = MidiTranslationCondition(std::string(condition));
     return translation;
 }
@@ -118,7 +119,10 @@ class ReplacingTranslation final : public Translation
         , whole(wholeSection)
     {
     }
-    std::unique_ptr<Translation> clone() const override { return std::make_unique<ReplacingTranslation>(*this); }
+    std::unique_ptr<Translation> clone() const override
+    {
+        return std::make_unique<ReplacingTranslation>(*this);
+    }
     const std::string& getTypeName() const override
     {
         static const std::string name("Replacing");
@@ -176,7 +180,8 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
     rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
-                                       MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
+                                                     MidiTranslationValue(std::string("D1 +12")),
+                                                     MidiTranslationValue()),
                         0);
     manager.setConfigurations({rule}, false);
     std::ostringstream written;
@@ -228,8 +233,9 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
 
     // A rule that plays into zone 3 changes the zones; storing it again does not.
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(), MidiTranslationValue(std::string("D1")),
-                                       MidiTranslationValue()),
+    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
+                                                     MidiTranslationValue(std::string("D1")),
+                                                     MidiTranslationValue()),
                         0);
     manager.setConfigurations({rule}, false);
     EXPECT_TRUE(numbers().empty());

@@ -190,8 +190,9 @@ std::unique_ptr<Function> fromVersion2Variant(PelIF* pel, int code, const Versio
     {
         // data1 packs the cell: column in the low nibble, row above it (sign kept).
         const SelectControlType which =
-            data.channel != 0 ? SelectControlType(SelectControlType::SELECTED)
-                              : SelectControlType(SelectControlType::ONE_CELL, Cell(data.data1 & 0x0F, data.data1 >> 4));
+            data.channel != 0
+                ? SelectControlType(SelectControlType::SELECTED)
+                : SelectControlType(SelectControlType::ONE_CELL, Cell(data.data1 & 0x0F, data.data1 >> 4));
         return std::make_unique<ChangeControl>(pel, which, RelativeFixedValue(data.output == 0, data.data2));
     }
     case 35:
@@ -244,7 +245,7 @@ std::unique_ptr<Function> FunctionFactory::createByTypeName(const std::string& t
 }
 
 std::unique_ptr<Function> FunctionFactory::createFromVersion2Code(PelIF* pel, int code, int data1, int data2,
-                                                                 int zone, int output, int channel)
+                                                                  int zone, int output, int channel)
 {
     const Version2Data data{data1, data2, static_cast<char>(zone), static_cast<char>(output),
                             static_cast<char>(channel)};

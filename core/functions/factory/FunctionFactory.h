@@ -22,8 +22,8 @@ std::unique_ptr<Function> createFromXml(const XmlElement& element, PelIF* pel);
 // With the defaults of the function menu.
 std::unique_ptr<Function> createByTypeName(const std::string& typeName, PelIF* pel);
 // From a function code of version-2 files; null for a code without function.
-std::unique_ptr<Function> createFromVersion2Code(PelIF* pel, int code, int data1, int data2, int zone, int output,
-                                                 int channel);
+std::unique_ptr<Function> createFromVersion2Code(PelIF* pel, int code, int data1, int data2, int zone,
+                                                 int output, int channel);
 // The computer-input presets version 2 shipped: 0 to 27 by zone and position, 28 the default; else empty.
 std::string getVersion2ComputerInputPresetName(int index);
 }  // namespace FunctionFactory

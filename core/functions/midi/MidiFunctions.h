@@ -94,7 +94,8 @@ template <class Kind> class MidiFunction : public FunctionKind<Kind, MidiSetting
 class MidiNoteOn final : public MidiFunction<MidiNoteOn>
 {
   public:
-    static constexpr MidiKind KIND{0x90, MidiKind::NOTE, "note", 255, true, "velocity", 100, true, false, 60, 100};
+    static constexpr MidiKind KIND{0x90, MidiKind::NOTE, "note", 255, true, "velocity",
+                                   100,  true,           false,  60,  100};
     using MidiFunction::MidiFunction;
     // Its zone with its note, when it has a zone.
     Zones::Zone getTargetZone() const override;
@@ -104,7 +105,8 @@ class MidiNoteOn final : public MidiFunction<MidiNoteOn>
 class MidiNoteOff final : public MidiFunction<MidiNoteOff>
 {
   public:
-    static constexpr MidiKind KIND{0x80, MidiKind::NOTE, "note", 255, true, "velocity", 100, true, false, 60, 100};
+    static constexpr MidiKind KIND{0x80, MidiKind::NOTE, "note", 255, true, "velocity",
+                                   100,  true,           false,  60,  100};
     using MidiFunction::MidiFunction;
 };
 
@@ -120,7 +122,8 @@ class MidiKeyPressure final : public MidiFunction<MidiKeyPressure>
 class MidiControllerChange final : public MidiFunction<MidiControllerChange>
 {
   public:
-    static constexpr MidiKind KIND{0xB0, MidiKind::BYTE, "controller", 0, true, "value", 100, true, false, 0, 0};
+    static constexpr MidiKind KIND{0xB0, MidiKind::BYTE, "controller", 0, true, "value",
+                                   100,  true,           false,        0, 0};
     using MidiFunction::MidiFunction;
 };
 

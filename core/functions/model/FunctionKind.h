@@ -32,7 +32,10 @@ template <class Kind, class Settings> class FunctionKind : public Function, publ
         static const std::string name(functionKindRow<Kind>().typeName);
         return name;
     }
-    static FunctionTypeInfo getTypeInfo() { return FunctionTypeInfo{functionKindRow<Kind>().displayName, typeName()}; }
+    static FunctionTypeInfo getTypeInfo()
+    {
+        return FunctionTypeInfo{functionKindRow<Kind>().displayName, typeName()};
+    }
 
     bool equals(const Function& other) const override
     {
@@ -56,8 +59,8 @@ template <class Kind, class Settings> class FunctionKind : public Function, publ
 
     void writeXml(std::ostream& out, int indent) const override
     {
-        out << xmlIndent(indent) << xmlTagStart(typeName()) << self().xmlAttributes()
-            << xmlEmptyTagEnd() << std::endl;
+        out << xmlIndent(indent) << xmlTagStart(typeName()) << self().xmlAttributes() << xmlEmptyTagEnd()
+            << std::endl;
     }
 
     int getHelpId() const override { return functionKindRow<Kind>().helpId; }

@@ -68,7 +68,8 @@ constexpr KindEntry<Kind> kind(SettingsTypeId settingsType, const char* typeName
                                int helpId, int version2Code = 0, const DialogHelp& dialogHelp = {},
                                PresetScreen presets = PresetScreen::NONE)
 {
-    return KindEntry<Kind>{KindRow{settingsType, typeName, displayName, helpId, version2Code, dialogHelp, presets}};
+    return KindEntry<Kind>{
+        KindRow{settingsType, typeName, displayName, helpId, version2Code, dialogHelp, presets}};
 }
 
 // The help of the three on/off/toggle controls, whose texts follow one another.
@@ -81,8 +82,9 @@ constexpr DialogHelp onOffToggleHelp(int on)
 template <class... Entries>
 constexpr std::array<KindRow, sizeof...(Entries)> rowsOf(const std::tuple<Entries...>& catalogue)
 {
-    return std::apply([](const Entries&... entries) { return std::array<KindRow, sizeof...(Entries)>{entries.row...}; },
-                      catalogue);
+    return std::apply(
+        [](const Entries&... entries) { return std::array<KindRow, sizeof...(Entries)>{entries.row...}; },
+        catalogue);
 }
 
 // The row of that type name among the rows given; null for none.

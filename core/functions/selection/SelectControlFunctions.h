@@ -29,7 +29,8 @@ template <class Kind> class SelectControlFunction : public FunctionKind<Kind, Se
         , value(true, 0)
     {
     }
-    SelectControlFunction(PelIF* core, const SelectControlType& typeValue, const RelativeFixedValue& valueValue)
+    SelectControlFunction(PelIF* core, const SelectControlType& typeValue,
+                          const RelativeFixedValue& valueValue)
         : Base(core)
         , type(typeValue)
         , value(Kind::FLAGS.hasValue ? valueValue : RelativeFixedValue(true, 0))
@@ -38,7 +39,8 @@ template <class Kind> class SelectControlFunction : public FunctionKind<Kind, Se
     SelectControlFunction(PelIF* core, const XmlElement& element)
         : Base(core)
         , type(element.getAttribute("type"))
-        , value(Kind::FLAGS.hasValue ? RelativeFixedValue(element.getAttribute("value")) : RelativeFixedValue(true, 0))
+        , value(Kind::FLAGS.hasValue ? RelativeFixedValue(element.getAttribute("value"))
+                                     : RelativeFixedValue(true, 0))
     {
     }
 

@@ -51,7 +51,8 @@ template <class Kind> class SelectFunction : public FunctionKind<Kind, SelectSet
     SelectFunction(PelIF* core, const XmlElement& element)
         : Base(core)
         , type(Kind::FLAGS.hasType ? SelectType(element.getAttribute("type")) : SelectType())
-        , value(Kind::FLAGS.hasValue ? RelativeFixedValue(element.getAttribute("value")) : RelativeFixedValue(true, 0))
+        , value(Kind::FLAGS.hasValue ? RelativeFixedValue(element.getAttribute("value"))
+                                     : RelativeFixedValue(true, 0))
     {
     }
 

@@ -23,7 +23,8 @@ template <class Kind> class ChangeBooleanFunction : public FunctionKind<Kind, Ch
     using Base = FunctionKind<Kind, ChangeBooleanSettingsType>;
 
   public:
-    explicit ChangeBooleanFunction(PelIF* core, const SelectType& typeValue = SelectType(SelectType::SELECTED),
+    explicit ChangeBooleanFunction(PelIF* core,
+                                   const SelectType& typeValue = SelectType(SelectType::SELECTED),
                                    const OnOffToggle& valueValue = OnOffToggle(OnOffToggle::TOGGLE))
         : Base(core)
         , type(typeValue)
@@ -49,7 +50,10 @@ template <class Kind> class ChangeBooleanFunction : public FunctionKind<Kind, Ch
     bool allowsAll() const override { return true; }
 
     bool sameSettings(const Kind& other) const { return type == other.type && value == other.value; }
-    std::string xmlAttributes() const { return xmlItemAttribute("type", type) + xmlItemAttribute("value", value); }
+    std::string xmlAttributes() const
+    {
+        return xmlItemAttribute("type", type) + xmlItemAttribute("value", value);
+    }
 
   protected:
     SelectType type;

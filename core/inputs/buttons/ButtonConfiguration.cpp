@@ -101,8 +101,9 @@ void addZone(std::vector<Zones::Zone>& zones, const Function* function)
 }
 
 // Stores function at index of the entries (appending at the end); anything else deletes it.
-void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, std::unique_ptr<Function> function,
-                 int index, std::unique_ptr<Function> ButtonConfiguration::ButtonFunction::*side)
+void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries,
+                 std::unique_ptr<Function> function, int index,
+                 std::unique_ptr<Function> ButtonConfiguration::ButtonFunction::*side)
 {
     if (index < 0 || static_cast<size_t>(index) > entries.size())
     {

@@ -67,7 +67,8 @@ MidiTranslationValue dataValue(int mode, int amount, int fixed)
 template <class Kind> std::unique_ptr<Translation> fromVersion2(const Version2Data& data)
 {
     if constexpr (std::is_base_of_v<MidiSettingsType, Kind>)
-        return std::make_unique<Kind>(static_cast<unsigned char>(data.zone), static_cast<unsigned char>(data.output),
+        return std::make_unique<Kind>(static_cast<unsigned char>(data.zone),
+                                      static_cast<unsigned char>(data.output),
                                       ChannelTranslation(data.channel),
                                       dataValue(MidiTranslationValue::USE_D1, data.d1Amount, data.d1Fixed),
                                       dataValue(MidiTranslationValue::USE_D2, data.d2Amount, data.d2Fixed));

@@ -25,8 +25,8 @@ std::unique_ptr<Translation> createFromXml(PelIF* core, const XmlElement& entry)
 std::unique_ptr<Translation> createByTypeName(const std::string& typeName);
 // kind 1 note on, 2 note off, -1 unchanged; a data byte is the fixed amount when its flag is set, else the
 // incoming byte plus the amount (relative).
-std::unique_ptr<Translation> createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed, int d2Fixed,
-                                                   char zone, char output, int channel);
+std::unique_ptr<Translation> createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed,
+                                                   int d2Fixed, char zone, char output, int channel);
 }  // namespace TranslationFactory
 
 }  // namespace TranslationManagement

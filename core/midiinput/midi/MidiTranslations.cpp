@@ -1,7 +1,5 @@
 #include "midiinput/midi/MidiTranslations.h"
 
-
-
 namespace Backend
 {
 namespace MidiInput

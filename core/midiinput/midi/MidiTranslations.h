@@ -60,7 +60,8 @@ template <class Kind> class MidiTranslation : public TranslationKind<Kind, MidiS
     }
     void writeXml(std::ostream& out, int indent) const override
     {
-        this->writeKindElement(out, indent, MidiTranslationRules::xmlAttributes(zone, output, channel, d1, d2));
+        this->writeKindElement(out, indent,
+                               MidiTranslationRules::xmlAttributes(zone, output, channel, d1, d2));
     }
 
     unsigned char getZone() const override { return zone; }

@@ -57,8 +57,7 @@ template <class Kind, class Settings> class TranslationKind : public Translation
     // The kind element on a line of its own: the type name and the attributes given, already in text form.
     void writeKindElement(std::ostream& out, int indent, const std::string& attributes) const
     {
-        out << xmlIndent(indent) << xmlTagStart(typeName()) << attributes << xmlEmptyTagEnd()
-            << std::endl;
+        out << xmlIndent(indent) << xmlTagStart(typeName()) << attributes << xmlEmptyTagEnd() << std::endl;
     }
 
     PelIF* pel;

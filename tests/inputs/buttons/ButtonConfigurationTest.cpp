@@ -277,7 +277,8 @@ TEST_F(ButtonConfigurationTest, AFunctionThatReplacesItsConfigurationDoesNotDist
     // The first entry replaces the whole configuration, as a preset load does; its functions are deleted.
     configuration->setDownFunction(counting(runs, [&configuration, runs]() {
                                        auto replacement = std::make_unique<TestConfiguration>();
-                                       replacement->setDownFunction(std::make_unique<CountingFunction>(runs), 0);
+                                       replacement->setDownFunction(std::make_unique<CountingFunction>(runs),
+                                                                    0);
                                        configuration = std::move(replacement);
                                    }),
                                    0);

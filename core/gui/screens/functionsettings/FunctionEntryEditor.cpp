@@ -89,7 +89,8 @@ FunctionEntryEditor::Configurations FunctionEntryEditor::changeKind(const Config
             index > static_cast<int>(configuration->getEntries().size()) ||
             getKind(configuration, index) == kind)
             continue;
-        std::unique_ptr<Function> function = Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel);
+        std::unique_ptr<Function> function =
+            Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel);
         if (side == Side::DOWN)
             configuration->setDownFunction(std::move(function), index);
         else

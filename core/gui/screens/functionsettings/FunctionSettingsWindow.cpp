@@ -2,9 +2,9 @@
 
 #include "functions/model/FunctionCatalogue.h"
 #include "functions/model/NoFunction.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
 
 namespace Gui
 {
@@ -148,7 +148,8 @@ bool FunctionSettingsWindow::choose(FunctionSettingsDialog& dialog, const KindRo
 }
 
 template <class Settings>
-void FunctionSettingsWindow::add(BatchSettingsDialog<Settings>& dialog, Function& function, const KindRow& kind)
+void FunctionSettingsWindow::add(BatchSettingsDialog<Settings>& dialog, Function& function,
+                                 const KindRow& kind)
 {
     if (choose(dialog, kind))
         dialog.addToBatch(dynamic_cast<Settings*>(&function));

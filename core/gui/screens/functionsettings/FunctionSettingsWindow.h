@@ -29,9 +29,10 @@ namespace FunctionSettingsWindow
 {
 // Edits the settings of the functions in one position (down or up, same entry) of every selected key or
 // joystick button at once. The first function added chooses the dialog of its settings type, as its kind's
-// row in the catalogue says; later ones join that dialog's batch when they use the same dialog. Its owner places it under its function row and
-// hears of every edit through its Listener. The dialogs keep pointers to the owner's functions: the owner
-// starts a new batch (clearBatch or editFunctions) before it replaces or deletes any of them.
+// row in the catalogue says; later ones join that dialog's batch when they use the same dialog. Its owner
+// places it under its function row and hears of every edit through its Listener. The dialogs keep pointers to
+// the owner's functions: the owner starts a new batch (clearBatch or editFunctions) before it replaces or
+// deletes any of them.
 class FunctionSettingsWindow final : public FunctionSettingsListener, public WindowsLib::WindowBase
 {
   public:
@@ -72,7 +73,8 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
     void functionSettingsChanged() override;
 
     // The screen whose presets a load-preset kind lists.
-    static Preset::PresetGuiOwner* presetOwnerOf(PelGuiIF& gui, Backend::FunctionManagement::PresetScreen screen);
+    static Preset::PresetGuiOwner* presetOwnerOf(PelGuiIF& gui,
+                                                 Backend::FunctionManagement::PresetScreen screen);
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;

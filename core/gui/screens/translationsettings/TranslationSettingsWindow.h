@@ -41,8 +41,9 @@ class ActionSettingsDialog final : public FunctionSettingsWindow::EmptySettingsD
 
 // Edits the settings of one translation-list entry of every selected event at once. The first entry added
 // chooses the dialog of its settings type, as its kind's row in the catalogue says; later entries join its
-// batch when they use the same dialog. The dialogs point into the screen's configurations: the owner starts a new batch
-// before any of them is replaced. Every edit is reported to the screen, which posts the configurations.
+// batch when they use the same dialog. The dialogs point into the screen's configurations: the owner starts a
+// new batch before any of them is replaced. Every edit is reported to the screen, which posts the
+// configurations.
 class TranslationSettingsWindow final : public FunctionSettingsListener, public WindowsLib::WindowBase
 {
   public:
@@ -80,7 +81,6 @@ class TranslationSettingsWindow final : public FunctionSettingsListener, public 
     ChangeNoteToggleSettingsDialog& getChangeNoteToggleDialog() { return changeNoteToggleDialog; }
     SelectControlSettingsDialog& getSelectControlDialog() { return selectControlDialog; }
     MoveWindowSettingsDialog& getMoveWindowDialog() { return moveWindowDialog; }
-
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
