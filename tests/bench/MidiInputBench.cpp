@@ -14,7 +14,7 @@
 #include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/manager/MidiInputManager.h"
-#include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/MidiTranslationValue.h"
 
 #include <algorithm>
@@ -182,10 +182,10 @@ int main()
         MidiEventConfiguration rule(
             MidiEvent(static_cast<char>(i / 128), MidiEvent::ANY_CHANNEL,
                       MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(i % 128), 0, 0)));
-        rule.setTranslation(new MidiNoteOn(255, 0, ChannelTranslation(ChannelTranslation::UNCHANGED),
-                                           MidiTranslationValue(std::string("D1 +12")),
-                                           MidiTranslationValue()),
-                            0);
+        rule.setTranslation(
+            std::make_unique<MidiNoteOn>(255, 0, ChannelTranslation(ChannelTranslation::UNCHANGED),
+                                         MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
+            0);
         rules.push_back(std::move(rule));
     }
     manager.setConfigurations(rules, false);

@@ -119,7 +119,7 @@ void acceptAsSettings(Function& function, VisitRecorder& recorder)
 std::unique_ptr<Function> create(const KindCase& kind, Backend::PelIF* pel)
 {
     if (std::string(kind.className) == "NoFunction")
-        return std::unique_ptr<Function>(NoFunction::INSTANCE.clone());
+        return NoFunction::INSTANCE.clone();
     return byName(kind.typeName, pel);
 }
 
@@ -201,7 +201,7 @@ TEST(FunctionKindsTest, KindsEqualTheirClonesAndNeverAnotherKind)
     {
         SCOPED_TRACE(KINDS[i].className);
         EXPECT_TRUE(all[i]->equals(*all[i]));
-        const std::unique_ptr<Function> copy(all[i]->clone());
+        const std::unique_ptr<Function> copy = all[i]->clone();
         EXPECT_NE(copy.get(), all[i].get());
         EXPECT_TRUE(copy->equals(*all[i]));
         EXPECT_EQ(xmlOf(*all[i]), xmlOf(*copy));

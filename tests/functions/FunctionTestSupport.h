@@ -5,78 +5,24 @@
 #include "base/Win32.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
-#include "inputs/buttons/ButtonConfiguration.h"
-#include "inputs/controls/ControlGuiMessages.h"
+#include "fakes/GuiWindowSink.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "functions/factory/FunctionFactory.h"
+#include "functions/midi/MidiFunctions.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"
 #include "functions/model/FunctionVisitor.h"
-#include "functions/midi/MidiActiveSensing.h"
-#include "functions/midi/MidiBusSelect.h"
-#include "functions/midi/MidiChannelPressure.h"
-#include "functions/midi/MidiContinueSong.h"
-#include "functions/midi/MidiControllerChange.h"
-#include "functions/midi/MidiEndOfSysEx.h"
-#include "functions/midi/MidiKeyPressure.h"
-#include "functions/midi/MidiNoteOff.h"
-#include "functions/midi/MidiNoteOn.h"
-#include "functions/midi/MidiPitchBend.h"
-#include "functions/midi/MidiProgramChange.h"
-#include "functions/midi/MidiSongPosition.h"
-#include "functions/midi/MidiSongSelect.h"
-#include "functions/midi/MidiStartSong.h"
-#include "functions/midi/MidiStopSong.h"
-#include "functions/midi/MidiSystemReset.h"
-#include "functions/midi/MidiTimingTick.h"
-#include "functions/midi/MidiTuneRequest.h"
 #include "functions/model/NoFunction.h"
-#include "functions/panels/ChangeGlobalKeyboard.h"
-#include "functions/panels/ChangeMidiThru.h"
+#include "functions/panels/ActionFunctions.h"
 #include "functions/panels/MoveWindowFunction.h"
-#include "functions/panels/ResetPel.h"
-#include "functions/panels/ShowCc.h"
-#include "functions/panels/ShowComputerInput.h"
-#include "functions/panels/ShowControl.h"
-#include "functions/panels/ShowDefaultMidiOutputMenu.h"
-#include "functions/panels/ShowDisplay.h"
-#include "functions/panels/ShowHelp.h"
-#include "functions/panels/ShowJoystick.h"
-#include "functions/panels/ShowLayer.h"
-#include "functions/panels/ShowMidiInput.h"
-#include "functions/panels/ShowOscillator.h"
-#include "functions/panels/ShowOutput.h"
-#include "functions/panels/ShowProgramMenu.h"
-#include "functions/panels/ShowSaveDialog.h"
-#include "functions/panels/ShowSystem.h"
-#include "functions/panels/ShowZone.h"
-#include "functions/selection/ChangeControl.h"
-#include "functions/selection/ChangeDefaultMidiOutput.h"
-#include "functions/selection/ChangeLayerTranspose.h"
-#include "functions/selection/ChangeLayerVelocity.h"
-#include "functions/selection/ChangeOscSpeed.h"
-#include "functions/selection/ChangeProgram.h"
-#include "functions/selection/ChangeTempo.h"
-#include "functions/selection/ChangeZoneTranspose.h"
-#include "functions/selection/DataSelectLayer.h"
-#include "functions/selection/DataSelectOsc.h"
-#include "functions/selection/EditSelectLayer.h"
-#include "functions/selection/SelectControl.h"
-#include "functions/selection/SelectZone.h"
-#include "functions/selection/SendControlData.h"
-#include "functions/selection/SetWidgetFocus.h"
-#include "functions/switches/ChangeLayerMono.h"
-#include "functions/switches/ChangeLayerMute.h"
+#include "functions/panels/OnOffToggleFunctions.h"
+#include "functions/selection/SelectControlFunctions.h"
+#include "functions/selection/SelectFunctions.h"
+#include "functions/switches/ChangeBooleanFunctions.h"
 #include "functions/switches/ChangeLayerNoteToggle.h"
-#include "functions/switches/ChangeLayerSolo.h"
-#include "functions/switches/ChangeOscPlaying.h"
-#include "functions/switches/LoadComputerInputPreset.h"
-#include "functions/switches/LoadControlPreset.h"
-#include "functions/switches/LoadJoystickInputPreset.h"
-#include "functions/switches/LoadLayerPreset.h"
-#include "functions/switches/LoadMidiInputPreset.h"
-#include "functions/switches/LoadOscillatorPreset.h"
-#include "fakes/GuiWindowSink.h"
+#include "functions/switches/LoadPresetFunctions.h"
 #include "gui/framework/GuiMessageBlocks.h"
+#include "inputs/buttons/ButtonConfiguration.h"
+#include "inputs/controls/ControlGuiMessages.h"
 
 #include <functional>
 #include <memory>
@@ -229,7 +175,7 @@ class CountingFunction final : public Function
     }
 
     bool equals(const Function& other) const override { return &other == this; }
-    Function* clone() const override { return new CountingFunction(*this); }
+    std::unique_ptr<Function> clone() const override { return std::make_unique<CountingFunction>(*this); }
     void execute() const override
     {
         ++*counter;
@@ -268,12 +214,12 @@ class XmlText
 inline std::unique_ptr<Function> fromXml(const std::string& text, Backend::PelIF* pel)
 {
     const XmlText xml(text);
-    return std::unique_ptr<Function>(FunctionFactory::createFromXml(xml.root(), pel));
+    return FunctionFactory::createFromXml(xml.root(), pel);
 }
 
 inline std::unique_ptr<Function> byName(const std::string& typeName, Backend::PelIF* pel)
 {
-    return std::unique_ptr<Function>(FunctionFactory::createByTypeName(typeName, pel));
+    return FunctionFactory::createByTypeName(typeName, pel);
 }
 
 // The element a function writes at indent 0, without its line end.

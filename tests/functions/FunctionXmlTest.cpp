@@ -140,7 +140,7 @@ TEST(FunctionXmlTest, EveryKindRoundTripsThroughAFile)
                                  : className == std::string("ShowCc")             ? "ShowCC"
                                  : className == std::string("MoveWindowFunction") ? "MoveWindow"
                                                                                   : className;
-        Function* function = FunctionFactory::createByTypeName(name, &pel);
+        std::unique_ptr<Function> function = FunctionFactory::createByTypeName(name, &pel);
         if (name == "NoFunction")
         {
             ASSERT_EQ(nullptr, function);
@@ -149,9 +149,9 @@ TEST(FunctionXmlTest, EveryKindRoundTripsThroughAFile)
         ASSERT_NE(nullptr, function) << name;
         // Down and up alternate so both sides and keep-sending are written.
         if (index % 2 == 0)
-            written.setDownFunction(function, index / 2);
+            written.setDownFunction(std::move(function), index / 2);
         else
-            written.setUpFunction(function, index / 2);
+            written.setUpFunction(std::move(function), index / 2);
         ++index;
     }
     ASSERT_EQ(63, index);

@@ -37,8 +37,8 @@ TEST_F(FunctionsOnCoreTest, ANoteEntryPressedAndReleasedPlaysOnTheDefaultChannel
     barrier();
 
     TestConfiguration key;
-    key.setDownFunction(make("<MidiNoteOn note=\"60\" velocity=\"100\"/>").release(), 0);
-    key.setUpFunction(make("<MidiNoteOff note=\"60\" velocity=\"0\"/>").release(), 0);
+    key.setDownFunction(make("<MidiNoteOn note=\"60\" velocity=\"100\"/>"), 0);
+    key.setUpFunction(make("<MidiNoteOff note=\"60\" velocity=\"0\"/>"), 0);
 
     key.run(ButtonConfiguration::Run::PRESS);
     std::vector<FakeMidiPlayer::Played> played = playUntil(1);

@@ -993,10 +993,10 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     };
     const auto rule = [&](const MidiMessage& message, const char* kind, int zone) {
         Configuration configuration(MidiEvent(-1, -1, message));
-        auto* translation = Translations::TranslationFactory::createByTypeName(kind);
-        if (auto* midi = dynamic_cast<Translations::MidiSettingsType*>(translation))
+        auto translation = Translations::TranslationFactory::createByTypeName(kind);
+        if (auto* midi = dynamic_cast<Translations::MidiSettingsType*>(translation.get()))
             midi->setZone(static_cast<unsigned char>(zone));
-        configuration.setTranslation(translation, 0);
+        configuration.setTranslation(std::move(translation), 0);
         return configuration;
     };
     screen.postConfigurations({rule(controller(1), "MidiControllerChange", 2),
@@ -1043,10 +1043,10 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     // A translation that runs only when the second data byte is at least 64.
     {
         Configuration configuration(MidiEvent(-1, -1, controller(20)));
-        auto* translation = Translations::TranslationFactory::createByTypeName("MidiControllerChange");
+        auto translation = Translations::TranslationFactory::createByTypeName("MidiControllerChange");
         translation->condition =
             MidiTranslationCondition(MidiTranslationCondition::D2, MidiTranslationCondition::GE, 64);
-        configuration.setTranslation(translation, 0);
+        configuration.setTranslation(std::move(translation), 0);
         screen.postConfigurations({configuration}, true);
     }
     core.waitForBackendThread();

@@ -3,8 +3,7 @@
 #include "functions/FunctionTestSupport.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
 #include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/midi/MidiNoteOn.h"
-#include "midiinput/midi/Unchanged.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/DoNothing.h"
 
 #include <algorithm>
@@ -38,10 +37,10 @@ PelMidiMessage configuredIncoming(int input, int channel, MidiMessage::MessageTy
                           static_cast<char>(input), -1);
 }
 
-Translation* noteOnInto(int zone, const char* d1)
+std::unique_ptr<Translation> noteOnInto(int zone, const char* d1)
 {
-    return new MidiNoteOn(static_cast<unsigned char>(zone), 255, ChannelTranslation(),
-                          MidiTranslationValue(std::string(d1)), MidiTranslationValue());
+    return std::make_unique<MidiNoteOn>(static_cast<unsigned char>(zone), 255, ChannelTranslation(),
+                                        MidiTranslationValue(std::string(d1)), MidiTranslationValue());
 }
 
 TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
@@ -105,12 +104,12 @@ TEST(MidiEventConfigurationTest, SetTranslationOwnsWhatItIsGiven)
     MidiEventConfiguration rule(event(0, 0, MidiMessage::NOTE_ON, 60));
     EXPECT_EQ("Unchanged", rule.getTranslationTypeName(0));
     EXPECT_EQ("DoNothing", rule.getTranslationTypeName(1));
-    rule.setTranslation(new MidiNoteOn(), 0);
-    rule.setTranslation(new DoNothing(), 1);
-    rule.setTranslation(new Unchanged(), 0);
+    rule.setTranslation(std::make_unique<MidiNoteOn>(), 0);
+    rule.setTranslation(std::make_unique<DoNothing>(), 1);
+    rule.setTranslation(std::make_unique<Unchanged>(), 0);
     // Past the end: dropped (and freed).
-    rule.setTranslation(new MidiNoteOn(), 5);
-    rule.setTranslation(new MidiNoteOn(), -1);
+    rule.setTranslation(std::make_unique<MidiNoteOn>(), 5);
+    rule.setTranslation(std::make_unique<MidiNoteOn>(), -1);
     ASSERT_EQ(2u, rule.getTranslationCount());
     EXPECT_EQ("Unchanged", rule.getTranslationTypeName(0));
     EXPECT_EQ("DoNothing", rule.getTranslationTypeName(1));
@@ -157,7 +156,7 @@ TEST(MidiEventConfigurationTest, CopiesAreDeepAndKeepEmptyEntries)
     MidiEventConfiguration rule(event(1, 2, MidiMessage::NOTE_ON, 60));
     rule.setTranslation(noteOnInto(3, "D1 +12"), 0);
     rule.setTranslation(nullptr, 1);
-    rule.setTranslation(new DoNothing(), 2);
+    rule.setTranslation(std::make_unique<DoNothing>(), 2);
     MidiEventConfiguration copy(rule);
     ASSERT_EQ(3u, copy.getTranslationCount());
     EXPECT_NE(rule.getTranslation(0), copy.getTranslation(0));
@@ -181,7 +180,7 @@ TEST(MidiEventConfigurationTest, ZonesWidenByIdAndSkipTranslationsWithoutNotes)
     second.setTranslation(noteOnInto(2, "D1 +12"), 0);
     second.setTranslation(noteOnInto(5, "D1"), 1);
     second.setTranslation(noteOnInto(255, "D1"), 2);
-    second.setTranslation(new DoNothing(), 3);
+    second.setTranslation(std::make_unique<DoNothing>(), 3);
     std::vector<Backend::Zones::Zone> zones = map.getZones();
     ASSERT_EQ(2u, zones.size());
     std::sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
@@ -205,13 +204,13 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     MidiEventConfigurationMap map;
     const MidiEvent plain = event(-1, -1, MidiMessage::NOTE_ON, 60);
     const MidiEvent played = event(0, 3, MidiMessage::CONTROLLER_CHANGE, 7);
-    map.getOrCreate(plain).setTranslation(new Unchanged(), 0);
+    map.getOrCreate(plain).setTranslation(std::make_unique<Unchanged>(), 0);
     MidiEventConfiguration& rule = map.getOrCreate(played);
     rule.setTranslation(noteOnInto(2, "D1"), 0);
     rule.getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 ge 64"));
     // A filter: controller 7 passes on only below 64.
     const MidiEvent filtered = event(1, 0, MidiMessage::CONTROLLER_CHANGE, 7);
-    map.getOrCreate(filtered).setTranslation(new Unchanged(), 0);
+    map.getOrCreate(filtered).setTranslation(std::make_unique<Unchanged>(), 0);
     map.find(filtered)->getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 lt 64"));
 
     const std::string whole = mapXml(map, {});

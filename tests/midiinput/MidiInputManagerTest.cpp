@@ -7,8 +7,7 @@
 #include "functions/FunctionTestSupport.h"
 #include "gui/framework/GuiMessageBlocks.h"
 #include "midiinput/manager/MidiInputGuiMessages.h"
-#include "midiinput/midi/MidiControllerChange.h"
-#include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/TranslationVisitor.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +45,11 @@ PelMidiMessage noteOn(int velocity)
                           PelMidiMessage::DEFAULT_OUTPUT, PelMidiMessage::DEFAULT_ZONE, 1, -1);
 }
 
-Translation* controller(int number, const char* condition)
+std::unique_ptr<Translation> controller(int number, const char* condition)
 {
-    Translation* translation =
-        new MidiControllerChange(255, 255, ChannelTranslation(-2),
-                                 MidiTranslationValue(std::to_string(number)), MidiTranslationValue());
+    auto translation = std::make_unique<MidiControllerChange>(255, 255, ChannelTranslation(-2),
+                                                              MidiTranslationValue(std::to_string(number)),
+                                                              MidiTranslationValue());
     translation->condition = MidiTranslationCondition(std::string(condition));
     return translation;
 }
@@ -121,7 +120,10 @@ class ReplacingTranslation final : public Translation
         , whole(wholeSection)
     {
     }
-    Translation* clone() const override { return new ReplacingTranslation(*this); }
+    std::unique_ptr<Translation> clone() const override
+    {
+        return std::make_unique<ReplacingTranslation>(*this);
+    }
     const std::string& getTypeName() const override
     {
         static const std::string name("Replacing");
@@ -157,7 +159,7 @@ TEST(MidiInputManagerTest, ARuleReplacedByItsOwnTranslationFinishesItsEvent)
         MidiInputCore pel;
         MidiInputManager manager(pel);
         MidiEventConfiguration rule(NOTE_60);
-        rule.setTranslation(new ReplacingTranslation(manager, whole), 0);
+        rule.setTranslation(std::make_unique<ReplacingTranslation>(manager, whole), 0);
         rule.setTranslation(controller(9, "Off"), 1);
         manager.setConfigurations({rule}, false);
 
@@ -178,8 +180,9 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     MidiInputCore pel;
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(),
-                                       MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
+    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
+                                                     MidiTranslationValue(std::string("D1 +12")),
+                                                     MidiTranslationValue()),
                         0);
     manager.setConfigurations({rule}, false);
     std::ostringstream written;
@@ -231,8 +234,9 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
 
     // A rule that plays into zone 3 changes the zones; storing it again does not.
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(new MidiNoteOn(3, 255, ChannelTranslation(), MidiTranslationValue(std::string("D1")),
-                                       MidiTranslationValue()),
+    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
+                                                     MidiTranslationValue(std::string("D1")),
+                                                     MidiTranslationValue()),
                         0);
     manager.setConfigurations({rule}, false);
     EXPECT_TRUE(numbers().empty());

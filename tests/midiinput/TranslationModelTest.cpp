@@ -1,5 +1,5 @@
 #include "midiinput/model/MidiEvent.h"
-#include "midiinput/midi/MidiNoteOn.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/ChannelTranslation.h"
 #include "midiinput/model/DoNothing.h"
 

@@ -14,13 +14,13 @@
 namespace TranslationTest
 {
 using Backend::MidiInput::TranslationManagement::Translation;
-using Backend::MidiInput::TranslationManagement::TranslationFactory;
+namespace TranslationFactory = Backend::MidiInput::TranslationManagement::TranslationFactory;
 
 // A translation read from its kind element inside a "Translation" entry, acting through the core given.
 inline std::unique_ptr<Translation> fromElement(const std::string& element, Backend::PelIF* core)
 {
     const FunctionTest::XmlText xml("<Translation>" + element + "</Translation>");
-    return std::unique_ptr<Translation>(TranslationFactory::createFromXml(core, xml.root()));
+    return TranslationFactory::createFromXml(core, xml.root());
 }
 
 // The kind element a translation writes at indent 0, without its line end.

@@ -38,6 +38,9 @@ struct MidiKind
     bool hasChannel;
     // System messages that belong to no zone go straight to the engine's message manager.
     bool viaEngine;
+    // A new function's data values.
+    int d1Default;
+    int d2Default;
 
     int limitD1(int value) const;
     static char limitByte(int value);

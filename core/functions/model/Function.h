@@ -3,6 +3,7 @@
 #include "backend/zones/Zone.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace Backend
@@ -21,8 +22,7 @@ class Function
 
     // Same kind and same settings; the core pointer does not count.
     virtual bool equals(const Function& other) const = 0;
-    // A new object, owned by the caller.
-    virtual Function* clone() const = 0;
+    virtual std::unique_ptr<Function> clone() const = 0;
     virtual void execute() const = 0;
     // The kind's XML element name; the string lives as long as the process.
     virtual const std::string& getTypeName() const = 0;

@@ -1,6 +1,7 @@
 #include "functions/model/NoFunction.h"
 
 #include "base/XmlWriter.h"
+#include "functions/model/FunctionCatalogue.h"
 #include "functions/model/FunctionSettingsTypeVisitor.h"
 #include "functions/model/FunctionVisitor.h"
 
@@ -17,14 +18,18 @@ NoFunction NoFunction::INSTANCE;
 
 const std::string& NoFunction::typeName()
 {
-    static const std::string name("NoFunction");
+    static const std::string name(functionKindRow<NoFunction>().typeName);
     return name;
 }
 
-const FunctionTypeInfo& NoFunction::getTypeInfo()
+FunctionTypeInfo NoFunction::getTypeInfo()
 {
-    static const FunctionTypeInfo info{"None", typeName()};
-    return info;
+    return FunctionTypeInfo{functionKindRow<NoFunction>().displayName, typeName()};
+}
+
+int NoFunction::getHelpId() const
+{
+    return functionKindRow<NoFunction>().helpId;
 }
 
 bool NoFunction::equals(const Function& other) const

@@ -4,6 +4,7 @@
 #include "functions/model/FunctionTypeInfo.h"
 #include "functions/model/NoFunctionSettingsType.h"
 
+#include <memory>
 #include <string>
 
 namespace Backend
@@ -18,23 +19,22 @@ namespace Functions
 class NoFunction final : public Function, public NoFunctionSettingsType
 {
   public:
-    static constexpr int HELP_ID = 5345;
     // Constant-initialised: it exists before any code runs and nothing changes or deletes it.
     static NoFunction INSTANCE;
 
     constexpr NoFunction() = default;
 
     static const std::string& typeName();
-    static const FunctionTypeInfo& getTypeInfo();
+    static FunctionTypeInfo getTypeInfo();
 
     bool equals(const Function& other) const override;
-    Function* clone() const override { return new NoFunction(); }
+    std::unique_ptr<Function> clone() const override { return std::make_unique<NoFunction>(); }
     void execute() const override {}
     const std::string& getTypeName() const override { return typeName(); }
     void accept(FunctionVisitor& visitor) override;
     void accept(FunctionSettingsTypeVisitor& visitor) override;
     void writeXml(std::ostream& out, int indent) const override;
-    int getHelpId() const override { return HELP_ID; }
+    int getHelpId() const override;
 };
 
 }  // namespace Functions

@@ -19,23 +19,11 @@ MoveWindowFunction::MoveWindowFunction(PelIF* core, const RelativeFixedValue& xV
 {
 }
 
-MoveWindowFunction::MoveWindowFunction(const XmlElement& element, PelIF* core)
+MoveWindowFunction::MoveWindowFunction(PelIF* core, const XmlElement& element)
     : FunctionKind(core)
     , x(element.getAttribute("x"))
     , y(element.getAttribute("y"))
 {
-}
-
-const std::string& MoveWindowFunction::typeName()
-{
-    static const std::string name("MoveWindow");
-    return name;
-}
-
-const FunctionTypeInfo& MoveWindowFunction::getTypeInfo()
-{
-    static const FunctionTypeInfo info{"Move Window", typeName()};
-    return info;
 }
 
 void MoveWindowFunction::execute() const

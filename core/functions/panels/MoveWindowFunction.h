@@ -2,7 +2,6 @@
 
 #include "base/RelativeFixedValue.h"
 #include "functions/model/FunctionKind.h"
-#include "functions/model/FunctionTypeInfo.h"
 #include "functions/model/MoveWindowSettingsType.h"
 
 #include <string>
@@ -20,15 +19,10 @@ namespace Functions
 class MoveWindowFunction final : public FunctionKind<MoveWindowFunction, MoveWindowSettingsType>
 {
   public:
-    static constexpr int HELP_ID = 5270;
-
     // Relative 0 for both: the window stays.
     explicit MoveWindowFunction(PelIF* core, const RelativeFixedValue& xValue = RelativeFixedValue(true, 0),
                                 const RelativeFixedValue& yValue = RelativeFixedValue(true, 0));
-    MoveWindowFunction(const XmlElement& element, PelIF* core);
-
-    static const std::string& typeName();
-    static const FunctionTypeInfo& getTypeInfo();
+    MoveWindowFunction(PelIF* core, const XmlElement& element);
 
     RelativeFixedValue getX() const override { return x; }
     void setX(const RelativeFixedValue& value) override { x = value; }

@@ -18,23 +18,11 @@ ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const SelectType& type
 {
 }
 
-ChangeLayerNoteToggle::ChangeLayerNoteToggle(const XmlElement& element, PelIF* core)
+ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const XmlElement& element)
     : FunctionKind(core)
     , type(element.getAttribute("type"))
     , value(element.getAttribute("value"))
 {
-}
-
-const std::string& ChangeLayerNoteToggle::typeName()
-{
-    static const std::string name("ChangeLayerNoteToggle");
-    return name;
-}
-
-const FunctionTypeInfo& ChangeLayerNoteToggle::getTypeInfo()
-{
-    static const FunctionTypeInfo info{"Change Layer Note Toggle", typeName()};
-    return info;
 }
 
 void ChangeLayerNoteToggle::execute() const

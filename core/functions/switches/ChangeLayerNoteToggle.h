@@ -4,7 +4,6 @@
 #include "base/SelectType.h"
 #include "functions/model/ChangeNoteToggleSettingsType.h"
 #include "functions/model/FunctionKind.h"
-#include "functions/model/FunctionTypeInfo.h"
 
 #include <string>
 
@@ -21,14 +20,9 @@ namespace Functions
 class ChangeLayerNoteToggle final : public FunctionKind<ChangeLayerNoteToggle, ChangeNoteToggleSettingsType>
 {
   public:
-    static constexpr int HELP_ID = 5395;
-
     explicit ChangeLayerNoteToggle(PelIF* core, const SelectType& typeValue = SelectType(SelectType::SELECTED),
                                    const NoteToggle& valueValue = NoteToggle(NoteToggle::OFF));
-    ChangeLayerNoteToggle(const XmlElement& element, PelIF* core);
-
-    static const std::string& typeName();
-    static const FunctionTypeInfo& getTypeInfo();
+    ChangeLayerNoteToggle(PelIF* core, const XmlElement& element);
 
     SelectType getType() const override { return type; }
     void setType(const SelectType& typeValue) override { type = typeValue; }

@@ -18,7 +18,7 @@ namespace
 {
 std::unique_ptr<Function> cloneOf(const std::unique_ptr<Function>& function)
 {
-    return function ? std::unique_ptr<Function>(function->clone()) : nullptr;
+    return function ? function->clone() : nullptr;
 }
 
 bool assigned(const Function* function)
@@ -34,7 +34,7 @@ std::unique_ptr<Function> functionOf(const XmlElement& side, PelIF* pel)
     {
         if (!child.isBlankText())
         {
-            return std::unique_ptr<Function>(FunctionManagement::FunctionFactory::createFromXml(child, pel));
+            return FunctionManagement::FunctionFactory::createFromXml(child, pel);
         }
     }
     return nullptr;
@@ -101,10 +101,10 @@ void addZone(std::vector<Zones::Zone>& zones, const Function* function)
 }
 
 // Stores function at index of the entries (appending at the end); anything else deletes it.
-void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, Function* function, int index,
+void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries,
+                 std::unique_ptr<Function> function, int index,
                  std::unique_ptr<Function> ButtonConfiguration::ButtonFunction::*side)
 {
-    std::unique_ptr<Function> owned(function);
     if (index < 0 || static_cast<size_t>(index) > entries.size())
     {
         return;
@@ -113,7 +113,7 @@ void setFunction(std::vector<ButtonConfiguration::ButtonFunction>& entries, Func
     {
         entries.emplace_back();
     }
-    entries[static_cast<size_t>(index)].*side = std::move(owned);
+    entries[static_cast<size_t>(index)].*side = std::move(function);
 }
 
 const Function* functionAt(const std::vector<ButtonConfiguration::ButtonFunction>& entries, int index,
@@ -165,9 +165,9 @@ ButtonConfiguration::ButtonFunction::ButtonFunction(PelIF* pel, const std::strin
             break;
         }
     }
-    down.reset(createFromVersion2Code(pel, numbers[0], numbers[1], numbers[2], zone, numbers[4], numbers[3]));
+    down = createFromVersion2Code(pel, numbers[0], numbers[1], numbers[2], zone, numbers[4], numbers[3]);
     keepSending = static_cast<unsigned char>(numbers[5]) != 0;
-    up.reset(createFromVersion2Code(pel, numbers[6], numbers[7], numbers[8], zone, numbers[10], numbers[9]));
+    up = createFromVersion2Code(pel, numbers[6], numbers[7], numbers[8], zone, numbers[10], numbers[9]);
 }
 
 ButtonConfiguration::ButtonFunction::ButtonFunction(const ButtonFunction& other)
@@ -223,14 +223,14 @@ void ButtonConfiguration::readXml(const XmlElement& parent, PelIF* pel)
     }
 }
 
-void ButtonConfiguration::setDownFunction(Function* function, int index)
+void ButtonConfiguration::setDownFunction(std::unique_ptr<Function> function, int index)
 {
-    setFunction(entries, function, index, &ButtonFunction::down);
+    setFunction(entries, std::move(function), index, &ButtonFunction::down);
 }
 
-void ButtonConfiguration::setUpFunction(Function* function, int index)
+void ButtonConfiguration::setUpFunction(std::unique_ptr<Function> function, int index)
 {
-    setFunction(entries, function, index, &ButtonFunction::up);
+    setFunction(entries, std::move(function), index, &ButtonFunction::up);
 }
 
 std::string ButtonConfiguration::getDownFunctionName(int index) const

@@ -67,10 +67,10 @@ class ButtonConfiguration
     // Appends an entry for each "Function" child of parent, in document order.
     void readXml(const XmlElement& parent, PelIF* pel);
 
-    // Index equal to the entry count appends an entry; below it replaces that entry's function. The
-    // configuration owns function in every case: with any other index it is deleted and nothing changes.
-    void setDownFunction(FunctionManagement::Function* function, int index);
-    void setUpFunction(FunctionManagement::Function* function, int index);
+    // Index equal to the entry count appends an entry; below it replaces that entry's function. With any
+    // other index the function is deleted and nothing changes.
+    void setDownFunction(std::unique_ptr<FunctionManagement::Function> function, int index);
+    void setUpFunction(std::unique_ptr<FunctionManagement::Function> function, int index);
     // "NoFunction" for an index outside the list or an entry without that function.
     std::string getDownFunctionName(int index) const;
     std::string getUpFunctionName(int index) const;

@@ -3,7 +3,7 @@
 #include "base/CppLib.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
-#include "functions/switches/LoadComputerInputPreset.h"
+#include "functions/switches/LoadPresetFunctions.h"
 
 #include <algorithm>
 #include <istream>

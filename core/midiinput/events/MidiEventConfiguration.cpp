@@ -4,7 +4,7 @@
 #include "base/XmlWriter.h"
 #include "midiinput/events/Version2Lines.h"
 #include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/midi/Unchanged.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/DoNothing.h"
 
 #include <ostream>
@@ -16,7 +16,7 @@ namespace MidiInput
 
 using MidiEngine::MidiMessage;
 using TranslationManagement::Translation;
-using TranslationManagement::TranslationFactory;
+namespace TranslationFactory = TranslationManagement::TranslationFactory;
 
 namespace
 {
@@ -139,15 +139,14 @@ std::string MidiEventConfiguration::getTranslationTypeName(int index) const
     return translation ? translation->getTypeName() : "DoNothing";
 }
 
-void MidiEventConfiguration::setTranslation(Translation* translation, int index)
+void MidiEventConfiguration::setTranslation(TranslationPtr translation, int index)
 {
-    TranslationPtr owned(translation);
     if (index < 0 || static_cast<size_t>(index) > translations.size())
         return;
     if (static_cast<size_t>(index) == translations.size())
-        translations.push_back(std::move(owned));
+        translations.push_back(std::move(translation));
     else
-        translations[static_cast<size_t>(index)] = std::move(owned);
+        translations[static_cast<size_t>(index)] = std::move(translation);
 }
 
 void MidiEventConfiguration::setPelIF(PelIF* core)
@@ -202,17 +201,17 @@ void MidiEventConfiguration::importV2(std::istream& in, const std::string& eLine
         const std::vector<int> t = Version2Lines::fields(line);
         auto at = [&t](size_t i) { return i < t.size() ? t[i] : 0; };
         // kind, output, channel, d1, d1Fixed, d2, d2Fixed
-        Translation* translation = TranslationFactory::createNoteTranslation(
+        TranslationPtr translation = TranslationFactory::createNoteTranslation(
             at(0), at(3), at(5), at(4), at(6), static_cast<char>(zone), static_cast<char>(at(1)), at(2));
         if (translation)
-            translations.emplace_back(translation);
+            translations.push_back(std::move(translation));
         Version2Lines::readNonBlank(in, line);
     }
     nextLine = line;
 
     if (translations.empty() && zone != -1)
     {
-        translations.emplace_back(new TranslationManagement::Translations::Unchanged(
+        translations.push_back(std::make_unique<TranslationManagement::Translations::Unchanged>(
             static_cast<unsigned char>(zone), 255, ChannelTranslation(ChannelTranslation::DEFAULT),
             MidiTranslationValue(MidiTranslationValue::USE_D1, RelativeFixedValue()),
             MidiTranslationValue(MidiTranslationValue::USE_D2, RelativeFixedValue())));

@@ -51,9 +51,8 @@ class MidiEventConfiguration
     // Equivalent to having no rule: nothing, one default translation, or a default one then DoNothing.
     bool isDefault() const;
     std::string getTranslationTypeName(int index) const;
-    // Appends at the end, replaces inside the list, and otherwise drops the translation; owns it in every
-    // case.
-    void setTranslation(TranslationManagement::Translation* translation, int index);
+    // Appends at the end, replaces inside the list, and otherwise drops the translation.
+    void setTranslation(TranslationPtr translation, int index);
     void setPelIF(PelIF* core);
     void addZones(std::vector<Zones::Zone>& zones) const;
     // One version-2 event line with its translation line, if any; nextLine gets the first line past them.

@@ -1,70 +1,21 @@
 #include "midiinput/factory/TranslationFactory.h"
 
 #include "base/XmlElement.h"
-#include "midiinput/midi/MidiActiveSensing.h"
-#include "midiinput/midi/MidiBusSelect.h"
-#include "midiinput/midi/MidiChannelPressure.h"
-#include "midiinput/midi/MidiContinueSong.h"
-#include "midiinput/midi/MidiControllerChange.h"
-#include "midiinput/midi/MidiKeyPressure.h"
-#include "midiinput/midi/MidiNoteOff.h"
-#include "midiinput/midi/MidiNoteOn.h"
-#include "midiinput/midi/MidiPitchBend.h"
-#include "midiinput/midi/MidiProgramChange.h"
-#include "midiinput/midi/MidiSongPosition.h"
-#include "midiinput/midi/MidiSongSelect.h"
-#include "midiinput/midi/MidiStartSong.h"
-#include "midiinput/midi/MidiStopSong.h"
-#include "midiinput/midi/MidiSystemReset.h"
-#include "midiinput/midi/MidiTimingTick.h"
-#include "midiinput/midi/MidiTuneRequest.h"
-#include "midiinput/midi/Unchanged.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/DoNothing.h"
-#include "midiinput/panels/ChangeGlobalKeyboard.h"
-#include "midiinput/panels/ChangeMidiThru.h"
+#include "midiinput/model/TranslationCatalogue.h"
+#include "midiinput/panels/ActionTranslations.h"
 #include "midiinput/panels/MoveWindowTranslation.h"
-#include "midiinput/panels/ResetPel.h"
-#include "midiinput/panels/ShowCc.h"
-#include "midiinput/panels/ShowComputerInput.h"
-#include "midiinput/panels/ShowControl.h"
-#include "midiinput/panels/ShowDefaultMidiOutMenu.h"
-#include "midiinput/panels/ShowDisplay.h"
-#include "midiinput/panels/ShowHelp.h"
-#include "midiinput/panels/ShowJoystickInput.h"
-#include "midiinput/panels/ShowLayer.h"
-#include "midiinput/panels/ShowMidiInput.h"
-#include "midiinput/panels/ShowOscillator.h"
-#include "midiinput/panels/ShowOutput.h"
-#include "midiinput/panels/ShowProgramMenu.h"
-#include "midiinput/panels/ShowSaveDialog.h"
-#include "midiinput/panels/ShowSystem.h"
-#include "midiinput/panels/ShowZone.h"
-#include "midiinput/selection/ChangeControl.h"
-#include "midiinput/selection/ChangeDefaultMidiOutput.h"
-#include "midiinput/selection/ChangeLayerTranspose.h"
-#include "midiinput/selection/ChangeLayerVelocity.h"
-#include "midiinput/selection/ChangeOscSpeed.h"
-#include "midiinput/selection/ChangeProgram.h"
-#include "midiinput/selection/ChangeTempo.h"
-#include "midiinput/selection/ChangeZoneTranspose.h"
-#include "midiinput/selection/DataSelectLayer.h"
-#include "midiinput/selection/DataSelectOscillator.h"
-#include "midiinput/selection/EditSelectLayer.h"
-#include "midiinput/selection/SelectControl.h"
-#include "midiinput/selection/SelectZone.h"
-#include "midiinput/selection/SendControlData.h"
-#include "midiinput/selection/SetWidgetFocus.h"
-#include "midiinput/switches/ChangeLayerMono.h"
-#include "midiinput/switches/ChangeLayerMute.h"
+#include "midiinput/panels/OnOffToggleTranslations.h"
+#include "midiinput/selection/SelectControlTranslations.h"
+#include "midiinput/selection/SelectTranslations.h"
+#include "midiinput/switches/ChangeBooleanTranslations.h"
 #include "midiinput/switches/ChangeLayerNoteToggle.h"
-#include "midiinput/switches/ChangeLayerSolo.h"
-#include "midiinput/switches/ChangeOscPlaying.h"
-#include "midiinput/switches/LoadComputerInputPreset.h"
-#include "midiinput/switches/LoadControlPreset.h"
-#include "midiinput/switches/LoadJoystickInputPreset.h"
-#include "midiinput/switches/LoadLayerPreset.h"
-#include "midiinput/switches/LoadMidiInputPreset.h"
-#include "midiinput/switches/LoadOscillatorPreset.h"
+#include "midiinput/switches/LoadPresetTranslations.h"
+
+#include <array>
+#include <tuple>
+#include <type_traits>
 
 namespace Backend
 {
@@ -72,123 +23,35 @@ namespace MidiInput
 {
 namespace TranslationManagement
 {
-
 using namespace Translations;
 
 namespace
 {
-struct FactoryEntry
+// The fields of a version-2 note translation.
+struct Version2Data
 {
-    const std::string& (*typeName)();
-    Translation* (*fromXml)(PelIF* core, const XmlElement& element);
-    Translation* (*byName)();
+    int d1Amount;
+    int d2Amount;
+    int d1Fixed;
+    int d2Fixed;
+    char zone;
+    char output;
+    int channel;
 };
 
-template <class Kind> Translation* fromXml(PelIF* core, const XmlElement& element)
+template <class Kind> std::unique_ptr<Translation> fromXml(PelIF* core, const XmlElement& element)
 {
-    return new Kind(core, element);
+    return std::make_unique<Kind>(core, element);
 }
 
-template <class Kind> Translation* byName()
+template <> std::unique_ptr<Translation> fromXml<DoNothing>(PelIF*, const XmlElement&)
 {
-    return new Kind();
+    return std::make_unique<DoNothing>();
 }
 
-Translation* doNothingFromXml(PelIF*, const XmlElement&)
+template <class Kind> std::unique_ptr<Translation> byName()
 {
-    return new DoNothing();
-}
-
-// The kinds without settings read nothing.
-template <class Kind> Translation* actionFromXml(PelIF* core, const XmlElement&)
-{
-    return new Kind(core);
-}
-
-// A preset kind holds only the name, taken as it is.
-template <class Kind> Translation* presetFromXml(PelIF* core, const XmlElement& element)
-{
-    return new Kind(core, element.getAttribute("preset"));
-}
-
-const FactoryEntry ENTRIES[] = {
-    {&Unchanged::typeName, &fromXml<Unchanged>, &byName<Unchanged>},
-    {&DoNothing::typeName, &doNothingFromXml, &byName<DoNothing>},
-    {&MidiNoteOn::typeName, &fromXml<MidiNoteOn>, &byName<MidiNoteOn>},
-    {&MidiNoteOff::typeName, &fromXml<MidiNoteOff>, &byName<MidiNoteOff>},
-    {&MidiKeyPressure::typeName, &fromXml<MidiKeyPressure>, &byName<MidiKeyPressure>},
-    {&MidiControllerChange::typeName, &fromXml<MidiControllerChange>, &byName<MidiControllerChange>},
-    {&MidiProgramChange::typeName, &fromXml<MidiProgramChange>, &byName<MidiProgramChange>},
-    {&MidiChannelPressure::typeName, &fromXml<MidiChannelPressure>, &byName<MidiChannelPressure>},
-    {&MidiPitchBend::typeName, &fromXml<MidiPitchBend>, &byName<MidiPitchBend>},
-    {&MidiSongPosition::typeName, &fromXml<MidiSongPosition>, &byName<MidiSongPosition>},
-    {&MidiSongSelect::typeName, &fromXml<MidiSongSelect>, &byName<MidiSongSelect>},
-    {&MidiBusSelect::typeName, &fromXml<MidiBusSelect>, &byName<MidiBusSelect>},
-    {&MidiTuneRequest::typeName, &fromXml<MidiTuneRequest>, &byName<MidiTuneRequest>},
-    {&MidiTimingTick::typeName, &fromXml<MidiTimingTick>, &byName<MidiTimingTick>},
-    {&MidiStartSong::typeName, &fromXml<MidiStartSong>, &byName<MidiStartSong>},
-    {&MidiContinueSong::typeName, &fromXml<MidiContinueSong>, &byName<MidiContinueSong>},
-    {&MidiStopSong::typeName, &fromXml<MidiStopSong>, &byName<MidiStopSong>},
-    {&MidiActiveSensing::typeName, &fromXml<MidiActiveSensing>, &byName<MidiActiveSensing>},
-    {&MidiSystemReset::typeName, &fromXml<MidiSystemReset>, &byName<MidiSystemReset>},
-    {&ShowSystem::typeName, &fromXml<ShowSystem>, &byName<ShowSystem>},
-    {&ShowHelp::typeName, &fromXml<ShowHelp>, &byName<ShowHelp>},
-    {&ShowDisplay::typeName, &fromXml<ShowDisplay>, &byName<ShowDisplay>},
-    {&ShowOscillator::typeName, &fromXml<ShowOscillator>, &byName<ShowOscillator>},
-    {&ShowJoystickInput::typeName, &fromXml<ShowJoystickInput>, &byName<ShowJoystickInput>},
-    {&ShowMidiInput::typeName, &fromXml<ShowMidiInput>, &byName<ShowMidiInput>},
-    {&ShowComputerInput::typeName, &fromXml<ShowComputerInput>, &byName<ShowComputerInput>},
-    {&ShowControl::typeName, &fromXml<ShowControl>, &byName<ShowControl>},
-    {&ShowOutput::typeName, &fromXml<ShowOutput>, &byName<ShowOutput>},
-    {&ShowCc::typeName, &fromXml<ShowCc>, &byName<ShowCc>},
-    {&ShowZone::typeName, &fromXml<ShowZone>, &byName<ShowZone>},
-    {&ShowLayer::typeName, &fromXml<ShowLayer>, &byName<ShowLayer>},
-    {&ShowSaveDialog::typeName, &actionFromXml<ShowSaveDialog>, &byName<ShowSaveDialog>},
-    {&MoveWindowTranslation::typeName, &fromXml<MoveWindowTranslation>, &byName<MoveWindowTranslation>},
-    {&LoadOscillatorPreset::typeName, &presetFromXml<LoadOscillatorPreset>, &byName<LoadOscillatorPreset>},
-    {&LoadJoystickInputPreset::typeName, &presetFromXml<LoadJoystickInputPreset>,
-     &byName<LoadJoystickInputPreset>},
-    {&LoadMidiInputPreset::typeName, &presetFromXml<LoadMidiInputPreset>, &byName<LoadMidiInputPreset>},
-    {&LoadComputerInputPreset::typeName, &presetFromXml<LoadComputerInputPreset>,
-     &byName<LoadComputerInputPreset>},
-    {&LoadControlPreset::typeName, &presetFromXml<LoadControlPreset>, &byName<LoadControlPreset>},
-    {&LoadLayerPreset::typeName, &presetFromXml<LoadLayerPreset>, &byName<LoadLayerPreset>},
-    {&ChangeProgram::typeName, &fromXml<ChangeProgram>, &byName<ChangeProgram>},
-    {&ShowProgramMenu::typeName, &actionFromXml<ShowProgramMenu>, &byName<ShowProgramMenu>},
-    {&ChangeDefaultMidiOutput::typeName, &fromXml<ChangeDefaultMidiOutput>, &byName<ChangeDefaultMidiOutput>},
-    {&ShowDefaultMidiOutMenu::typeName, &actionFromXml<ShowDefaultMidiOutMenu>,
-     &byName<ShowDefaultMidiOutMenu>},
-    {&ChangeMidiThru::typeName, &fromXml<ChangeMidiThru>, &byName<ChangeMidiThru>},
-    {&ChangeGlobalKeyboard::typeName, &fromXml<ChangeGlobalKeyboard>, &byName<ChangeGlobalKeyboard>},
-    {&ChangeTempo::typeName, &fromXml<ChangeTempo>, &byName<ChangeTempo>},
-    {&ResetPel::typeName, &actionFromXml<ResetPel>, &byName<ResetPel>},
-    {&DataSelectOscillator::typeName, &fromXml<DataSelectOscillator>, &byName<DataSelectOscillator>},
-    {&ChangeOscPlaying::typeName, &fromXml<ChangeOscPlaying>, &byName<ChangeOscPlaying>},
-    {&ChangeOscSpeed::typeName, &fromXml<ChangeOscSpeed>, &byName<ChangeOscSpeed>},
-    {&SelectControl::typeName, &fromXml<SelectControl>, &byName<SelectControl>},
-    {&SetWidgetFocus::typeName, &fromXml<SetWidgetFocus>, &byName<SetWidgetFocus>},
-    {&ChangeControl::typeName, &fromXml<ChangeControl>, &byName<ChangeControl>},
-    {&SendControlData::typeName, &fromXml<SendControlData>, &byName<SendControlData>},
-    {&SelectZone::typeName, &fromXml<SelectZone>, &byName<SelectZone>},
-    {&ChangeZoneTranspose::typeName, &fromXml<ChangeZoneTranspose>, &byName<ChangeZoneTranspose>},
-    {&DataSelectLayer::typeName, &fromXml<DataSelectLayer>, &byName<DataSelectLayer>},
-    {&EditSelectLayer::typeName, &fromXml<EditSelectLayer>, &byName<EditSelectLayer>},
-    {&ChangeLayerTranspose::typeName, &fromXml<ChangeLayerTranspose>, &byName<ChangeLayerTranspose>},
-    {&ChangeLayerVelocity::typeName, &fromXml<ChangeLayerVelocity>, &byName<ChangeLayerVelocity>},
-    {&ChangeLayerMute::typeName, &fromXml<ChangeLayerMute>, &byName<ChangeLayerMute>},
-    {&ChangeLayerMono::typeName, &fromXml<ChangeLayerMono>, &byName<ChangeLayerMono>},
-    {&ChangeLayerSolo::typeName, &fromXml<ChangeLayerSolo>, &byName<ChangeLayerSolo>},
-    {&ChangeLayerNoteToggle::typeName, &fromXml<ChangeLayerNoteToggle>, &byName<ChangeLayerNoteToggle>},
-};
-
-const FactoryEntry* findEntry(const std::string& typeName)
-{
-    for (const FactoryEntry& entry : ENTRIES)
-    {
-        if (entry.typeName() == typeName)
-            return &entry;
-    }
-    return nullptr;
+    return std::make_unique<Kind>();
 }
 
 MidiTranslationValue dataValue(int mode, int amount, int fixed)
@@ -200,17 +63,79 @@ MidiTranslationValue dataValue(int mode, int amount, int fixed)
     return MidiTranslationValue(mode, RelativeFixedValue());
 }
 
-template <class Kind>
-Translation* noteTranslation(int d1Amount, int d2Amount, int d1Fixed, int d2Fixed, char zone, char output,
-                             int channel)
+// Only MIDI kinds have a version-2 code.
+template <class Kind> std::unique_ptr<Translation> fromVersion2(const Version2Data& data)
 {
-    return new Kind(static_cast<unsigned char>(zone), static_cast<unsigned char>(output),
-                    ChannelTranslation(channel), dataValue(MidiTranslationValue::USE_D1, d1Amount, d1Fixed),
-                    dataValue(MidiTranslationValue::USE_D2, d2Amount, d2Fixed));
+    if constexpr (std::is_base_of_v<MidiSettingsType, Kind>)
+        return std::make_unique<Kind>(static_cast<unsigned char>(data.zone),
+                                      static_cast<unsigned char>(data.output),
+                                      ChannelTranslation(data.channel),
+                                      dataValue(MidiTranslationValue::USE_D1, data.d1Amount, data.d1Fixed),
+                                      dataValue(MidiTranslationValue::USE_D2, data.d2Amount, data.d2Fixed));
+    else
+        return nullptr;
+}
+
+struct Maker
+{
+    const KindRow* row;
+    std::unique_ptr<Translation> (*fromXml)(PelIF*, const XmlElement&);
+    std::unique_ptr<Translation> (*byName)();
+    std::unique_ptr<Translation> (*fromVersion2)(const Version2Data&);
+};
+
+template <class Kind> constexpr Maker makerOf(const KindEntry<Kind>& entry)
+{
+    return Maker{&entry.row, &fromXml<Kind>, &byName<Kind>, &fromVersion2<Kind>};
+}
+
+// Whether the kind class derives from the settings type its row names.
+template <class Kind> constexpr bool hasItsSettingsType(const KindEntry<Kind>& entry)
+{
+    switch (entry.row.settingsType)
+    {
+    case SettingsTypeId::NONE:
+        return std::is_base_of_v<DoNothingSettingsType, Kind>;
+    case SettingsTypeId::ACTION:
+        return std::is_base_of_v<ActionSettingsType, Kind>;
+    case SettingsTypeId::MIDI:
+        return std::is_base_of_v<MidiSettingsType, Kind>;
+    case SettingsTypeId::ON_OFF_TOGGLE:
+        return std::is_base_of_v<OnOffToggleSettingsType, Kind>;
+    case SettingsTypeId::MOVE_WINDOW:
+        return std::is_base_of_v<MoveWindowSettingsType, Kind>;
+    case SettingsTypeId::LOAD_PRESET:
+        return std::is_base_of_v<LoadPresetSettingsType, Kind>;
+    case SettingsTypeId::SELECT:
+        return std::is_base_of_v<SelectSettingsType, Kind>;
+    case SettingsTypeId::SELECT_CONTROL:
+        return std::is_base_of_v<SelectControlSettingsType, Kind>;
+    case SettingsTypeId::CHANGE_BOOLEAN:
+        return std::is_base_of_v<ChangeBooleanSettingsType, Kind>;
+    case SettingsTypeId::CHANGE_NOTE_TOGGLE:
+        return std::is_base_of_v<ChangeNoteToggleSettingsType, Kind>;
+    }
+    return false;
+}
+
+static_assert(std::apply([](const auto&... entries) { return (hasItsSettingsType(entries) && ...); },
+                         TRANSLATION_CATALOGUE),
+              "a row of the translation catalogue names another settings type than its class has");
+
+constexpr auto MAKERS = std::apply(
+    [](const auto&... entries) { return std::array<Maker, sizeof...(entries)>{makerOf(entries)...}; },
+    TRANSLATION_CATALOGUE);
+
+const Maker* findMaker(const std::string& typeName)
+{
+    for (const Maker& maker : MAKERS)
+        if (typeName == maker.row->typeName)
+            return &maker;
+    return nullptr;
 }
 }  // namespace
 
-Translation* TranslationFactory::createFromXml(PelIF* core, const XmlElement& entry)
+std::unique_ptr<Translation> TranslationFactory::createFromXml(PelIF* core, const XmlElement& entry)
 {
     // The kind is the first child node past indentation; a comment or other text there gives no kind.
     XmlElement child = entry.begin();
@@ -218,34 +143,30 @@ Translation* TranslationFactory::createFromXml(PelIF* core, const XmlElement& en
         child.next();
     if (!(child != entry.end()))
         return nullptr;
-    const FactoryEntry* found = findEntry(child.getTagName());
-    if (found == nullptr)
+    const Maker* maker = findMaker(child.getTagName());
+    if (maker == nullptr)
         return nullptr;
-    Translation* translation = found->fromXml(core, child);
+    std::unique_ptr<Translation> translation = maker->fromXml(core, child);
     translation->condition = MidiTranslationCondition(entry.getAttribute("condition"));
     return translation;
 }
 
-Translation* TranslationFactory::createByTypeName(const std::string& typeName)
+std::unique_ptr<Translation> TranslationFactory::createByTypeName(const std::string& typeName)
 {
-    const FactoryEntry* found = findEntry(typeName);
-    return found == nullptr ? nullptr : found->byName();
+    const Maker* maker = findMaker(typeName);
+    return maker == nullptr ? nullptr : maker->byName();
 }
 
-Translation* TranslationFactory::createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed,
-                                                       int d2Fixed, char zone, char output, int channel)
+std::unique_ptr<Translation> TranslationFactory::createNoteTranslation(int kind, int d1Amount, int d2Amount,
+                                                                       int d1Fixed, int d2Fixed, char zone,
+                                                                       char output, int channel)
 {
-    switch (kind)
-    {
-    case 1:
-        return noteTranslation<MidiNoteOn>(d1Amount, d2Amount, d1Fixed, d2Fixed, zone, output, channel);
-    case 2:
-        return noteTranslation<MidiNoteOff>(d1Amount, d2Amount, d1Fixed, d2Fixed, zone, output, channel);
-    case -1:
-        return noteTranslation<Unchanged>(d1Amount, d2Amount, d1Fixed, d2Fixed, zone, output, channel);
-    default:
-        return nullptr;
-    }
+    const Version2Data data{d1Amount, d2Amount, d1Fixed, d2Fixed, zone, output, channel};
+    if (kind != 0)
+        for (const Maker& maker : MAKERS)
+            if (maker.row->version2Code == kind)
+                return maker.fromVersion2(data);
+    return nullptr;
 }
 
 }  // namespace TranslationManagement

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class XmlElement;
@@ -14,20 +15,19 @@ namespace TranslationManagement
 {
 class Translation;
 
-// Makes translations from file entries, type names and version-2 data. Every result is owned by the caller;
-// a null result means the kind is unknown.
-class TranslationFactory
+// Makes translations from file entries, type names and version-2 data, as the kinds' catalogue says; a null
+// result means the kind is unknown.
+namespace TranslationFactory
 {
-  public:
-    // A "Translation" entry: its condition and its first element past blank text, read with the core given.
-    static Translation* createFromXml(PelIF* core, const XmlElement& entry);
-    // The kind's defaults, condition off, no core.
-    static Translation* createByTypeName(const std::string& typeName);
-    // kind 1 note on, 2 note off, -1 unchanged; a data byte is the fixed amount when its flag is set, else
-    // the incoming byte plus the amount (relative).
-    static Translation* createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed, int d2Fixed,
-                                              char zone, char output, int channel);
-};
+// A "Translation" entry: its condition and its first element past blank text, read with the core given.
+std::unique_ptr<Translation> createFromXml(PelIF* core, const XmlElement& entry);
+// The kind's defaults, condition off, no core.
+std::unique_ptr<Translation> createByTypeName(const std::string& typeName);
+// kind 1 note on, 2 note off, -1 unchanged; a data byte is the fixed amount when its flag is set, else the
+// incoming byte plus the amount (relative).
+std::unique_ptr<Translation> createNoteTranslation(int kind, int d1Amount, int d2Amount, int d1Fixed,
+                                                   int d2Fixed, char zone, char output, int channel);
+}  // namespace TranslationFactory
 
 }  // namespace TranslationManagement
 }  // namespace MidiInput

@@ -1,6 +1,7 @@
 #include "midiinput/model/DoNothing.h"
 
 #include "base/XmlWriter.h"
+#include "midiinput/model/TranslationCatalogue.h"
 #include "midiinput/model/TranslationVisitor.h"
 
 #include <ostream>
@@ -16,13 +17,18 @@ namespace Translations
 
 const std::string& DoNothing::typeName()
 {
-    static const std::string name("DoNothing");
+    static const std::string name(translationKindRow<DoNothing>().typeName);
     return name;
 }
 
 TranslationTypeInfo DoNothing::getTypeInfo()
 {
-    return TranslationTypeInfo{"Do Nothing", typeName()};
+    return TranslationTypeInfo{translationKindRow<DoNothing>().displayName, typeName()};
+}
+
+int DoNothing::getHelpId() const
+{
+    return translationKindRow<DoNothing>().helpId;
 }
 
 const DoNothing& DoNothing::doNothingTranslation()

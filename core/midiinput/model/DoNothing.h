@@ -4,6 +4,7 @@
 #include "midiinput/model/Translation.h"
 #include "midiinput/model/TranslationTypeInfo.h"
 
+#include <memory>
 #include <string>
 
 namespace Backend
@@ -19,8 +20,6 @@ namespace Translations
 class DoNothing final : public Translation, public DoNothingSettingsType
 {
   public:
-    static constexpr int HELP_ID = 5450;
-
     DoNothing() = default;
 
     static const std::string& typeName();
@@ -28,13 +27,13 @@ class DoNothing final : public Translation, public DoNothingSettingsType
     // Shown by the editor for a list position past the first that holds no translation; never changed.
     static const DoNothing& doNothingTranslation();
 
-    Translation* clone() const override { return new DoNothing(*this); }
+    std::unique_ptr<Translation> clone() const override { return std::make_unique<DoNothing>(*this); }
     const std::string& getTypeName() const override { return typeName(); }
     void writeXml(std::ostream& out, int indent) const override;
     void accept(TranslationVisitor& visitor) override;
     void translate(const MidiEngine::PelMidiMessage&) override {}
     void setPelIF(PelIF*) override {}
-    int getHelpId() const override { return HELP_ID; }
+    int getHelpId() const override;
 };
 
 }  // namespace Translations

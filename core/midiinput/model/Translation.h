@@ -5,6 +5,7 @@
 #include "midiinput/model/MidiTranslationCondition.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace Backend
@@ -27,8 +28,7 @@ class Translation
   public:
     virtual ~Translation() = default;
 
-    // A new object, owned by the caller.
-    virtual Translation* clone() const = 0;
+    virtual std::unique_ptr<Translation> clone() const = 0;
     // The kind's XML element name; the string lives as long as the process.
     virtual const std::string& getTypeName() const = 0;
     // The kind element alone, on lines of its own.

@@ -74,7 +74,7 @@ class ShowZone;
 class Unchanged;
 }  // namespace Translations
 
-// One operation per translation kind: the settings editor's way to the concrete kind.
+// One operation per translation kind.
 class TranslationVisitor
 {
   public:

@@ -48,17 +48,6 @@ MoveWindowTranslation::MoveWindowTranslation(PelIF* core, const XmlElement& elem
 {
 }
 
-const std::string& MoveWindowTranslation::typeName()
-{
-    static const std::string name("MoveWindowTranslation");
-    return name;
-}
-
-TranslationTypeInfo MoveWindowTranslation::getTypeInfo()
-{
-    return TranslationTypeInfo{"Move Window", typeName()};
-}
-
 void MoveWindowTranslation::writeXml(std::ostream& out, int indent) const
 {
     writeKindElement(out, indent, xmlItemAttribute("x", x) + xmlItemAttribute("y", y));

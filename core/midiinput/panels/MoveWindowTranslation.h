@@ -3,7 +3,6 @@
 #include "midiinput/model/MidiTranslationValue.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
-#include "midiinput/model/TranslationTypeInfo.h"
 
 #include <string>
 
@@ -23,13 +22,8 @@ namespace Translations
 class MoveWindowTranslation final : public TranslationKind<MoveWindowTranslation, MoveWindowSettingsType>
 {
   public:
-    static constexpr int HELP_ID = 5270;
-
     MoveWindowTranslation();
     MoveWindowTranslation(PelIF* core, const XmlElement& element);
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void writeXml(std::ostream& out, int indent) const override;
     void translate(const MidiEngine::PelMidiMessage& input) override;

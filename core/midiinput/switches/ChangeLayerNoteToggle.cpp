@@ -27,17 +27,6 @@ ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const XmlElement& elem
 {
 }
 
-const std::string& ChangeLayerNoteToggle::typeName()
-{
-    static const std::string name("ChangeLayerNoteToggle");
-    return name;
-}
-
-TranslationTypeInfo ChangeLayerNoteToggle::getTypeInfo()
-{
-    return TranslationTypeInfo{"Change Layer Note Toggle", typeName()};
-}
-
 void ChangeLayerNoteToggle::writeXml(std::ostream& out, int indent) const
 {
     writeKindElement(out, indent, xmlItemAttribute("type", type) + xmlItemAttribute("value", value));

@@ -4,7 +4,6 @@
 #include "base/SelectType.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
-#include "midiinput/model/TranslationTypeInfo.h"
 
 #include <string>
 
@@ -24,13 +23,8 @@ class ChangeLayerNoteToggle final
     : public TranslationKind<ChangeLayerNoteToggle, ChangeNoteToggleSettingsType>
 {
   public:
-    static constexpr int HELP_ID = 5395;
-
     ChangeLayerNoteToggle();
     ChangeLayerNoteToggle(PelIF* core, const XmlElement& element);
-
-    static const std::string& typeName();
-    static TranslationTypeInfo getTypeInfo();
 
     void writeXml(std::ostream& out, int indent) const override;
     void translate(const MidiEngine::PelMidiMessage& input) override;

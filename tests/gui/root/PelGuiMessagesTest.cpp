@@ -333,7 +333,7 @@ TEST_F(PelGuiPayloadTest, TheMidiInputScreensPayloadsAreFreedOnce)
     Backend::MidiInput::MidiEventConfigurationMap map;
     const MidiEngine::MidiMessage note(MidiEngine::MidiMessage::NOTE_ON, 60, 0, 0);
     MidiEventConfiguration rule(Backend::MidiInput::MidiEvent(-1, -1, note));
-    using Backend::MidiInput::TranslationManagement::TranslationFactory;
+    namespace TranslationFactory = Backend::MidiInput::TranslationManagement::TranslationFactory;
     rule.setTranslation(TranslationFactory::createByTypeName("ShowHelp"), 0);
     map.store(rule);
     const std::vector<MidiEventConfiguration> rules{rule};

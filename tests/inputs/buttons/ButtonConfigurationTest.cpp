@@ -34,12 +34,12 @@ class ButtonConfigurationTest : public ::testing::Test
         return out.str();
     }
 
-    Function* make(const char* element) { return fromXml(element, &pel).release(); }
+    std::unique_ptr<Function> make(const char* element) { return fromXml(element, &pel); }
 
     // A function counting its runs in counter; it is alive while the counter has more than one owner.
-    Function* counting(const std::shared_ptr<int>& counter, std::function<void()> onRun = {})
+    std::unique_ptr<Function> counting(const std::shared_ptr<int>& counter, std::function<void()> onRun = {})
     {
-        return new CountingFunction(counter, std::move(onRun));
+        return std::make_unique<CountingFunction>(counter, std::move(onRun));
     }
 
     FakePel pel;
@@ -74,7 +74,7 @@ TEST_F(ButtonConfigurationTest, EntriesAreWrittenAndReadBackWhole)
     configuration.setDownFunction(make("<MidiNoteOn channel=\"2\" note=\"60\" velocity=\"100\"/>"), 0);
     configuration.setUpFunction(make("<MidiNoteOff channel=\"2\" note=\"60\" velocity=\"0\"/>"), 0);
     configuration.getEntries()[0].keepSending = true;
-    configuration.setDownFunction(new NoFunction(), 1);
+    configuration.setDownFunction(std::make_unique<NoFunction>(), 1);
     configuration.setUpFunction(nullptr, 2);
     EXPECT_EQ("<Button>\n"
               "\t<Function keepSending=\"true\">\n"
@@ -184,9 +184,9 @@ TEST_F(ButtonConfigurationTest, EqualityIgnoresUnassignedEntriesOnly)
 {
     TestConfiguration empty;
     TestConfiguration unassigned;
-    unassigned.setDownFunction(new NoFunction(), 0);
+    unassigned.setDownFunction(std::make_unique<NoFunction>(), 0);
     unassigned.setUpFunction(nullptr, 1);
-    unassigned.setUpFunction(new NoFunction(), 2);
+    unassigned.setUpFunction(std::make_unique<NoFunction>(), 2);
     EXPECT_TRUE(empty == unassigned);
     EXPECT_TRUE(unassigned == empty);
 
@@ -199,7 +199,7 @@ TEST_F(ButtonConfigurationTest, EqualityIgnoresUnassignedEntriesOnly)
 
     // A NoFunction and a missing function are the same; another note is not.
     TestConfiguration withNoUp(noteOn);
-    withNoUp.setUpFunction(new NoFunction(), 0);
+    withNoUp.setUpFunction(std::make_unique<NoFunction>(), 0);
     EXPECT_TRUE(noteOn == withNoUp);
     TestConfiguration otherNote;
     otherNote.setDownFunction(make("<MidiNoteOn note=\"61\"/>"), 0);
@@ -277,7 +277,8 @@ TEST_F(ButtonConfigurationTest, AFunctionThatReplacesItsConfigurationDoesNotDist
     // The first entry replaces the whole configuration, as a preset load does; its functions are deleted.
     configuration->setDownFunction(counting(runs, [&configuration, runs]() {
                                        auto replacement = std::make_unique<TestConfiguration>();
-                                       replacement->setDownFunction(new CountingFunction(runs), 0);
+                                       replacement->setDownFunction(std::make_unique<CountingFunction>(runs),
+                                                                    0);
                                        configuration = std::move(replacement);
                                    }),
                                    0);

@@ -41,7 +41,7 @@ class KeyConfigurationTest : public ::testing::Test
     KeyConfiguration playing(const Key& key, const char* down)
     {
         KeyConfiguration configuration(key, true);
-        configuration.setDownFunction(FunctionTest::fromXml(down, &pel).release(), 0);
+        configuration.setDownFunction(FunctionTest::fromXml(down, &pel), 0);
         return configuration;
     }
 
@@ -216,7 +216,7 @@ TEST_F(KeyConfigurationTest, MapsCompareOnlyTheConfigurationsThatMatter)
     const auto withEntries = [this](const Key& key, const std::vector<const char*>& downs) {
         KeyConfiguration configuration(key, true);
         for (const char* down : downs)
-            configuration.setDownFunction(FunctionTest::fromXml(down, &pel).release(),
+            configuration.setDownFunction(FunctionTest::fromXml(down, &pel),
                                           static_cast<int>(configuration.getEntries().size()));
         return configuration;
     };

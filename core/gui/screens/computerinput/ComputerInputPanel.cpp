@@ -5,7 +5,7 @@
 #include "base/PresetFolder.h"
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "functions/model/Function.h"
-#include "functions/panels/ChangeGlobalKeyboard.h"
+#include "functions/panels/OnOffToggleFunctions.h"
 #include "gui/framework/BraskProxy.h"
 #include "resources/ComputerInputResources.h"
 

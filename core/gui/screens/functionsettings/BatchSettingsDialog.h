@@ -4,6 +4,7 @@
 #include "base/WindowBase.h"
 #include "gui/screens/functionsettings/FunctionSettingsDialog.h"
 #include "gui/screens/functionsettings/FunctionSettingsListener.h"
+#include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/TextFit.h"
@@ -69,6 +70,14 @@ template <class Settings> class BatchSettingsDialog : public FunctionSettingsDia
             return false;
         gui->getSkinner().skinWindow(dialog);
         return true;
+    }
+
+    // The kind's help text at that position of its dialog help; 0 keeps the control's text.
+    void setHelpOf(HWND dialog, int itemId, size_t position) const
+    {
+        const Backend::FunctionManagement::KindRow* kind = getKind();
+        if (kind != nullptr && position < kind->dialogHelp.size() && kind->dialogHelp[position] != 0)
+            SettingsDialogFields::setHelp(dialog, itemId, kind->dialogHelp[position]);
     }
 
     // The first element, null when the batch is empty or starts with nothing.

@@ -17,10 +17,6 @@ class ChangeBooleanSettingsDialog final
 {
   public:
     ChangeBooleanSettingsDialog(PelGuiIF* gui, FunctionSettingsListener* listener);
-
-  private:
-    class SetHelpVisitor;
-    void setHelpIds(Backend::FunctionManagement::ChangeBooleanSettingsType& first) override;
 };
 
 }  // namespace FunctionSettingsWindow

@@ -17,10 +17,6 @@ class ChangeNoteToggleSettingsDialog final
 {
   public:
     ChangeNoteToggleSettingsDialog(PelGuiIF* gui, FunctionSettingsListener* listener);
-
-  private:
-    class SetHelpVisitor;
-    void setHelpIds(Backend::FunctionManagement::ChangeNoteToggleSettingsType& first) override;
 };
 
 }  // namespace FunctionSettingsWindow

@@ -67,10 +67,7 @@ void FunctionEntryEditor::refresh(const Configurations& configurations, int inde
         for (const ButtonConfiguration* configuration : configurations)
         {
             Function* function = getFunction(configuration, index);
-            if (function != nullptr)
-                function->accept(window.visitor);
-            else
-                Functions::NoFunction::INSTANCE.accept(window.visitor);
+            window.addToBatch(function != nullptr ? *function : Functions::NoFunction::INSTANCE);
         }
     window.showCurrentDialog();
 }
@@ -92,11 +89,12 @@ FunctionEntryEditor::Configurations FunctionEntryEditor::changeKind(const Config
             index > static_cast<int>(configuration->getEntries().size()) ||
             getKind(configuration, index) == kind)
             continue;
-        Function* function = Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel);
+        std::unique_ptr<Function> function =
+            Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel);
         if (side == Side::DOWN)
-            configuration->setDownFunction(function, index);
+            configuration->setDownFunction(std::move(function), index);
         else
-            configuration->setUpFunction(function, index);
+            configuration->setUpFunction(std::move(function), index);
         changed.push_back(configuration);
     }
     refresh(configurations, index);
@@ -113,8 +111,8 @@ void FunctionEntryEditor::setKeepSending(const Configurations& configurations, i
 
 int FunctionEntryEditor::getHelpId(const std::string& kind, Backend::PelIF* pel)
 {
-    const std::unique_ptr<Function> function(
-        Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel));
+    const std::unique_ptr<Function> function =
+        Backend::FunctionManagement::FunctionFactory::createByTypeName(kind, pel);
     return function != nullptr ? function->getHelpId() : IDS_HELP_NO_FUNCTION;
 }
 

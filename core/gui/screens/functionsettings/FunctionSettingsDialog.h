@@ -1,5 +1,7 @@
 #pragma once
 
+#include "functions/model/KindCatalogue.h"
+
 namespace Gui
 {
 namespace FunctionSettingsWindow
@@ -16,11 +18,18 @@ class FunctionSettingsDialog
     // Pixels; 0 for a dialog without window.
     virtual int getHeight() const = 0;
 
+    // The kind of the batch, set when the dialog is chosen; its row gives the controls' help.
+    void setKind(const Backend::FunctionManagement::KindRow* kind) { batchKind = kind; }
+    const Backend::FunctionManagement::KindRow* getKind() const { return batchKind; }
+
   protected:
     FunctionSettingsDialog() = default;
     FunctionSettingsDialog(const FunctionSettingsDialog&) = default;
     FunctionSettingsDialog& operator=(const FunctionSettingsDialog&) = default;
     ~FunctionSettingsDialog() = default;
+
+  private:
+    const Backend::FunctionManagement::KindRow* batchKind = nullptr;
 };
 
 }  // namespace FunctionSettingsWindow

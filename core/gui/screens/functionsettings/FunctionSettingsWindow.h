@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/WindowBase.h"
-#include "functions/model/FunctionVisitor.h"
+#include "functions/model/KindCatalogue.h"
 #include "gui/screens/functionsettings/ChangeBooleanSettingsDialog.h"
 #include "gui/screens/functionsettings/ChangeNoteToggleSettingsDialog.h"
 #include "gui/screens/functionsettings/EmptySettingsDialog.h"
@@ -28,10 +28,11 @@ namespace Gui
 namespace FunctionSettingsWindow
 {
 // Edits the settings of the functions in one position (down or up, same entry) of every selected key or
-// joystick button at once. The first function visited chooses the dialog of its settings type; later ones
-// join that dialog's batch when they use the same dialog. Its owner places it under its function row and
-// hears of every edit through its Listener. The dialogs keep pointers to the owner's functions: the owner
-// starts a new batch (clearBatch or editFunctions) before it replaces or deletes any of them.
+// joystick button at once. The first function added chooses the dialog of its settings type, as its kind's
+// row in the catalogue says; later ones join that dialog's batch when they use the same dialog. Its owner
+// places it under its function row and hears of every edit through its Listener. The dialogs keep pointers to
+// the owner's functions: the owner starts a new batch (clearBatch or editFunctions) before it replaces or
+// deletes any of them.
 class FunctionSettingsWindow final : public FunctionSettingsListener, public WindowsLib::WindowBase
 {
   public:
@@ -52,90 +53,6 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
         ~Listener() = default;
     };
 
-    // What the owners pass to Function::accept for each function of a batch.
-    class AddFunctionBatchVisitor final : public Backend::FunctionManagement::FunctionVisitor
-    {
-      public:
-        explicit AddFunctionBatchVisitor(FunctionSettingsWindow* settingsWindow)
-            : window(settingsWindow)
-        {
-        }
-#define PEL_VISIT(Kind) void visit(Backend::FunctionManagement::Functions::Kind& function) override;
-        PEL_VISIT(ChangeOscSpeed)
-        PEL_VISIT(DataSelectOsc)
-        PEL_VISIT(ChangeOscPlaying)
-        PEL_VISIT(ChangeLayerNoteToggle)
-        PEL_VISIT(ChangeLayerSolo)
-        PEL_VISIT(ChangeLayerMono)
-        PEL_VISIT(ChangeLayerMute)
-        PEL_VISIT(ChangeLayerVelocity)
-        PEL_VISIT(ChangeLayerTranspose)
-        PEL_VISIT(EditSelectLayer)
-        PEL_VISIT(DataSelectLayer)
-        PEL_VISIT(ChangeGlobalKeyboard)
-        PEL_VISIT(ChangeMidiThru)
-        PEL_VISIT(ChangeTempo)
-        PEL_VISIT(ShowDefaultMidiOutputMenu)
-        PEL_VISIT(ChangeDefaultMidiOutput)
-        PEL_VISIT(ChangeZoneTranspose)
-        PEL_VISIT(SelectZone)
-        PEL_VISIT(ShowSaveDialog)
-        PEL_VISIT(ResetPel)
-        PEL_VISIT(ShowProgramMenu)
-        PEL_VISIT(ChangeProgram)
-        PEL_VISIT(SendControlData)
-        PEL_VISIT(ChangeControl)
-        PEL_VISIT(SetWidgetFocus)
-        PEL_VISIT(SelectControl)
-        PEL_VISIT(LoadOscillatorPreset)
-        PEL_VISIT(LoadLayerPreset)
-        PEL_VISIT(LoadControlPreset)
-        PEL_VISIT(LoadJoystickInputPreset)
-        PEL_VISIT(LoadMidiInputPreset)
-        PEL_VISIT(LoadComputerInputPreset)
-        PEL_VISIT(ShowHelp)
-        PEL_VISIT(ShowJoystick)
-        PEL_VISIT(ShowOscillator)
-        PEL_VISIT(ShowDisplay)
-        PEL_VISIT(ShowZone)
-        PEL_VISIT(ShowLayer)
-        PEL_VISIT(ShowCc)
-        PEL_VISIT(ShowOutput)
-        PEL_VISIT(ShowMidiInput)
-        PEL_VISIT(ShowControl)
-        PEL_VISIT(ShowComputerInput)
-        PEL_VISIT(ShowSystem)
-        PEL_VISIT(NoFunction)
-        PEL_VISIT(MoveWindowFunction)
-        PEL_VISIT(MidiKeyPressure)
-        PEL_VISIT(MidiSystemReset)
-        PEL_VISIT(MidiActiveSensing)
-        PEL_VISIT(MidiStopSong)
-        PEL_VISIT(MidiContinueSong)
-        PEL_VISIT(MidiStartSong)
-        PEL_VISIT(MidiTimingTick)
-        PEL_VISIT(MidiEndOfSysEx)
-        PEL_VISIT(MidiTuneRequest)
-        PEL_VISIT(MidiBusSelect)
-        PEL_VISIT(MidiSongPosition)
-        PEL_VISIT(MidiNoteOn)
-        PEL_VISIT(MidiNoteOff)
-        PEL_VISIT(MidiPitchBend)
-        PEL_VISIT(MidiChannelPressure)
-        PEL_VISIT(MidiSongSelect)
-        PEL_VISIT(MidiProgramChange)
-        PEL_VISIT(MidiControllerChange)
-#undef PEL_VISIT
-
-      private:
-        // The function joins the batch when the dialog is (or becomes) the current one.
-        template <class Dialog, class Settings> void add(Dialog& dialog, Settings& settings);
-        template <class Settings> void addLoadPreset(Settings& settings, Preset::PresetGuiOwner* owner);
-        void choose(FunctionSettingsDialog& dialog);
-
-        FunctionSettingsWindow* window;
-    };
-
     FunctionSettingsWindow(PelGuiIF* gui, Listener* listener);
     ~FunctionSettingsWindow() override = default;
 
@@ -143,19 +60,29 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
     void create(HINSTANCE instance, HWND parent, int width);
     // Starts a new batch: the current dialog becomes the previous one and forgets its functions.
     void clearBatch();
+    // One function of the batch (NoFunction::INSTANCE for an entry without one); a function of no kind in the
+    // catalogue is left out.
+    void addToBatch(Backend::FunctionManagement::Function& function);
     // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it changed.
     void showCurrentDialog();
     // Gives the window the height of its shown dialog (0 without one) and tells its parent, which lays out again.
     static void fitToHeight(HWND window, int height);
-    // A whole batch: clearBatch, then, when every function is of one kind, each visited (null as
-    // NoFunction), then showCurrentDialog. Functions of different kinds show no dialog.
+    // A whole batch: clearBatch, then, when every function is of one kind, each added (null as NoFunction),
+    // then showCurrentDialog. Functions of different kinds show no dialog.
     void editFunctions(const std::vector<Backend::FunctionManagement::Function*>& functions);
     void functionSettingsChanged() override;
 
-    AddFunctionBatchVisitor visitor;
+    // The screen whose presets a load-preset kind lists.
+    static Preset::PresetGuiOwner* presetOwnerOf(PelGuiIF& gui,
+                                                 Backend::FunctionManagement::PresetScreen screen);
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Makes the dialog current for the kind when none is; whether it is the current one.
+    bool choose(FunctionSettingsDialog& dialog, const Backend::FunctionManagement::KindRow& kind);
+    template <class Settings>
+    void add(BatchSettingsDialog<Settings>& dialog, Backend::FunctionManagement::Function& function,
+             const Backend::FunctionManagement::KindRow& kind);
 
     PelGuiIF* gui;
     NoFunctionSettingsDialog noFunctionDialog;

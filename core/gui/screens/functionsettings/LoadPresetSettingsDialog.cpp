@@ -10,26 +10,6 @@ namespace FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::LoadPresetSettingsType;
-namespace Functions = Backend::FunctionManagement::Functions;
-
-class LoadPresetSettingsDialog::SetHelpVisitor final : public LoadPresetSettingsType::Visitor
-{
-  public:
-    explicit SetHelpVisitor(HWND dialogWindow)
-        : dialog(dialogWindow)
-    {
-    }
-    void visit(Functions::LoadOscillatorPreset&) override { set(); }
-    void visit(Functions::LoadMidiInputPreset&) override { set(); }
-    void visit(Functions::LoadLayerPreset&) override { set(); }
-    void visit(Functions::LoadJoystickInputPreset&) override { set(); }
-    void visit(Functions::LoadControlPreset&) override { set(); }
-    void visit(Functions::LoadComputerInputPreset&) override { set(); }
-
-  private:
-    void set() { setHelp(dialog, IDC_FS_PRESET, IDS_HELP_PRESET); }
-    HWND dialog;
-};
 
 LoadPresetSettingsDialog::LoadPresetSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, false, false})
@@ -65,8 +45,7 @@ void LoadPresetSettingsDialog::showBatch()
     markMixed(getWindow(), IDC_FS_PRESET,
               isMixed([](const LoadPresetSettingsType& s) { return s.getPresetName(); }));
     show(true);
-    SetHelpVisitor help(getWindow());
-    settings->accept(help);
+    setHelpOf(getWindow(), IDC_FS_PRESET, 0);
 }
 
 void LoadPresetSettingsDialog::applyList(int id)

@@ -28,8 +28,6 @@ class LoadPresetSettingsDialog final
     void showBatch() override;
 
   private:
-    class SetHelpVisitor;
-
     void applyList(int id) override;
 
     ComboBox presetList;

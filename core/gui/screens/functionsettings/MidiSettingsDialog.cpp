@@ -17,7 +17,6 @@ namespace FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::MidiSettingsType;
-namespace Functions = Backend::FunctionManagement::Functions;
 
 namespace
 {
@@ -55,44 +54,6 @@ int clampInt(int value, int low, int high)
     return std::max(low, std::min(high, value));
 }
 }  // namespace
-
-class MidiSettingsDialog::SetHelpVisitor final : public MidiSettingsType::Visitor
-{
-  public:
-    explicit SetHelpVisitor(HWND dialogWindow)
-        : dialog(dialogWindow)
-    {
-    }
-    void visit(Functions::MidiTuneRequest&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiTimingTick&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiSystemReset&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiStopSong&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiStartSong&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiSongSelect&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiSongPosition&) override { set(IDS_HELP_MIDI_VALUE); }
-    void visit(Functions::MidiProgramChange&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiPitchBend&) override { set(IDS_HELP_MIDI_VALUE); }
-    void visit(Functions::MidiNoteOn&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiNoteOff&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiKeyPressure&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiEndOfSysEx&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiControllerChange&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiContinueSong&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiChannelPressure&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiBusSelect&) override { set(IDS_HELP_MIDI_D1); }
-    void visit(Functions::MidiActiveSensing&) override { set(IDS_HELP_MIDI_D1); }
-
-  private:
-    void set(int d1Help)
-    {
-        setHelp(dialog, IDC_FS_ZONE, IDS_HELP_MIDI_ZONE);
-        setHelp(dialog, IDC_FS_OUT, IDS_HELP_MIDI_OUTPUT);
-        setHelp(dialog, IDC_FS_CHAN, IDS_HELP_MIDI_CHANNEL);
-        setHelp(dialog, IDC_FS_D1, d1Help);
-        setHelp(dialog, IDC_FS_D2, IDS_HELP_MIDI_D2);
-    }
-    HWND dialog;
-};
 
 MidiSettingsDialog::MidiSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, false, false})
@@ -211,8 +172,12 @@ void MidiSettingsDialog::showBatch()
     setIntByCode(dialog, IDC_FS_D2, settings->getD2());
     markMixedValues();
     show(true);
-    SetHelpVisitor help(dialog);
-    settings->accept(help);
+    // Only the first data value's text differs by kind.
+    setHelp(dialog, IDC_FS_ZONE, IDS_HELP_MIDI_ZONE);
+    setHelp(dialog, IDC_FS_OUT, IDS_HELP_MIDI_OUTPUT);
+    setHelp(dialog, IDC_FS_CHAN, IDS_HELP_MIDI_CHANNEL);
+    setHelpOf(dialog, IDC_FS_D1, 0);
+    setHelp(dialog, IDC_FS_D2, IDS_HELP_MIDI_D2);
 }
 
 void MidiSettingsDialog::markMixedValues()

@@ -26,8 +26,6 @@ class MidiSettingsDialog final : public BatchSettingsDialog<Backend::FunctionMan
     void showZone(char zone);
 
   private:
-    class SetHelpVisitor;
-
     void applyList(int id) override;
     void applyEdit(int id) override;
     void showFieldsForType(int type);

@@ -11,30 +11,11 @@ namespace FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::MoveWindowSettingsType;
-namespace Functions = Backend::FunctionManagement::Functions;
 
 namespace
 {
 const int POSITION_LIMIT = 99999;
 }
-
-class MoveWindowSettingsDialog::SetHelpVisitor final : public MoveWindowSettingsType::Visitor
-{
-  public:
-    explicit SetHelpVisitor(HWND dialogWindow)
-        : dialog(dialogWindow)
-    {
-    }
-    void visit(Functions::MoveWindowFunction&) override
-    {
-        setHelp(dialog, IDC_FS_X, IDS_HELP_MOVE_X);
-        setHelp(dialog, IDC_FS_Y, IDS_HELP_MOVE_Y);
-        setHelp(dialog, IDC_FS_CURRENT, IDS_HELP_MOVE_CURRENT);
-    }
-
-  private:
-    HWND dialog;
-};
 
 MoveWindowSettingsDialog::MoveWindowSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, false, false})
@@ -75,8 +56,9 @@ void MoveWindowSettingsDialog::showBatch()
     showValue(IDC_FS_Y, settings->getY());
     markMixedValues();
     show(true);
-    SetHelpVisitor help(getWindow());
-    settings->accept(help);
+    setHelpOf(getWindow(), IDC_FS_X, 0);
+    setHelpOf(getWindow(), IDC_FS_Y, 1);
+    setHelpOf(getWindow(), IDC_FS_CURRENT, 2);
 }
 
 void MoveWindowSettingsDialog::applyEdit(int id)

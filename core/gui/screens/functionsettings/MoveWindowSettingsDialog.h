@@ -22,8 +22,6 @@ class MoveWindowSettingsDialog final
     void buttonChanged(int id, bool checked) override;
 
   private:
-    class SetHelpVisitor;
-
     void applyEdit(int id) override;
     void showValue(int id, const RelativeFixedValue& value);
     void markMixedValues();

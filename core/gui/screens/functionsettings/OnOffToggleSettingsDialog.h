@@ -23,8 +23,6 @@ class OnOffToggleSettingsDialog final
     void buttonChanged(int id, bool checked) override;
 
   private:
-    class SetHelpVisitor;
-
     RadioRow buttons;
 };
 

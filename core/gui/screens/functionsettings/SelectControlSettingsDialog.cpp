@@ -12,37 +12,11 @@ namespace FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::SelectControlSettingsType;
-namespace Functions = Backend::FunctionManagement::Functions;
 
 namespace
 {
 const int GRID_SIZE = 16;
 }
-
-class SelectControlSettingsDialog::SetHelpVisitor final : public SelectControlSettingsType::Visitor
-{
-  public:
-    explicit SetHelpVisitor(HWND dialogWindow)
-        : dialog(dialogWindow)
-    {
-    }
-    void visit(Functions::SendControlData&) override { set(5423); }
-    void visit(Functions::SetWidgetFocus&) override { set(5420); }
-    void visit(Functions::SelectControl&) override { set(5419); }
-    void visit(Functions::ChangeControl&) override
-    {
-        set(5421);
-        setHelp(dialog, IDC_FS_VALUE, 5422);
-    }
-
-  private:
-    void set(int cell)
-    {
-        for (int id : {IDC_FS_TYPE, IDC_FS_ROW, IDC_FS_COLUMN})
-            setHelp(dialog, id, cell);
-    }
-    HWND dialog;
-};
 
 SelectControlSettingsDialog::SelectControlSettingsDialog(PelGuiIF* pelGui,
                                                          FunctionSettingsListener* settingsListener)
@@ -115,8 +89,9 @@ void SelectControlSettingsDialog::showBatch()
               isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().x; }));
     markMixed(dialog, IDC_FS_VALUE, isMixed([](const SelectControlSettingsType& s) { return s.getValue(); }));
     show(true);
-    SetHelpVisitor help(dialog);
-    settings->accept(help);
+    for (int id : {IDC_FS_TYPE, IDC_FS_ROW, IDC_FS_COLUMN})
+        setHelpOf(dialog, id, 0);
+    setHelpOf(dialog, IDC_FS_VALUE, 1);
 }
 
 void SelectControlSettingsDialog::applyList(int)

@@ -23,8 +23,6 @@ class SelectControlSettingsDialog final
     void showBatch() override;
 
   private:
-    class SetHelpVisitor;
-
     void applyList(int id) override;
     void applyEdit(int id) override;
     void showCellLists();

@@ -9,45 +9,12 @@ namespace FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::SelectSettingsType;
-namespace Functions = Backend::FunctionManagement::Functions;
 
 namespace
 {
 // Pixels between the dialog's left edge and a moved Value label.
 const int VALUE_INDENT = 5;
-// A dash in the help tables: the control keeps the id it has.
-const int KEEP = 0;
 }  // namespace
-
-class SelectSettingsDialog::SetHelpVisitor final : public SelectSettingsType::Visitor
-{
-  public:
-    explicit SetHelpVisitor(HWND dialogWindow)
-        : dialog(dialogWindow)
-    {
-    }
-    void visit(Functions::ChangeOscSpeed&) override { set(5415, 5416, 5418); }
-    void visit(Functions::ChangeLayerVelocity&) override { set(5430, 5430, 5431); }
-    void visit(Functions::ChangeLayerTranspose&) override { set(5428, 5428, 5429); }
-    void visit(Functions::EditSelectLayer&) override { set(5437, 5437, KEEP); }
-    void visit(Functions::DataSelectLayer&) override { set(5436, 5436, KEEP); }
-    void visit(Functions::ChangeTempo&) override { set(KEEP, KEEP, 5405); }
-    void visit(Functions::ChangeDefaultMidiOutput&) override { set(5403, 5404, KEEP); }
-    void visit(Functions::ChangeZoneTranspose&) override { set(5425, 5425, 5426); }
-    void visit(Functions::SelectZone&) override { set(5424, 5424, KEEP); }
-    void visit(Functions::ChangeProgram&) override { set(5401, 5402, KEEP); }
-    void visit(Functions::DataSelectOsc&) override { set(5406, 5407, KEEP); }
-
-  private:
-    void set(int type, int number, int value)
-    {
-        const int ids[3][2] = {{IDC_FS_TYPE, type}, {IDC_FS_NUMBER, number}, {IDC_FS_VALUE, value}};
-        for (const auto& id : ids)
-            if (id[1] != KEEP)
-                setHelp(dialog, id[0], id[1]);
-    }
-    HWND dialog;
-};
 
 SelectSettingsDialog::SelectSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, true, true})
@@ -100,8 +67,9 @@ void SelectSettingsDialog::showBatch()
                       isMixed([](const SelectSettingsType& s) { return s.getType().getIndex(); }));
     markMixed(dialog, IDC_FS_VALUE, isMixed([](const SelectSettingsType& s) { return s.getValue(); }));
     show(true);
-    SetHelpVisitor help(dialog);
-    settings->accept(help);
+    setHelpOf(dialog, IDC_FS_TYPE, 0);
+    setHelpOf(dialog, IDC_FS_NUMBER, 1);
+    setHelpOf(dialog, IDC_FS_VALUE, 2);
 }
 
 void SelectSettingsDialog::applyList(int)

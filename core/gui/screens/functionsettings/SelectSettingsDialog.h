@@ -20,8 +20,6 @@ class SelectSettingsDialog final : public BatchSettingsDialog<Backend::FunctionM
     void showBatch() override;
 
   private:
-    class SetHelpVisitor;
-
     void applyList(int id) override;
     void applyEdit(int id) override;
     void applySelectType();

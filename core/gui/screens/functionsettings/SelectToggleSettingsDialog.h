@@ -51,7 +51,10 @@ class SelectToggleSettingsDialog : public BatchSettingsDialog<Settings>, public 
                           this->isMixed([](const Settings& s) { return s.getType().getIndex(); }));
         buttons.markMixed(this->isMixed([](const Settings& s) { return s.getValue(); }));
         this->show(true);
-        setHelpIds(*settings);
+        this->setHelpOf(dialog, IDC_FS_TYPE, 0);
+        this->setHelpOf(dialog, IDC_FS_NUMBER, 1);
+        for (size_t i = 0; i < 3; ++i)
+            this->setHelpOf(dialog, layout.buttonIds[i], 2 + i);
         buttons.repaint();
     }
 
@@ -72,9 +75,6 @@ class SelectToggleSettingsDialog : public BatchSettingsDialog<Settings>, public 
         , buttons(this, pelGui, dialogLayout.fallback)
     {
     }
-
-    // The first function's kind gives the controls their hover help.
-    virtual void setHelpIds(Settings& first) = 0;
 
   private:
     void applyList(int) override { applySelectType(); }

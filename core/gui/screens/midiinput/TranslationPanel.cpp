@@ -24,7 +24,7 @@ using Backend::MidiEngine::MidiMessage;
 using Backend::MidiInput::MidiEvent;
 using Backend::MidiInput::MidiEventConfiguration;
 using Backend::MidiInput::TranslationManagement::Translation;
-using Backend::MidiInput::TranslationManagement::TranslationFactory;
+namespace TranslationFactory = Backend::MidiInput::TranslationManagement::TranslationFactory;
 
 namespace
 {
@@ -143,7 +143,7 @@ void TranslationPanel::refresh()
             Translation* translation = entryOf(configuration);
             if (translation == nullptr)
                 translation = &doNothing;
-            translation->accept(settingsWindow);
+            settingsWindow.addToBatch(*translation);
         }
     }
     settingsWindow.showCurrentDialog();

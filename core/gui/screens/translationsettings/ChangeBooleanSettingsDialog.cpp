@@ -16,14 +16,6 @@ ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(TranslationSettingsOwne
                                  {IDD_CHANGE_BOOLEAN_SETTINGS, {IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE}, 2})
 {
 }
-
-void ChangeBooleanSettingsDialog::setHelpIds(
-    Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType&)
-{
-    const int ids[] = {IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE};
-    for (size_t i = 0; i < 5; ++i)
-        setHelpOf(getWindow(), ids[i], i);
-}
 }  // namespace TranslationSettingsWindow
 }  // namespace MidiInput
 }  // namespace Gui

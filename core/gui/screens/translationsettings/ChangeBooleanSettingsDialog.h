@@ -17,14 +17,10 @@ extern const char CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY[];
 class ChangeBooleanSettingsDialog final
     : public FunctionSettingsWindow::SelectToggleSettingsDialog<
           Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType, OnOffToggle,
-          CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY>,
-      public TranslationKindHelp
+          CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY>
 {
   public:
     ChangeBooleanSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
-
-  private:
-    void setHelpIds(Backend::MidiInput::TranslationManagement::ChangeBooleanSettingsType& first) override;
 };
 }  // namespace TranslationSettingsWindow
 }  // namespace MidiInput

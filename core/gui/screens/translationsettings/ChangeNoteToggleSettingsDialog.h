@@ -17,14 +17,10 @@ extern const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[];
 class ChangeNoteToggleSettingsDialog final
     : public FunctionSettingsWindow::SelectToggleSettingsDialog<
           Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType, NoteToggle,
-          CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY>,
-      public TranslationKindHelp
+          CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY>
 {
   public:
     ChangeNoteToggleSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
-
-  private:
-    void setHelpIds(Backend::MidiInput::TranslationManagement::ChangeNoteToggleSettingsType& first) override;
 };
 }  // namespace TranslationSettingsWindow
 }  // namespace MidiInput

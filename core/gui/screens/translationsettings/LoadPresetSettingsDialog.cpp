@@ -15,7 +15,7 @@ using Backend::MidiInput::TranslationManagement::LoadPresetSettingsType;
 
 LoadPresetSettingsDialog::LoadPresetSettingsDialog(TranslationSettingsOwner& screen,
                                                    FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
+    : BatchSettingsDialog(&screen.getGui(), settingsListener, {true, false, false})
     , presetList(screen.getGui().getGdiManager())
 {
 }

@@ -28,7 +28,7 @@ const unsigned char NO_ZONE = 255;
 
 MidiTranslationDialog::MidiTranslationDialog(TranslationSettingsOwner& owner,
                                              FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&owner.getGui(), settingsListener, {true, false, false})
+    : BatchSettingsDialog(&owner.getGui(), settingsListener, {true, false, false})
     , screen(&owner)
     , channelList(owner.getGui().getGdiManager())
     , outputList(owner.getGui().getGdiManager())

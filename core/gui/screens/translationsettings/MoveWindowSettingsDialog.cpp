@@ -15,7 +15,7 @@ using Backend::MidiInput::TranslationManagement::MoveWindowSettingsType;
 
 MoveWindowSettingsDialog::MoveWindowSettingsDialog(TranslationSettingsOwner& screen,
                                                    FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
+    : BatchSettingsDialog(&screen.getGui(), settingsListener, {true, false, false})
     , xRow(screen.getGui().getGdiManager())
     , yRow(screen.getGui().getGdiManager())
     , currentButton(this, &screen.getGui(), false, false)

@@ -14,7 +14,7 @@ using Backend::MidiInput::TranslationManagement::OnOffToggleSettingsType;
 
 OnOffToggleTranslationDialog::OnOffToggleTranslationDialog(TranslationSettingsOwner& screen,
                                                            FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&screen.getGui(), settingsListener, {true, false, false})
+    : BatchSettingsDialog(&screen.getGui(), settingsListener, {true, false, false})
     , buttons(this, &screen.getGui(), OnOffToggle::TOGGLE)
 {
 }

@@ -23,7 +23,7 @@ const int GRID_SIZE = 16;
 
 SelectControlSettingsDialog::SelectControlSettingsDialog(TranslationSettingsOwner& screen,
                                                          FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&screen.getGui(), settingsListener, {false, true, true})
+    : BatchSettingsDialog(&screen.getGui(), settingsListener, {false, true, true})
     , typeList(screen.getGui().getGdiManager())
     , rowList(screen.getGui().getGdiManager())
     , columnList(screen.getGui().getGdiManager())

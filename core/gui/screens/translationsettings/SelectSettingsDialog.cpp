@@ -26,7 +26,7 @@ void moveTo(HWND dialog, int itemId, int x, const RECT& own)
 
 SelectSettingsDialog::SelectSettingsDialog(TranslationSettingsOwner& screen,
                                            FunctionSettingsListener* settingsListener)
-    : TranslationDialog(&screen.getGui(), settingsListener, {true, true, true})
+    : BatchSettingsDialog(&screen.getGui(), settingsListener, {true, true, true})
     , typeList(screen.getGui().getGdiManager())
     , valueRow(screen.getGui().getGdiManager())
 {

@@ -5,70 +5,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
-#include "midiinput/midi/MidiActiveSensing.h"
-#include "midiinput/midi/MidiBusSelect.h"
-#include "midiinput/midi/MidiChannelPressure.h"
-#include "midiinput/midi/MidiContinueSong.h"
-#include "midiinput/midi/MidiControllerChange.h"
-#include "midiinput/midi/MidiKeyPressure.h"
-#include "midiinput/midi/MidiNoteOff.h"
-#include "midiinput/midi/MidiNoteOn.h"
-#include "midiinput/midi/MidiPitchBend.h"
-#include "midiinput/midi/MidiProgramChange.h"
-#include "midiinput/midi/MidiSongPosition.h"
-#include "midiinput/midi/MidiSongSelect.h"
-#include "midiinput/midi/MidiStartSong.h"
-#include "midiinput/midi/MidiStopSong.h"
-#include "midiinput/midi/MidiSystemReset.h"
-#include "midiinput/midi/MidiTimingTick.h"
-#include "midiinput/midi/MidiTuneRequest.h"
-#include "midiinput/midi/Unchanged.h"
-#include "midiinput/model/DoNothing.h"
-#include "midiinput/panels/ChangeGlobalKeyboard.h"
-#include "midiinput/panels/ChangeMidiThru.h"
-#include "midiinput/panels/MoveWindowTranslation.h"
-#include "midiinput/panels/ResetPel.h"
-#include "midiinput/panels/ShowCc.h"
-#include "midiinput/panels/ShowComputerInput.h"
-#include "midiinput/panels/ShowControl.h"
-#include "midiinput/panels/ShowDefaultMidiOutMenu.h"
-#include "midiinput/panels/ShowDisplay.h"
-#include "midiinput/panels/ShowHelp.h"
-#include "midiinput/panels/ShowJoystickInput.h"
-#include "midiinput/panels/ShowLayer.h"
-#include "midiinput/panels/ShowMidiInput.h"
-#include "midiinput/panels/ShowOscillator.h"
-#include "midiinput/panels/ShowOutput.h"
-#include "midiinput/panels/ShowProgramMenu.h"
-#include "midiinput/panels/ShowSaveDialog.h"
-#include "midiinput/panels/ShowSystem.h"
-#include "midiinput/panels/ShowZone.h"
-#include "midiinput/selection/ChangeControl.h"
-#include "midiinput/selection/ChangeDefaultMidiOutput.h"
-#include "midiinput/selection/ChangeLayerTranspose.h"
-#include "midiinput/selection/ChangeLayerVelocity.h"
-#include "midiinput/selection/ChangeOscSpeed.h"
-#include "midiinput/selection/ChangeProgram.h"
-#include "midiinput/selection/ChangeTempo.h"
-#include "midiinput/selection/ChangeZoneTranspose.h"
-#include "midiinput/selection/DataSelectLayer.h"
-#include "midiinput/selection/DataSelectOscillator.h"
-#include "midiinput/selection/EditSelectLayer.h"
-#include "midiinput/selection/SelectControl.h"
-#include "midiinput/selection/SelectZone.h"
-#include "midiinput/selection/SendControlData.h"
-#include "midiinput/selection/SetWidgetFocus.h"
-#include "midiinput/switches/ChangeLayerMono.h"
-#include "midiinput/switches/ChangeLayerMute.h"
-#include "midiinput/switches/ChangeLayerNoteToggle.h"
-#include "midiinput/switches/ChangeLayerSolo.h"
-#include "midiinput/switches/ChangeOscPlaying.h"
-#include "midiinput/switches/LoadComputerInputPreset.h"
-#include "midiinput/switches/LoadControlPreset.h"
-#include "midiinput/switches/LoadJoystickInputPreset.h"
-#include "midiinput/switches/LoadLayerPreset.h"
-#include "midiinput/switches/LoadMidiInputPreset.h"
-#include "midiinput/switches/LoadOscillatorPreset.h"
+#include "midiinput/model/TranslationCatalogue.h"
 
 namespace Gui
 {
@@ -77,7 +14,8 @@ namespace MidiInput
 namespace TranslationSettingsWindow
 {
 namespace TM = Backend::MidiInput::TranslationManagement;
-namespace Translations = TM::Translations;
+using Backend::FunctionManagement::KindRow;
+using Backend::FunctionManagement::SettingsTypeId;
 
 const char* const TranslationSettingsWindow::WINDOW_CLASS = "PelTranslationSettingsWindow_Quenby2008";
 
@@ -160,63 +98,65 @@ void TranslationSettingsWindow::functionSettingsChanged()
     screen->postSelectedConfigurations(false);
 }
 
-TranslationSettingsDialog& TranslationSettingsWindow::dialogOf(SettingsDialogKind kind)
+bool TranslationSettingsWindow::choose(TranslationSettingsDialog& dialog, const KindRow& kind)
 {
-    switch (kind)
-    {
-    case SettingsDialogKind::ACTION:
-        return actionDialog;
-    case SettingsDialogKind::MIDI:
-        return midiDialog;
-    case SettingsDialogKind::ON_OFF_TOGGLE:
-        return onOffToggleDialog;
-    case SettingsDialogKind::SELECT:
-        return selectDialog;
-    case SettingsDialogKind::LOAD_PRESET:
-        return loadPresetDialog;
-    case SettingsDialogKind::CHANGE_BOOLEAN:
-        return changeBooleanDialog;
-    case SettingsDialogKind::CHANGE_NOTE_TOGGLE:
-        return changeNoteToggleDialog;
-    case SettingsDialogKind::SELECT_CONTROL:
-        return selectControlDialog;
-    case SettingsDialogKind::MOVE_WINDOW:
-        return moveWindowDialog;
-    case SettingsDialogKind::DO_NOTHING:
-        break;
-    }
-    return doNothingDialog;
-}
-
-TranslationSettingsDialog* TranslationSettingsWindow::choose(const TM::Translation& translation)
-{
-    const TranslationKindInfo* kind = findTranslationKind(translation.getTypeName());
-    TranslationSettingsDialog& dialog =
-        dialogOf(kind != nullptr ? kind->dialog : SettingsDialogKind::DO_NOTHING);
     if (currentDialog == nullptr)
     {
         currentDialog = &dialog;
-        if (auto* help = dynamic_cast<TranslationKindHelp*>(&dialog))
-            help->setKind(kind);
+        dialog.setKind(&kind);
+        if (&dialog == &loadPresetDialog)
+            loadPresetDialog.setPresetGuiOwner(
+                FunctionSettingsWindow::FunctionSettingsWindow::presetOwnerOf(*gui, kind.presets));
     }
-    return currentDialog == &dialog ? &dialog : nullptr;
+    return currentDialog == &dialog;
 }
 
 template <class Settings>
-void TranslationSettingsWindow::add(const TM::Translation& translation, Settings& settings)
+void TranslationSettingsWindow::add(FunctionSettingsWindow::BatchSettingsDialog<Settings>& dialog,
+                                    TM::Translation& translation, const KindRow& kind)
 {
-    TranslationSettingsDialog* dialog = choose(translation);
-    if (auto* batch = dynamic_cast<FunctionSettingsWindow::BatchSettingsDialog<Settings>*>(dialog))
-        batch->addToBatch(&settings);
+    if (choose(dialog, kind))
+        dialog.addToBatch(dynamic_cast<Settings*>(&translation));
 }
 
-template <class Settings>
-void TranslationSettingsWindow::addLoadPreset(const TM::Translation& translation, Settings& settings,
-                                              Preset::PresetGuiOwner* owner)
+void TranslationSettingsWindow::addToBatch(TM::Translation& translation)
 {
-    if (currentDialog == nullptr)
-        loadPresetDialog.setPresetGuiOwner(owner);
-    add(translation, settings);
+    const KindRow* kind = TM::findTranslationKind(translation.getTypeName());
+    if (kind == nullptr)
+        return;
+    switch (kind->settingsType)
+    {
+    case SettingsTypeId::NONE:
+        choose(doNothingDialog, *kind);
+        break;
+    case SettingsTypeId::ACTION:
+        choose(actionDialog, *kind);
+        break;
+    case SettingsTypeId::MIDI:
+        add(midiDialog, translation, *kind);
+        break;
+    case SettingsTypeId::ON_OFF_TOGGLE:
+        add(onOffToggleDialog, translation, *kind);
+        break;
+    case SettingsTypeId::MOVE_WINDOW:
+        add(moveWindowDialog, translation, *kind);
+        break;
+    case SettingsTypeId::LOAD_PRESET:
+        add(loadPresetDialog, translation, *kind);
+        break;
+    case SettingsTypeId::SELECT:
+        add(selectDialog, translation, *kind);
+        break;
+    case SettingsTypeId::SELECT_CONTROL:
+        add(selectControlDialog, translation, *kind);
+        break;
+    case SettingsTypeId::CHANGE_BOOLEAN:
+        add(changeBooleanDialog, translation, *kind);
+        break;
+    case SettingsTypeId::CHANGE_NOTE_TOGGLE:
+        add(changeNoteToggleDialog, translation, *kind);
+        break;
+    }
 }
 
 LRESULT TranslationSettingsWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -239,330 +179,6 @@ LRESULT TranslationSettingsWindow::windowProc(HWND hwnd, UINT message, WPARAM wP
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-void TranslationSettingsWindow::visit(Translations::MoveWindowTranslation& translation)
-{
-    add<TM::MoveWindowSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::SendControlData& translation)
-{
-    add<TM::SelectControlSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::SetWidgetFocus& translation)
-{
-    add<TM::SelectControlSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::SelectControl& translation)
-{
-    add<TM::SelectControlSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeControl& translation)
-{
-    add<TM::SelectControlSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerNoteToggle& translation)
-{
-    add<TM::ChangeNoteToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeOscPlaying& translation)
-{
-    add<TM::ChangeBooleanSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerSolo& translation)
-{
-    add<TM::ChangeBooleanSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerMono& translation)
-{
-    add<TM::ChangeBooleanSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerMute& translation)
-{
-    add<TM::ChangeBooleanSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeTempo& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::DataSelectOscillator& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::SelectZone& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::DataSelectLayer& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::EditSelectLayer& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeDefaultMidiOutput& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeProgram& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerVelocity& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeLayerTranspose& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeZoneTranspose& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeOscSpeed& translation)
-{
-    add<TM::SelectSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeGlobalKeyboard& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ChangeMidiThru& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowSystem& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowZone& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowLayer& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowControl& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowHelp& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowOutput& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowOscillator& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowJoystickInput& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowMidiInput& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowDisplay& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowComputerInput& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowCc& translation)
-{
-    add<TM::OnOffToggleSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiSystemReset& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiActiveSensing& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiStopSong& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiContinueSong& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiStartSong& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiTimingTick& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiTuneRequest& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiBusSelect& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiSongSelect& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiSongPosition& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiPitchBend& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiChannelPressure& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiProgramChange& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiControllerChange& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiKeyPressure& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiNoteOff& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::MidiNoteOn& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::Unchanged& translation)
-{
-    add<TM::MidiSettingsType>(translation, translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ResetPel& translation)
-{
-    choose(translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowDefaultMidiOutMenu& translation)
-{
-    choose(translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowProgramMenu& translation)
-{
-    choose(translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::ShowSaveDialog& translation)
-{
-    choose(translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::DoNothing& translation)
-{
-    choose(translation);
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadOscillatorPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
-                                              gui->getOscillatorPanelAsPresetGuiOwner());
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadLayerPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation, gui->getLayerPanelAsPresetGuiOwner());
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadControlPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
-                                              gui->getControlPanelAsPresetGuiOwner());
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadJoystickInputPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
-                                              gui->getJoystickInputPanelAsPresetGuiOwner());
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadMidiInputPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
-                                              gui->getMidiInputPanelAsPresetGuiOwner());
-}
-
-void TranslationSettingsWindow::visit(Translations::LoadComputerInputPreset& translation)
-{
-    addLoadPreset<TM::LoadPresetSettingsType>(translation, translation,
-                                              gui->getComputerInputPanelAsPresetGuiOwner());
-}
 }  // namespace TranslationSettingsWindow
 }  // namespace MidiInput
 }  // namespace Gui

@@ -11,7 +11,6 @@
 #include "gui/screens/translationsettings/SelectControlSettingsDialog.h"
 #include "gui/screens/translationsettings/SelectSettingsDialog.h"
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
-#include "midiinput/model/TranslationVisitor.h"
 
 namespace Backend
 {
@@ -40,13 +39,12 @@ class ActionSettingsDialog final : public FunctionSettingsWindow::EmptySettingsD
 {
 };
 
-// Edits the settings of one translation-list entry of every selected event at once. Visiting the entries
-// chooses the dialog of the first one's kind (from the kinds' table); later entries join its batch when
-// they use the same dialog. The dialogs point into the screen's configurations: the owner starts a new batch
-// before any of them is replaced. Every edit is reported to the screen, which posts the configurations.
-class TranslationSettingsWindow final : public Backend::MidiInput::TranslationManagement::TranslationVisitor,
-                                        public FunctionSettingsListener,
-                                        public WindowsLib::WindowBase
+// Edits the settings of one translation-list entry of every selected event at once. The first entry added
+// chooses the dialog of its settings type, as its kind's row in the catalogue says; later entries join its
+// batch when they use the same dialog. The dialogs point into the screen's configurations: the owner starts a
+// new batch before any of them is replaced. Every edit is reported to the screen, which posts the
+// configurations.
+class TranslationSettingsWindow final : public FunctionSettingsListener, public WindowsLib::WindowBase
 {
   public:
     static constexpr char WINDOW_PROPERTY[] = "TranslationSettingsWindow";
@@ -65,6 +63,9 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     void startBatch();
     // The current dialog forgets its translations and stays current, so that the next batch still hides it.
     void clearBatch();
+    // One entry of the batch (the shared DoNothing for a position without one); a translation of no kind in
+    // the catalogue is left out.
+    void addToBatch(Backend::MidiInput::TranslationManagement::Translation& translation);
     // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it
     // changed.
     void showCurrentDialog();
@@ -72,8 +73,6 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     void functionSettingsChanged() override;
 
     TranslationSettingsDialog* getCurrentDialog() const { return currentDialog; }
-    // The dialog object of a dialog kind.
-    TranslationSettingsDialog& dialogOf(SettingsDialogKind kind);
     MidiTranslationDialog& getMidiDialog() { return midiDialog; }
     OnOffToggleTranslationDialog& getOnOffToggleDialog() { return onOffToggleDialog; }
     SelectSettingsDialog& getSelectDialog() { return selectDialog; }
@@ -83,85 +82,15 @@ class TranslationSettingsWindow final : public Backend::MidiInput::TranslationMa
     SelectControlSettingsDialog& getSelectControlDialog() { return selectControlDialog; }
     MoveWindowSettingsDialog& getMoveWindowDialog() { return moveWindowDialog; }
 
-#define PEL_VISIT(Kind)                                                                                      \
-    void visit(Backend::MidiInput::TranslationManagement::Translations::Kind& translation) override;
-    PEL_VISIT(MoveWindowTranslation)
-    PEL_VISIT(SendControlData)
-    PEL_VISIT(SetWidgetFocus)
-    PEL_VISIT(SelectControl)
-    PEL_VISIT(ChangeControl)
-    PEL_VISIT(ChangeLayerNoteToggle)
-    PEL_VISIT(ChangeOscPlaying)
-    PEL_VISIT(ChangeLayerSolo)
-    PEL_VISIT(ChangeLayerMono)
-    PEL_VISIT(ChangeLayerMute)
-    PEL_VISIT(ChangeTempo)
-    PEL_VISIT(DataSelectOscillator)
-    PEL_VISIT(SelectZone)
-    PEL_VISIT(DataSelectLayer)
-    PEL_VISIT(EditSelectLayer)
-    PEL_VISIT(ChangeDefaultMidiOutput)
-    PEL_VISIT(ChangeProgram)
-    PEL_VISIT(LoadOscillatorPreset)
-    PEL_VISIT(LoadLayerPreset)
-    PEL_VISIT(LoadControlPreset)
-    PEL_VISIT(LoadJoystickInputPreset)
-    PEL_VISIT(LoadMidiInputPreset)
-    PEL_VISIT(LoadComputerInputPreset)
-    PEL_VISIT(ChangeLayerVelocity)
-    PEL_VISIT(ChangeLayerTranspose)
-    PEL_VISIT(ChangeZoneTranspose)
-    PEL_VISIT(ChangeOscSpeed)
-    PEL_VISIT(ChangeGlobalKeyboard)
-    PEL_VISIT(ChangeMidiThru)
-    PEL_VISIT(ResetPel)
-    PEL_VISIT(ShowDefaultMidiOutMenu)
-    PEL_VISIT(ShowProgramMenu)
-    PEL_VISIT(ShowSaveDialog)
-    PEL_VISIT(ShowSystem)
-    PEL_VISIT(ShowZone)
-    PEL_VISIT(ShowLayer)
-    PEL_VISIT(ShowControl)
-    PEL_VISIT(ShowHelp)
-    PEL_VISIT(ShowOutput)
-    PEL_VISIT(ShowOscillator)
-    PEL_VISIT(ShowJoystickInput)
-    PEL_VISIT(ShowMidiInput)
-    PEL_VISIT(ShowDisplay)
-    PEL_VISIT(ShowComputerInput)
-    PEL_VISIT(ShowCc)
-    PEL_VISIT(MidiSystemReset)
-    PEL_VISIT(MidiActiveSensing)
-    PEL_VISIT(MidiStopSong)
-    PEL_VISIT(MidiContinueSong)
-    PEL_VISIT(MidiStartSong)
-    PEL_VISIT(MidiTimingTick)
-    PEL_VISIT(MidiTuneRequest)
-    PEL_VISIT(MidiBusSelect)
-    PEL_VISIT(MidiSongSelect)
-    PEL_VISIT(MidiSongPosition)
-    PEL_VISIT(MidiPitchBend)
-    PEL_VISIT(MidiChannelPressure)
-    PEL_VISIT(MidiProgramChange)
-    PEL_VISIT(MidiControllerChange)
-    PEL_VISIT(MidiKeyPressure)
-    PEL_VISIT(MidiNoteOff)
-    PEL_VISIT(MidiNoteOn)
-    PEL_VISIT(Unchanged)
-    PEL_VISIT(DoNothing)
-#undef PEL_VISIT
-
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The kinds' table names the dialog; the settings part joins its batch while that dialog is current.
+    // Makes the dialog current for the kind when none is; whether it is the current one.
+    bool choose(TranslationSettingsDialog& dialog, const Backend::FunctionManagement::KindRow& kind);
+    // The settings part joins the batch while the dialog is current.
     template <class Settings>
-    void add(const Backend::MidiInput::TranslationManagement::Translation& translation, Settings& settings);
-    template <class Settings>
-    void addLoadPreset(const Backend::MidiInput::TranslationManagement::Translation& translation,
-                       Settings& settings, Preset::PresetGuiOwner* owner);
-    // Makes the kind's dialog current when none is; the dialog, or null for another dialog's kind.
-    TranslationSettingsDialog* choose(
-        const Backend::MidiInput::TranslationManagement::Translation& translation);
+    void add(FunctionSettingsWindow::BatchSettingsDialog<Settings>& dialog,
+             Backend::MidiInput::TranslationManagement::Translation& translation,
+             const Backend::FunctionManagement::KindRow& kind);
 
     PelGuiIF* gui;
     TranslationSettingsOwner* screen;

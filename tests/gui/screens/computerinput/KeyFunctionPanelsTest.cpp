@@ -15,7 +15,7 @@
 #include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/MidiSettingsType.h"
 #include "functions/model/OnOffToggleSettingsType.h"
-#include "functions/selection/ChangeTempo.h"
+#include "functions/selection/SelectFunctions.h"
 #include "gui/screens/computerinput/FunctionPanel.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"

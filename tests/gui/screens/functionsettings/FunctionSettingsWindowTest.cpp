@@ -97,15 +97,15 @@ TEST_F(FunctionSettingsWindowTest, TheFirstFunctionChoosesAndOnlyItsDialogsKinds
     as<MidiSettingsType>(noteOn).setD2(50);
     // NoFunction first: nothing shows and the note-on function is left alone.
     window->clearBatch();
-    Functions::NoFunction::INSTANCE.accept(window->visitor);
-    noteOn->accept(window->visitor);
+    window->addToBatch(Functions::NoFunction::INSTANCE);
+    window->addToBatch(*noteOn);
     window->showCurrentDialog();
     EXPECT_EQ(visibleDialog(), nullptr);
 
     // The note-on function first: the MIDI dialog edits it alone.
     window->clearBatch();
-    noteOn->accept(window->visitor);
-    Functions::NoFunction::INSTANCE.accept(window->visitor);
+    window->addToBatch(*noteOn);
+    window->addToBatch(Functions::NoFunction::INSTANCE);
     window->showCurrentDialog();
     type(IDC_FS_D2, "99");
     EXPECT_EQ(as<MidiSettingsType>(noteOn).getD2(), 99);

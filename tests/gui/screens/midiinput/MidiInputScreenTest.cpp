@@ -6,13 +6,14 @@
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/toolkit/WindowText.h"
 #include "midiinput/factory/TranslationFactory.h"
-#include "midiinput/midi/MidiTranslation.h"
+#include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"
 #include "midiinput/model/MidiSettingsType.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 #include "midiinput/model/SelectSettingsType.h"
+#include "midiinput/model/TranslationCatalogue.h"
 #include "support/GdiObjectCount.h"
 
 #include <cstdlib>
@@ -528,7 +529,7 @@ TEST_F(MidiInputScreenTest, EveryKindShowsTheDialogOfItsSettingsWithTheKindsHelp
 namespace
 {
 using Backend::MidiInput::MidiEventConfigurationMap;
-using Backend::MidiInput::TranslationManagement::TranslationFactory;
+namespace TranslationFactory = Backend::MidiInput::TranslationManagement::TranslationFactory;
 
 class MidiInputMessagesTest : public MidiInputScreenTest
 {
@@ -540,9 +541,9 @@ class MidiInputMessagesTest : public MidiInputScreenTest
         for (int number : controllers)
         {
             Configuration rule(anyEvent(controller(number)));
-            Translation* translation = TranslationFactory::createByTypeName("MidiNoteOn");
+            std::unique_ptr<Translation> translation = TranslationFactory::createByTypeName("MidiNoteOn");
             dynamic_cast<MidiSettingsType&>(*translation).setZone(zone);
-            rule.setTranslation(translation, 0);
+            rule.setTranslation(std::move(translation), 0);
             map.store(rule);
         }
         return map;
@@ -989,8 +990,8 @@ TEST_F(MidiInputDialogsTest, SelectingAndEditingKeepsTheGdiObjectsAndEveryTextIt
         if (c.controlHelpId != 0)
             texts.push_back(c.controlHelpId);
     }
-    for (const auto& kind : Gui::MidiInput::TranslationSettingsWindow::translationKinds())
-        for (int id : kind.helpIds)
+    for (const auto& kind : Backend::MidiInput::TranslationManagement::TRANSLATION_KINDS)
+        for (int id : kind.dialogHelp)
             if (id != 0)
                 texts.push_back(id);
     for (int id : texts)

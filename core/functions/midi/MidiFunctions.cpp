@@ -1,0 +1,26 @@
+#include "functions/midi/MidiFunctions.h"
+
+#include "base/Note.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+Zones::Zone MidiNoteOn::getTargetZone() const
+{
+    Zones::Zone target;
+    if (zone >= 0)
+    {
+        target.id = zone;
+        target.lowestNote = Note(static_cast<unsigned char>(d1));
+        target.highestNote = target.lowestNote;
+    }
+    return target;
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

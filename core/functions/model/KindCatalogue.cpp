@@ -1,0 +1,17 @@
+#include "functions/model/KindCatalogue.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+
+const KindRow* findKindRow(const KindRow* rows, size_t count, const std::string& typeName)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (typeName == rows[i].typeName)
+            return &rows[i];
+    return nullptr;
+}
+
+}  // namespace FunctionManagement
+}  // namespace Backend

@@ -1,0 +1,34 @@
+#include "functions/panels/ActionFunctions.h"
+
+#include "base/PelIF.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+void ShowSaveDialog::execute() const
+{
+    pel->showSaveDialog();
+}
+
+void ShowProgramMenu::execute() const
+{
+    pel->showProgramMenu();
+}
+
+void ShowDefaultMidiOutputMenu::execute() const
+{
+    pel->showDefaultMidiOutputMenu();
+}
+
+void ResetPel::execute() const
+{
+    pel->resetPel();
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend

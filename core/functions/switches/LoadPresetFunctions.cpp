@@ -1,0 +1,46 @@
+#include "functions/switches/LoadPresetFunctions.h"
+
+#include "backend/layers/LayerManager.h"
+#include "backend/oscillators/OscManager.h"
+#include "base/PelIF.h"
+
+namespace Backend
+{
+namespace FunctionManagement
+{
+namespace Functions
+{
+
+void LoadOscillatorPreset::execute() const
+{
+    pel->getOscManager().loadPreset(preset);
+}
+
+void LoadJoystickInputPreset::execute() const
+{
+    pel->loadJoystickInputPreset(preset);
+}
+
+void LoadMidiInputPreset::execute() const
+{
+    pel->loadMidiInputPreset(preset);
+}
+
+void LoadComputerInputPreset::execute() const
+{
+    pel->loadComputerInputPreset(preset);
+}
+
+void LoadControlPreset::execute() const
+{
+    pel->loadControlPreset(preset);
+}
+
+void LoadLayerPreset::execute() const
+{
+    pel->getLayerManager().loadPreset(preset);
+}
+
+}  // namespace Functions
+}  // namespace FunctionManagement
+}  // namespace Backend
