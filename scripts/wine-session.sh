@@ -16,9 +16,14 @@ lanes=$(printf '%s\n' ${PEL_LANE_DISPLAYS:-x} | wc -l)
 # once wineboot has made them) are hard links; every other file is a copy of its own, as Wine writes the registry
 # and the tests write their data there. Full copies of six prefixes filled a CI machine's disk.
 copy_prefix() {
-    cp -al "$1" "$2"
-    find "$2" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|nls\|ocx\|cpl\|acm\|tlb\|ax\|ds\|vxd\|com\|msstyles\)' \
-        -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
+    if cp -al "$1" "$2" 2>/dev/null; then
+        find "$2" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|nls\|ocx\|cpl\|acm\|tlb\|ax\|ds\|vxd\|com\|msstyles\)' \
+            -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv -f "$f.own" "$f"; done' sh {} +
+    else
+        # A file system without hard links: a full copy.
+        rm -rf "$2"
+        cp -a "$1" "$2"
+    fi
 }
 
 # init_prefix [SOURCE]: a copy of the SOURCE prefix when it is given (seconds, where wineboot takes much longer).

@@ -5,6 +5,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
+#include "midiinput/model/Translation.h"
 #include "midiinput/model/TranslationCatalogue.h"
 
 namespace Gui
