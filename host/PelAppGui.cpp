@@ -3,13 +3,14 @@
 #include "Host.h"
 #include "PelApp.h"
 #include "PelAppMessageManager.h"
-#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
 #include "base/PelIF.h"
 #include "base/RegistrySettings.h"
 #include "base/Trace.h"
+#include "base/WindowBase.h"
+#include "pel/PelMessageManager.h"
 #include "resources/HostResources.h"
 
 namespace
@@ -121,13 +122,9 @@ void PelAppGui::runMessageLoop()
 
 void PelAppGui::createWindow(HINSTANCE instance)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &PelAppGui::windowProcStatic;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
+    WindowsLib::WindowBase::registerWindowClass(instance, WINDOW_CLASS, &PelAppGui::windowProcStatic,
+                                                LoadCursor(nullptr, IDC_ARROW), nullptr,
+                                                LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM)));
     CreateWindowExA(0, WINDOW_CLASS, PRODUCT_TITLE, WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT,
                     300, 100, nullptr, nullptr, instance, this);
     app.setFrameWindow(window);

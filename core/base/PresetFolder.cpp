@@ -74,8 +74,9 @@ void PresetFolder::ensureFolder() const
     // Without installed defaults the folder stays missing, so a later installation still seeds it.
     const std::string defaults =
         WindowsLib::joinPath(WindowsLib::joinPath(Backend::PelUtils::getPelProgDir(), "Default"), folderName);
+    // A folder seeded in part still serves: the list shows the presets it holds.
     if (WindowsLib::folderExists(defaults))
-        WindowsLib::copyFolder(defaults, path);
+        (void)WindowsLib::copyFolder(defaults, path);
 }
 
 void PresetFolder::refresh()
@@ -106,12 +107,12 @@ bool PresetFolder::savePreset(const std::string& name, const std::function<void(
     return true;
 }
 
-bool PresetFolder::savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
+void PresetFolder::savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
                               HWND window, UINT answer)
 {
     const bool saved = savePreset(name, writeSection);
     if (window == nullptr)
-        return saved;
+        return;
     const int position = saved ? list.find(name) : -1;
     const int result = saved                     ? SaveResult::SAVED
                        : isValidPresetName(name) ? SaveResult::NOT_WRITTEN
@@ -120,7 +121,6 @@ bool PresetFolder::savePreset(const std::string& name, const std::function<void(
                                   std::make_unique<PresetInfo>(position >= 0
                                                                    ? list[static_cast<size_t>(position)]
                                                                    : PresetInfo(name, false)));
-    return saved;
 }
 
 bool PresetFolder::loadPreset(const std::string& name,

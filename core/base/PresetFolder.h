@@ -35,11 +35,13 @@ class PresetFolder
     // Writes the preset's file, creating a missing folder: the declaration, an empty line, then the section
     // that writeSection writes at indent 0. The list takes the entry only when the file was written whole; a
     // failed write leaves an existing file as it was. False for a name that is no file name.
-    bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection);
+    [[nodiscard]] bool savePreset(const std::string& name,
+                                  const std::function<void(std::ostream&)>& writeSection);
     // The same, then the answer to the GUI window (nothing for a null window): message with wParam the
     // SaveResult and lParam a heap PresetInfo, the entry listed, or the name asked for when nothing was
-    // written. The screen lists a preset only from this answer, so it never shows one the folder lacks.
-    bool savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
+    // written. The screen lists a preset only from this answer, so it never shows one the folder lacks: the
+    // answer is the result.
+    void savePreset(const std::string& name, const std::function<void(std::ostream&)>& writeSection,
                     HWND window, UINT answer);
     // Hands the root element of the preset's file to readSection; false, without calling it, when the name is
     // no file name or the file gives no root element (missing, too large, unreadable, not well-formed).
@@ -65,7 +67,8 @@ class PresetFolder
 
     // The same for a preset file of any folder (step sequences keep theirs apart). The file is written into a
     // scratch file of the data folder first and replaces the old one only when that write succeeded.
-    static bool writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent);
+    [[nodiscard]] static bool writePresetFile(const std::string& path,
+                                              const std::function<void(std::ostream&)>& writeContent);
     static bool readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot);
     // The same, answering why nothing was read (NOT_XML also for a root of any name when sectionName is
     // empty).

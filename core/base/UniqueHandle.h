@@ -151,6 +151,18 @@ struct MidiInTraits
     }
 };
 
+// A window its owner made; one that is no longer a window (its parent took it along) is left alone.
+struct WindowTraits
+{
+    using Handle = HWND;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle h)
+    {
+        if (IsWindow(h))
+            DestroyWindow(h);
+    }
+};
+
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
@@ -164,4 +176,5 @@ using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 using UniqueTimer = UniqueHandle<TimerTraits>;
 using UniqueMidiOut = UniqueHandle<MidiOutTraits>;
 using UniqueMidiIn = UniqueHandle<MidiInTraits>;
+using UniqueWindow = UniqueHandle<WindowTraits>;
 }  // namespace WindowsLib

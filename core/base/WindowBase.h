@@ -54,6 +54,25 @@ class WindowBase
         return self->dialogProc(hwnd, message, wParam, lParam);
     }
 
+    // Registers a window class of this module unless it already has one of that name: a class is registered
+    // once, by whichever window is made first. True when the class exists afterwards. Inline, so that the
+    // host's own frame window registers its class the same way.
+    static bool registerWindowClass(HINSTANCE instance, const char* className, WNDPROC procedure,
+                                    HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                                    HICON icon = nullptr)
+    {
+        WNDCLASSA windowClass = {};
+        if (GetClassInfoA(instance, className, &windowClass))
+            return true;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = icon;
+        windowClass.hCursor = cursor;
+        windowClass.hbrBackground = background;
+        windowClass.lpszClassName = className;
+        return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    }
+
   protected:
     WindowBase() = default;
     virtual ~WindowBase();
@@ -61,6 +80,14 @@ class WindowBase
     // The handling of the bound window's messages; the defaults are DefWindowProcA and FALSE.
     virtual LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     virtual INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The class of windows made with createWindow, windowProcStatic<Property> its procedure.
+    template <const char* Property>
+    static bool registerWindowClass(HINSTANCE instance, const char* className, HCURSOR cursor = nullptr,
+                                    HBRUSH background = nullptr)
+    {
+        return registerWindowClass(instance, className, &windowProcStatic<Property>, cursor, background);
+    }
 
     // CreateWindowExA with this object as the creation parameter; the class's procedure must be
     // windowProcStatic. Returns the window (null on failure).

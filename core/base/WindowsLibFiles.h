@@ -20,7 +20,7 @@ bool createFolders(const std::string& path);
 
 // Creates the destination (and the folders above it) and copies every file of from into it,
 // overwriting files of the same name; subfolders are not copied. True when every file was copied.
-bool copyFolder(const std::string& from, const std::string& to);
+[[nodiscard]] bool copyFolder(const std::string& from, const std::string& to);
 
 // Deletes the files of the folder, then the folder itself; a folder that still holds anything
 // (a subfolder, a file that could not be deleted) stays. True when the folder is gone.
@@ -30,7 +30,7 @@ bool deleteFolder(const std::string& folder);
 // succeeded and check (when given) accepts the written scratch file, so a failure never leaves the target
 // half written or wrong. The scratch file is deleted in every case. A target or scratch file named after a
 // device (CppLib::isDeviceName) is refused.
-bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
-                               const std::function<void(std::ostream&)>& write,
-                               const std::function<bool()>& check = {});
+[[nodiscard]] bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
+                                             const std::function<void(std::ostream&)>& write,
+                                             const std::function<bool()>& check = {});
 }  // namespace WindowsLib

@@ -181,7 +181,9 @@ void Pel::initialize()
     const std::string banks = WindowsLib::joinPath(PelUtils::getPelAppDataDir(), "Banks");
     if (!WindowsLib::folderExists(banks))
     {
-        WindowsLib::copyFolder(WindowsLib::joinPath(PelUtils::getPelProgDir(), "Default\\Banks"), banks);
+        // Without the default bank the start goes on with an empty one, as with any bank that is missing.
+        (void)WindowsLib::copyFolder(WindowsLib::joinPath(PelUtils::getPelProgDir(), "Default\\Banks"),
+                                     banks);
     }
     // A device name would be opened as the device: a serial port keeps the start from ever ending.
     if (CppLib::isBlank(settings.getDefaultBank()) || CppLib::isDeviceName(settings.getDefaultBank()))
@@ -474,7 +476,7 @@ void Pel::saveToBank(const std::string& bankFile, HWND caller)
     saveIntoBank(bankFile, currentProgram.index, caller);
 }
 
-bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
+void Pel::saveIntoBank(const std::string& target, int index, HWND window)
 {
     int result = SaveResult::NOT_WRITTEN;
     // Reading or writing a device as a bank could block the backend thread for ever.
@@ -507,7 +509,6 @@ bool Pel::saveIntoBank(const std::string& target, int index, HWND window)
         }
     }
     WindowsLib::postWindowMessage(window, BankSplicer::MSG_BANK_SAVED, static_cast<WPARAM>(result), 0);
-    return result == SaveResult::SAVED;
 }
 
 void Pel::saveToProgram(const std::string& file, HWND caller)

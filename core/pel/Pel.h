@@ -247,8 +247,8 @@ class Pel final : public PelIF
     // The current program as one Program element.
     void writeProgram(std::ostream& out);
     // Splices the current program into a copy of the current bank at index, writes it to target and makes
-    // target the current bank; the window is told in every case. True when target was written.
-    bool saveIntoBank(const std::string& target, int index, HWND window);
+    // target the current bank; the window is told in every case, the only one that acts on the result.
+    void saveIntoBank(const std::string& target, int index, HWND window);
 
   private:
     // What one component brings to the core object, joined in the order the master asks the managers, the

@@ -1,11 +1,13 @@
+#include "base/WindowBase.h"
+
 #include "base/Brush.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
-#include "base/WindowBase.h"
 #include "support/GdiObjectCount.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace WindowBaseTest
@@ -21,10 +23,11 @@ class RecordingWindow : public WindowsLib::WindowBase
   public:
     ~RecordingWindow() override = default;
 
-    HWND create()
+    HWND create(HWND parent = HWND_MESSAGE)
     {
-        registerClass();
-        return createWindow(0, CLASS_NAME, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr));
+        registerWindowClass<PROPERTY>(GetModuleHandleA(nullptr), CLASS_NAME);
+        return createWindow(0, CLASS_NAME, "", parent == HWND_MESSAGE ? 0 : WS_CHILD, 0, 0, 0, 0, parent,
+                            nullptr, GetModuleHandleA(nullptr));
     }
 
     std::vector<UINT> messages;
@@ -44,19 +47,39 @@ class RecordingWindow : public WindowsLib::WindowBase
             return 42;
         return WindowBase::windowProc(hwnd, message, wParam, lParam);
     }
+};
+
+// Owns its window the way the controls do: the owner is the last member, so the window's last messages
+// arrive while the object and all its other members are still there.
+class OwningWindow final : public RecordingWindow
+{
+  public:
+    explicit OwningWindow(std::vector<UINT>& log)
+        : destroyedLog(&log)
+    {
+    }
+
+    HWND create(HWND parent = HWND_MESSAGE)
+    {
+        window.reset(RecordingWindow::create(parent));
+        return window.get();
+    }
 
   private:
-    static void registerClass()
+    LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        WNDCLASSA windowClass = {};
-        if (GetClassInfoA(GetModuleHandleA(nullptr), CLASS_NAME, &windowClass))
-            return;
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<PROPERTY>;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = CLASS_NAME;
-        RegisterClassA(&windowClass);
+        destroyedLog->push_back(message);
+        return RecordingWindow::windowProc(hwnd, message, wParam, lParam);
     }
+
+    std::vector<UINT>* destroyedLog;
+    WindowsLib::UniqueWindow window;
 };
+
+LRESULT CALLBACK otherProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
 
 bool contains(const std::vector<UINT>& messages, UINT message)
 {
@@ -98,6 +121,69 @@ TEST(WindowBaseTest, AWindowThatOutlivesItsObjectNoLongerFindsIt)
     // Default processing now: WM_APP answers 0 rather than the object's 42.
     EXPECT_EQ(SendMessageA(hwnd, WM_APP, 0, 0), 0);
     DestroyWindow(hwnd);
+}
+
+TEST(WindowBaseTest, AClassIsRegisteredOnceAndKeptByLaterRegistrations)
+{
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    const char* const name = "WindowBaseTestOnceClass";
+    const HBRUSH background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    ASSERT_TRUE(
+        WindowsLib::WindowBase::registerWindowClass(instance, name, &otherProcedure, arrow, background));
+    // A second registration, even with other parts, answers true and changes nothing.
+    EXPECT_TRUE(WindowsLib::WindowBase::registerWindowClass(instance, name, &DefWindowProcA));
+    WNDCLASSA registered = {};
+    ASSERT_TRUE(GetClassInfoA(instance, name, &registered));
+    EXPECT_EQ(registered.lpfnWndProc, &otherProcedure);
+    EXPECT_EQ(registered.hCursor, arrow);
+    EXPECT_EQ(registered.hbrBackground, background);
+    EXPECT_TRUE(UnregisterClassA(name, instance));
+}
+
+TEST(WindowBaseTest, AnOwnedWindowGoesWithItsObjectWhichHearsItsLastMessages)
+{
+    std::vector<UINT> log;
+    HWND hwnd = nullptr;
+    {
+        OwningWindow object(log);
+        hwnd = object.create();
+        ASSERT_NE(hwnd, nullptr);
+        log.clear();
+    }
+    EXPECT_FALSE(IsWindow(hwnd));
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(contains(log, WM_DESTROY));
+    EXPECT_EQ(log.back(), static_cast<UINT>(WM_NCDESTROY));
+}
+
+TEST(WindowBaseTest, AnOwnedWindowItsParentTookAlongIsLeftAlone)
+{
+    RecordingWindow parent;
+    const HWND parentWindow = parent.create();
+    ASSERT_NE(parentWindow, nullptr);
+    std::vector<UINT> log;
+    {
+        OwningWindow child(log);
+        ASSERT_NE(child.create(parentWindow), nullptr);
+        DestroyWindow(parentWindow);
+        EXPECT_EQ(log.back(), static_cast<UINT>(WM_NCDESTROY));
+        log.clear();
+    }
+    EXPECT_TRUE(log.empty());
+
+    // A moved owner hands the window on: only the last owner destroys it.
+    const HWND other =
+        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    WindowsLib::UniqueWindow last;
+    {
+        WindowsLib::UniqueWindow first(other);
+        last = std::move(first);
+    }
+    EXPECT_TRUE(IsWindow(other));
+    last.reset();
+    EXPECT_FALSE(IsWindow(other));
 }
 
 TEST(WindowBaseTest, SelectedObjectPutsThePreviousObjectBackAndMemoryDcIsDeleted)

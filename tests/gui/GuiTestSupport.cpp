@@ -16,16 +16,8 @@ std::vector<std::pair<UINT_PTR, std::function<void()>>> pendingActions;
 HostWindow::HostWindow(int width, int height)
 {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(instance, HOST_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        windowClass.lpszClassName = HOST_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, HOST_CLASS, LoadCursor(nullptr, IDC_ARROW),
+                                         static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     createWindow(0, HOST_CLASS, "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
                  nullptr, instance);
     TestSupport::pumpMessages();

@@ -42,21 +42,22 @@ class BankSplicer
     // program took, or -1 when nothing was written (negative index, a bank that cannot be read or is not
     // well-formed, a scratch file that cannot be written, a result that does not read back as the bank's
     // programs with this one at its position, a failed copy).
-    int saveIntoBank(const std::string& bankPath, const std::string& target, int index,
-                     const ProgramWriter& writeProgram) const;
+    [[nodiscard]] int saveIntoBank(const std::string& bankPath, const std::string& target, int index,
+                                   const ProgramWriter& writeProgram) const;
 
     // Keeps the first count programs or appends programs named "Empty" up to count. True when the bank
     // file was rewritten.
-    bool changeBankSize(const std::string& bankPath, int count) const;
+    [[nodiscard]] bool changeBankSize(const std::string& bankPath, int count) const;
 
     // A program file holding the one program; true when it was written whole.
-    static bool saveToProgram(const std::string& file, const ProgramWriter& writeProgram);
+    [[nodiscard]] static bool saveToProgram(const std::string& file, const ProgramWriter& writeProgram);
 
   private:
     // Replaces target with the bank's text where [from, to) gives way to insert, when the result reads
     // back as the expected program names; the scratch file is gone afterwards.
-    bool replaceThroughScratch(const std::string& target, const BankText& bank, size_t from, size_t to,
-                               const std::string& insert, const std::vector<std::string>& expected) const;
+    [[nodiscard]] bool replaceThroughScratch(const std::string& target, const BankText& bank, size_t from,
+                                             size_t to, const std::string& insert,
+                                             const std::vector<std::string>& expected) const;
 
     std::string scratch;
 };

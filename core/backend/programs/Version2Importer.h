@@ -43,10 +43,10 @@ class Version2Importer
     };
 
     // Each answers true when the converted file was written.
-    bool importV2Bank(const std::string& oldFile, const std::string& newFile,
-                      ConvertedBank* converted = nullptr) const;
-    bool importV2ProgramFile(const std::string& oldFile, const std::string& newFile) const;
-    bool importV2Preset(const std::string& oldFile, const std::string& presetName) const;
+    [[nodiscard]] bool importV2Bank(const std::string& oldFile, const std::string& newFile,
+                                    ConvertedBank* converted = nullptr) const;
+    [[nodiscard]] bool importV2ProgramFile(const std::string& oldFile, const std::string& newFile) const;
+    [[nodiscard]] bool importV2Preset(const std::string& oldFile, const std::string& presetName) const;
 
     // Converts the program that programLine starts and the blocks after it into one Program element;
     // answers the line that ended the program, empty at the end of the input.
@@ -68,8 +68,9 @@ class Version2Importer
 
   private:
     // Writes through the scratch file and copies it over target; the scratch file is gone afterwards.
-    bool convert(const std::string& oldFile, const std::string& target, const std::string& scratchName,
-                 const std::function<void(std::istream&, std::ostream&)>& body) const;
+    [[nodiscard]] bool convert(const std::string& oldFile, const std::string& target,
+                               const std::string& scratchName,
+                               const std::function<void(std::istream&, std::ostream&)>& body) const;
 
     std::string dataFolder;
     const Version2Blocks* blocks;

@@ -37,7 +37,7 @@ class RetroTrackWriter
     void writeEvent(const Backend::MidiEngine::MidiMessage& message, uint32_t time);
     // Writes the MIDI file beside fileName and starts an empty buffer; false, keeping the buffer, when the
     // file could not be written (a recording without events writes no file and counts as done).
-    bool exportMidi(const std::string& fileName);
+    [[nodiscard]] bool exportMidi(const std::string& fileName);
     // Deletes every buffer file of this port.
     void deleteFiles();
 
@@ -79,7 +79,7 @@ class RetroTrackWriter
     // The file-name part shared by all buffer files after their number: "_" + port name + ".tmp".
     std::string getSuffix() const;
     std::string getFolder() const;
-    bool writeMidiFile(std::ofstream& out);
+    [[nodiscard]] bool writeMidiFile(std::ofstream& out);
 
     std::string portName;
     bool keepFiles;

@@ -38,7 +38,8 @@ void SequencePresetManager::ensureFolder() const
     const std::string folder = getFolder();
     if (WindowsLib::folderExists(folder))
         return;
-    WindowsLib::copyFolder(PelUtils::getPelProgDir() + "\\Default\\Sequences", folder);
+    // A folder seeded in part still serves: the list shows the sequences it holds.
+    (void)WindowsLib::copyFolder(PelUtils::getPelProgDir() + "\\Default\\Sequences", folder);
 }
 
 void SequencePresetManager::refresh()

@@ -146,18 +146,6 @@ void PelGui::initialize()
     midiInputPanel.initialize();
 }
 
-void PelGui::registerWindowClass(HINSTANCE instance) const
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void PelGui::create(HWND host)
 {
     traceCall(__FILE__, __LINE__, "Gui::PelGui::create", "IN");
@@ -165,7 +153,7 @@ void PelGui::create(HWND host)
     master.setThreadId(GetCurrentThreadId());
     hostWindow = host;
     const HINSTANCE instance = Backend::PelUtils::getDllInstance();
-    registerWindowClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS, LoadCursor(nullptr, IDC_ARROW));
     displayPanel.setLargeFont(registrySettings.getLargeDisplayFont());
     guiWindow = createWindow(0, WINDOW_CLASS, "PelGui", WS_CHILD | WS_VISIBLE, 0, 0, 0, EMPTY_HEIGHT, host,
                              nullptr, instance);

@@ -234,7 +234,6 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     static LRESULT CALLBACK focusControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void registerWindowClass(HINSTANCE instance) const;
     void createFocusControl(HINSTANCE instance);
     void setupPanels(HWND parent);
     void applyScreenState(const ScreenState& state);

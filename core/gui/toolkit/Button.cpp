@@ -19,22 +19,11 @@ Button::Button(Listener* buttonListener, Gui::PelGuiIF* pelGui, bool isToggle, b
 {
 }
 
-void Button::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    // No double-click style: a double click arrives as two presses.
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void Button::createWindowAt(HWND parent, HINSTANCE instance, bool visible)
 {
-    registerClass(instance);
+    // No double-click style: a double click arrives as two presses.
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle());
     createWindow(0, WINDOW_CLASS, text.c_str(), WS_CHILD | (visible ? WS_VISIBLE : 0), rect.left, rect.top,
                  rect.right - rect.left, rect.bottom - rect.top, parent,
                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);

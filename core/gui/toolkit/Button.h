@@ -52,7 +52,6 @@ class Button : public WindowsLib::WindowBase
     Gui::PelGuiIF* gui;
 
   private:
-    static void registerClass(HINSTANCE instance);
     void createWindowAt(HWND parent, HINSTANCE instance, bool visible);
     void buttonUp(LPARAM lParam);
     void paint();

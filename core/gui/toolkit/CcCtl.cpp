@@ -90,29 +90,12 @@ CcCtl::CcCtl(Gui::PelGuiIF& pelGui, const WindowsLib::Brush& normal, const Windo
     }
 }
 
-CcCtl::~CcCtl()
-{
-    if (window != nullptr && IsWindow(window))
-        DestroyWindow(window);
-}
-
-void CcCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void CcCtl::create(HINSTANCE instance, HWND parent, int x, int y, int id)
 {
-    registerClass(instance);
-    window = createWindow(0, WINDOW_CLASS, "CcCtl", WS_CHILD | WS_VISIBLE, x, y, WIDTH, HEIGHT, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle());
+    window.reset(createWindow(0, WINDOW_CLASS, "CcCtl", WS_CHILD | WS_VISIBLE, x, y, WIDTH, HEIGHT, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance));
 }
 
 int CcCtl::messageTypeOrder(int status)
@@ -151,18 +134,18 @@ int CcCtl::hitTest(POINT point) const
 
 void CcCtl::invalidateCell(int index)
 {
-    if (window == nullptr)
+    if (!window)
         return;
     if (index >= 0 && index < CELL_COUNT)
     {
         const RECT area = grown(cells[static_cast<size_t>(index)].rect, 2);
-        InvalidateRect(window, &area, FALSE);
+        InvalidateRect(window.get(), &area, FALSE);
     }
     else
     {
-        InvalidateRect(window, nullptr, FALSE);
+        InvalidateRect(window.get(), nullptr, FALSE);
     }
-    UpdateWindow(window);
+    UpdateWindow(window.get());
 }
 
 void CcCtl::flashCell(int index, int ticks)
@@ -173,8 +156,8 @@ void CcCtl::flashCell(int index, int ticks)
     invalidateCell(index);
     // Started by a flash and stopped after the last: an idle program's grids wake the UI thread 50 times a
     // second each otherwise.
-    if (ticks > 0 && window != nullptr && !flashTimerRunning)
-        flashTimerRunning = SetTimer(window, FLASH_TIMER, FLASH_TICK_MS, nullptr) != 0;
+    if (ticks > 0 && window.get() && !flashTimerRunning)
+        flashTimerRunning = SetTimer(window.get(), FLASH_TIMER, FLASH_TICK_MS, nullptr) != 0;
 }
 
 bool CcCtl::getNextSelected(MidiMessage& out, bool restart)
@@ -331,7 +314,7 @@ LRESULT CcCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         flashTimerRunning = false;
         break;
     case WM_NCDESTROY:
-        window = nullptr;
+        window.release();
         break;
     default:
         break;
@@ -351,9 +334,9 @@ void CcCtl::tick()
             flashing = flashing || cells[i].flashCounter > 0;
         }
     }
-    if (!flashing && window != nullptr)
+    if (!flashing && window.get())
     {
-        KillTimer(window, FLASH_TIMER);
+        KillTimer(window.get(), FLASH_TIMER);
         flashTimerRunning = false;
     }
 }
@@ -365,8 +348,8 @@ void CcCtl::click(LPARAM lParam, UINT notification)
     if (index < 0)
         return;
     const MidiMessage& cellMessage = cells[static_cast<size_t>(index)].message;
-    SendMessageA(GetParent(window), notification, static_cast<WPARAM>(cellMessage.getWparam()),
-                 GetDlgCtrlID(window));
+    SendMessageA(GetParent(window.get()), notification, static_cast<WPARAM>(cellMessage.getWparam()),
+                 GetDlgCtrlID(window.get()));
 }
 
 void CcCtl::paint(HWND hwnd)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/MidiMessage.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
 
 #include <string>
@@ -49,9 +50,8 @@ class CcCtl final : public WindowsLib::WindowBase
     static constexpr UINT FLASH_TICK_MS = 20;
 
     CcCtl(Gui::PelGuiIF& pelGui, const WindowsLib::Brush& normal, const WindowsLib::Brush& flash,
-          const WindowsLib::Brush& unused, const WindowsLib::Brush& unusedFlash, const WindowsLib::Brush& cellBorder,
-          const WindowsLib::Brush& selectionFrame);
-    ~CcCtl() override;
+          const WindowsLib::Brush& unused, const WindowsLib::Brush& unusedFlash,
+          const WindowsLib::Brush& cellBorder, const WindowsLib::Brush& selectionFrame);
 
     void create(HINSTANCE instance, HWND parent, int x, int y, int id);
 
@@ -81,14 +81,12 @@ class CcCtl final : public WindowsLib::WindowBase
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     void paint(HWND hwnd);
     void tick();
     void click(LPARAM lParam, UINT notification);
 
     Gui::PelGuiIF* gui;
     int cursor = -1;
-    HWND window = nullptr;
     bool flashTimerRunning = false;
     const WindowsLib::Brush* normalBrush;
     const WindowsLib::Brush* flashBrush;
@@ -97,4 +95,6 @@ class CcCtl final : public WindowsLib::WindowBase
     const WindowsLib::Brush* cellBorderBrush;
     const WindowsLib::Brush* selectionFrameBrush;
     std::vector<Cell> cells;
+    // Last, so that it goes first: the window's last messages still find every other member.
+    WindowsLib::UniqueWindow window;
 };

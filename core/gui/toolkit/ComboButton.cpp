@@ -19,15 +19,8 @@ ComboButton::ComboButton(Gui::PelGuiIF* pelGui)
 
 void ComboButton::create(HINSTANCE instance, HWND parent, int x, int y, int width, int height)
 {
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-        windowClass.lpszClassName = WINDOW_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle());
     id = CONTROL_ID;
     createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);

@@ -41,12 +41,6 @@ MusicKeyboardCtl::MusicKeyboardCtl(Gui::PelGuiIF& pelGui, const Brushes& keyBrus
     buildRegions();
 }
 
-MusicKeyboardCtl::~MusicKeyboardCtl()
-{
-    if (window != nullptr && IsWindow(window))
-        DestroyWindow(window);
-}
-
 bool MusicKeyboardCtl::isBlack(int note)
 {
     const int inOctave = note % 12;
@@ -87,23 +81,12 @@ void MusicKeyboardCtl::buildRegions()
     }
 }
 
-void MusicKeyboardCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void MusicKeyboardCtl::create(HINSTANCE instance, HWND parent, int x, int y, int id)
 {
-    registerClass(instance);
-    window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, 0, 0, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle());
+    window.reset(createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, x, y, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance));
 }
 
 int MusicKeyboardCtl::hitTest(POINT point) const
@@ -126,16 +109,16 @@ RECT MusicKeyboardCtl::keyBounds(int note) const
 
 void MusicKeyboardCtl::repaintKey(int note)
 {
-    if (window == nullptr)
+    if (!window)
         return;
     const RECT bounds = keyBounds(note);
-    InvalidateRect(window, &bounds, FALSE);
+    InvalidateRect(window.get(), &bounds, FALSE);
 }
 
 void MusicKeyboardCtl::repaintAll()
 {
-    if (window != nullptr)
-        InvalidateRect(window, nullptr, FALSE);
+    if (window)
+        InvalidateRect(window.get(), nullptr, FALSE);
 }
 
 void MusicKeyboardCtl::hilightNote(const Note& note, bool on)
@@ -273,8 +256,8 @@ void MusicKeyboardCtl::paint(HWND hwnd)
 void MusicKeyboardCtl::notify(UINT message, int note) const
 {
     // Sent, not posted: a release must never overtake the press it ends.
-    SendMessageA(GetParent(window), message, static_cast<WPARAM>(note | VELOCITY << 16),
-                 GetDlgCtrlID(window));
+    SendMessageA(GetParent(window.get()), message, static_cast<WPARAM>(note | VELOCITY << 16),
+                 GetDlgCtrlID(window.get()));
 }
 
 void MusicKeyboardCtl::buttonDown(LPARAM lParam, bool left)
@@ -284,7 +267,7 @@ void MusicKeyboardCtl::buttonDown(LPARAM lParam, bool left)
     const int note = hitTest(point);
     if (note < 0)
         return;
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window.get(), 0};
     TrackMouseEvent(&track);
     int& held = left ? heldLeft : heldRight;
     // A second press without a release in between (a lost button-up) ends the first note first.
@@ -309,7 +292,7 @@ void MusicKeyboardCtl::follow(LPARAM screenPoint)
     if (heldLeft < 0 && heldRight < 0)
         return;
     POINT point = {static_cast<short>(LOWORD(screenPoint)), static_cast<short>(HIWORD(screenPoint))};
-    ScreenToClient(window, &point);
+    ScreenToClient(window.get(), &point);
     const int note = hitTest(point);
     if (note < 0)
         return;
@@ -364,7 +347,7 @@ LRESULT MusicKeyboardCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         release(false);
         return 0;
     case WM_NCDESTROY:
-        window = nullptr;
+        window.release();
         break;
     default:
         break;

@@ -56,7 +56,6 @@ class MusicKeyboardCtl final : public WindowsLib::WindowBase
     static constexpr int VELOCITY = 100;
 
     MusicKeyboardCtl(Gui::PelGuiIF& pelGui, const Brushes& keyBrushes);
-    ~MusicKeyboardCtl() override;
 
     void create(HINSTANCE instance, HWND parent, int x, int y, int id);
 
@@ -86,7 +85,6 @@ class MusicKeyboardCtl final : public WindowsLib::WindowBase
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     void buildRegions();
     void paint(HWND hwnd);
     const WindowsLib::Brush& fillOf(const Key& key) const;
@@ -101,7 +99,8 @@ class MusicKeyboardCtl final : public WindowsLib::WindowBase
     int cursor = -1;
     int heldLeft = -1;
     int heldRight = -1;
-    HWND window = nullptr;
     std::vector<Key> keys;
     Brushes brushes;
+    // Last, so that it goes first: the window's last messages still find every other member.
+    WindowsLib::UniqueWindow window;
 };

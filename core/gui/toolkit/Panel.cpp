@@ -23,19 +23,6 @@ bool Panel::isShown(HWND window)
     return window != nullptr && (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void Panel::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void Panel::createWnd(HINSTANCE instance, HWND parentWindow)
 {
     m_panelCount = 0;
@@ -68,7 +55,9 @@ void Panel::createWnd(HINSTANCE instance, HWND parentWindow)
     }
     else
     {
-        registerClass(instance);
+        registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                             WindowsLib::Cursor::getSharedArrow().getHandle(),
+                                             reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
         createWindow(0, WINDOW_CLASS, "", WS_CHILD | (border ? WS_BORDER : 0), 0, 0, 0, 0, parent, nullptr,
                      instance);
         // A bordered container is its frame around its children: the frame is part of its size.

@@ -55,7 +55,6 @@ class Panel : public WindowsLib::WindowBase
 
   private:
     static bool isShown(HWND window);
-    static void registerClass(HINSTANCE instance);
     void updateGaps(bool visible, bool propagate);
     int widestChild() const;
     // What a border adds to the window around the client area (0 x 0 without one).

@@ -9,16 +9,9 @@ const char* const SkinWindow::WINDOW_CLASS = "QuenbySkinWindow2008";
 
 void SkinWindow::create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y)
 {
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        windowClass.lpszClassName = WINDOW_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle(),
+                                         reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     if (createWindow(0, WINDOW_CLASS, "", WS_CHILD, x, y, 0, 0, parent, nullptr, instance) != nullptr)
         skinner.skinWindow(getWindow());
 }

@@ -111,24 +111,6 @@ TimeIntervalCtl::TimeIntervalCtl(Gui::PelGuiIF& pelGui, Skinner& controlSkinner,
     }
 }
 
-TimeIntervalCtl::~TimeIntervalCtl()
-{
-    if (window != nullptr && IsWindow(window))
-        DestroyWindow(window);
-}
-
-void TimeIntervalCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = WindowsLib::Cursor::getSharedArrow().getHandle();
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 int TimeIntervalCtl::width() const
 {
     return knobSize + BOX_GAP + UNIT_OFFSET + unitWidth;
@@ -136,7 +118,8 @@ int TimeIntervalCtl::width() const
 
 void TimeIntervalCtl::create(HINSTANCE instance, HWND parent, int x, int y, int id)
 {
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS,
+                                         WindowsLib::Cursor::getSharedArrow().getHandle());
     {
         const WindowsLib::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
         const WindowsLib::SelectedObject font(dc.get(), gui->getGdiManager().getSmallFont().getHandle());
@@ -147,20 +130,20 @@ void TimeIntervalCtl::create(HINSTANCE instance, HWND parent, int x, int y, int 
             unitWidth = std::max(unitWidth, static_cast<int>(extent.cx) + 2 * (1 + UNIT_PADDING));
         }
     }
-    window = createWindow(0, WINDOW_CLASS, "TimeIntervalCtl", WS_CHILD | WS_VISIBLE, x, y, width(), knobSize,
-                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance);
-    if (window != nullptr)
-        skinner->skinWindow(window);
+    window.reset(createWindow(0, WINDOW_CLASS, "TimeIntervalCtl", WS_CHILD | WS_VISIBLE, x, y, width(),
+                              knobSize, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance));
+    if (window)
+        skinner->skinWindow(window.get());
 }
 
 void TimeIntervalCtl::moveBy(int dy)
 {
-    if (window == nullptr)
+    if (!window)
         return;
     RECT bounds = {};
-    GetWindowRect(window, &bounds);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&bounds), 2);
-    SetWindowPos(window, nullptr, bounds.left, bounds.top + dy, 0, 0,
+    GetWindowRect(window.get(), &bounds);
+    MapWindowPoints(nullptr, GetParent(window.get()), reinterpret_cast<POINT*>(&bounds), 2);
+    SetWindowPos(window.get(), nullptr, bounds.left, bounds.top + dy, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
@@ -184,10 +167,10 @@ RECT TimeIntervalCtl::unitRect() const
 
 void TimeIntervalCtl::repaint()
 {
-    if (window == nullptr)
+    if (!window)
         return;
-    InvalidateRect(window, nullptr, FALSE);
-    UpdateWindow(window);
+    InvalidateRect(window.get(), nullptr, FALSE);
+    UpdateWindow(window.get());
 }
 
 void TimeIntervalCtl::setIntervalType(const TimeIntervalType& intervalType)
@@ -337,7 +320,7 @@ LRESULT TimeIntervalCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         WindowProperties::setFlag(hwnd, MY_LDOWN, false);
         break;
     case WM_NCDESTROY:
-        window = nullptr;
+        window.release();
         editor = nullptr;
         break;
     default:
@@ -348,19 +331,19 @@ LRESULT TimeIntervalCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 void TimeIntervalCtl::buttonDown(POINT point, bool middle)
 {
-    if (!middle && WindowProperties::hasFlag(window, MY_LDOWN))
+    if (!middle && WindowProperties::hasFlag(window.get(), MY_LDOWN))
     {
-        WindowProperties::setFlag(window, MY_LDOWN, false);
+        WindowProperties::setFlag(window.get(), MY_LDOWN, false);
         return;
     }
-    if (WindowProperties::hasFlag(window, CAPTURED))
+    if (WindowProperties::hasFlag(window.get(), CAPTURED))
     {
-        WindowProperties::setFlag(window, CAPTURED, false);
+        WindowProperties::setFlag(window.get(), CAPTURED, false);
         ReleaseCapture();
         SetCursor(WindowsLib::Cursor::getSharedArrow().getHandle());
         return;
     }
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window.get(), 0};
     TrackMouseEvent(&track);
     const RECT knobArea = knobRect();
     const RECT valueArea = valueRect();
@@ -369,12 +352,12 @@ void TimeIntervalCtl::buttonDown(POINT point, bool middle)
     {
         if (middle)
             SetCursor(gui->getGdiManager().getRedCursor().getHandle());
-        WindowProperties::setFlag(window, CAPTURED, true);
-        WindowProperties::setInt(window, CAPTURE_POS, point.y + CAPTURE_OFFSET);
-        WindowProperties::setInt(window, CAPTURE_VAL, position());
-        SetCapture(window);
+        WindowProperties::setFlag(window.get(), CAPTURED, true);
+        WindowProperties::setInt(window.get(), CAPTURE_POS, point.y + CAPTURE_OFFSET);
+        WindowProperties::setInt(window.get(), CAPTURE_VAL, position());
+        SetCapture(window.get());
         // The drag then ends with the next left release, whichever button started it.
-        WindowProperties::setFlag(window, MY_LDOWN, true);
+        WindowProperties::setFlag(window.get(), MY_LDOWN, true);
         INPUT input = {};
         input.type = INPUT_MOUSE;
         input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -395,12 +378,13 @@ void TimeIntervalCtl::buttonDown(POINT point, bool middle)
 
 void TimeIntervalCtl::drag(int y)
 {
-    if (!WindowProperties::hasFlag(window, CAPTURED))
+    if (!WindowProperties::hasFlag(window.get(), CAPTURED))
         return;
     // A sensitivity below 1 (a bad registry value) steps as 1 would.
     const int sensitivity = std::max(gui->getRegistrySettings().getMouseSensitivity(), 1);
-    const int start = WindowProperties::getInt(window, CAPTURE_POS);
-    const int p = WindowProperties::getInt(window, CAPTURE_VAL) + (start - y - CAPTURE_OFFSET) / sensitivity;
+    const int start = WindowProperties::getInt(window.get(), CAPTURE_POS);
+    const int p =
+        WindowProperties::getInt(window.get(), CAPTURE_VAL) + (start - y - CAPTURE_OFFSET) / sensitivity;
     changeInterval(intervalOf(p));
 }
 
@@ -408,7 +392,7 @@ void TimeIntervalCtl::wheel(WPARAM wParam, LPARAM lParam)
 {
     const int steps = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
     POINT point = pointOf(lParam);
-    ScreenToClient(window, &point);
+    ScreenToClient(window.get(), &point);
     const RECT knobArea = knobRect();
     const RECT valueArea = valueRect();
     const bool ticks = type.getType() == TimeIntervalType::TICKS;
@@ -442,9 +426,9 @@ void TimeIntervalCtl::openEditor()
     if (editor != nullptr)
         return;
     const RECT box = valueRect();
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window.get(), GWLP_HINSTANCE));
     editor = CreateWindowExA(0, "Edit", std::to_string(value).c_str(), WS_CHILD | WS_VISIBLE | ES_CENTER,
-                             box.left + 1, 3, 43, 16, window, nullptr, instance, nullptr);
+                             box.left + 1, 3, 43, 16, window.get(), nullptr, instance, nullptr);
     if (editor == nullptr)
         return;
     SendMessageA(editor, WM_SETFONT, reinterpret_cast<WPARAM>(gui->getGdiManager().getFont4().getHandle()), TRUE);
@@ -469,9 +453,9 @@ void TimeIntervalCtl::chooseFromMenu()
     menu.setSelectedIndex(index);
     menuGuard = true;
     POINT corner = {valueRect().left, valueRect().bottom};
-    ClientToScreen(window, &corner);
-    const int chosen = menu.show(window, corner.x, corner.y);
-    SetTimer(window, MENU_GUARD_TIMER, MENU_GUARD_MS, nullptr);
+    ClientToScreen(window.get(), &corner);
+    const int chosen = menu.show(window.get(), corner.x, corner.y);
+    SetTimer(window.get(), MENU_GUARD_TIMER, MENU_GUARD_MS, nullptr);
     if (chosen > 0)
         changeInterval(chosen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/TimeIntervalType.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/WidgetMessages.h"
@@ -54,7 +55,6 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
 
     TimeIntervalCtl(Gui::PelGuiIF& pelGui, Skinner& skinner, Listener& listener, int min, int max,
                     const Colours& colours, bool knobRight);
-    ~TimeIntervalCtl() override;
 
     void create(HINSTANCE instance, HWND parent, int x, int y, int id);
     void moveBy(int dy);
@@ -85,7 +85,6 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static void registerClass(HINSTANCE instance);
     void changeInterval(int ticks);
     void repaint();
     void buttonDown(POINT point, bool middle);
@@ -103,7 +102,6 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     Gui::PelGuiIF* gui;
     Skinner* skinner;
     Listener* listener;
-    HWND window = nullptr;
     WindowsLib::Bitmap* knob;
     WindowsLib::Bitmap* disabledKnob;
     PopupMenu menu;
@@ -119,4 +117,6 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     bool menuGuard = false;
     bool invalid = false;
     HWND editor = nullptr;
+    // Last, so that it goes first: the window's last messages still find every other member.
+    WindowsLib::UniqueWindow window;
 };

@@ -270,7 +270,7 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     ASSERT_EQ(2u, writer.listFiles().size());
 
     RecorderTest::clockValue() = 5000;
-    writer.exportMidi(folder.outside("take.mid"));
+    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
     const std::string events = "00 90 3C 64 02 90 3D 64 02 90 3E 64 02 90 3F 64 02 90 40 64 02 90 41 64 "
                                "02 90 42 64 02 90 43 64";
     EXPECT_EQ(midiFileHex(7 + 32 + 8, events), hexOfFile(folder.outside("take_Synth A.mid")));
@@ -283,8 +283,8 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     EXPECT_EQ("02 90 46 64", file0Hex(writer));
 
     // Nothing but the closing events: the second file of the name is deleted again.
-    writer.exportMidi(folder.outside("take.mid"));
-    writer.exportMidi(folder.outside("take.mid"));
+    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
     EXPECT_TRUE(ScratchFolder::isFile(folder.outside("take_Synth A_0.mid")));
     EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth A_1.mid")));
     EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
@@ -316,7 +316,7 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
                 ScratchFolder::writeFile(folder.outside("take_Synth_" + std::to_string(i) + ".mid"), "x");
             EXPECT_EQ("", writer.getMidiFileName(c.fileName));
         }
-        writer.exportMidi(c.fileName);
+        EXPECT_FALSE(writer.exportMidi(c.fileName));
         EXPECT_EQ("00 90 3C 64", file0Hex(writer));
         writer.writeEvent(trackNoteOn(61), 0);
         EXPECT_EQ("00 90 3C 64 00 90 3D 64", file0Hex(writer));
@@ -341,7 +341,7 @@ TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
     EXPECT_EQ("00 90 3C 64", file0Hex(writer));
     EXPECT_TRUE(
         ScratchFolder::isFile(folder / ("0_" + RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));
-    writer.exportMidi(folder.outside("take.mid"));
+    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
     EXPECT_EQ(midiFileHex(7 + 4 + 8, "00 90 3C 64"), hexOfFile(folder.outside("take_Out_ A_B.mid")));
 }
 

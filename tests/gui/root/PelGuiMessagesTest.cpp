@@ -105,11 +105,7 @@ class MasterWindow final : public WindowsLib::WindowBase
     explicit MasterWindow(GuiMessageManagerMaster& dispatcher)
         : master(&dispatcher)
     {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "MasterWindowTest";
-        RegisterClassA(&windowClass);
+        registerWindowClass<WINDOW_PROPERTY>(GetModuleHandleA(nullptr), "MasterWindowTest");
         createWindow(0, "MasterWindowTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                      GetModuleHandleA(nullptr));
     }

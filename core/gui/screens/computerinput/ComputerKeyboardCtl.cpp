@@ -215,21 +215,9 @@ ComputerKeyboardCtl::StateOrder ComputerKeyboardCtl::orderOf(const Key& key)
     return StateOrder(position >= 0 ? position : static_cast<int>(KEY_LAYOUT.size()) + 1, key.getKey());
 }
 
-void ComputerKeyboardCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 HWND ComputerKeyboardCtl::create(HINSTANCE instance, HWND parent)
 {
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS, LoadCursor(nullptr, IDC_ARROW));
     // The screen's P and F buttons stand in the keyboard's free corner: the keyboard never paints over them.
     return createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 4, 5, WIDTH, HEIGHT,
                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);

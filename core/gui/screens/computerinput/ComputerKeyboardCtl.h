@@ -132,7 +132,6 @@ class ComputerKeyboardCtl final : public Component::ComponentCtl<Key>, public Wi
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     static StateOrder orderOf(const Key& key);
     static int positionOf(int code);
-    static void registerClass(HINSTANCE instance);
     void handleLeftButtonDown(POINT point);
     void handleRightButtonDown(POINT point);
     void handleLeftButtonUp();

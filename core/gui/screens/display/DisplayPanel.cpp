@@ -52,13 +52,6 @@ DisplayPanel::DisplayPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts, Disp
 {
 }
 
-DisplayPanel::~DisplayPanel()
-{
-    // The log must not call a panel that is gone, also when the window outlived the GUI's own destroy.
-    if (getWindow() != nullptr && IsWindow(getWindow()))
-        DestroyWindow(getWindow());
-}
-
 bool DisplayPanel::isShowing() const
 {
     return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
@@ -77,6 +70,7 @@ void DisplayPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     const HWND window = getWindow();
     if (window == nullptr)
         return;
+    ownedWindow.reset(window);
     SetWindowTextA(window, "Gui::Display::DisplayPanel");
     const HWND view = GetDlgItem(window, IDC_DISPLAY_TEXT);
     WindowProperties::setFlag(view, "TEXT", true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/display/DisplayListener.h"
+#include "base/UniqueHandle.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/SkinPanel.h"
 
@@ -38,7 +39,6 @@ class DisplayPanel final : public SkinPanel, public Backend::Display::DisplayLis
 
     DisplayPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts,
                  Backend::Display::DisplayMessageManager& logMessages);
-    ~DisplayPanel() override;
 
     bool show(bool visible) override;
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
@@ -89,6 +89,10 @@ class DisplayPanel final : public SkinPanel, public Backend::Display::DisplayLis
     int dragLineY = -1;
     bool largeFont = false;
     bool polling = false;
+    // Owns the window getWindow() answers. Last, so that it goes first: its destruction detaches the panel
+    // from the log while every other member is still there, also when the window outlived the GUI's own
+    // destroy.
+    WindowsLib::UniqueWindow ownedWindow;
 };
 }  // namespace Display
 }  // namespace Gui

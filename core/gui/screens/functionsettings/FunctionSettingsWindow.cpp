@@ -34,15 +34,7 @@ FunctionSettingsWindow::FunctionSettingsWindow(PelGuiIF* pelGui, Listener* setti
 
 void FunctionSettingsWindow::create(HINSTANCE instance, HWND parent, int width)
 {
-    static bool registered = false;
-    if (!registered)
-    {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        registered = RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS);
     const HWND window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 30, width, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
     if (window == nullptr)

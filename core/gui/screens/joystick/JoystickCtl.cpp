@@ -120,22 +120,10 @@ JoystickCtl::~JoystickCtl()
     endDrag();
 }
 
-void JoystickCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-        return;
-    windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 HWND JoystickCtl::create(HWND parent, int x, int y)
 {
     const HINSTANCE instance = Backend::PelUtils::getDllInstance();
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS, LoadCursor(nullptr, IDC_ARROW));
     return createWindow(0, WINDOW_CLASS, "JoystickCtl", WS_CHILD | WS_VISIBLE, x, y, WIDTH, HEIGHT, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
 }

@@ -128,7 +128,6 @@ class JoystickCtl final : public WindowsLib::WindowBase
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     void paint();
     void paintGrid(HDC dc, const RECT& area, int modeX) const;
     void paintSlider(HDC dc, const RECT& area, int mode) const;

@@ -35,21 +35,9 @@ LayerCtl::LayerCtl(PelGuiIF& pelGui, Listener& soloListener, Button& soloModeBut
 {
 }
 
-void LayerCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA existing = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &existing) != FALSE)
-        return;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void LayerCtl::create(HINSTANCE instance, HWND parent)
 {
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS);
     const HWND window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 6, 25, WIDTH, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
     if (window != nullptr)

@@ -107,7 +107,6 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     static bool& flagOf(Strip& strip, int kind) { return kind == DATA ? strip.dataSelected : strip.editSelected; }
     static bool flagOf(const Strip& strip, int kind) { return kind == DATA ? strip.dataSelected : strip.editSelected; }
     bool keyRect(int note, RECT& rect) const;

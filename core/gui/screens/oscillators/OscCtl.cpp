@@ -179,30 +179,16 @@ OscCtl::~OscCtl()
 {
     // The speed controls' windows go before this control's.
     strips.clear();
-    if (getWindow() != nullptr && IsWindow(getWindow()))
-        DestroyWindow(getWindow());
-}
-
-void OscCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA existing = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &existing) != FALSE)
-        return;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
 }
 
 void OscCtl::create(HINSTANCE instance, HWND parent)
 {
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS, LoadCursor(nullptr, IDC_ARROW));
     // The speed controls paint themselves: the strips' picture leaves them out.
     const HWND window =
         createWindow(0, WINDOW_CLASS, "OscCtl", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 6, 25, WIDTH, 0,
                      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
+    ownedWindow.reset(window);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", IDS_OSC_CTL_HELP);
 }

@@ -141,7 +141,6 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     static bool& flagOf(Osc& strip, int kind)
     {
         return kind == DATA ? strip.dataSelected : strip.editSelected;
@@ -176,6 +175,9 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     // The strips whose values arrived since the last value repaint lie within these.
     int pendingFirst = INT_MAX;
     int pendingLast = -1;
+    // Owns the window getWindow() answers. Last, so that it goes first: the window's last messages still find
+    // every other member.
+    WindowsLib::UniqueWindow ownedWindow;
 };
 }  // namespace Oscillators
 }  // namespace Gui

@@ -36,14 +36,7 @@ TranslationSettingsWindow::TranslationSettingsWindow(TranslationSettingsOwner& o
 
 void TranslationSettingsWindow::create(HINSTANCE instance, HWND parent, int width)
 {
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS);
     const HWND window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 30, width, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
     if (window == nullptr)

@@ -33,31 +33,13 @@ ZoneCtl::ZoneCtl(PelGuiIF& pelGui, Listener& clickListener)
 {
 }
 
-ZoneCtl::~ZoneCtl()
-{
-    if (getWindow() != nullptr && IsWindow(getWindow()))
-        DestroyWindow(getWindow());
-}
-
-void ZoneCtl::registerClass(HINSTANCE instance)
-{
-    WNDCLASSA existing = {};
-    if (GetClassInfoA(instance, WINDOW_CLASS, &existing) != FALSE)
-        return;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = &windowProcStatic<WINDOW_PROPERTY>;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = WINDOW_CLASS;
-    RegisterClassA(&windowClass);
-}
-
 void ZoneCtl::create(HINSTANCE instance, HWND parent)
 {
-    registerClass(instance);
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS, LoadCursor(nullptr, IDC_ARROW));
     const HWND window =
         createWindow(0, WINDOW_CLASS, "ZoneCtl", WS_CHILD | WS_VISIBLE, 0, 0, WIDTH, 0, parent,
                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), instance);
+    ownedWindow.reset(window);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", IDS_ZONE_CTL_HELP);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/zones/Zone.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
 #include "gui/framework/component/ComponentCtl.h"
 
@@ -47,7 +48,6 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     static constexpr int MAX_TRANSPOSE = 127;
 
     ZoneCtl(PelGuiIF& pelGui, Listener& clickListener);
-    ~ZoneCtl() override;
 
     void create(HINSTANCE instance, HWND parent);
     HWND getWindow() const { return WindowBase::getWindow(); }
@@ -85,7 +85,6 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static void registerClass(HINSTANCE instance);
     // The key's edges in this control's client coordinates; the note is kept within 0 to 127.
     RECT keyRect(int note) const;
     void paint();
@@ -104,6 +103,9 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     bool rightDrag = false;
     int dataCursor = -1;
     Listener* listener;
+    // Owns the window getWindow() answers. Last, so that it goes first: the window's last messages still find
+    // every other member.
+    WindowsLib::UniqueWindow ownedWindow;
 };
 }  // namespace Zones
 }  // namespace Gui

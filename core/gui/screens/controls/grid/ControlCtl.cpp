@@ -53,8 +53,6 @@ ControlCtl::~ControlCtl()
 {
     // The widgets' windows go before the grid's own.
     widgets.clear();
-    if (getWindow() != nullptr)
-        DestroyWindow(getWindow());
 }
 
 bool ControlCtl::isValid(const Cell& cell)
@@ -65,16 +63,10 @@ bool ControlCtl::isValid(const Cell& cell)
 void ControlCtl::create(HINSTANCE moduleInstance, HWND parent, int y)
 {
     instance = moduleInstance;
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(moduleInstance, WINDOW_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = moduleInstance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(moduleInstance, WINDOW_CLASS);
     const HWND window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 5, y, WIDTH, 0, parent,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), moduleInstance);
+    ownedWindow.reset(window);
     if (window != nullptr)
         gui->getSkinner().skinWindow(window);
 }

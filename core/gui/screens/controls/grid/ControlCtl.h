@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/Cell.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
-#include "gui/toolkit/WidgetMessages.h"
 #include "gui/framework/component/ComponentCtl.h"
+#include "gui/toolkit/WidgetMessages.h"
 
 #include <array>
 #include <memory>
@@ -134,6 +135,9 @@ class ControlCtl final : public Component::ComponentCtl<Cell>, public WindowsLib
     Cell focusCell;
     // Per kind, the (column, row) of the last cell getNextSelected answered.
     std::array<Cell, 2> cursors{Cell(-1, 0), Cell(-1, 0)};
+    // Owns the window getWindow() answers. Last, so that it goes first: the window's last messages still find
+    // every other member.
+    WindowsLib::UniqueWindow ownedWindow;
 };
 }  // namespace ControlCtl
 }  // namespace Controls

@@ -35,40 +35,35 @@ EditWidget::EditWidget(ControlCtl& owner, const Backend::Controls::Control& cont
         event = first->midiEvent;
 }
 
-EditWidget::~EditWidget()
-{
-    if (window != nullptr && IsWindow(window))
-        DestroyWindow(window);
-}
-
 void EditWidget::create(HINSTANCE instance, HWND gridWindow, const POINT& origin)
 {
-    window = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER,
-                             origin.x + 2, origin.y + 14, 31, 18, gridWindow, nullptr, instance, nullptr);
-    if (window == nullptr)
+    window.reset(CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_CENTER,
+                                 origin.x + 2, origin.y + 14, 31, 18, gridWindow, nullptr, instance,
+                                 nullptr));
+    if (!window)
         return;
-    SetPropA(window, WIDGET_PROPERTY, this);
-    WindowProperties::subclass(window, SUBCLASS_PROPERTY, &EditWidget::subclassProc);
-    Skinner::setMin(window, min);
-    Skinner::setMax(window, max);
+    SetPropA(window.get(), WIDGET_PROPERTY, this);
+    WindowProperties::subclass(window.get(), SUBCLASS_PROPERTY, &EditWidget::subclassProc);
+    Skinner::setMin(window.get(), min);
+    Skinner::setMax(window.get(), max);
     const GdiManager& gdi = getGui().getGdiManager();
     const HFONT font = (min > LARGE_RANGE || max > LARGE_RANGE) ? gdi.getFont3().getHandle() : gdi.getFont4().getHandle();
-    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    WindowText::setWindowTextInt(window, value);
-    WindowProperties::setInt(window, "HELP", HELP_ID);
+    SendMessageA(window.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    WindowText::setWindowTextInt(window.get(), value);
+    WindowProperties::setInt(window.get(), "HELP", HELP_ID);
 }
 
 void EditWidget::setValue(int newValue)
 {
     value = newValue;
-    if (window != nullptr)
-        WindowText::setWindowTextInt(window, value);
+    if (window)
+        WindowText::setWindowTextInt(window.get(), value);
 }
 
 void EditWidget::setFocus()
 {
-    if (window != nullptr)
-        SetFocus(window);
+    if (window)
+        SetFocus(window.get());
 }
 
 void EditWidget::handleChange(HWND hwnd)
@@ -173,7 +168,7 @@ LRESULT EditWidget::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY:
         DragLock::stop(hwnd);
         RemovePropA(hwnd, WIDGET_PROPERTY);
-        window = nullptr;
+        window.release();
         return WindowProperties::unsubclassAndPass(SUBCLASS_PROPERTY, hwnd, message, wParam, lParam);
     default:
         break;

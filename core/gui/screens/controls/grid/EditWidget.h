@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/MidiMessage.h"
+#include "base/UniqueHandle.h"
 #include "gui/screens/controls/grid/Widget.h"
 
 namespace Gui
@@ -17,12 +18,11 @@ class EditWidget final : public Widget
     static constexpr int HELP_ID = 180;
 
     EditWidget(ControlCtl& owner, const Backend::Controls::Control& control);
-    ~EditWidget() override;
 
     void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
     void setValue(int newValue) override;
     void setFocus() override;
-    HWND getWindow() const override { return window; }
+    HWND getWindow() const override { return window.get(); }
 
   private:
     static LRESULT CALLBACK subclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -33,7 +33,8 @@ class EditWidget final : public Widget
     void handleDrag(HWND hwnd, LPARAM lParam);
 
     Backend::MidiEngine::MidiMessage event;
-    HWND window = nullptr;
+    // Last, so that it goes first: the window's last messages still find every other member.
+    WindowsLib::UniqueWindow window;
 };
 }  // namespace ControlCtl
 }  // namespace Controls

@@ -37,34 +37,28 @@ FaderWidget::FaderWidget(ControlCtl& owner, const Backend::Controls::Control& co
 {
 }
 
-FaderWidget::~FaderWidget()
-{
-    if (window != nullptr && IsWindow(window))
-        DestroyWindow(window);
-}
-
 void FaderWidget::create(HINSTANCE instance, HWND gridWindow, const POINT& origin)
 {
     const int width = vertical ? 20 : columnSpan * ControlCtl::CELL - 11;
     const int height = vertical ? rowSpan * ControlCtl::CELL - 12 : 20;
     const DWORD style = WS_CHILD | WS_VISIBLE | TBS_NOTICKS | TBS_BOTH | (vertical ? TBS_VERT : 0);
-    window = CreateWindowExA(0, TRACKBAR_CLASSA, name.c_str(), style, origin.x + 8, origin.y + 10, width, height,
-                             gridWindow, nullptr, instance, nullptr);
-    if (window == nullptr)
+    window.reset(CreateWindowExA(0, TRACKBAR_CLASSA, name.c_str(), style, origin.x + 8, origin.y + 10, width,
+                                 height, gridWindow, nullptr, instance, nullptr));
+    if (!window)
         return;
-    SetPropA(window, property, this);
-    WindowProperties::subclass(window, previousProcProperty, &FaderWidget::subclassProc);
-    SendMessageA(window, TBM_SETRANGEMIN, FALSE, low());
-    SendMessageA(window, TBM_SETRANGEMAX, TRUE, high());
-    SendMessageA(window, TBM_CLEARTICS, TRUE, 0);
+    SetPropA(window.get(), property, this);
+    WindowProperties::subclass(window.get(), previousProcProperty, &FaderWidget::subclassProc);
+    SendMessageA(window.get(), TBM_SETRANGEMIN, FALSE, low());
+    SendMessageA(window.get(), TBM_SETRANGEMAX, TRUE, high());
+    SendMessageA(window.get(), TBM_CLEARTICS, TRUE, 0);
     moveThumb();
-    WindowProperties::setInt(window, "HELP", HELP_ID);
+    WindowProperties::setInt(window.get(), "HELP", HELP_ID);
 }
 
 void FaderWidget::moveThumb()
 {
-    if (window != nullptr)
-        SendMessageA(window, TBM_SETPOS, TRUE, WidgetScale::faderPosition(value, min, max, vertical));
+    if (window)
+        SendMessageA(window.get(), TBM_SETPOS, TRUE, WidgetScale::faderPosition(value, min, max, vertical));
 }
 
 void FaderWidget::setValue(int newValue)
@@ -93,7 +87,7 @@ void FaderWidget::handleScroll(WPARAM wParam)
     switch (code)
     {
     case SB_THUMBTRACK: {
-        SendMessageA(window, TBM_GETPOS, 0, 0);
+        SendMessageA(window.get(), TBM_GETPOS, 0, 0);
         value = WidgetScale::faderPosition(static_cast<short>(HIWORD(wParam)), min, max, vertical);
         report(value);
         break;
@@ -108,7 +102,7 @@ void FaderWidget::handleScroll(WPARAM wParam)
     case SB_TOP:
     case SB_BOTTOM: {
         // A click beside the thumb moved it: the value follows, so the fader never shows what was not sent.
-        const int position = static_cast<int>(SendMessageA(window, TBM_GETPOS, 0, 0));
+        const int position = static_cast<int>(SendMessageA(window.get(), TBM_GETPOS, 0, 0));
         const int moved = WidgetScale::faderPosition(position, min, max, vertical);
         if (moved != value)
         {
@@ -124,20 +118,20 @@ void FaderWidget::handleScroll(WPARAM wParam)
 
 void FaderWidget::handleMiddleButton(LPARAM lParam)
 {
-    if (DragLock::stop(window))
+    if (DragLock::stop(window.get()))
     {
         returnToRelease();
         return;
     }
-    DragLock::start(window, coordinate(lParam), value, &getGui().getGdiManager());
-    DragLock::synthesizeDown(window, MOUSEEVENTF_RIGHTDOWN);
+    DragLock::start(window.get(), coordinate(lParam), value, &getGui().getGdiManager());
+    DragLock::synthesizeDown(window.get(), MOUSEEVENTF_RIGHTDOWN);
 }
 
 void FaderWidget::handleDrag(LPARAM lParam)
 {
-    const int newValue = WidgetScale::faderDragValue(DragLock::startValue(window), DragLock::startPosition(window),
-                                                     coordinate(lParam), span(), mouseSensitivity(), min, max,
-                                                     vertical);
+    const int newValue =
+        WidgetScale::faderDragValue(DragLock::startValue(window.get()), DragLock::startPosition(window.get()),
+                                    coordinate(lParam), span(), mouseSensitivity(), min, max, vertical);
     if (newValue == value)
         return;
     report(newValue);
@@ -223,7 +217,7 @@ LRESULT FaderWidget::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_DESTROY: {
         DragLock::stop(hwnd);
         RemovePropA(hwnd, property);
-        window = nullptr;
+        window.release();
         return WindowProperties::unsubclassAndPass(previousProcProperty, hwnd, message, wParam, lParam);
     }
     default:

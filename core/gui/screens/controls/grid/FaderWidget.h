@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UniqueHandle.h"
 #include "gui/screens/controls/grid/Widget.h"
 
 namespace Gui
@@ -16,11 +17,9 @@ class FaderWidget : public Widget
   public:
     static constexpr int HELP_ID = 179;
 
-    ~FaderWidget() override;
-
     void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
     void setValue(int newValue) override;
-    HWND getWindow() const override { return window; }
+    HWND getWindow() const override { return window.get(); }
     // Above the trackbar, which starts 10 pixels down: lower, the trackbar would cover the name's descenders.
     RECT nameRect() const override { return RECT{1, 0, 34, 10}; }
 
@@ -45,8 +44,9 @@ class FaderWidget : public Widget
     const char* const property;
     const char* const previousProcProperty;
     const UINT reflectedScrollMessage;
-    HWND window = nullptr;
     int release;
+    // Last, so that it goes first: the window's last messages still find every other member.
+    WindowsLib::UniqueWindow window;
 };
 }  // namespace ControlCtl
 }  // namespace Controls

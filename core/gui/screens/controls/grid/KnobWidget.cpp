@@ -38,25 +38,13 @@ KnobWidget::KnobWidget(ControlCtl& owner, const Backend::Controls::Control& cont
     selectedKnob = &gdi.getKnob(foreground, gdi.getSelectedCellBrush().getColor(), true, KNOB_SIZE);
 }
 
-KnobWidget::~KnobWidget()
-{
-    if (WindowBase::getWindow() != nullptr)
-        DestroyWindow(WindowBase::getWindow());
-}
-
 void KnobWidget::create(HINSTANCE instance, HWND gridWindow, const POINT& origin)
 {
-    WNDCLASSA windowClass = {};
-    if (!GetClassInfoA(instance, WINDOW_CLASS, &windowClass))
-    {
-        windowClass.lpfnWndProc = &WindowBase::windowProcStatic<WINDOW_PROPERTY>;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = WINDOW_CLASS;
-        RegisterClassA(&windowClass);
-    }
+    registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS);
     const HWND window = createWindow(0, WINDOW_CLASS, name.c_str(), WS_CHILD | WS_VISIBLE, origin.x + 7,
                                      origin.y + 11, KNOB_WINDOW_SIZE, KNOB_WINDOW_SIZE, gridWindow, nullptr,
                                      instance);
+    ownedWindow.reset(window);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", HELP_ID);
 }

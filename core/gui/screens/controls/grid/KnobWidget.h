@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
 #include "gui/screens/controls/grid/Widget.h"
 
@@ -26,7 +27,6 @@ class KnobWidget final : public Widget, public WindowsLib::WindowBase
     static constexpr int HELP_ID = 178;
 
     KnobWidget(ControlCtl& owner, const Backend::Controls::Control& control);
-    ~KnobWidget() override;
 
     void create(HINSTANCE instance, HWND gridWindow, const POINT& origin) override;
     void setValue(int newValue) override;
@@ -47,6 +47,9 @@ class KnobWidget final : public Widget, public WindowsLib::WindowBase
     WindowsLib::Bitmap* knob;
     WindowsLib::Bitmap* selectedKnob;
     int release;
+    // Owns the window getWindow() answers. Last, so that it goes first: the window's last messages still find
+    // every other member.
+    WindowsLib::UniqueWindow ownedWindow;
 };
 }  // namespace ControlCtl
 }  // namespace Controls
