@@ -215,6 +215,7 @@ TEST(TranslationKindsTest, AcceptReachesTheKindsOwnVisitorOperation)
         std::string reached;                                                                                 \
     };
 
+// clang-format off
 #define PEL_ON_OFF_TOGGLE_KINDS(X)                                                                           \
     X(ChangeGlobalKeyboard)                                                                                  \
     X(ChangeMidiThru)                                                                                        \
@@ -242,6 +243,7 @@ TEST(TranslationKindsTest, AcceptReachesTheKindsOwnVisitorOperation)
         X(MidiProgramChange) X(MidiPitchBend) X(MidiNoteOn) X(MidiNoteOff) X(MidiKeyPressure)                \
             X(MidiControllerChange) X(MidiContinueSong) X(MidiChannelPressure) X(MidiBusSelect)              \
                 X(MidiActiveSensing) X(Unchanged)
+// clang-format on
 
 PEL_SETTINGS_RECORDER(OnOffToggle, PEL_ON_OFF_TOGGLE_KINDS)
 PEL_SETTINGS_RECORDER(Action, PEL_ACTION_KINDS)
