@@ -4,5 +4,7 @@
 // does not parse them.
 #include "base/Win32.h"
 
+// clang-format off
 #include <objidl.h>
 #include <gdiplus.h>
+// clang-format on
