@@ -3,9 +3,9 @@
 #include "base/PelGuiIF.h"
 #include "base/Win32.h"
 #include "gui/framework/component/ComponentCtl.h"
-#include "gui/framework/component/MainPanel.h"
 #include "gui/framework/component/SelectionClick.h"
-#include "gui/framework/component/StripScreen.h"
+#include "gui/framework/component/StripAnchors.h"
+#include "gui/framework/component/StripListScreen.h"
 #include "gui/framework/preset/PresetDialog.h"
 #include "gui/framework/preset/PresetMenu.h"
 #include "gui/toolkit/Button.h"
@@ -44,21 +44,11 @@ struct StripCommands
 // selections. The strips are the screen's own control (stripCtl); adding and deleting change the screen's
 // list first and then post the whole of it.
 template <class Manager, class Config>
-class StripMainPanel : public SkinPanel, public MainPanel<int, Config>, public Button::Listener
+class StripMainPanel : public SkinPanel, public StripAnchors<int, Config>, public Button::Listener
 {
   public:
     static constexpr int EDIT = ComponentCtl<int>::EDIT;
     static constexpr int DATA = ComponentCtl<int>::DATA;
-
-    int getCurrent(int kind) override { return kind == DATA ? owner->getDataCurrent() : editCurrent; }
-
-    void setCurrent(const int& id, int kind) override
-    {
-        if (kind == DATA)
-            owner->setDataCurrent(id);
-        else
-            editCurrent = id;
-    }
 
     void buttonChanged(int id, bool) override
     {
@@ -213,9 +203,10 @@ class StripMainPanel : public SkinPanel, public MainPanel<int, Config>, public B
     }
 
   protected:
-    StripMainPanel(PelGuiIF& pelGui, StripScreen<Manager, Config>& screen, int dialogId,
+    StripMainPanel(PelGuiIF& pelGui, StripListScreen<Manager, Config>& screen, int dialogId,
                    const StripCommands& resources, int stripHeight)
         : SkinPanel(pelGui, false, dialogId, false)
+        , StripAnchors<int, Config>(screen)
         , owner(&screen)
         , presetButton(this, &pelGui, false, false)
         , functionButton(this, &pelGui, false, false)
@@ -276,7 +267,7 @@ class StripMainPanel : public SkinPanel, public MainPanel<int, Config>, public B
     virtual Config newElement() const { return Config(); }
     virtual PopupMenu& getFunctionMenu() { return functionMenu; }
 
-    StripScreen<Manager, Config>* owner;
+    StripListScreen<Manager, Config>* owner;
     Button presetButton;
     Button functionButton;
     Button plusButton;
@@ -308,7 +299,6 @@ class StripMainPanel : public SkinPanel, public MainPanel<int, Config>, public B
     PopupMenu functionMenu;
     StripCommands commands;
     int rowHeight;
-    int editCurrent = -1;
 };
 }  // namespace Component
 }  // namespace Gui

@@ -4,7 +4,7 @@
 #include "base/CppLib.h"
 #include "base/PelGuiIF.h"
 #include "gui/framework/component/ComponentCtl.h"
-#include "gui/framework/component/StripScreen.h"
+#include "gui/framework/component/StripListScreen.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/WindowProperties.h"
@@ -44,7 +44,7 @@ template <class Manager, class Config> class StripSettingsPanel : public SkinPan
     }
 
   protected:
-    StripSettingsPanel(PelGuiIF& pelGui, StripScreen<Manager, Config>& stripScreen, int dialogId,
+    StripSettingsPanel(PelGuiIF& pelGui, StripListScreen<Manager, Config>& stripScreen, int dialogId,
                        bool withBorder)
         : SkinPanel(pelGui, false, dialogId, withBorder)
         , outputList(pelGui.getGdiManager())
@@ -85,7 +85,7 @@ template <class Manager, class Config> class StripSettingsPanel : public SkinPan
     ComboBox outputList;
 
   private:
-    StripScreen<Manager, Config>* screen;
+    StripListScreen<Manager, Config>* screen;
 };
 }  // namespace Component
 }  // namespace Gui

@@ -20,7 +20,7 @@ using Backend::Layers::Layer;
 LayerPanel::LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,
                        Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers,
                        const std::vector<PresetInfo>& initialPresets)
-    : StripScreen(backendManager, pelGui, false, initialPresets)
+    : StripListScreen(backendManager, pelGui, false, initialPresets)
     , posts(&corePosts)
     , mainPanel(pelGui, *this)
     , settingsPanel(pelGui, *this)
@@ -243,7 +243,7 @@ void LayerPanel::dataSelectLayer(int index, bool selected)
         return;
     layerAt(index).selected = selected;
     mainPanel.getStrips().setSelected(index, selected, LayerCtl::DATA);
-    dataCurrent = index;
+    setDataCurrent(index);
 }
 
 void LayerPanel::showScreen()

@@ -2,7 +2,7 @@
 
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerMessageManager.h"
-#include "gui/framework/component/StripScreen.h"
+#include "gui/framework/component/StripListScreen.h"
 #include "gui/screens/layers/LayerGuiMessageManager.h"
 #include "gui/screens/layers/MainPanel.h"
 #include "gui/screens/layers/SettingsPanel.h"
@@ -24,7 +24,7 @@ namespace Layers
 // presets, the strips with their buttons (main panel) and the settings of the edit-selected layers.
 // Edits change the copy first and are then posted to the backend; UI thread only.
 class LayerPanel final
-    : public Component::StripScreen<Backend::Layers::LayerMessageManager, Backend::Layers::Layer>
+    : public Component::StripListScreen<Backend::Layers::LayerMessageManager, Backend::Layers::Layer>
 {
   public:
     LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,

@@ -18,7 +18,7 @@ using Backend::Oscillators::Oscillator;
 OscPanel::OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,
                    const Backend::Oscillators::OscList& initialOscillators,
                    const std::vector<PresetInfo>& initialPresets)
-    : StripScreen(backendManager, pelGui, true, initialPresets)
+    : StripListScreen(backendManager, pelGui, true, initialPresets)
     , mainPanel(pelGui, *this)
     , settingsPanel(pelGui, *this)
     , oscillators(initialOscillators)
@@ -127,7 +127,7 @@ void OscPanel::dataSelectOsc(int index, bool selected)
     oscillator->selected = selected;
     mainPanel.getStrips().setSelected(index, selected, OscCtl::DATA);
     if (selected)
-        dataCurrent = index;
+        setDataCurrent(index);
 }
 }  // namespace Oscillators
 }  // namespace Gui

@@ -2,7 +2,7 @@
 
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscMessageManager.h"
-#include "gui/framework/component/StripScreen.h"
+#include "gui/framework/component/StripListScreen.h"
 #include "gui/screens/oscillators/MainPanel.h"
 #include "gui/screens/oscillators/OscGuiMessageManager.h"
 #include "gui/screens/oscillators/SettingsPanel.h"
@@ -16,8 +16,8 @@ namespace Oscillators
 // The oscillator screen: its own copy of the program's oscillators and of the oscillator presets, the
 // strips with their buttons (main panel) and the settings of the edit-selected oscillators. Edits change
 // the copy first and are then posted to the backend; UI thread only.
-class OscPanel final
-    : public Component::StripScreen<Backend::Oscillators::OscMessageManager, Backend::Oscillators::Oscillator>
+class OscPanel final : public Component::StripListScreen<Backend::Oscillators::OscMessageManager,
+                                                         Backend::Oscillators::Oscillator>
 {
   public:
     OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,

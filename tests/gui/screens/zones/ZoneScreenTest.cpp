@@ -222,7 +222,7 @@ TEST_F(ZoneScreenTest, AClickSelectsTheZoneInTheCoreAndTheRowsFollow)
     EXPECT_FALSE(coreZone(0).selected);
     EXPECT_EQ(zones().getSelectedZone(), 1);
     EXPECT_FALSE(zones().isSelected(0, ZoneCtl::DATA));
-    EXPECT_EQ(screen().getCurrentZone(), 1);
+    EXPECT_EQ(screen().getDataCurrent(), 1);
 
     // The bottom edge of a rectangle is outside it, whatever the setting.
     gui->getRegistrySettings().setClickZoneChannelTranspose(true);
@@ -281,12 +281,12 @@ TEST_F(ZoneScreenTest, TheBackendsMessagesRebuildTheRows)
     TestSupport::pumpMessages();
     EXPECT_EQ(zones().getSelectedZone(), 0);
     EXPECT_FALSE(zones().isSelected(2, ZoneCtl::DATA));
-    EXPECT_EQ(screen().getCurrentZone(), 0);
+    EXPECT_EQ(screen().getDataCurrent(), 0);
     ZoneMessages::postDataSelectZone(window, 0, false);
     ZoneMessages::postDataSelectZone(window, 9, true);
     TestSupport::pumpMessages();
     EXPECT_EQ(zones().getSelectedZone(), -1);
-    EXPECT_EQ(screen().getCurrentZone(), 0);
+    EXPECT_EQ(screen().getDataCurrent(), 0);
 
     // An update of a zone the map lacks adds it.
     Zone added;
