@@ -269,17 +269,8 @@ bool LayerCtl::selectRange(const Backend::Layers::LayerId& first, const Backend:
 
 Backend::Layers::LayerId LayerCtl::getNextSelected(bool restart, int kind)
 {
-    int& cursor = kind == DATA ? dataCursor : editCursor;
-    for (int row = restart ? 0 : cursor + 1; row < getStripCount(); ++row)
-    {
-        if (row >= 0 && flagOf(strips[static_cast<size_t>(row)], kind))
-        {
-            cursor = row;
-            return row;
-        }
-    }
-    cursor = -1;
-    return -1;
+    return cursors.next(restart, kind, getStripCount(),
+                        [&](int row) { return flagOf(strips[static_cast<size_t>(row)], kind); });
 }
 
 LRESULT LayerCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

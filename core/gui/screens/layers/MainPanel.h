@@ -1,17 +1,10 @@
 #pragma once
 
 #include "backend/layers/LayerList.h"
+#include "backend/layers/LayerMessageManager.h"
 #include "gui/framework/component/StripMainPanel.h"
 #include "gui/screens/layers/LayerCtl.h"
 #include "gui/toolkit/ComboBox.h"
-
-namespace Backend
-{
-namespace Layers
-{
-class LayerMessageManager;
-}
-}  // namespace Backend
 
 namespace Gui
 {

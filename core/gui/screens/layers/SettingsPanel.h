@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/layers/Layer.h"
+#include "backend/layers/LayerMessageManager.h"
 #include "gui/framework/component/StripSettingsPanel.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
@@ -12,14 +13,6 @@
 
 class GdiManager;
 class Note;
-
-namespace Backend
-{
-namespace Layers
-{
-class LayerMessageManager;
-}
-}  // namespace Backend
 
 namespace Gui
 {

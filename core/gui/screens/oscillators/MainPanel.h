@@ -1,16 +1,9 @@
 #pragma once
 
 #include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscMessageManager.h"
 #include "gui/framework/component/StripMainPanel.h"
 #include "gui/screens/oscillators/OscCtl.h"
-
-namespace Backend
-{
-namespace Oscillators
-{
-class OscMessageManager;
-}
-}  // namespace Backend
 
 namespace Gui
 {

@@ -5,9 +5,10 @@
 #include "base/TimeIntervalType.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
+#include "gui/framework/component/ComponentCtl.h"
+#include "gui/framework/component/SelectionCursors.h"
 #include "gui/toolkit/StripRows.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
-#include "gui/framework/component/ComponentCtl.h"
 
 #include <climits>
 #include <memory>
@@ -161,8 +162,7 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     PelGuiIF* gui;
     Skinner* skinner;
     std::vector<std::unique_ptr<Osc>> strips;
-    int editCursor = -1;
-    int dataCursor = -1;
+    Component::SelectionCursors cursors;
     Listener* listener;
     WindowsLib::Bitmap* knob;
     // The off-screen picture of the last paint, as large as the largest area painted, selected into its

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "backend/oscillators/OscMessageManager.h"
 #include "backend/oscillators/Oscillator.h"
 #include "gui/framework/component/StripSettingsPanel.h"
 #include "gui/toolkit/ComboBox.h"
 
 #include <string>
 #include <vector>
-
-namespace Backend
-{
-namespace Oscillators
-{
-class OscMessageManager;
-}
-}  // namespace Backend
 
 namespace Gui
 {

@@ -3,6 +3,7 @@
 #include "backend/zones/Zone.h"
 #include "base/WindowBase.h"
 #include "gui/framework/component/ComponentCtl.h"
+#include "gui/framework/component/SelectionCursors.h"
 
 #include <vector>
 
@@ -102,7 +103,7 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     int dragTranspose = 0;
     POINT reference = {};
     bool rightDrag = false;
-    int dataCursor = -1;
+    Component::SelectionCursors cursors;
     Listener* listener;
 };
 }  // namespace Zones
