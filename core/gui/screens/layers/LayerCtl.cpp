@@ -17,11 +17,6 @@ const char* const LayerCtl::WINDOW_CLASS = "PELLayerCtlClass_Quenby2008";
 
 namespace
 {
-bool contains(const RECT& rect, POINT point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 int clampNote(int note)
 {
     return std::min(127, std::max(0, note));
@@ -205,9 +200,11 @@ LayerCtl::Hit LayerCtl::hitTest(POINT point) const
     const int row = point.y / ROW_HEIGHT;
     if (row >= getStripCount())
         return Hit{};
-    if (contains(getStripRect(row), point))
+    const RECT strip = getStripRect(row);
+    if (PtInRect(&strip, point) != FALSE)
         return Hit{row, false};
-    if (contains(getBoxRect(row), point))
+    const RECT box = getBoxRect(row);
+    if (PtInRect(&box, point) != FALSE)
         return Hit{row, true};
     return Hit{};
 }
