@@ -801,5 +801,26 @@ TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
     GetClientRect(control.getWindow(), &client);
     EXPECT_EQ(client.bottom, 0);
 }
+
+// The preset menu opens at the P button's top-right corner, as on every screen.
+TEST_F(OscScreenTest, ThePresetMenuOpensAtThePButtonsTopRightCorner)
+{
+    screen().getPresetList().emplace_back("Slow", false);
+    Button& presetButton = screen().getMainPanel().getButton(IDC_OSC_P);
+    RECT button = {};
+    GetWindowRect(presetButton.getWindow(), &button);
+    RECT menu = {};
+    {
+        GuiTest::DuringModalLoop look([&] {
+            const HWND window = GuiTest::findMenuWindow();
+            GetWindowRect(window, &menu);
+            PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        press(presetButton);
+    }
+    EXPECT_EQ(menu.left, button.right);
+    EXPECT_EQ(menu.top, button.top);
+    EXPECT_TRUE(coreOscillators().empty());
+}
 }  // namespace
 }  // namespace OscScreenTest
