@@ -566,16 +566,16 @@ TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
     screen.setOscValue(1, 127);
     Gui::Oscillators::OscCtl& strips = screen.getMainPanel().getStrips();
     strips.setSelected(2, true, Gui::Oscillators::OscCtl::EDIT);
-    screen.getMainPanel().updateSettingsPanelVisibility();
+    screen.getMainPanel().updateSettingsPanel();
     TestSupport::pumpUntil([&] { return !strips.isValueTimerRunning(); });
     shoot("oscillators-three-strips", screen.getWindow());
 
     strips.setSelected(1, true, Gui::Oscillators::OscCtl::EDIT);
-    screen.getMainPanel().updateSettingsPanelVisibility();
+    screen.getMainPanel().updateSettingsPanel();
     shoot("oscillators-mixed-settings", screen.getWindow());
 
     strips.setSelected(2, false, Gui::Oscillators::OscCtl::EDIT);
-    screen.getMainPanel().updateSettingsPanelVisibility();
+    screen.getMainPanel().updateSettingsPanel();
     ComboBox& events = screen.getSettingsPanel().getList(IDC_OSC_EVENT);
     events.setSelectedIndex(3, true);  // Pitch Bend
     TestSupport::pumpMessages();

@@ -17,11 +17,6 @@ const char* const LayerCtl::WINDOW_CLASS = "PELLayerCtlClass_Quenby2008";
 
 namespace
 {
-bool contains(const RECT& rect, POINT point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 int clampNote(int note)
 {
     return std::min(127, std::max(0, note));
@@ -193,9 +188,11 @@ LayerCtl::Hit LayerCtl::hitTest(POINT point) const
     const int row = point.y / ROW_HEIGHT;
     if (row >= getStripCount())
         return Hit{};
-    if (contains(getStripRect(row), point))
+    const RECT strip = getStripRect(row);
+    if (PtInRect(&strip, point) != FALSE)
         return Hit{row, false};
-    if (contains(getBoxRect(row), point))
+    const RECT box = getBoxRect(row);
+    if (PtInRect(&box, point) != FALSE)
         return Hit{row, true};
     return Hit{};
 }
@@ -257,17 +254,8 @@ bool LayerCtl::selectRange(const Backend::Layers::LayerId& first, const Backend:
 
 Backend::Layers::LayerId LayerCtl::getNextSelected(bool restart, int kind)
 {
-    int& cursor = kind == DATA ? dataCursor : editCursor;
-    for (int row = restart ? 0 : cursor + 1; row < getStripCount(); ++row)
-    {
-        if (row >= 0 && flagOf(strips[static_cast<size_t>(row)], kind))
-        {
-            cursor = row;
-            return row;
-        }
-    }
-    cursor = -1;
-    return -1;
+    return cursors.next(restart, kind, getStripCount(),
+                        [&](int row) { return flagOf(strips[static_cast<size_t>(row)], kind); });
 }
 
 LRESULT LayerCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -2,8 +2,9 @@
 
 #include "backend/layers/LayerList.h"
 #include "base/WindowBase.h"
-#include "gui/toolkit/StripRows.h"
 #include "gui/framework/component/ComponentCtl.h"
+#include "gui/framework/component/SelectionCursors.h"
+#include "gui/toolkit/StripRows.h"
 
 #include <functional>
 #include <string>
@@ -119,8 +120,7 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
 
     PelGuiIF* gui;
     std::vector<Strip> strips;
-    int editCursor = -1;
-    int dataCursor = -1;
+    Component::SelectionCursors cursors;
     KeyRectSource keyRects;
     bool showInfo = false;
     bool soloMode = false;

@@ -20,15 +20,13 @@ using Backend::Layers::Layer;
 LayerPanel::LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,
                        Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers,
                        const std::vector<PresetInfo>& initialPresets)
-    : SkinPanel(pelGui, false, 0, false)
-    , manager(&backendManager)
+    : StripListScreen(backendManager, pelGui, false, initialPresets)
     , posts(&corePosts)
     , mainPanel(pelGui, *this)
     , settingsPanel(pelGui, *this)
     , layers(initialLayers)
     , messageManager(pelGui.getGuiMessageManagerMaster(), *this)
 {
-    presets.assign(initialPresets.begin(), initialPresets.end());
 }
 
 void LayerPanel::setupPanels()
@@ -58,41 +56,6 @@ void LayerPanel::initialize()
     mainPanel.updateTempoSourceList();
 }
 
-bool LayerPanel::isShowing() const
-{
-    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-void LayerPanel::savePreset(const std::string& name, bool selectedOnly)
-{
-    std::vector<int> ids;
-    if (selectedOnly)
-    {
-        LayerCtl& strips = mainPanel.getStrips();
-        for (int id = strips.getNextSelected(true, LayerCtl::EDIT); id >= 0;
-             id = strips.getNextSelected(false, LayerCtl::EDIT))
-            ids.push_back(id);
-    }
-    manager->postSavePreset(name, ids);
-}
-
-void LayerPanel::renamePreset(const std::string& oldName, const std::string& newName)
-{
-    if (presets.rename(oldName, newName))
-        manager->postRenamePreset(oldName, newName);
-}
-
-void LayerPanel::deletePreset(const std::string& name)
-{
-    manager->postDeletePreset(name);
-    presets.remove(name);
-}
-
-void LayerPanel::presetSaved(int result, const PresetInfo& preset)
-{
-    takeSaveAnswer(presets, result, preset, getWindow());
-}
-
 void LayerPanel::showSettingsPanel(bool show)
 {
     // Without an edit-selected layer the keyboard's clicks would set no range and play nothing.
@@ -109,6 +72,11 @@ void LayerPanel::refreshSettingsPanel()
 void LayerPanel::postSelection(const std::vector<int>& ids)
 {
     manager->postSetSelectedLayers(ids);
+}
+
+void LayerPanel::postElements()
+{
+    manager->postSetLayers(layers.getLayers());
 }
 
 Layer* LayerPanel::getSelectedLayer(bool restart)
@@ -275,7 +243,7 @@ void LayerPanel::dataSelectLayer(int index, bool selected)
         return;
     layerAt(index).selected = selected;
     mainPanel.getStrips().setSelected(index, selected, LayerCtl::DATA);
-    dataCurrent = index;
+    setDataCurrent(index);
 }
 
 void LayerPanel::showScreen()

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "backend/layers/LayerList.h"
-#include "base/PresetList.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "gui/framework/component/StripListScreen.h"
 #include "gui/screens/layers/LayerGuiMessageManager.h"
 #include "gui/screens/layers/MainPanel.h"
 #include "gui/screens/layers/SettingsPanel.h"
-#include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/ComponentPanel.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <vector>
 
@@ -16,11 +14,7 @@ class SelectType;
 namespace Backend
 {
 class PelPostIF;
-namespace Layers
-{
-class LayerMessageManager;
 }
-}  // namespace Backend
 
 namespace Gui
 {
@@ -29,9 +23,8 @@ namespace Layers
 // The layers screen inside the output screen: its own copy of the program's layers and of the layer
 // presets, the strips with their buttons (main panel) and the settings of the edit-selected layers.
 // Edits change the copy first and are then posted to the backend; UI thread only.
-class LayerPanel final : public SkinPanel,
-                         public Preset::PresetGuiOwner,
-                         public Component::ComponentPanel<Backend::Layers::LayerId, Backend::Layers::Layer>
+class LayerPanel final
+    : public Component::StripListScreen<Backend::Layers::LayerMessageManager, Backend::Layers::Layer>
 {
   public:
     LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,
@@ -43,16 +36,7 @@ class LayerPanel final : public SkinPanel,
     LayerGuiMessageManager& getMessageManager() { return messageManager; }
     MainPanel& getMainPanel() { return mainPanel; }
     SettingsPanel& getSettingsPanel() { return settingsPanel; }
-    bool isShowing() const;
 
-    void savePreset(const std::string& name, bool selectedOnly) override;
-    void renamePreset(const std::string& oldName, const std::string& newName) override;
-    void deletePreset(const std::string& name) override;
-    std::vector<PresetInfo>& getPresetList() override { return presets; }
-    // The backend's answer to savePreset: the list shows a preset once its file was written.
-    void presetSaved(int result, const PresetInfo& preset);
-
-    void resetFunctionIndex() override {}
     void showSettingsPanel(bool show) override;
     void refreshSettingsPanel() override;
     void postSelection(const std::vector<int>& ids) override;
@@ -61,12 +45,13 @@ class LayerPanel final : public SkinPanel,
     {
         return layers;
     }
+    std::vector<Backend::Layers::Layer>& getElements() override { return layers.getLayers(); }
+    void postElements() override;
+    Component::ComponentCtl<int>& getStripCtl() override { return mainPanel.getStrips(); }
 
     Backend::Layers::LayerList& getLayers() { return layers; }
-    Backend::Layers::LayerMessageManager& getBackendManager() { return *manager; }
     // The core's requests of the GUI (tempo and its source).
     Backend::PelPostIF& getCorePosts() { return *posts; }
-    PelGuiIF& getGui() { return *gui; }
     // Null when the edit selection's next index is none or outside the list.
     Backend::Layers::Layer* getSelectedLayer(bool restart);
     // Null outside the list.
@@ -77,8 +62,6 @@ class LayerPanel final : public SkinPanel,
     void clearSolo();
     // -1 keeps that bound.
     void setNoteRange(int minNote, int maxNote);
-    int getDataCurrent() const { return dataCurrent; }
-    void setDataCurrent(int index) { dataCurrent = index; }
 
     // The output screen's music keyboard: while in note-range mode its clicks set the edit-selected layers'
     // note range; its selection marks show the range being set.
@@ -109,16 +92,13 @@ class LayerPanel final : public SkinPanel,
     void refreshTexts();
     void showScreen();
 
-    Backend::Layers::LayerMessageManager* manager;
     Backend::PelPostIF* posts;
     MainPanel mainPanel;
     SettingsPanel settingsPanel;
     Backend::Layers::LayerList layers;
     // Read by the output screen's music keyboard, which then sets the range instead of playing.
     bool noteRangeMode = false;
-    PresetList presets;
     LayerGuiMessageManager messageManager;
-    int dataCurrent = -1;
 };
 }  // namespace Layers
 }  // namespace Gui

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "backend/layers/LayerList.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "gui/framework/component/StripMainPanel.h"
 #include "gui/screens/layers/LayerCtl.h"
-#include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
-#include "gui/toolkit/PopupMenu.h"
-#include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {
@@ -16,10 +14,9 @@ class LayerPanel;
 
 // The upper part of the layers screen: "+", "-", "P", "F" and "SOLO", the program's tempo source and tempo,
 // and the layer strips, whose clicks become the edit and data selections.
-class MainPanel final : public SkinPanel,
-                        public Component::MainPanel<Backend::Layers::LayerId, Backend::Layers::Layer>,
-                        public LayerCtl::Listener,
-                        public Button::Listener
+class MainPanel final
+    : public Component::StripMainPanel<Backend::Layers::LayerMessageManager, Backend::Layers::Layer>,
+      public LayerCtl::Listener
 {
   public:
     MainPanel(PelGuiIF& pelGui, LayerPanel& layerPanel);
@@ -27,8 +24,6 @@ class MainPanel final : public SkinPanel,
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
 
     bool isMultipleSelected(int kind) override { return strips.isMultipleSelected(kind); }
-    Backend::Layers::LayerId getCurrent(int kind) override;
-    void setCurrent(const Backend::Layers::LayerId& id, int kind) override;
     void soloModeOff() override;
     void buttonChanged(int id, bool checked) override;
 
@@ -36,38 +31,27 @@ class MainPanel final : public SkinPanel,
     void refreshTempo();
     void rebuildStrips();
     void refreshStripTexts();
-    void handleLayerClicked(const Backend::Layers::LayerId& id, int kind);
     void selectForRange(int layer);
-    void addLayer();
-    void deleteLayers();
-    // The menu command's action (the menu itself is shown by showFunctionMenu).
-    void runFunction(int command);
-    void updateSettingsPanel();
+    void runFunction(int command) override;
     void copyLayerNumberToChannel();
-    void postDataSelection();
 
     LayerCtl& getStrips() { return strips; }
     ComboBox& getTempoSourceList() { return tempoSourceList; }
-    Button& getButton(int id);
+    Button& getButton(int id) override;
 
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    Component::ComponentCtl<int>& stripCtl() override { return strips; }
+    void insertStrip(int at, const Backend::Layers::Layer& added) override;
+    void removeStrip(int index) override { strips.removeStrip(index); }
+    void repaintStrips() override { strips.invalidate(0); }
+    PopupMenu& getFunctionMenu() override;
 
   private:
-    void showFunctionMenu(int x, int y);
-    void showPresetMenu();
-    void updatePanelHeight();
-
-    LayerPanel* owner;
+    LayerPanel* screen;
     ComboBox tempoSourceList;
-    Button plusButton;
-    Button minusButton;
-    Button presetButton;
-    Button functionButton;
     Button soloButton;
     LayerCtl strips;
-    int editCurrent = -1;
-    PopupMenu functionMenu;
     PopupMenu functionInfoMenu;
 };
 }  // namespace Layers

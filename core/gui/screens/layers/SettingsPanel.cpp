@@ -2,12 +2,12 @@
 
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
-#include "backend/protocol/MidiOutputPort.h"
 #include "backend/sequences/SequencePresetList.h"
 #include "base/CppLib.h"
 #include "base/MidiNames.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
+#include "gui/framework/preset/SequencePresetDialog.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/Skinner.h"
@@ -15,7 +15,6 @@
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
-#include "gui/framework/preset/SequencePresetDialog.h"
 #include "resources/LayersResources.h"
 
 #include <algorithm>
@@ -49,12 +48,6 @@ const Help HELP_TEXTS[] = {
     {IDC_LAYER_BEAT, 5289},         {IDC_LAYER_LENGTH, 5290},         {IDC_LAYER_SEQUENCE, 5291},
     {IDC_LAYER_EDIT, 5292},         {IDC_LAYER_SEQUENCE_F, 5293},     {IDC_LAYER_USE_NOTE, 5294},
     {IDC_LAYER_USE_VELOCITY, 5295}, {IDC_LAYER_SEQUENCE_EDITOR, 5296}};
-
-std::string fieldText(HWND dialog, int id)
-{
-    std::string text = WindowText::getDlgItemTextAsString(dialog, id);
-    return CppLib::trim(text);
-}
 
 // A typed note: a number is a note number (above 127 none), otherwise a note name; empty is none.
 int typedNote(const std::string& text)
@@ -103,11 +96,10 @@ bool sameSteps(const Sequence& a, const Sequence& b)
 }  // namespace
 
 SettingsPanel::SettingsPanel(PelGuiIF& pelGui, LayerPanel& layerPanel)
-    : SkinPanel(pelGui, false, IDD_LAYER_SETTINGS_PANEL, false)
+    : StripSettingsPanel(pelGui, layerPanel, IDD_LAYER_SETTINGS_PANEL, false)
     , owner(&layerPanel)
     , beatListener(*this)
     , lengthListener(*this)
-    , outputList(pelGui.getGdiManager())
     , channelList(pelGui.getGdiManager())
     , sequenceMenu(pelGui.getGdiManager(), IDR_SEQUENCE_FUNCTION_MENU)
     , toggleButton(&pelGui)
@@ -228,25 +220,6 @@ void SettingsPanel::initialize()
     updateSequencePresetList();
 }
 
-void SettingsPanel::updateMidiOutputList()
-{
-    std::vector<std::string> texts{"Default"};
-    for (const auto& port : gui->getMidiOutputPorts())
-        texts.push_back(port.getDisplayName());
-    // Ports reported again unchanged leave the list as it is.
-    const auto& items = outputList.getItems();
-    if (items.size() == texts.size() &&
-        std::equal(items.begin(), items.end(), texts.begin(),
-                   [](const ComboBox::Item& item, const std::string& text) { return item.text == text; }))
-        return;
-    const int previous = outputList.getSelectedIndex() >= 0 ? outputList.getSelectedInt() : -2;
-    outputList.clear();
-    for (size_t i = 0; i < texts.size(); ++i)
-        outputList.addItem(static_cast<int>(i) - 1, texts[i]);
-    if (previous >= -1)
-        outputList.setSelectedInt(previous);
-}
-
 void SettingsPanel::updateSequencePresetList()
 {
     sequenceList.clear();
@@ -290,15 +263,6 @@ Button& SettingsPanel::getButton(int id)
     default:
         return useVelocityButton;
     }
-}
-
-void SettingsPanel::setFieldText(int id, const std::string& text)
-{
-    const HWND field = GetDlgItem(getWindow(), id);
-    if (field == nullptr || WindowText::getWindowTextAsString(field) == text)
-        return;
-    WindowProperties::setFlag(field, "MYSET", true);
-    SetWindowTextA(field, text.c_str());
 }
 
 void SettingsPanel::updateLayerLabel()
@@ -534,19 +498,6 @@ void SettingsPanel::buttonChanged(int id, bool checked)
     }
 }
 
-std::vector<Layer*> SettingsPanel::selectedLayers()
-{
-    std::vector<Layer*> result;
-    LayerCtl& strips = owner->getMainPanel().getStrips();
-    std::vector<Layer>& layers = owner->getLayers().getLayers();
-    for (size_t index = 0; index < layers.size(); ++index)
-    {
-        if (strips.isSelected(static_cast<int>(index), LayerCtl::EDIT))
-            result.push_back(&layers[index]);
-    }
-    return result;
-}
-
 void SettingsPanel::finishEdit(const std::vector<Layer>& changed)
 {
     owner->getMainPanel().refreshStripTexts();
@@ -572,7 +523,7 @@ void SettingsPanel::applyField(int id)
 
     const Sequence typedSteps(id == IDC_LAYER_SEQUENCE_EDITOR ? text : std::string());
     std::vector<Layer> changed;
-    for (Layer* layer : selectedLayers())
+    for (Layer* layer : selectedElements())
     {
         switch (id)
         {
@@ -663,7 +614,7 @@ void SettingsPanel::setBeat(int ticks)
 {
     beatControl.setInvalid(false);
     std::vector<Layer> changed;
-    for (Layer* layer : selectedLayers())
+    for (Layer* layer : selectedElements())
     {
         if (layer->getArpeggio() != nullptr)
             layer->getArpeggio()->setBeat(ticks);
@@ -676,7 +627,7 @@ void SettingsPanel::setLength(int ticks)
 {
     lengthControl.setInvalid(false);
     std::vector<Layer> changed;
-    for (Layer* layer : selectedLayers())
+    for (Layer* layer : selectedElements())
     {
         if (layer->getArpeggio() != nullptr)
             layer->getArpeggio()->setLength(ticks);
@@ -693,7 +644,7 @@ void SettingsPanel::arpeggioChanged()
     const int beat = beatControl.getValue();
     const int length = lengthControl.getValue();
     std::vector<Layer> changed;
-    for (Layer* layer : selectedLayers())
+    for (Layer* layer : selectedElements())
     {
         if (arpeggioKind(*layer) == kind)
             continue;
@@ -719,7 +670,7 @@ void SettingsPanel::sequenceChanged()
     setting.setUseNote(useNoteButton.isChecked());
     setting.setUseVelocity(useVelocityButton.isChecked());
     std::vector<Layer> changed;
-    for (Layer* layer : selectedLayers())
+    for (Layer* layer : selectedElements())
     {
         layer->sequenceSetting = setting;
         changed.push_back(*layer);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "backend/layers/Layer.h"
+#include "backend/layers/LayerMessageManager.h"
+#include "gui/framework/component/StripSettingsPanel.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ComboButton.h"
 #include "gui/toolkit/PopupMenu.h"
-#include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
 
 #include <vector>
@@ -21,7 +22,9 @@ class LayerPanel;
 
 // The lower part of the layers screen: the settings of the first edit-selected layer, every field that
 // differs among the edit-selected layers marked mixed; each edit goes into all of them at once.
-class SettingsPanel final : public SkinPanel, public Button::Listener
+class SettingsPanel final
+    : public Component::StripSettingsPanel<Backend::Layers::LayerMessageManager, Backend::Layers::Layer>,
+      public Button::Listener
 {
   public:
     static constexpr int EDITOR_HEIGHT = 26;
@@ -33,7 +36,6 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     void initialize();
-    void updateMidiOutputList();
     void updateSequencePresetList();
     void refresh();
     void updateLayerLabel();
@@ -86,8 +88,6 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
 
     static TimeIntervalCtl::Colours intervalColours(const GdiManager& gdi);
     void createIntervalControl(TimeIntervalCtl& control, int markerId, int id);
-    // Every edit-selected layer of the screen's list, in list order.
-    std::vector<Backend::Layers::Layer*> selectedLayers();
     void applyField(int id);
     void noteRangeChanged(int id);
     void setBeat(int ticks);
@@ -96,14 +96,12 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     void sequenceChanged();
     void showSequenceMenu(int x, int y);
     void finishEdit(const std::vector<Backend::Layers::Layer>& changed);
-    void setFieldText(int id, const std::string& text);
     void showEditor(bool show);
     int baseHeight() const { return baseRect.bottom - baseRect.top; }
 
     LayerPanel* owner;
     BeatTimeIntervalCtlListener beatListener;
     LengthTimeIntervalCtlListener lengthListener;
-    ComboBox outputList;
     ComboBox channelList;
     PopupMenu sequenceMenu;
     ComboButton toggleButton;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "backend/oscillators/OscList.h"
+#include "backend/oscillators/OscMessageManager.h"
+#include "gui/framework/component/StripMainPanel.h"
 #include "gui/screens/oscillators/OscCtl.h"
-#include "gui/toolkit/Button.h"
-#include "gui/toolkit/PopupMenu.h"
-#include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {
@@ -15,11 +13,9 @@ class OscPanel;
 
 // The upper part of the oscillator screen: "+", "-", "P", "F" and the strips, whose clicks become the
 // selections, start/stop, speed and speed-mode requests.
-class MainPanel final
-    : public SkinPanel,
-      public Component::MainPanel<Backend::Oscillators::OscId, Backend::Oscillators::Oscillator>,
-      public OscCtl::Listener,
-      public Button::Listener
+class MainPanel final : public Component::StripMainPanel<Backend::Oscillators::OscMessageManager,
+                                                         Backend::Oscillators::Oscillator>,
+                        public OscCtl::Listener
 {
   public:
     MainPanel(PelGuiIF& pelGui, OscPanel& oscPanel);
@@ -27,42 +23,28 @@ class MainPanel final
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
 
     bool isMultipleSelected(int kind) override { return strips.isMultipleSelected(kind); }
-    Backend::Oscillators::OscId getCurrent(int kind) override;
-    void setCurrent(const Backend::Oscillators::OscId& id, int kind) override;
 
-    void oscClicked(int index) override;
+    void oscClicked(int index) override { handleClick(index, EDIT); }
     void playingToggled(int index) override;
-    void oscDataClicked(int index) override;
+    void oscDataClicked(int index) override { handleClick(index, DATA); }
     void speedModeChanged(int index, const TimeIntervalType& mode) override;
     void speedChanged(int index, int ticks) override;
-    void buttonChanged(int id, bool checked) override;
 
     // Every strip built again from the screen's list.
     void refresh();
-    void addOscillator();
-    void deleteOscillators();
-    // The menu command's action (the menu itself is shown by showFunctionMenu).
-    void runFunction(int command);
-    void updateSettingsPanelVisibility();
-    void postDataSelection();
 
     OscCtl& getStrips() { return strips; }
-    Button& getButton(int id);
+
+  protected:
+    Component::ComponentCtl<int>& stripCtl() override { return strips; }
+    void insertStrip(int at, const Backend::Oscillators::Oscillator& added) override;
+    void removeStrip(int index) override { strips.removeOsc(index); }
+    void repaintStrips() override { strips.repaintOsc(-1); }
+    Backend::Oscillators::Oscillator newElement() const override;
 
   private:
-    void handleClick(int index, int kind);
-    void showFunctionMenu(int x, int y);
-    void showPresetMenu();
-    void updatePanelHeight();
-
-    OscPanel* owner;
+    OscPanel* screen;
     OscCtl strips;
-    int editCurrent = -1;
-    PopupMenu functionMenu;
-    Button presetButton;
-    Button functionButton;
-    Button plusButton;
-    Button minusButton;
 };
 }  // namespace Oscillators
 }  // namespace Gui

@@ -228,8 +228,7 @@ void OscCtl::removeOsc(int index)
 void OscCtl::setOscillators(const std::vector<Backend::Oscillators::Oscillator>& oscillators)
 {
     strips.clear();
-    editCursor = -1;
-    dataCursor = -1;
+    cursors.reset();
     strips.reserve(oscillators.size());
     for (const Backend::Oscillators::Oscillator& oscillator : oscillators)
     {
@@ -244,8 +243,7 @@ void OscCtl::setOscillators(const std::vector<Backend::Oscillators::Oscillator>&
 void OscCtl::clear()
 {
     strips.clear();
-    editCursor = -1;
-    dataCursor = -1;
+    cursors.reset();
     resize();
 }
 
@@ -458,17 +456,8 @@ bool OscCtl::isAnySelected(int)
 
 Backend::Oscillators::OscId OscCtl::getNextSelected(bool restart, int kind)
 {
-    int& cursor = kind == DATA ? dataCursor : editCursor;
-    for (int i = restart ? 0 : cursor + 1; i < getStripCount(); ++i)
-    {
-        if (i >= 0 && flagOf(*strips[static_cast<size_t>(i)], kind))
-        {
-            cursor = i;
-            return i;
-        }
-    }
-    cursor = -1;
-    return -1;
+    return cursors.next(restart, kind, getStripCount(),
+                        [&](int i) { return flagOf(*strips[static_cast<size_t>(i)], kind); });
 }
 
 LRESULT OscCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

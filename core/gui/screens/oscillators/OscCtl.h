@@ -5,9 +5,10 @@
 #include "base/TimeIntervalType.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
+#include "gui/framework/component/ComponentCtl.h"
+#include "gui/framework/component/SelectionCursors.h"
 #include "gui/toolkit/StripRows.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
-#include "gui/framework/component/ComponentCtl.h"
 
 #include <climits>
 #include <memory>
@@ -91,8 +92,8 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     static constexpr int ROW_HEIGHT = 31;
     static constexpr int MIN_SPEED = 40;
     static constexpr int MAX_SPEED = 30720;
-    // Value areas repaint at most once per this many milliseconds.
-    static constexpr UINT VALUE_REPAINT_MS = 30;
+    // Value areas repaint at most once per this many milliseconds: under 33 times a second.
+    static constexpr UINT VALUE_REPAINT_MS = 31;
     static constexpr UINT_PTR VALUE_TIMER = 1;
 
     OscCtl(PelGuiIF& pelGui, Listener& clickListener);
@@ -160,8 +161,7 @@ class OscCtl final : public Component::ComponentCtl<Backend::Oscillators::OscId>
     PelGuiIF* gui;
     Skinner* skinner;
     std::vector<std::unique_ptr<Osc>> strips;
-    int editCursor = -1;
-    int dataCursor = -1;
+    Component::SelectionCursors cursors;
     Listener* listener;
     WindowsLib::Bitmap* knob;
     // The off-screen picture of the last paint, as large as the largest area painted, selected into its

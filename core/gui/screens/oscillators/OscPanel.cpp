@@ -18,14 +18,12 @@ using Backend::Oscillators::Oscillator;
 OscPanel::OscPanel(Backend::Oscillators::OscMessageManager& backendManager, PelGuiIF& pelGui,
                    const Backend::Oscillators::OscList& initialOscillators,
                    const std::vector<PresetInfo>& initialPresets)
-    : SkinPanel(pelGui, false, 0, true)
-    , manager(&backendManager)
+    : StripListScreen(backendManager, pelGui, true, initialPresets)
     , mainPanel(pelGui, *this)
     , settingsPanel(pelGui, *this)
     , oscillators(initialOscillators)
     , messageManager(pelGui.getGuiMessageManagerMaster(), *this)
 {
-    presets.assign(initialPresets.begin(), initialPresets.end());
 }
 
 void OscPanel::createWnd(HINSTANCE instance, HWND parentWindow)
@@ -49,41 +47,6 @@ void OscPanel::initialize()
     settingsPanel.initialize();
 }
 
-bool OscPanel::isShowing() const
-{
-    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-void OscPanel::savePreset(const std::string& name, bool selectedOnly)
-{
-    std::vector<int> ids;
-    if (selectedOnly)
-    {
-        OscCtl& strips = mainPanel.getStrips();
-        for (int id = strips.getNextSelected(true, OscCtl::EDIT); id >= 0;
-             id = strips.getNextSelected(false, OscCtl::EDIT))
-            ids.push_back(id);
-    }
-    manager->postSavePreset(name, ids);
-}
-
-void OscPanel::renamePreset(const std::string& oldName, const std::string& newName)
-{
-    if (presets.rename(oldName, newName))
-        manager->postRenamePreset(oldName, newName);
-}
-
-void OscPanel::deletePreset(const std::string& name)
-{
-    manager->postDeletePreset(name);
-    presets.remove(name);
-}
-
-void OscPanel::presetSaved(int result, const PresetInfo& preset)
-{
-    takeSaveAnswer(presets, result, preset, getWindow());
-}
-
 void OscPanel::showSettingsPanel(bool show)
 {
     settingsPanel.show(show);
@@ -97,6 +60,11 @@ void OscPanel::refreshSettingsPanel()
 void OscPanel::postSelection(const std::vector<int>& ids)
 {
     manager->postSetSelectedOscillators(ids);
+}
+
+void OscPanel::postElements()
+{
+    manager->postSetOscillators(oscillators);
 }
 
 Oscillator* OscPanel::getOscillator(int index)
@@ -159,7 +127,7 @@ void OscPanel::dataSelectOsc(int index, bool selected)
     oscillator->selected = selected;
     mainPanel.getStrips().setSelected(index, selected, OscCtl::DATA);
     if (selected)
-        dataCurrent = index;
+        setDataCurrent(index);
 }
 }  // namespace Oscillators
 }  // namespace Gui

@@ -1,8 +1,6 @@
 #include "gui/screens/oscillators/SettingsPanel.h"
 
-#include "backend/protocol/MidiOutputPort.h"
 #include "backend/oscillators/OscMessageManager.h"
-#include "base/CppLib.h"
 #include "base/MidiNames.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
@@ -46,12 +44,6 @@ const Help HELP_TEXTS[] = {{IDC_OSC_TYPE, IDS_OSC_TYPE_HELP},      {IDC_OSC_MIN,
                            {IDC_OSC_ZONE, IDS_OSC_ZONE_HELP},      {IDC_OSC_OUTPUT, IDS_OSC_OUTPUT_HELP},
                            {IDC_OSC_CHANNEL, IDS_OSC_CHANNEL_HELP}};
 
-std::string fieldText(HWND dialog, int id)
-{
-    std::string text = WindowText::getDlgItemTextAsString(dialog, id);
-    return CppLib::trim(text);
-}
-
 // A typed number: its leading digits (with a sign), 0 when it does not start with one.
 int fieldNumber(const std::string& text)
 {
@@ -84,11 +76,10 @@ int rangeOf(const MidiMessage& message)
 }  // namespace
 
 SettingsPanel::SettingsPanel(PelGuiIF& pelGui, OscPanel& oscPanel)
-    : SkinPanel(pelGui, false, IDD_OSC_SETTINGS_PANEL, true)
+    : StripSettingsPanel(pelGui, oscPanel, IDD_OSC_SETTINGS_PANEL, true)
     , owner(&oscPanel)
     , typeList(pelGui.getGdiManager())
     , eventList(pelGui.getGdiManager())
-    , outputList(pelGui.getGdiManager())
     , channelList(pelGui.getGdiManager())
     , detailList(pelGui.getGdiManager())
 {
@@ -152,18 +143,6 @@ void SettingsPanel::fillEventList()
                               getControllerName(static_cast<unsigned char>(controller)));
 }
 
-void SettingsPanel::updateMidiOutputList()
-{
-    const int previous = outputList.getSelectedIndex() >= 0 ? outputList.getSelectedInt() : -2;
-    outputList.clear();
-    outputList.addItem(-1, "Default");
-    const auto& ports = gui->getMidiOutputPorts();
-    for (size_t i = 0; i < ports.size(); ++i)
-        outputList.addItem(static_cast<int>(i), ports[i].getDisplayName());
-    if (previous >= -1)
-        outputList.setSelectedInt(previous);
-}
-
 ComboBox& SettingsPanel::getList(int id)
 {
     switch (id)
@@ -179,28 +158,6 @@ ComboBox& SettingsPanel::getList(int id)
     default:
         return detailList;
     }
-}
-
-std::vector<Oscillator*> SettingsPanel::selectedOscillators()
-{
-    std::vector<Oscillator*> selected;
-    OscCtl& strips = owner->getMainPanel().getStrips();
-    for (int id = strips.getNextSelected(true, OscCtl::EDIT); id >= 0;
-         id = strips.getNextSelected(false, OscCtl::EDIT))
-    {
-        if (Oscillator* oscillator = owner->getOscillator(id))
-            selected.push_back(oscillator);
-    }
-    return selected;
-}
-
-void SettingsPanel::setFieldText(int id, const std::string& text)
-{
-    const HWND field = GetDlgItem(getWindow(), id);
-    if (field == nullptr || WindowText::getWindowTextAsString(field) == text)
-        return;
-    WindowProperties::setFlag(field, "MYSET", true);
-    SetWindowTextA(field, text.c_str());
 }
 
 void SettingsPanel::refreshName()
@@ -242,7 +199,7 @@ void SettingsPanel::refresh()
 void SettingsPanel::markMixedValues()
 {
     const HWND dialog = getWindow();
-    const std::vector<Oscillator*> selected = selectedOscillators();
+    const std::vector<Oscillator*> selected = selectedElements();
     if (dialog == nullptr || selected.empty())
         return;
     bool type = false, min = false, max = false, stop = false, event = false, zone = false, output = false;
@@ -336,7 +293,7 @@ void SettingsPanel::applyField(int id)
     Skinner::setGrayText(dialog, id, false, true);
 
     std::vector<Oscillator> changed;
-    for (Oscillator* oscillator : selectedOscillators())
+    for (Oscillator* oscillator : selectedElements())
     {
         // Values outside the event's range would be shown and saved, but never played.
         const int limit = oscillator->getValueLimit();
@@ -407,7 +364,7 @@ void SettingsPanel::applyEvent()
     }
     std::vector<Oscillator> changed;
     OscCtl& strips = owner->getMainPanel().getStrips();
-    for (Oscillator* oscillator : selectedOscillators())
+    for (Oscillator* oscillator : selectedElements())
     {
         oscillator->midiMessage = message;
         strips.setMessage(oscillator->id, message);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "backend/oscillators/OscMessageManager.h"
 #include "backend/oscillators/Oscillator.h"
+#include "gui/framework/component/StripSettingsPanel.h"
 #include "gui/toolkit/ComboBox.h"
-#include "gui/toolkit/SkinPanel.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ class OscPanel;
 
 // The lower part of the oscillator screen: the settings of the first edit-selected oscillator, every field
 // that differs among the edit-selected oscillators marked mixed; each edit goes into all of them at once.
-class SettingsPanel final : public SkinPanel
+class SettingsPanel final : public Component::StripSettingsPanel<Backend::Oscillators::OscMessageManager,
+                                                                 Backend::Oscillators::Oscillator>
 {
   public:
     SettingsPanel(PelGuiIF& pelGui, OscPanel& oscPanel);
@@ -23,7 +25,6 @@ class SettingsPanel final : public SkinPanel
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     void initialize();
     void fillEventList();
-    void updateMidiOutputList();
     void refresh();
 
     ComboBox& getList(int id);
@@ -32,20 +33,16 @@ class SettingsPanel final : public SkinPanel
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    // Every edit-selected oscillator of the screen's list, in list order.
-    std::vector<Backend::Oscillators::Oscillator*> selectedOscillators();
     void refreshName();
     void updateValueRanges();
     void updateEnabledFields();
     void markMixedValues();
     void applyField(int id);
     void applyEvent();
-    void setFieldText(int id, const std::string& text);
 
     OscPanel* owner;
     ComboBox typeList;
     ComboBox eventList;
-    ComboBox outputList;
     ComboBox channelList;
     ComboBox detailList;
 };

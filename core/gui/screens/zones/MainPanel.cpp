@@ -17,6 +17,7 @@ using Backend::Zones::Zone;
 
 MainPanel::MainPanel(PelGuiIF& pelGui, ZonePanel& zonePanel)
     : SkinPanel(pelGui, false, IDD_ZONE_MAIN_PANEL, true)
+    , StripAnchors(zonePanel)
     , owner(&zonePanel)
     , zones(pelGui, *this)
 {
@@ -37,17 +38,6 @@ void MainPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 void MainPanel::zoneClicked(Backend::Zones::ZoneId id)
 {
     owner->getBackendManager().postSelectZone(SelectType(SelectType::BY_INDEX, id));
-}
-
-Backend::Zones::ZoneId MainPanel::getCurrent(int kind)
-{
-    return kind == ZoneCtl::DATA ? owner->getCurrentZone() : Zone::NO_ZONE;
-}
-
-void MainPanel::setCurrent(const Backend::Zones::ZoneId& id, int kind)
-{
-    if (kind == ZoneCtl::DATA)
-        owner->setCurrentZone(id);
 }
 
 void MainPanel::refresh()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/zones/ZoneMap.h"
+#include "gui/framework/component/StripAnchors.h"
 #include "gui/screens/zones/ZoneCtl.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/MainPanel.h"
 
 namespace Gui
 {
@@ -14,7 +14,7 @@ class ZonePanel;
 // The zones screen's panel of zone rows: passes their transpositions and clicks to the backend.
 class MainPanel final : public SkinPanel,
                         public ZoneCtl::Listener,
-                        public Component::MainPanel<Backend::Zones::ZoneId, Backend::Zones::Zone>
+                        public Component::StripAnchors<Backend::Zones::ZoneId, Backend::Zones::Zone>
 {
   public:
     MainPanel(PelGuiIF& pelGui, ZonePanel& zonePanel);
@@ -23,8 +23,6 @@ class MainPanel final : public SkinPanel,
     void zoneClicked(Backend::Zones::ZoneId id) override;
 
     bool isMultipleSelected(int) override { return false; }
-    Backend::Zones::ZoneId getCurrent(int kind) override;
-    void setCurrent(const Backend::Zones::ZoneId& id, int kind) override;
 
     // The rows built again from the screen's map.
     void refresh();

@@ -312,16 +312,9 @@ Backend::Zones::ZoneId ZoneCtl::getNextSelected(bool restart, int kind)
 {
     if (kind != DATA)
         return Backend::Zones::Zone::NO_ZONE;
-    for (int row = restart ? 0 : dataCursor + 1; row < getRowCount(); ++row)
-    {
-        if (row >= 0 && rows[static_cast<size_t>(row)].dataSelected)
-        {
-            dataCursor = row;
-            return rows[static_cast<size_t>(row)].id;
-        }
-    }
-    dataCursor = -1;
-    return Backend::Zones::Zone::NO_ZONE;
+    const int row = cursors.next(restart, DATA, getRowCount(),
+                                 [&](int each) { return rows[static_cast<size_t>(each)].dataSelected; });
+    return row < 0 ? Backend::Zones::Zone::NO_ZONE : rows[static_cast<size_t>(row)].id;
 }
 
 LRESULT ZoneCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include "base/UniqueHandle.h"
 #include "base/WindowBase.h"
 #include "gui/framework/component/ComponentCtl.h"
+#include "gui/framework/component/SelectionCursors.h"
 
 #include <vector>
 
@@ -101,7 +102,7 @@ class ZoneCtl final : public Component::ComponentCtl<Backend::Zones::ZoneId>, pr
     int dragTranspose = 0;
     POINT reference = {};
     bool rightDrag = false;
-    int dataCursor = -1;
+    Component::SelectionCursors cursors;
     Listener* listener;
     // Owns the window getWindow() answers. Last, so that it goes first: the window's last messages still find
     // every other member.

@@ -12,7 +12,7 @@ using Backend::Zones::Zone;
 
 ZonePanel::ZonePanel(Backend::Zones::ZoneMessageManager& backendManager, PelGuiIF& pelGui,
                      const Backend::Zones::ZoneMap& initialZones)
-    : SkinPanel(pelGui, false, 0, false)
+    : StripScreen(pelGui, false)
     , manager(&backendManager)
     , zones(initialZones)
     , messageManager(pelGui.getGuiMessageManagerMaster(), *this)
@@ -24,11 +24,6 @@ void ZonePanel::setupPanels()
 {
     add(mainPanel);
     mainPanel.show(true);
-}
-
-bool ZonePanel::isShowing() const
-{
-    return getWindow() != nullptr && (GetWindowLongPtrA(getWindow(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void ZonePanel::postSelection(const std::vector<Backend::Zones::ZoneId>& ids)
@@ -62,7 +57,7 @@ void ZonePanel::dataSelectZone(Backend::Zones::ZoneId id, bool selected)
     {
         rows.setOthersSelected(id, false, ZoneCtl::DATA);
         rows.setSelected(id, true, ZoneCtl::DATA);
-        currentZone = id;
+        setDataCurrent(id);
     }
     else
         rows.setSelected(id, false, ZoneCtl::DATA);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "backend/zones/ZoneMap.h"
+#include "gui/framework/component/StripScreen.h"
 #include "gui/screens/zones/MainPanel.h"
 #include "gui/screens/zones/ZoneGuiMessageManager.h"
-#include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/ComponentPanel.h"
 
 #include <vector>
 
@@ -22,8 +21,7 @@ namespace Zones
 {
 // The zones screen inside the output screen: its own copy of the program's zones, shown as rows under the
 // music keyboard; transpositions and the data selection go to the backend, whose answers rebuild the rows.
-class ZonePanel final : public SkinPanel,
-                        public Component::ComponentPanel<Backend::Zones::ZoneId, Backend::Zones::Zone>
+class ZonePanel final : public Component::StripScreen<Backend::Zones::ZoneId, Backend::Zones::Zone>
 {
   public:
     ZonePanel(Backend::Zones::ZoneMessageManager& backendManager, PelGuiIF& pelGui,
@@ -31,11 +29,9 @@ class ZonePanel final : public SkinPanel,
 
     // Adds the main panel to this panel's window.
     void setupPanels();
-    bool isShowing() const;
     ZoneGuiMessageManager& getMessageManager() { return messageManager; }
     MainPanel& getMainPanel() { return mainPanel; }
 
-    void resetFunctionIndex() override {}
     void showSettingsPanel(bool) override {}
     void refreshSettingsPanel() override {}
     void postSelection(const std::vector<Backend::Zones::ZoneId>& ids) override;
@@ -47,8 +43,6 @@ class ZonePanel final : public SkinPanel,
 
     Backend::Zones::ZoneMap& getZones() { return zones; }
     Backend::Zones::ZoneMessageManager& getBackendManager() { return *manager; }
-    Backend::Zones::ZoneId getCurrentZone() const { return currentZone; }
-    void setCurrentZone(Backend::Zones::ZoneId id) { currentZone = id; }
 
     // The backend's messages.
     void updateZone(const Backend::Zones::Zone& zone);
@@ -59,7 +53,6 @@ class ZonePanel final : public SkinPanel,
     Backend::Zones::ZoneMessageManager* manager;
     Backend::Zones::ZoneMap zones;
     ZoneGuiMessageManager messageManager;
-    Backend::Zones::ZoneId currentZone = Backend::Zones::Zone::NO_ZONE;
     MainPanel mainPanel;
 };
 }  // namespace Zones

@@ -24,7 +24,7 @@
 #include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "support/GdiObjectCount.h"
-#include "support/RunningCoreFixture.h"
+#include "screens/StripScreenFixture.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
@@ -44,32 +44,13 @@ using Backend::Layers::Layer;
 using Gui::Layers::LayerCtl;
 using Gui::Layers::LayerPanel;
 
-// The real core with its GUI in a visible host window: the layers screen talks to the core's layer manager,
-// whose answers come back as the GUI window's messages.
-class LayerScreenTest : public RunningCoreFixture
+// The layers screen on the running core.
+class LayerScreenTest : public StripScreenFixture
 {
   protected:
-    void SetUp() override
+    LayerScreenTest()
+        : StripScreenFixture(&Gui::PelGui::showLayer, 700)
     {
-        RunningCoreFixture::SetUp();
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 700);
-        gui.reset(messages().sendCreatePelGui(false));
-        ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
-        gui->showLayer(true);
-        TestSupport::pumpMessages();
-    }
-
-    void TearDown() override
-    {
-        if (gui)
-            gui->destroy();
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
     }
 
     LayerPanel& screen() { return gui->getOutputPanel().getLayerPanel(); }
@@ -99,22 +80,6 @@ class LayerScreenTest : public RunningCoreFixture
     {
         const int x = box ? 5 : LayerCtl::WIDTH / 2;
         SendMessageA(strips().getWindow(), message, 0, MAKELPARAM(x, LayerCtl::ROW_HEIGHT * row + 7));
-    }
-
-    static void setModifiers(bool ctrl, bool shift)
-    {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(keys);
-    }
-
-    static void press(Button& button)
-    {
-        SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-        SendMessageA(button.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-        TestSupport::pumpMessages();
     }
 
     void type(int id, const std::string& text)
@@ -151,17 +116,6 @@ class LayerScreenTest : public RunningCoreFixture
                      left ? MK_LBUTTON : MK_RBUTTON, point);
         SendMessageA(keyboard.getWindow(), left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, point);
         TestSupport::pumpMessages();
-    }
-
-    void useSynth()
-    {
-        Backend::MidiEngine::MidiOutputPort synth;
-        synth.index = 0;
-        synth.name = "Synth";
-        synth.enabled = true;
-        synth.exists = true;
-        messages().sendSetMidiOutputPorts({synth});
-        messages().postChangeDefaultMidiOutput(SelectType(SelectType::BY_INDEX, 0));
     }
 
     void postNote(int note, bool on)
@@ -211,9 +165,6 @@ class LayerScreenTest : public RunningCoreFixture
         }
         return rows;
     }
-
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGuiIF> gui;
 };
 
 // Hands a copy of a file the core wrote to the xmllint check, when the check asked for files.

@@ -20,7 +20,7 @@
 #include "gui/toolkit/WindowText.h"
 #include "gui/root/PelGui.h"
 #include "support/GdiObjectCount.h"
-#include "support/RunningCoreFixture.h"
+#include "screens/StripScreenFixture.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
@@ -41,32 +41,13 @@ namespace GuiMessages = Backend::Oscillators::OscGuiMessages;
 
 constexpr int CC = MidiMessage::CONTROLLER_CHANGE;
 
-// The real core with its GUI in a visible host window: the oscillator screen talks to the core's oscillator
-// manager, whose answers come back as the GUI window's messages; the test thread plays the clock.
-class OscScreenTest : public RunningCoreFixture
+// The oscillator screen on the running core; the test thread plays the clock.
+class OscScreenTest : public StripScreenFixture
 {
   protected:
-    void SetUp() override
+    OscScreenTest()
+        : StripScreenFixture(&Gui::PelGui::showOsc, 900)
     {
-        RunningCoreFixture::SetUp();
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 900);
-        gui.reset(static_cast<Gui::PelGui*>(messages().sendCreatePelGui(false)));
-        ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
-        gui->showOsc(true);
-        TestSupport::pumpMessages();
-    }
-
-    void TearDown() override
-    {
-        if (gui)
-            gui->destroy();
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
     }
 
     OscPanel& screen() { return gui->getOscPanel(); }
@@ -78,13 +59,6 @@ class OscScreenTest : public RunningCoreFixture
     {
         barrier();
         return pel->getOscManager().getOscList().getOscillators();
-    }
-
-    static void press(Button& button)
-    {
-        SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-        SendMessageA(button.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-        TestSupport::pumpMessages();
     }
 
     // Oscillators added with "+" and nothing edit-selected: appended.
@@ -102,15 +76,6 @@ class OscScreenTest : public RunningCoreFixture
     }
     void rightClick(int strip) { click(WM_RBUTTONDOWN, 300, OscCtl::ROW_HEIGHT * strip + 10); }
     void playClick(int strip) { click(WM_LBUTTONDOWN, 47, OscCtl::ROW_HEIGHT * strip + 10); }
-
-    static void setModifiers(bool ctrl, bool shift)
-    {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(keys);
-    }
 
     void type(int id, const std::string& text)
     {
@@ -169,24 +134,6 @@ class OscScreenTest : public RunningCoreFixture
         return id < static_cast<int>(oscillators.size()) && oscillators[static_cast<size_t>(id)].playing;
     }
 
-    // A port for the default output and one layer that keeps the default channel.
-    void openOutput()
-    {
-        Backend::MidiEngine::MidiOutputPort synth;
-        synth.index = 0;
-        synth.name = "Synth";
-        synth.enabled = true;
-        synth.exists = true;
-        messages().sendSetMidiOutputPorts({synth});
-        messages().postChangeDefaultMidiOutput(SelectType(SelectType::BY_INDEX, 0));
-        Backend::Layers::Layer layer;
-        layer.channel = -1;
-        pel->getLayerManager().getMessageManager().postSetLayers({layer});
-        barrier();
-    }
-
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGui> gui;
     int tick = 1000;
 };
 
@@ -853,6 +800,27 @@ TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
     control.clear();
     GetClientRect(control.getWindow(), &client);
     EXPECT_EQ(client.bottom, 0);
+}
+
+// The preset menu opens at the P button's top-right corner, as on every screen.
+TEST_F(OscScreenTest, ThePresetMenuOpensAtThePButtonsTopRightCorner)
+{
+    screen().getPresetList().emplace_back("Slow", false);
+    Button& presetButton = screen().getMainPanel().getButton(IDC_OSC_P);
+    RECT button = {};
+    GetWindowRect(presetButton.getWindow(), &button);
+    RECT menu = {};
+    {
+        GuiTest::DuringModalLoop look([&] {
+            const HWND window = GuiTest::findMenuWindow();
+            GetWindowRect(window, &menu);
+            PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        press(presetButton);
+    }
+    EXPECT_EQ(menu.left, button.right);
+    EXPECT_EQ(menu.top, button.top);
+    EXPECT_TRUE(coreOscillators().empty());
 }
 }  // namespace
 }  // namespace OscScreenTest

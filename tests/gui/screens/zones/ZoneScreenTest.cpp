@@ -16,7 +16,7 @@
 #include "gui/toolkit/MusicKeyboardCtl.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/root/PelGui.h"
-#include "support/RunningCoreFixture.h"
+#include "screens/StripScreenFixture.h"
 #include "support/WaitUntil.h"
 
 #include <memory>
@@ -34,35 +34,22 @@ using Backend::Zones::ZoneMap;
 using Gui::Zones::ZoneCtl;
 namespace ZoneMessages = Backend::Zones::ZoneGuiMessages;
 
-// The real core with its GUI: the zones come from computer keys that play notes into them, the zones
-// screen under the output screen's music keyboard talks to the core's zones component.
-class ZoneScreenTest : public RunningCoreFixture
+// The zones screen on the running core, under the output screen's music keyboard: the zones come from
+// computer keys that play notes into them.
+class ZoneScreenTest : public StripScreenFixture
 {
   protected:
+    ZoneScreenTest()
+        : StripScreenFixture(&Gui::PelGui::showZone, 900)
+    {
+    }
+
     void SetUp() override
     {
-        RunningCoreFixture::SetUp();
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 900);
-        gui.reset(static_cast<Gui::PelGui*>(messages().sendCreatePelGui(false)));
-        ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
-        gui->showZone(true);
-        TestSupport::pumpMessages();
+        StripScreenFixture::SetUp();
         // Zones 1 (60..71), 2 (40..47) and 3 (80..90), numbered from 0 inside.
         setKeys({{'A', 0, 60}, {'S', 0, 71}, {'D', 1, 40}, {'F', 1, 47}, {'G', 2, 80}, {'H', 2, 90}});
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return zones().getRowCount() == 3; }));
-    }
-
-    void TearDown() override
-    {
-        if (gui)
-            gui->destroy();
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
     }
 
     struct NoteKey
@@ -121,21 +108,6 @@ class ZoneScreenTest : public RunningCoreFixture
             [&] { return zones().getRow(zones().findZone(id))->transpose == transpose; }));
     }
 
-    void openOutput()
-    {
-        Backend::MidiEngine::MidiOutputPort synth;
-        synth.index = 0;
-        synth.name = "Synth";
-        synth.enabled = true;
-        synth.exists = true;
-        messages().sendSetMidiOutputPorts({synth});
-        messages().postChangeDefaultMidiOutput(SelectType(SelectType::BY_INDEX, 0));
-        Backend::Layers::Layer layer;
-        layer.channel = -1;
-        pel->getLayerManager().getMessageManager().postSetLayers({layer});
-        barrier();
-    }
-
     // The note a note-on into the zone comes out as.
     int playedNote(int note, Backend::Zones::ZoneId zone)
     {
@@ -157,8 +129,6 @@ class ZoneScreenTest : public RunningCoreFixture
         return result;
     }
 
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGui> gui;
     int tick = 1000;
 };
 
@@ -252,7 +222,7 @@ TEST_F(ZoneScreenTest, AClickSelectsTheZoneInTheCoreAndTheRowsFollow)
     EXPECT_FALSE(coreZone(0).selected);
     EXPECT_EQ(zones().getSelectedZone(), 1);
     EXPECT_FALSE(zones().isSelected(0, ZoneCtl::DATA));
-    EXPECT_EQ(screen().getCurrentZone(), 1);
+    EXPECT_EQ(screen().getDataCurrent(), 1);
 
     // The bottom edge of a rectangle is outside it, whatever the setting.
     gui->getRegistrySettings().setClickZoneChannelTranspose(true);
@@ -311,12 +281,12 @@ TEST_F(ZoneScreenTest, TheBackendsMessagesRebuildTheRows)
     TestSupport::pumpMessages();
     EXPECT_EQ(zones().getSelectedZone(), 0);
     EXPECT_FALSE(zones().isSelected(2, ZoneCtl::DATA));
-    EXPECT_EQ(screen().getCurrentZone(), 0);
+    EXPECT_EQ(screen().getDataCurrent(), 0);
     ZoneMessages::postDataSelectZone(window, 0, false);
     ZoneMessages::postDataSelectZone(window, 9, true);
     TestSupport::pumpMessages();
     EXPECT_EQ(zones().getSelectedZone(), -1);
-    EXPECT_EQ(screen().getCurrentZone(), 0);
+    EXPECT_EQ(screen().getDataCurrent(), 0);
 
     // An update of a zone the map lacks adds it.
     Zone added;
