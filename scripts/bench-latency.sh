@@ -113,9 +113,11 @@ awk -v ticks=$((after - before)) -v floor=$((floor_after - floor_before)) -v hz=
     program = 100 * ticks / hz / (end - start)
     bare = 100 * floor / hz / (end - start)
     floorText = floored ? sprintf("%.2f %%", bare) : "none (timer_floor.exe did not start)"
-    met = program < 1
+    # Where a bare process on the same timer already takes 1 %, only the ratio below can judge the program.
+    unreachable = floored && bare >= 1
+    met = program < 1 || unreachable
     printf "idle CPU: goal < 1 %% of one core, figure %.2f %% over %.1f s, floor %s (a bare process waiting on the same 10 ms timer): %s\n",
-        program, end - start, floorText, met ? "PASS" : "FAIL"
+        program, end - start, floorText, program < 1 ? "PASS" : unreachable ? "NOT JUDGED (the floor is over the goal)" : "FAIL"
     if (!floored || bare <= 0) {
         printf "idle CPU against its floor: goal <= 1.10 x floor, figure none (no floor measured): FAIL\n"
         exit 1

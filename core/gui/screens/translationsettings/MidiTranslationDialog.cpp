@@ -4,7 +4,6 @@
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowText.h"
-#include "gui/screens/midiinput/MidiInputPanel.h"
 #include "resources/MidiInputResources.h"
 
 #include <algorithm>
