@@ -2,15 +2,14 @@
 // program's window. A low-level hook on the calling thread decides each key; it only posts, never sends or
 // waits, so a hung window cannot hold the keyboard. Every process that loads the library has its own state.
 #include "GlobalKeyFilter.h"
-
 #include "base/UniqueHandle.h"
 
 namespace
 {
 using UniqueHook = WindowsLib::UniqueHandle<WindowsLib::HookTraits>;
 
-// Used by the program's UI thread alone: the entry points are called there, and the hook procedure runs on the
-// thread that installed the hook. Only unloading may come from another thread; it removes the hook first.
+// Used by the program's UI thread alone: the entry points are called there, and the hook procedure runs on
+// the thread that installed the hook. Only unloading may come from another thread; it removes the hook first.
 struct Library
 {
     HMODULE module = nullptr;
@@ -36,8 +35,8 @@ LRESULT CALLBACK keyboardProc(int code, WPARAM message, LPARAM data)
     if (code == HC_ACTION)
     {
         const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
-        const GlobalKeyFilter::KeyEvent event{info->vkCode, info->scanCode, (info->flags & LLKHF_EXTENDED) != 0,
-                                              (info->flags & LLKHF_UP) != 0};
+        const GlobalKeyFilter::KeyEvent event{
+            info->vkCode, info->scanCode, (info->flags & LLKHF_EXTENDED) != 0, (info->flags & LLKHF_UP) != 0};
         const GlobalKeyFilter::Scene scene{library.window != nullptr && IsWindow(library.window) != FALSE,
                                            ownProgramInFront()};
         const GlobalKeyFilter::Verdict verdict = library.filter.decide(event, scene);

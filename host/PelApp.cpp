@@ -1,10 +1,10 @@
 #include "PelApp.h"
 
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelIF.h"
 #include "base/RegistrySettings.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 
 const char* const PelApp::PRODUCT_NAME = "Pelkora 3";
 

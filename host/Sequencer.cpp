@@ -2,10 +2,10 @@
 
 #include "PortListFile.h"
 #include "backend/engine/MidiEngine.h"
-#include "pel/PelMessageManager.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
+#include "pel/PelMessageManager.h"
 
 #include <mutex>
 

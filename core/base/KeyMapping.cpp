@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-KeyMapping::MappedKey KeyMapping::map(int virtualKey, bool extended, bool shift, bool control, bool alt, bool win)
+KeyMapping::MappedKey KeyMapping::map(int virtualKey, bool extended, bool shift, bool control, bool alt,
+                                      bool win)
 {
     int code = virtualKey;
     if (virtualKey == VK_CONTROL && extended)

@@ -7,9 +7,7 @@
 #include <fstream>
 #include <ostream>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 namespace
 {
@@ -261,5 +259,4 @@ int MidiMessage::writeBytes(std::ostream& out) const
     return size + 1;
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

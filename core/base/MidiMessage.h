@@ -7,9 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 // One MIDI channel or system message. A system exclusive message is only its status and two data bytes.
@@ -119,5 +117,4 @@ class MidiMessage final : public XmlItem
     char channel = 0;
 };
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

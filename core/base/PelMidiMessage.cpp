@@ -1,8 +1,6 @@
 #include "base/PelMidiMessage.h"
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 namespace
 {
@@ -108,5 +106,4 @@ bool PelMidiMessage::needsHeapCopy() const
     return hasCell || isTimedEvent();
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

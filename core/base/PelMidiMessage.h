@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 // A MIDI message with the routing the engine needs. Between threads it travels packed in the two
@@ -117,5 +115,4 @@ class PelMidiMessage
     int32_t ppq = -1;
 };
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

@@ -66,7 +66,8 @@ class PelPostIF
     virtual void postSaveToBank(const std::string& bankFile, HWND caller) = 0;
     virtual void postSaveToProgram(const std::string& file, HWND caller) = 0;
     virtual void postChangeBankSize(int programCount, HWND caller) = 0;
-    virtual void postImportVersion2Bank(const std::string& oldFile, const std::string& newFile, HWND caller) = 0;
+    virtual void postImportVersion2Bank(const std::string& oldFile, const std::string& newFile,
+                                        HWND caller) = 0;
     virtual void postImportVersion2Program(const std::string& oldFile, const std::string& newFile,
                                            HWND caller) = 0;
     virtual void postImportVersion2Preset(const std::string& oldFile, const std::string& presetName,

@@ -3,7 +3,6 @@
 #include "base/Win32.h"
 
 #include <commdlg.h>
-
 #include <string>
 #include <vector>
 

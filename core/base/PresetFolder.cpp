@@ -170,7 +170,8 @@ std::string PresetFolder::refusalText(const std::string& name, Refusal why,
     return kind + " preset \"" + name + "\" not loaded: " + reason + ".\r\n";
 }
 
-bool PresetFolder::writePresetFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent)
+bool PresetFolder::writePresetFile(const std::string& path,
+                                   const std::function<void(std::ostream&)>& writeContent)
 {
     const std::string dataFolder = Backend::PelUtils::getPelAppDataDir();
     const size_t folderEnd = path.find_last_of("\\/");
@@ -185,7 +186,8 @@ bool PresetFolder::writePresetFile(const std::string& path, const std::function<
                                                  });
 }
 
-bool PresetFolder::readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot)
+bool PresetFolder::readPresetFile(const std::string& path,
+                                  const std::function<void(const XmlElement&)>& readRoot)
 {
     return readPresetRoot(path, std::string(), readRoot) == Refusal::NONE;
 }

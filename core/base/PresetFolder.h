@@ -69,7 +69,8 @@ class PresetFolder
     // scratch file of the data folder first and replaces the old one only when that write succeeded.
     [[nodiscard]] static bool writePresetFile(const std::string& path,
                                               const std::function<void(std::ostream&)>& writeContent);
-    static bool readPresetFile(const std::string& path, const std::function<void(const XmlElement&)>& readRoot);
+    static bool readPresetFile(const std::string& path,
+                               const std::function<void(const XmlElement&)>& readRoot);
     // The same, answering why nothing was read (NOT_XML also for a root of any name when sectionName is
     // empty).
     static Refusal readPresetRoot(const std::string& path, const std::string& sectionName,

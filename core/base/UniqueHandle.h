@@ -9,16 +9,22 @@ namespace WindowsLib
 // Move-only owner of one Windows handle; Traits gives invalid() and close(handle).
 template <typename Traits> class UniqueHandle
 {
-public:
+  public:
     using Handle = typename Traits::Handle;
 
     UniqueHandle() = default;
-    explicit UniqueHandle(Handle handle) : value(handle) {}
+    explicit UniqueHandle(Handle handle)
+        : value(handle)
+    {
+    }
     ~UniqueHandle() { reset(); }
 
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& other) noexcept : value(other.release()) {}
+    UniqueHandle(UniqueHandle&& other) noexcept
+        : value(other.release())
+    {
+    }
     UniqueHandle& operator=(UniqueHandle&& other) noexcept
     {
         if (this != &other)
@@ -43,7 +49,7 @@ public:
         value = handle;
     }
 
-private:
+  private:
     Handle value = Traits::invalid();
 };
 

@@ -1,13 +1,9 @@
 #include "pel/Pel.h"
 
-#include "backend/protocol/LayerGuiMessages.h"
-#include "backend/programs/BankSplicer.h"
 #include "backend/layers/LayersVersion2Block.h"
+#include "backend/programs/BankSplicer.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/protocol/PelGuiMessages.h"
-#include "inputs/controls/ControlsVersion2Block.h"
-#include "inputs/keyboard/ComputerInputVersion2Block.h"
-#include "gui/root/PelGuiFactory.h"
-#include "midiinput/manager/MidiInputVersion2Block.h"
 #include "base/CppLib.h"
 #include "base/OnOffToggle.h"
 #include "base/PelMidiMessage.h"
@@ -22,6 +18,10 @@
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
+#include "gui/root/PelGuiFactory.h"
+#include "inputs/controls/ControlsVersion2Block.h"
+#include "inputs/keyboard/ComputerInputVersion2Block.h"
+#include "midiinput/manager/MidiInputVersion2Block.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -947,7 +947,8 @@ void Pel::changeProgramName(const std::string& name)
 void Pel::changeTempo(const RelativeFixedValue& tempo, bool notifyGui)
 {
     // In 64 bits: a relative value near the int limits must not wrap into the range.
-    const int64_t value = tempo.isRelative() ? int64_t{currentProgram.tempo} + tempo.getValue() : tempo.getValue();
+    const int64_t value =
+        tempo.isRelative() ? int64_t{currentProgram.tempo} + tempo.getValue() : tempo.getValue();
     if (value < MIN_TEMPO || value > MAX_TEMPO)
     {
         return;

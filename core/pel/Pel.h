@@ -1,21 +1,20 @@
 #pragma once
 
-#include "backend/protocol/Bank.h"
 #include "backend/display/DisplayLog.h"
-#include "backend/layers/LayerManager.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/protocol/MidiInputPort.h"
-#include "backend/protocol/MidiOutputPort.h"
+#include "backend/layers/LayerManager.h"
 #include "backend/oscillators/OscManager.h"
-#include "pel/PelMessageManager.h"
-#include "backend/protocol/Program.h"
 #include "backend/programs/ComponentSection.h"
 #include "backend/programs/ProgramSections.h"
-#include "backend/recorder/RetroRecorder.h"
 #include "backend/programs/ScreenState.h"
-#include "backend/sequences/SequencePresetManager.h"
 #include "backend/programs/Version2Blocks.h"
 #include "backend/programs/Version2Importer.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/MidiInputPort.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/protocol/Program.h"
+#include "backend/recorder/RetroRecorder.h"
+#include "backend/sequences/SequencePresetManager.h"
 #include "backend/zones/ZoneManager.h"
 #include "backend/zones/ZoneMessageManager.h"
 #include "base/MessageManagerMaster.h"
@@ -27,6 +26,7 @@
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/keyboard/ComputerInputManager.h"
 #include "midiinput/manager/MidiInputManager.h"
+#include "pel/PelMessageManager.h"
 
 #include <atomic>
 #include <cstddef>

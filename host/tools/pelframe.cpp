@@ -1,8 +1,7 @@
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <windows.h>
 
 // Lets a script reach the running program through its frame window: "wait SECONDS" returns once the frame
 // exists; "close SECONDS" then closes the frame as its Close command does, so the program runs its own

@@ -2,9 +2,9 @@
 
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
+#include "backend/engine/MidiEngine.h"
 #include "backend/layers/Layer.h"
 #include "backend/layers/LayerList.h"
-#include "backend/engine/MidiEngine.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
+#include "backend/layers/LayerList.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "base/PelMidiMessage.h"
 #include "fakes/FakeMidiPlayer.h"

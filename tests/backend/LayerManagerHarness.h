@@ -2,9 +2,9 @@
 
 #include "backend/engine/LayerRuntime.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerManager.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "base/ComUtil.h"
 #include "base/MessageManager.h"
 #include "base/MessageManagerMaster.h"

@@ -2,9 +2,9 @@
 
 #include "EngineTestSupport.h"
 #include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PresetInfo.h"
 #include "base/Win32.h"

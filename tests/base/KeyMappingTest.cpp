@@ -45,8 +45,9 @@ TEST(KeyMappingTest, SharedCodesAndModifierKeys)
     for (const MapCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const KeyMapping::MappedKey key = KeyMapping::map(c.virtualKey, c.extended, (c.held & S) != 0,
-                                                          (c.held & C) != 0, (c.held & A) != 0, (c.held & W) != 0);
+        const KeyMapping::MappedKey key =
+            KeyMapping::map(c.virtualKey, c.extended, (c.held & S) != 0, (c.held & C) != 0, (c.held & A) != 0,
+                            (c.held & W) != 0);
         EXPECT_EQ(c.code, key.code);
         EXPECT_EQ(c.flags, flagsOf(key));
     }

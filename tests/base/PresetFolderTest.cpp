@@ -67,12 +67,9 @@ TEST(PresetListTest, RenameRefusesAMissingEntryAnInvalidNameAndAnotherEntrysName
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"Bass", "Alto", true, {"Alto", "Lead", "Pad"}},
-        {"Bass", "bass", true, {"Lead", "Pad", "bass"}},
-        {"Bass", "PAD", false, {"Bass", "Lead", "Pad"}},
-        {"Bass", "Lead", false, {"Bass", "Lead", "Pad"}},
-        {"Bass", "a\\b", false, {"Bass", "Lead", "Pad"}},
-        {"Bass", "", false, {"Bass", "Lead", "Pad"}},
+        {"Bass", "Alto", true, {"Alto", "Lead", "Pad"}},  {"Bass", "bass", true, {"Lead", "Pad", "bass"}},
+        {"Bass", "PAD", false, {"Bass", "Lead", "Pad"}},  {"Bass", "Lead", false, {"Bass", "Lead", "Pad"}},
+        {"Bass", "a\\b", false, {"Bass", "Lead", "Pad"}}, {"Bass", "", false, {"Bass", "Lead", "Pad"}},
         {"Drums", "Kit", false, {"Bass", "Lead", "Pad"}},
     };
     for (const Case& c : cases)
@@ -342,7 +339,8 @@ TEST_F(PresetFolderTest, SaveWritesTheWholeFileIntoAMissingFolderAndListsIt)
     folder.refresh();
     ASSERT_FALSE(ScratchFolder::isFolder(folder.getFolderPath()));
 
-    EXPECT_TRUE(folder.savePreset("Pads", [](std::ostream& out) { out << "<Any merge=\"true\">\n</Any>\n"; }));
+    EXPECT_TRUE(
+        folder.savePreset("Pads", [](std::ostream& out) { out << "<Any merge=\"true\">\n</Any>\n"; }));
     EXPECT_EQ(ScratchFolder::readFile(folder.getPresetPath("Pads")),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n\r\n<Any merge=\"true\">\r\n</Any>\r\n");
     ASSERT_EQ(namesOf(folder.getList()), (std::vector<std::string>{"Pads"}));

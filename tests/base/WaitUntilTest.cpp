@@ -20,7 +20,8 @@ TEST(WaitUntilTest, AnswersAtOnceOrWhenTheTimeIsUp)
 
 TEST(WaitUntilTest, AnswersMessagesSentMeanwhileAndLeavesPostedOnesToTheCondition)
 {
-    const HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const HWND window =
+        CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, window);
     // Another thread sends to this thread's window: only a waiter that handles sent messages lets it return.
     std::atomic<int> answered{-1};

@@ -298,20 +298,21 @@ TEST(WindowsLibTest, ReplaceThroughScratchRenamesTheCheckedFileIntoPlace)
     EXPECT_FALSE(ScratchFolder::isFile(temporary));
 }
 
-// Writers end each line with std::endl: the scratch file still gets whole blocks, not a write for each line, and
-// the lines arrive with the platform's line ends.
+// Writers end each line with std::endl: the scratch file still gets whole blocks, not a write for each line,
+// and the lines arrive with the platform's line ends.
 TEST(WindowsLibTest, ReplaceThroughScratchWritesInBlocks)
 {
     ScratchFolder scratch;
     const std::string temporary = scratch / "_tmpbank.tmp";
     std::string onDiskAfterTwoLines = "not looked at";
-    EXPECT_TRUE(WindowsLib::replaceFileThroughScratch(temporary, scratch / "bank.bnk", [&](std::ostream& out) {
-        out << "<Bank>" << std::endl << "<Program/>" << std::endl;
-        onDiskAfterTwoLines = ScratchFolder::readFile(temporary);
-        for (int i = 0; i < 20000; ++i)
-            out << "<Program name=\"" << i << "\"/>" << std::endl;
-        out << "</Bank>" << std::endl;
-    }));
+    EXPECT_TRUE(
+        WindowsLib::replaceFileThroughScratch(temporary, scratch / "bank.bnk", [&](std::ostream& out) {
+            out << "<Bank>" << std::endl << "<Program/>" << std::endl;
+            onDiskAfterTwoLines = ScratchFolder::readFile(temporary);
+            for (int i = 0; i < 20000; ++i)
+                out << "<Program name=\"" << i << "\"/>" << std::endl;
+            out << "</Bank>" << std::endl;
+        }));
     EXPECT_EQ(onDiskAfterTwoLines, "");
     std::string expected = "<Bank>\r\n<Program/>\r\n";
     for (int i = 0; i < 20000; ++i)

@@ -405,7 +405,8 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
 {
     char temp[MAX_PATH + 1] = {};
     GetTempPathA(MAX_PATH, temp);
-    const std::string folder = std::string(temp) + "pel_xml_" + std::to_string(GetCurrentProcessId()) + " 50%25 #1";
+    const std::string folder =
+        std::string(temp) + "pel_xml_" + std::to_string(GetCurrentProcessId()) + " 50%25 #1";
     CreateDirectoryA(folder.c_str(), nullptr);
     std::string deep = folder;
     for (int i = 0; i < 6; ++i)
@@ -430,9 +431,13 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
         {"declared Latin-1", folder + "\\latin.xml",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"1\" e=\"\xE9\"><c/></r>"},
         {"UTF-16 with its mark", folder + "\\wide.xml",
-         std::string("\xFF\xFE<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>\0", 36)},
+         std::string("\xFF\xFE<\0r\0 \0a\0=\0\"\0"
+                     "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>\0",
+                     36)},
         {"UTF-16 big-endian with its mark", folder + "\\wide.xml",
-         std::string("\xFE\xFF\0<\0r\0 \0a\0=\0\"\0" "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>", 36)},
+         std::string("\xFE\xFF\0<\0r\0 \0a\0=\0\"\0"
+                     "1\0\"\0>\0<\0c\0/\0>\0<\0/\0r\0>",
+                     36)},
         {"UTF-8 with its mark", folder + "\\marked.xml", "\xEF\xBB\xBF" + bank},
         {"declared UTF-8 in single quotes and capitals", folder + "\\quotes.xml",
          "<?xml version='1.0' encoding='UTF-8' ?>\n<r a=\"1\"><c/></r>"},
@@ -473,7 +478,8 @@ TEST_F(XmlTest, FilesAreReadFromTheirPathAsFiles)
     // A folder is no file; a device name is never opened, even where a file of that name exists.
     expectEmptyRoot(XmlDocument(folder, true).getRootElement());
     const std::string device = folder + "\\NUL.xml";
-    HANDLE literal = CreateFileA(("\\\\?\\" + device).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE literal =
+        CreateFileA(("\\\\?\\" + device).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(literal, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(literal, bank.data(), static_cast<DWORD>(bank.size()), &written, nullptr);

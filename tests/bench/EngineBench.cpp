@@ -2,8 +2,8 @@
 // four layers and the output stage. Also counts heap allocations in the measured steady state.
 
 #include "backend/arpeggios/ArpeggioFactory.h"
-#include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
+#include "backend/layers/LayerList.h"
 #include "backend/protocol/MidiPlayer.h"
 #include "backend/zones/Zone.h"
 #include "base/PelMidiMessage.h"

@@ -7,8 +7,6 @@
 // Two more uses, to compare what two builds convert: "inputs FOLDER" writes the benchmark's version-2 banks
 // into the folder; "convert OLD NEW" converts one version-2 file (a program file when NEW ends with ".prg").
 
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/Program.h"
@@ -21,6 +19,8 @@
 #include "base/Win32.h"
 #include "base/WindowsLibFiles.h"
 #include "fakes/CountingMidiPlayer.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,13 +65,15 @@ std::vector<std::string> shippedPrograms(const std::string& programFolder)
 {
     const std::string bank = ScratchFolder::readFile(programFolder + "\\Default\\Banks\\Default Bank.bnk");
     std::vector<std::string> programs;
-    for (size_t start = bank.find("<Program "); start != std::string::npos; start = bank.find("<Program ", start))
+    for (size_t start = bank.find("<Program "); start != std::string::npos;
+         start = bank.find("<Program ", start))
     {
         const size_t end = bank.find("</Program>", start);
         if (end == std::string::npos)
             break;
         const size_t lineEnd = bank.find('\n', end);
-        programs.push_back(bank.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - start));
+        programs.push_back(
+            bank.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - start));
         start = end;
     }
     return programs;
@@ -98,11 +100,12 @@ std::string bankOfPrograms(const std::vector<std::string>& programs, size_t size
 // One program whose zone section holds element after element (ids repeat).
 std::string bankOfZones(size_t size)
 {
-    std::string text = std::string(HEAD) + "<Bank>\r\n<Program name=\"Zones\" tempo=\"120\" tempoSource=\"-1\">\r\n"
-                                           "\t<Zones merge=\"false\">\r\n";
+    std::string text = std::string(HEAD) +
+                       "<Bank>\r\n<Program name=\"Zones\" tempo=\"120\" tempoSource=\"-1\">\r\n"
+                       "\t<Zones merge=\"false\">\r\n";
     for (int i = 0; text.size() < size; ++i)
-        text += "\t\t<Zone id=\"" + std::to_string(i % 128) + "\" transpose=\"" + std::to_string(i % 25 - 12) +
-                "\" lowestNote=\"C-1\" highestNote=\"G9\"/>\r\n";
+        text += "\t\t<Zone id=\"" + std::to_string(i % 128) + "\" transpose=\"" +
+                std::to_string(i % 25 - 12) + "\" lowestNote=\"C-1\" highestNote=\"G9\"/>\r\n";
     return text + "\t</Zones>\r\n</Program>\r\n</Bank>\r\n";
 }
 
@@ -125,13 +128,16 @@ std::string sequenceFile(size_t size)
 
 std::string programNamingSequence(const std::string& preset)
 {
-    return std::string(HEAD) + "<ProgramFile>\r\n<Program name=\"Sequence\" tempo=\"120\" tempoSource=\"-1\">\r\n"
-                               "\t<Layers merge=\"false\">\r\n\t\t<Layer>\r\n\t\t\t<SequenceSetting preset=\"" +
-           preset + "\" useNote=\"true\" useVelocity=\"true\" useLength=\"true\">\r\n"
-                    "\t\t\t</SequenceSetting>\r\n\t\t</Layer>\r\n\t</Layers>\r\n</Program>\r\n</ProgramFile>\r\n";
+    return std::string(HEAD) +
+           "<ProgramFile>\r\n<Program name=\"Sequence\" tempo=\"120\" tempoSource=\"-1\">\r\n"
+           "\t<Layers merge=\"false\">\r\n\t\t<Layer>\r\n\t\t\t<SequenceSetting preset=\"" +
+           preset +
+           "\" useNote=\"true\" useVelocity=\"true\" useLength=\"true\">\r\n"
+           "\t\t\t</SequenceSetting>\r\n\t\t</Layer>\r\n\t</Layers>\r\n</Program>\r\n</ProgramFile>\r\n";
 }
 
-// Version-2 programs: the program line, computer keys, MIDI-input rules and layers with sequences and arpeggios.
+// Version-2 programs: the program line, computer keys, MIDI-input rules and layers with sequences and
+// arpeggios.
 std::string version2Bank(size_t size)
 {
     std::string text;
@@ -310,10 +316,13 @@ int main(int argc, char** argv)
                 core.messages().postLoadProgram(program);
                 core.barrier();
             });
-            const bool loaded = core.get().getLayerManager().getLayerList().size() == 1 &&
-                                core.get().getLayerManager().getLayerList().getLayers()[0].sequenceSetting
-                                    .getSequence()
-                                    .hasSteps();
+            const bool loaded =
+                core.get().getLayerManager().getLayerList().size() == 1 && core.get()
+                                                                               .getLayerManager()
+                                                                               .getLayerList()
+                                                                               .getLayers()[0]
+                                                                               .sequenceSetting.getSequence()
+                                                                               .hasSteps();
             failures += loaded ? 0 : 1;
             report("sequence file: program naming it", text.size(), load, loaded ? "" : "NO STEPS");
         }

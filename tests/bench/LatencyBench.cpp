@@ -7,9 +7,6 @@
 
 #include "Sequencer.h"
 #include "VirtualPortPipe.h"
-#include "pel/Pel.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
@@ -21,6 +18,9 @@
 #include "fakes/AllocationCounter.h"
 #include "fakes/FakePel.h"
 #include "host/FakeMidiDevices.h"
+#include "pel/Pel.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 
 #include <algorithm>
 #include <atomic>
@@ -333,7 +333,8 @@ void reportHops(const Timings& timings, const SliceTimer& slices, const std::vec
         total.push_back(counterMilliseconds(timings.arrived[i] - timings.sent[i]));
         overhead.push_back(counterMilliseconds(timings.arrived[i] - slices.startOf(next)) - SLICE_MS -
                            pipeMedianMs);
-        floors.push_back(counterMilliseconds(slices.startOf(next) - timings.sent[i]) + SLICE_MS + pipeMedianMs);
+        floors.push_back(counterMilliseconds(slices.startOf(next) - timings.sent[i]) + SLICE_MS +
+                         pipeMedianMs);
         // Reached the queue only after the next slice had drained it: drained one slice later.
         if (playing - 1 > next)
             ++late;

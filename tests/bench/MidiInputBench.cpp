@@ -11,10 +11,10 @@
 #include "base/Win32.h"
 #include "fakes/AllocationCounter.h"
 #include "fakes/ThreadedFakePel.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/midi/MidiTranslations.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/model/MidiTranslationValue.h"
 
 #include <algorithm>

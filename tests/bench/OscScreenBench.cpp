@@ -5,16 +5,16 @@
 // UI thread taking as many messages for a bare window. Also the clock thread's own CPU. Fails when a goal is
 // missed. Not part of the tests: scripts/bench-osc-screen.sh.
 #include "GuiTestSupport.h"
-#include "pel/PelMessageManager.h"
-#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscMessageManager.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "base/OnOffToggle.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/UniqueHandle.h"
-#include "gui/screens/oscillators/OscPanel.h"
 #include "gui/root/PelGui.h"
+#include "gui/screens/oscillators/OscPanel.h"
+#include "pel/PelMessageManager.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 
@@ -143,7 +143,8 @@ TEST_F(OscScreenBench, EightFastOscillators)
 
     // The floor: as many messages a second posted every 10 ms to a bare window that handles none of them,
     // through the same loop: what this Wine charges for carrying them.
-    const HWND bare = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, host.get(), nullptr, nullptr, nullptr);
+    const HWND bare =
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, host.get(), nullptr, nullptr, nullptr);
     ASSERT_NE(bare, nullptr);
     playing = true;
     const int perSlice = static_cast<int>(shown.values * SLICE_MS / 1000.0 + 0.5);

@@ -50,8 +50,8 @@ class HeapBalance
     uint64_t freed = 0;
 };
 
-// What both forms of operator delete do. Out of line, so that the compiler never sees free meet the pointer of
-// a new-expression, nor (with the sized form inlined) a delete meet the malloc of the operator new below.
+// What both forms of operator delete do. Out of line, so that the compiler never sees free meet the pointer
+// of a new-expression, nor (with the sized form inlined) a delete meet the malloc of the operator new below.
 __attribute__((noinline)) inline void release(void* memory) noexcept
 {
     if (memory != nullptr && counts())

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "backend/programs/ScreenState.h"
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/protocol/Program.h"
-#include "backend/programs/ScreenState.h"
 #include "base/PelMidiMessage.h"
 #include "base/Rect.h"
 #include "base/SettingRows.h"

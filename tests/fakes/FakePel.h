@@ -1,10 +1,10 @@
 #pragma once
 
+#include "backend/programs/ScreenState.h"
 #include "backend/protocol/Bank.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/protocol/Program.h"
-#include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
 #include "base/Key.h"
 #include "base/NoteToggle.h"
@@ -202,10 +202,7 @@ class FakePel : public Backend::PelIF
     void toggleComputerInput() override { log.record("toggleComputerInput"); }
     void keyDown(const Key& key, bool repeat) override { log.record("keyDown", key, repeat); }
     void keyUp(const Key& key) override { log.record("keyUp", key); }
-    void loadMidiInputPreset(const std::string& name) override
-    {
-        log.record("loadMidiInputPreset", name);
-    }
+    void loadMidiInputPreset(const std::string& name) override { log.record("loadMidiInputPreset", name); }
     void loadControlPreset(const std::string& name) override { log.record("loadControlPreset", name); }
     void loadJoystickInputPreset(const std::string& name) override
     {

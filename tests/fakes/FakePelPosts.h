@@ -6,8 +6,8 @@
 #include "base/PelMidiMessage.h"
 #include "base/PelPostIF.h"
 #include "base/Rect.h"
-#include "base/SelectType.h"
 #include "base/RelativeFixedValue.h"
+#include "base/SelectType.h"
 #include "fakes/CallLog.h"
 
 #include <string>
@@ -77,21 +77,36 @@ class FakePelPosts final : public Backend::PelPostIF
     void postSetDisplayHeight(int height) override { log.record("postSetDisplayHeight", height); }
 
     std::vector<Backend::MidiEngine::PelMidiMessage> played;
-    void postSetDefaultBank(const std::string& bankFile) override { log.record("postSetDefaultBank", bankFile); }
+    void postSetDefaultBank(const std::string& bankFile) override
+    {
+        log.record("postSetDefaultBank", bankFile);
+    }
     void postSetDisplayNumbers(bool on) override { log.record("postSetDisplayNumbers", on); }
     void postSetLargeDisplayFont(bool on) override { log.record("postSetLargeDisplayFont", on); }
     void postSetDisplayMidiInputEvents(bool on) override { log.record("postSetDisplayMidiInputEvents", on); }
-    void postSetDisplayMidiOutputEvents(bool on) override { log.record("postSetDisplayMidiOutputEvents", on); }
+    void postSetDisplayMidiOutputEvents(bool on) override
+    {
+        log.record("postSetDisplayMidiOutputEvents", on);
+    }
     void postSetAlwaysOnTop(bool onTop) override { log.record("postSetAlwaysOnTop", onTop); }
     void postSetUseSkinBorder(bool useBorder) override { log.record("postSetUseSkinBorder", useBorder); }
-    void postSetMouseSensitivity(int sensitivity) override { log.record("postSetMouseSensitivity", sensitivity); }
+    void postSetMouseSensitivity(int sensitivity) override
+    {
+        log.record("postSetMouseSensitivity", sensitivity);
+    }
     void postSetClickZoneChannelTranspose(bool on) override
     {
         log.record("postSetClickZoneChannelTranspose", on);
     }
-    void postSetRetroRecordBufferSize(int bytes) override { log.record("postSetRetroRecordBufferSize", bytes); }
+    void postSetRetroRecordBufferSize(int bytes) override
+    {
+        log.record("postSetRetroRecordBufferSize", bytes);
+    }
     void postEnableRetroRecord(bool enabled) override { log.record("postEnableRetroRecord", enabled); }
-    void postEnableMidiInput(int port, bool enabled) override { log.record("postEnableMidiInput", port, enabled); }
+    void postEnableMidiInput(int port, bool enabled) override
+    {
+        log.record("postEnableMidiInput", port, enabled);
+    }
     void postEnableMidiOutput(int port, bool enabled) override
     {
         log.record("postEnableMidiOutput", port, enabled);
@@ -122,7 +137,8 @@ class FakePelPosts final : public Backend::PelPostIF
         log.record("postImportVersion2Bank", oldFile, newFile);
         answer(caller, WM_APP + 123);
     }
-    void postImportVersion2Program(const std::string& oldFile, const std::string& newFile, HWND caller) override
+    void postImportVersion2Program(const std::string& oldFile, const std::string& newFile,
+                                   HWND caller) override
     {
         log.record("postImportVersion2Program", oldFile, newFile);
         answer(caller, WM_APP + 124);

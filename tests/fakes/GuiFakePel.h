@@ -74,7 +74,10 @@ class GuiFakePel : public FakePel
         return layers.getOscMessageManager();
     }
     Backend::Zones::ZoneManager& getZoneManager() override { return layers.getZoneManager(); }
-    Backend::Zones::ZoneMessageManager& getZoneMessageManager() override { return layers.getZoneMessageManager(); }
+    Backend::Zones::ZoneMessageManager& getZoneMessageManager() override
+    {
+        return layers.getZoneMessageManager();
+    }
     Backend::Display::DisplayMessageManager& getDisplayMessageManager() override
     {
         if (!displayStarted)

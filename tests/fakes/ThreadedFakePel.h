@@ -1,14 +1,14 @@
 #pragma once
 
-#include "pel/PelMessageManager.h"
 #include "backend/engine/MidiEngine.h"
 #include "backend/engine/MidiEngineMessageManager.h"
-#include "backend/protocol/MidiOutputPort.h"
 #include "backend/layers/LayerList.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelMidiMessage.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
+#include "pel/PelMessageManager.h"
 
 #include <chrono>
 #include <thread>

@@ -87,7 +87,8 @@ const CallCase CALL_CASES[] = {
 std::string describe(const PelMidiMessage& message)
 {
     char text[80];
-    std::snprintf(text, sizeof text, "%02X %d %d c%d%s z%d o%d", static_cast<unsigned>(message.getMessageType()),
+    std::snprintf(text, sizeof text, "%02X %d %d c%d%s z%d o%d",
+                  static_cast<unsigned>(message.getMessageType()),
                   static_cast<unsigned char>(message.getD1()), static_cast<unsigned char>(message.getD2()),
                   message.getChannel(), message.isDefaultChannel() ? " dc" : "", message.getZone(),
                   message.getOutput());
@@ -242,7 +243,8 @@ TEST(FunctionExecuteTest, TheThreadedFakeCorePassesPostsToItsOperations)
     pel.getPelMessageManager().postChangeProgram(SelectType(SelectType::DOWN));
     pel.getPelMessageManager().postChangeMidiThru(OnOffToggle(OnOffToggle::OFF), true);
     pel.waitForBackendThread();
-    EXPECT_EQ((std::vector<std::string>{"changeProgram(down)", "changeMidiThru(off, true)", "endInitialize()"}),
-              pel.log.getCalls());
+    EXPECT_EQ(
+        (std::vector<std::string>{"changeProgram(down)", "changeMidiThru(off, true)", "endInitialize()"}),
+        pel.log.getCalls());
 }
 }  // namespace FunctionExecuteTest

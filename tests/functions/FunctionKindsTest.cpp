@@ -57,18 +57,25 @@ const KindCase KINDS[] = {
     {"ShowLayer", "ShowLayer", "Show Layer", 5325, 29, "OnOffToggleSettingsType"},
     {"ShowSaveDialog", "ShowSaveDialog", "Show Save Dialog", 5382, 30, "ActionSettingsType"},
     {"MoveWindowFunction", "MoveWindow", "Move Window", 5270, 31, "MoveWindowSettingsType"},
-    {"LoadOscillatorPreset", "LoadOscillatorPreset", "Load Oscillator Preset", 5374, 32, "LoadPresetSettingsType"},
-    {"LoadJoystickInputPreset", "LoadJoystickInputPreset", "Load Joystick Input Preset", 5372, 33, "LoadPresetSettingsType"},
-    {"LoadMidiInputPreset", "LoadMidiInputPreset", "Load Midi Input Preset", 5370, 34, "LoadPresetSettingsType"},
-    {"LoadComputerInputPreset", "LoadComputerInputPreset", "Load Computer Input Preset", 5369, 35, "LoadPresetSettingsType"},
+    {"LoadOscillatorPreset", "LoadOscillatorPreset", "Load Oscillator Preset", 5374, 32,
+     "LoadPresetSettingsType"},
+    {"LoadJoystickInputPreset", "LoadJoystickInputPreset", "Load Joystick Input Preset", 5372, 33,
+     "LoadPresetSettingsType"},
+    {"LoadMidiInputPreset", "LoadMidiInputPreset", "Load Midi Input Preset", 5370, 34,
+     "LoadPresetSettingsType"},
+    {"LoadComputerInputPreset", "LoadComputerInputPreset", "Load Computer Input Preset", 5369, 35,
+     "LoadPresetSettingsType"},
     {"LoadControlPreset", "LoadControlPreset", "Load Control Preset", 5371, 36, "LoadPresetSettingsType"},
     {"LoadLayerPreset", "LoadLayerPreset", "Load Layer Preset", 5373, 37, "LoadPresetSettingsType"},
     {"ChangeProgram", "ChangeProgram", "Change Program", 5379, 38, "SelectSettingsType"},
     {"ShowProgramMenu", "ShowProgramMenu", "Show Program Menu", 5380, 39, "ActionSettingsType"},
-    {"ChangeDefaultMidiOutput", "ChangeDefaultMidiOutput", "Change Default Midi Output", 5385, 40, "SelectSettingsType"},
-    {"ShowDefaultMidiOutputMenu", "ShowDefaultMidiOutputMenu", "Show Default Midi Output Menu", 5386, 41, "ActionSettingsType"},
+    {"ChangeDefaultMidiOutput", "ChangeDefaultMidiOutput", "Change Default Midi Output", 5385, 40,
+     "SelectSettingsType"},
+    {"ShowDefaultMidiOutputMenu", "ShowDefaultMidiOutputMenu", "Show Default Midi Output Menu", 5386, 41,
+     "ActionSettingsType"},
     {"ChangeMidiThru", "ChangeMidiThru", "Change Midi Thru", 5337, 42, "OnOffToggleSettingsType"},
-    {"ChangeGlobalKeyboard", "ChangeGlobalKeyboard", "Change Global Keyboard", 5341, 43, "OnOffToggleSettingsType"},
+    {"ChangeGlobalKeyboard", "ChangeGlobalKeyboard", "Change Global Keyboard", 5341, 43,
+     "OnOffToggleSettingsType"},
     {"ChangeTempo", "ChangeTempo", "Change Tempo", 5387, 44, "SelectSettingsType"},
     {"ResetPel", "ResetPel", "Reset PEL", 5381, 45, "ActionSettingsType"},
     {"DataSelectOsc", "DataSelectOsc", "Data Select Oscillator", 5396, 46, "SelectSettingsType"},
@@ -82,12 +89,14 @@ const KindCase KINDS[] = {
     {"ChangeZoneTranspose", "ChangeZoneTranspose", "Change Zone Transpose", 5384, 54, "SelectSettingsType"},
     {"DataSelectLayer", "DataSelectLayer", "Data Select Layer", 5388, 55, "SelectSettingsType"},
     {"EditSelectLayer", "EditSelectLayer", "Edit Select Layer", 5389, 56, "SelectSettingsType"},
-    {"ChangeLayerTranspose", "ChangeLayerTranspose", "Change Layer Transpose", 5390, 57, "SelectSettingsType"},
+    {"ChangeLayerTranspose", "ChangeLayerTranspose", "Change Layer Transpose", 5390, 57,
+     "SelectSettingsType"},
     {"ChangeLayerVelocity", "ChangeLayerVelocity", "Change Layer Velocity", 5391, 58, "SelectSettingsType"},
     {"ChangeLayerMute", "ChangeLayerMute", "Change Layer Mute", 5392, 59, "ChangeBooleanSettingsType"},
     {"ChangeLayerMono", "ChangeLayerMono", "Change Layer Mono", 5393, 60, "ChangeBooleanSettingsType"},
     {"ChangeLayerSolo", "ChangeLayerSolo", "Change Layer Solo", 5394, 61, "ChangeBooleanSettingsType"},
-    {"ChangeLayerNoteToggle", "ChangeLayerNoteToggle", "Change Layer Note Toggle", 5395, 62, "ChangeNoteToggleSettingsType"},
+    {"ChangeLayerNoteToggle", "ChangeLayerNoteToggle", "Change Layer Note Toggle", 5395, 62,
+     "ChangeNoteToggleSettingsType"},
     {"MidiEndOfSysEx", "MidiEndOfSysEx", nullptr, 5361, -1, "MidiSettingsType"},
 };
 
@@ -149,7 +158,8 @@ TEST(FunctionKindsTest, EveryKindHasItsNamesHelpAndVisitorSlots)
         EXPECT_EQ(static_cast<const void*>(function.get()), recorder.visitedObject);
 
         recorder.visited.clear();
-        dynamic_cast<FunctionSettingsType&>(*function).accept(static_cast<FunctionSettingsTypeVisitor&>(recorder));
+        dynamic_cast<FunctionSettingsType&>(*function).accept(
+            static_cast<FunctionSettingsTypeVisitor&>(recorder));
         EXPECT_EQ(kind.settingsType, recorder.visited);
 
         recorder.visited.clear();
@@ -272,8 +282,8 @@ std::string flagsOf(Function& function)
         return yesNo({control->allowsDirections(), control->allowsSelected(), control->hasValue(),
                       control->allowsAll()});
     if (auto* boolean = dynamic_cast<ChangeBooleanSettingsType*>(&function))
-        return yesNo({boolean->hasType(), boolean->hasValue(), boolean->allowsUpDown(), boolean->allowsSelected(),
-                      boolean->allowsSpecific(), boolean->allowsAll()});
+        return yesNo({boolean->hasType(), boolean->hasValue(), boolean->allowsUpDown(),
+                      boolean->allowsSelected(), boolean->allowsSpecific(), boolean->allowsAll()});
     if (auto* noteToggle = dynamic_cast<ChangeNoteToggleSettingsType*>(&function))
         return yesNo({noteToggle->hasType(), noteToggle->hasValue(), noteToggle->allowsUpDown(),
                       noteToggle->allowsSelected(), noteToggle->allowsSpecific(), noteToggle->allowsAll()});
@@ -285,13 +295,16 @@ TEST(FunctionKindsTest, SettingsTypesOfferWhatEachKindHas)
 {
     FakePel pel;
     const std::pair<const char*, const char*> flags[] = {
-        {"ChangeProgram", "YNYNYN"},        {"ChangeDefaultMidiOutput", "YNYNYN"}, {"ChangeTempo", "NYNNNN"},
-        {"DataSelectOsc", "YNYNYN"},        {"ChangeOscSpeed", "YYNYYY"},          {"SelectZone", "YNYNYN"},
-        {"ChangeZoneTranspose", "YYNYYY"},  {"DataSelectLayer", "YNYNYN"},         {"EditSelectLayer", "YNYNYN"},
-        {"ChangeLayerTranspose", "YYNYYY"}, {"ChangeLayerVelocity", "YYNYYY"},     {"SelectControl", "YNNN"},
-        {"SetWidgetFocus", "YYNN"},         {"ChangeControl", "NYYN"},             {"SendControlData", "NYNY"},
-        {"ChangeLayerMute", "YYNYYY"},      {"ChangeLayerMono", "YYNYYY"},         {"ChangeLayerSolo", "YYNYYY"},
-        {"ChangeOscPlaying", "YYNYYY"},     {"ChangeLayerNoteToggle", "YYNYYY"},
+        {"ChangeProgram", "YNYNYN"},       {"ChangeDefaultMidiOutput", "YNYNYN"},
+        {"ChangeTempo", "NYNNNN"},         {"DataSelectOsc", "YNYNYN"},
+        {"ChangeOscSpeed", "YYNYYY"},      {"SelectZone", "YNYNYN"},
+        {"ChangeZoneTranspose", "YYNYYY"}, {"DataSelectLayer", "YNYNYN"},
+        {"EditSelectLayer", "YNYNYN"},     {"ChangeLayerTranspose", "YYNYYY"},
+        {"ChangeLayerVelocity", "YYNYYY"}, {"SelectControl", "YNNN"},
+        {"SetWidgetFocus", "YYNN"},        {"ChangeControl", "NYYN"},
+        {"SendControlData", "NYNY"},       {"ChangeLayerMute", "YYNYYY"},
+        {"ChangeLayerMono", "YYNYYY"},     {"ChangeLayerSolo", "YYNYYY"},
+        {"ChangeOscPlaying", "YYNYYY"},    {"ChangeLayerNoteToggle", "YYNYYY"},
     };
     for (const auto& [name, expected] : flags)
         EXPECT_EQ(expected, flagsOf(*byName(name, &pel))) << name;
@@ -314,12 +327,12 @@ TEST(FunctionKindsTest, MidiSettingsKeepMidiValues)
 {
     FakePel pel;
     const std::pair<const char*, int> statuses[] = {
-        {"MidiNoteOn", 0x90},       {"MidiNoteOff", 0x80},      {"MidiKeyPressure", 0xA0},
-        {"MidiControllerChange", 0xB0}, {"ProgramChange", 0xC0}, {"MidiChannelPressure", 0xD0},
-        {"MidiPitchBend", 0xE0},    {"MidiSongPosition", 0xF2}, {"MidiSongSelect", 0xF3},
-        {"MidiBusSelect", 0xF5},    {"MidiTuneRequest", 0xF6},  {"MidiEndOfSysEx", 0xF7},
-        {"MidiTimingTick", 0xF8},   {"MidiStartSong", 0xFA},    {"MidiContinueSong", 0xFB},
-        {"MidiStopSong", 0xFC},     {"MidiActiveSensing", 0xFE}, {"MidiSystemReset", 0xFF},
+        {"MidiNoteOn", 0x90},           {"MidiNoteOff", 0x80},       {"MidiKeyPressure", 0xA0},
+        {"MidiControllerChange", 0xB0}, {"ProgramChange", 0xC0},     {"MidiChannelPressure", 0xD0},
+        {"MidiPitchBend", 0xE0},        {"MidiSongPosition", 0xF2},  {"MidiSongSelect", 0xF3},
+        {"MidiBusSelect", 0xF5},        {"MidiTuneRequest", 0xF6},   {"MidiEndOfSysEx", 0xF7},
+        {"MidiTimingTick", 0xF8},       {"MidiStartSong", 0xFA},     {"MidiContinueSong", 0xFB},
+        {"MidiStopSong", 0xFC},         {"MidiActiveSensing", 0xFE}, {"MidiSystemReset", 0xFF},
     };
     for (const auto& [name, status] : statuses)
         EXPECT_EQ(status, dynamic_cast<MidiSettingsType&>(*byName(name, &pel)).getMessageType()) << name;
@@ -336,12 +349,9 @@ TEST(FunctionKindsTest, MidiSettingsKeepMidiValues)
         int expectedChannel;
     };
     const SetterCase cases[] = {
-        {"MidiNoteOn", 200, 100, 9, 127, 100, 9},
-        {"MidiNoteOn", 255, -1, -1, 255, 0, -1},
-        {"MidiNoteOff", -3, 127, 20, 0, 127, 20},
-        {"MidiPitchBend", 20000, 50, 3, 16383, 0, 3},
-        {"MidiSongPosition", 300, 50, 3, 300, 0, -1},
-        {"MidiSongSelect", 4, 50, 3, 4, 0, -1},
+        {"MidiNoteOn", 200, 100, 9, 127, 100, 9},     {"MidiNoteOn", 255, -1, -1, 255, 0, -1},
+        {"MidiNoteOff", -3, 127, 20, 0, 127, 20},     {"MidiPitchBend", 20000, 50, 3, 16383, 0, 3},
+        {"MidiSongPosition", 300, 50, 3, 300, 0, -1}, {"MidiSongSelect", 4, 50, 3, 4, 0, -1},
         {"MidiStopSong", 4, 50, 3, 0, 0, -1},
     };
     for (const SetterCase& c : cases)

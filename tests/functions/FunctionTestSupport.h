@@ -32,70 +32,70 @@
 #include <vector>
 
 // Every kind with its settings type, in the order of the kinds table (MidiEndOfSysEx last).
-#define PEL_FUNCTION_KINDS(X) \
-    X(NoFunction, NoFunctionSettingsType) \
-    X(MidiNoteOn, MidiSettingsType) \
-    X(MidiNoteOff, MidiSettingsType) \
-    X(MidiKeyPressure, MidiSettingsType) \
-    X(MidiControllerChange, MidiSettingsType) \
-    X(MidiProgramChange, MidiSettingsType) \
-    X(MidiChannelPressure, MidiSettingsType) \
-    X(MidiPitchBend, MidiSettingsType) \
-    X(MidiSongPosition, MidiSettingsType) \
-    X(MidiSongSelect, MidiSettingsType) \
-    X(MidiBusSelect, MidiSettingsType) \
-    X(MidiTuneRequest, MidiSettingsType) \
-    X(MidiTimingTick, MidiSettingsType) \
-    X(MidiStartSong, MidiSettingsType) \
-    X(MidiContinueSong, MidiSettingsType) \
-    X(MidiStopSong, MidiSettingsType) \
-    X(MidiActiveSensing, MidiSettingsType) \
-    X(MidiSystemReset, MidiSettingsType) \
-    X(ShowSystem, OnOffToggleSettingsType) \
-    X(ShowHelp, OnOffToggleSettingsType) \
-    X(ShowDisplay, OnOffToggleSettingsType) \
-    X(ShowOscillator, OnOffToggleSettingsType) \
-    X(ShowJoystick, OnOffToggleSettingsType) \
-    X(ShowMidiInput, OnOffToggleSettingsType) \
-    X(ShowComputerInput, OnOffToggleSettingsType) \
-    X(ShowControl, OnOffToggleSettingsType) \
-    X(ShowOutput, OnOffToggleSettingsType) \
-    X(ShowCc, OnOffToggleSettingsType) \
-    X(ShowZone, OnOffToggleSettingsType) \
-    X(ShowLayer, OnOffToggleSettingsType) \
-    X(ShowSaveDialog, ActionSettingsType) \
-    X(MoveWindowFunction, MoveWindowSettingsType) \
-    X(LoadOscillatorPreset, LoadPresetSettingsType) \
-    X(LoadJoystickInputPreset, LoadPresetSettingsType) \
-    X(LoadMidiInputPreset, LoadPresetSettingsType) \
-    X(LoadComputerInputPreset, LoadPresetSettingsType) \
-    X(LoadControlPreset, LoadPresetSettingsType) \
-    X(LoadLayerPreset, LoadPresetSettingsType) \
-    X(ChangeProgram, SelectSettingsType) \
-    X(ShowProgramMenu, ActionSettingsType) \
-    X(ChangeDefaultMidiOutput, SelectSettingsType) \
-    X(ShowDefaultMidiOutputMenu, ActionSettingsType) \
-    X(ChangeMidiThru, OnOffToggleSettingsType) \
-    X(ChangeGlobalKeyboard, OnOffToggleSettingsType) \
-    X(ChangeTempo, SelectSettingsType) \
-    X(ResetPel, ActionSettingsType) \
-    X(DataSelectOsc, SelectSettingsType) \
-    X(ChangeOscPlaying, ChangeBooleanSettingsType) \
-    X(ChangeOscSpeed, SelectSettingsType) \
-    X(SelectControl, SelectControlSettingsType) \
-    X(SetWidgetFocus, SelectControlSettingsType) \
-    X(ChangeControl, SelectControlSettingsType) \
-    X(SendControlData, SelectControlSettingsType) \
-    X(SelectZone, SelectSettingsType) \
-    X(ChangeZoneTranspose, SelectSettingsType) \
-    X(DataSelectLayer, SelectSettingsType) \
-    X(EditSelectLayer, SelectSettingsType) \
-    X(ChangeLayerTranspose, SelectSettingsType) \
-    X(ChangeLayerVelocity, SelectSettingsType) \
-    X(ChangeLayerMute, ChangeBooleanSettingsType) \
-    X(ChangeLayerMono, ChangeBooleanSettingsType) \
-    X(ChangeLayerSolo, ChangeBooleanSettingsType) \
-    X(ChangeLayerNoteToggle, ChangeNoteToggleSettingsType) \
+#define PEL_FUNCTION_KINDS(X)                                                                                \
+    X(NoFunction, NoFunctionSettingsType)                                                                    \
+    X(MidiNoteOn, MidiSettingsType)                                                                          \
+    X(MidiNoteOff, MidiSettingsType)                                                                         \
+    X(MidiKeyPressure, MidiSettingsType)                                                                     \
+    X(MidiControllerChange, MidiSettingsType)                                                                \
+    X(MidiProgramChange, MidiSettingsType)                                                                   \
+    X(MidiChannelPressure, MidiSettingsType)                                                                 \
+    X(MidiPitchBend, MidiSettingsType)                                                                       \
+    X(MidiSongPosition, MidiSettingsType)                                                                    \
+    X(MidiSongSelect, MidiSettingsType)                                                                      \
+    X(MidiBusSelect, MidiSettingsType)                                                                       \
+    X(MidiTuneRequest, MidiSettingsType)                                                                     \
+    X(MidiTimingTick, MidiSettingsType)                                                                      \
+    X(MidiStartSong, MidiSettingsType)                                                                       \
+    X(MidiContinueSong, MidiSettingsType)                                                                    \
+    X(MidiStopSong, MidiSettingsType)                                                                        \
+    X(MidiActiveSensing, MidiSettingsType)                                                                   \
+    X(MidiSystemReset, MidiSettingsType)                                                                     \
+    X(ShowSystem, OnOffToggleSettingsType)                                                                   \
+    X(ShowHelp, OnOffToggleSettingsType)                                                                     \
+    X(ShowDisplay, OnOffToggleSettingsType)                                                                  \
+    X(ShowOscillator, OnOffToggleSettingsType)                                                               \
+    X(ShowJoystick, OnOffToggleSettingsType)                                                                 \
+    X(ShowMidiInput, OnOffToggleSettingsType)                                                                \
+    X(ShowComputerInput, OnOffToggleSettingsType)                                                            \
+    X(ShowControl, OnOffToggleSettingsType)                                                                  \
+    X(ShowOutput, OnOffToggleSettingsType)                                                                   \
+    X(ShowCc, OnOffToggleSettingsType)                                                                       \
+    X(ShowZone, OnOffToggleSettingsType)                                                                     \
+    X(ShowLayer, OnOffToggleSettingsType)                                                                    \
+    X(ShowSaveDialog, ActionSettingsType)                                                                    \
+    X(MoveWindowFunction, MoveWindowSettingsType)                                                            \
+    X(LoadOscillatorPreset, LoadPresetSettingsType)                                                          \
+    X(LoadJoystickInputPreset, LoadPresetSettingsType)                                                       \
+    X(LoadMidiInputPreset, LoadPresetSettingsType)                                                           \
+    X(LoadComputerInputPreset, LoadPresetSettingsType)                                                       \
+    X(LoadControlPreset, LoadPresetSettingsType)                                                             \
+    X(LoadLayerPreset, LoadPresetSettingsType)                                                               \
+    X(ChangeProgram, SelectSettingsType)                                                                     \
+    X(ShowProgramMenu, ActionSettingsType)                                                                   \
+    X(ChangeDefaultMidiOutput, SelectSettingsType)                                                           \
+    X(ShowDefaultMidiOutputMenu, ActionSettingsType)                                                         \
+    X(ChangeMidiThru, OnOffToggleSettingsType)                                                               \
+    X(ChangeGlobalKeyboard, OnOffToggleSettingsType)                                                         \
+    X(ChangeTempo, SelectSettingsType)                                                                       \
+    X(ResetPel, ActionSettingsType)                                                                          \
+    X(DataSelectOsc, SelectSettingsType)                                                                     \
+    X(ChangeOscPlaying, ChangeBooleanSettingsType)                                                           \
+    X(ChangeOscSpeed, SelectSettingsType)                                                                    \
+    X(SelectControl, SelectControlSettingsType)                                                              \
+    X(SetWidgetFocus, SelectControlSettingsType)                                                             \
+    X(ChangeControl, SelectControlSettingsType)                                                              \
+    X(SendControlData, SelectControlSettingsType)                                                            \
+    X(SelectZone, SelectSettingsType)                                                                        \
+    X(ChangeZoneTranspose, SelectSettingsType)                                                               \
+    X(DataSelectLayer, SelectSettingsType)                                                                   \
+    X(EditSelectLayer, SelectSettingsType)                                                                   \
+    X(ChangeLayerTranspose, SelectSettingsType)                                                              \
+    X(ChangeLayerVelocity, SelectSettingsType)                                                               \
+    X(ChangeLayerMute, ChangeBooleanSettingsType)                                                            \
+    X(ChangeLayerMono, ChangeBooleanSettingsType)                                                            \
+    X(ChangeLayerSolo, ChangeBooleanSettingsType)                                                            \
+    X(ChangeLayerNoteToggle, ChangeNoteToggleSettingsType)                                                   \
     X(MidiEndOfSysEx, MidiSettingsType)
 
 namespace FunctionTest
@@ -120,13 +120,19 @@ class VisitRecorder final : public FunctionVisitor,
     std::string visited;
     const void* visitedObject = nullptr;
 
-#define PEL_RECORD_KIND(Kind, Settings)                                                                        \
-    void visit(Kind& function) override { record(#Kind, &function); }
+#define PEL_RECORD_KIND(Kind, Settings)                                                                      \
+    void visit(Kind& function) override                                                                      \
+    {                                                                                                        \
+        record(#Kind, &function);                                                                            \
+    }
     PEL_FUNCTION_KINDS(PEL_RECORD_KIND)
 #undef PEL_RECORD_KIND
 
-#define PEL_RECORD_SETTINGS(Settings)                                                                          \
-    void visit(Settings& settings) override { record(#Settings, &settings); }
+#define PEL_RECORD_SETTINGS(Settings)                                                                        \
+    void visit(Settings& settings) override                                                                  \
+    {                                                                                                        \
+        record(#Settings, &settings);                                                                        \
+    }
     PEL_RECORD_SETTINGS(ChangeNoteToggleSettingsType)
     PEL_RECORD_SETTINGS(ChangeBooleanSettingsType)
     PEL_RECORD_SETTINGS(ActionSettingsType)

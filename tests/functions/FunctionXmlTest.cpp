@@ -111,7 +111,8 @@ TEST(FunctionXmlTest, MenuDefaultsDifferFromMissingAttributes)
 {
     CoInitialize(nullptr);
     FakePel pel;
-    EXPECT_EQ("<MidiControllerChange controller=\"0\" value=\"0\"/>", xmlOf(*byName("MidiControllerChange", &pel)));
+    EXPECT_EQ("<MidiControllerChange controller=\"0\" value=\"0\"/>",
+              xmlOf(*byName("MidiControllerChange", &pel)));
     EXPECT_EQ("<MidiPitchBend value=\"8192\"/>", xmlOf(*byName("MidiPitchBend", &pel)));
     EXPECT_EQ("<MidiNoteOff note=\"C4\" velocity=\"100\"/>", xmlOf(*byName("MidiNoteOff", &pel)));
     EXPECT_EQ("<SelectControl type=\"right\"/>", xmlOf(*byName("SelectControl", &pel)));
@@ -173,7 +174,8 @@ TEST(FunctionXmlTest, EveryKindRoundTripsThroughAFile)
     {
         const ButtonConfiguration::ButtonFunction& before = written.getEntries()[i];
         const ButtonConfiguration::ButtonFunction& after = read.getEntries()[i];
-        for (const auto side : {&ButtonConfiguration::ButtonFunction::down, &ButtonConfiguration::ButtonFunction::up})
+        for (const auto side :
+             {&ButtonConfiguration::ButtonFunction::down, &ButtonConfiguration::ButtonFunction::up})
         {
             if (before.*side)
             {

@@ -76,8 +76,12 @@ TEST_F(FunctionsOnCoreTest, ASystemMessageThroughALayerOnChannelFiveKeepsItsStat
 TEST_F(FunctionsOnCoreTest, PanelWindowAndFocusKindsPostToTheGuiOnlyWhileItHasAWindow)
 {
     const char* const elements[] = {
-        "<ShowZone type=\"on\"/>", "<ShowSystem/>",           "<ShowSaveDialog/>",
-        "<ShowProgramMenu/>",      "<ShowDefaultMidiOutputMenu/>", "<MoveWindow x=\"-20\" y=\"+5\"/>",
+        "<ShowZone type=\"on\"/>",
+        "<ShowSystem/>",
+        "<ShowSaveDialog/>",
+        "<ShowProgramMenu/>",
+        "<ShowDefaultMidiOutputMenu/>",
+        "<MoveWindow x=\"-20\" y=\"+5\"/>",
         "<SetWidgetFocus type=\"2,5\"/>",
     };
     for (const char* element : elements)
@@ -118,7 +122,8 @@ TEST_F(FunctionsOnCoreTest, OscillatorKindsReachTheOscillators)
     // A preset that does not exist leaves the oscillators as they are.
     make("<LoadOscillatorPreset preset=\"none such\"/>")->execute();
 
-    const std::vector<Backend::Oscillators::Oscillator>& oscillators = pel->getOscManager().getOscList().getOscillators();
+    const std::vector<Backend::Oscillators::Oscillator>& oscillators =
+        pel->getOscManager().getOscList().getOscillators();
     ASSERT_EQ(3u, oscillators.size());
     EXPECT_FALSE(oscillators[0].playing);
     EXPECT_TRUE(oscillators[1].playing);
@@ -187,8 +192,10 @@ Backend::Controls::Control controlOf(const Cell& cell, int controller, int value
     control.type = Backend::Controls::ControlType(Backend::Controls::ControlType::KNOB);
     control.value = value;
     control.autoSend = autoSend;
-    control.functions.emplace_back(Backend::Controls::MidiMessage(Backend::Controls::MidiMessage::CONTROLLER_CHANGE, static_cast<char>(controller), 0, 0),
-                                   -1, -1, -1);
+    control.functions.emplace_back(
+        Backend::Controls::MidiMessage(Backend::Controls::MidiMessage::CONTROLLER_CHANGE,
+                                       static_cast<char>(controller), 0, 0),
+        -1, -1, -1);
     return control;
 }
 
@@ -198,9 +205,10 @@ TEST_F(FunctionsOnCoreTest, AControllerPlayedByAKeyMovesTheControlsThatSendItWit
     Backend::Layers::Layer layer;
     layer.channel = -1;
     core->getLayerMessageManager().postSetLayers({layer});
-    core->getControlMessageManager().postSetControls(
-        {controlOf(Cell(0, 0), 7, 0, false), controlOf(Cell(1, 0), 7, 0, false), controlOf(Cell(2, 0), 10, 0, false)},
-        false);
+    core->getControlMessageManager().postSetControls({controlOf(Cell(0, 0), 7, 0, false),
+                                                      controlOf(Cell(1, 0), 7, 0, false),
+                                                      controlOf(Cell(2, 0), 10, 0, false)},
+                                                     false);
     barrier();
     sink.take();
 

@@ -93,8 +93,8 @@ TEST(Version2CodesTest, CodesGiveTheirFunctions)
     for (const CodeCase& c : CODE_CASES)
     {
         SCOPED_TRACE(c.code);
-        const std::unique_ptr<Function> function(
-            FunctionFactory::createFromVersion2Code(&pel, c.code, c.data1, c.data2, c.zone, c.output, c.channel));
+        const std::unique_ptr<Function> function(FunctionFactory::createFromVersion2Code(
+            &pel, c.code, c.data1, c.data2, c.zone, c.output, c.channel));
         if (c.written == nullptr)
         {
             EXPECT_FALSE(function);

@@ -23,12 +23,18 @@
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
+#include "gui/framework/preset/PresetMenu.h"
+#include "gui/framework/preset/SequencePresetDialog.h"
+#include "gui/root/PelGui.h"
+#include "gui/root/busy/SaveToBankDialog.h"
+#include "gui/screens/controls/grid/SyntheticMouse.h"
+#include "gui/screens/controls/grid/Widget.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/screens/zones/ZonePanel.h"
-#include "gui/screens/controls/grid/SyntheticMouse.h"
-#include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/ComboButton.h"
@@ -37,12 +43,6 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/TimeIntervalCtl.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/root/busy/SaveToBankDialog.h"
-#include "gui/framework/preset/PresetDialog.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
-#include "gui/framework/preset/PresetMenu.h"
-#include "gui/framework/preset/SequencePresetDialog.h"
-#include "gui/root/PelGui.h"
 #include "midiinput/factory/TranslationFactory.h"
 #include "midiinput/model/MidiSettingsType.h"
 #include "midiinput/model/MidiTranslationCondition.h"
@@ -172,7 +172,8 @@ void copyToFile(const std::string& name, HWND topLevel, const RECT& area)
     }
     if (topLevel != nullptr && placed.top + area.bottom > screenHeight)
     {
-        SetWindowPos(topLevel, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(topLevel, nullptr, placed.left, placed.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         TestSupport::pumpMessages();
     }
     writePicture(name, info, bits);
@@ -637,9 +638,9 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
         control.name = name;
         control.value = value;
         control.size = size;
-        control.functions.emplace_back(Backend::MidiEngine::MidiMessage(
-                                           Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, 7, 0, 0),
-                                       -1, static_cast<char>(column), -1);
+        control.functions.emplace_back(
+            Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, 7, 0, 0),
+            -1, static_cast<char>(column), -1);
         return control;
     };
     Control bend = make(0, 6, ControlType::KNOB, "Bend", 8192);
@@ -652,8 +653,9 @@ TEST(ControlsGallery, TheGridItsSettingsAndItsMenu)
           make(0, 2, ControlType::EDIT, "Prog", 12), make(0, 3, ControlType::LABEL, "Drums", 0),
           make(1, 0, ControlType::HFADER, "Mod", 40, 3), make(0, 4, ControlType::VFADER, "Exp", 90, 3), bend})
         map->setControl(control);
-    WindowsLib::postWindowPayload(gui.getWindowHandle(), Gui::Controls::ControlGuiMessageManager::MSG_SET_CONTROL_MAP,
-                                  0, std::move(map));
+    WindowsLib::postWindowPayload(gui.getWindowHandle(),
+                                  Gui::Controls::ControlGuiMessageManager::MSG_SET_CONTROL_MAP, 0,
+                                  std::move(map));
     TestSupport::pumpMessages();
     grid.setSelected(Cell(1, 0), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
     grid.setSelected(Cell(0, 1), true, Gui::Controls::ControlCtl::ControlCtl::DATA);
@@ -769,7 +771,8 @@ TEST_F(GuiGallery, FunctionSettingsDialogs)
     shootBatch("settings-select-tempo", {make("ChangeTempo")});
     shootBatch("settings-select-transpose", {make("ChangeLayerTranspose")});
     Function* cell = make("SelectControl");
-    dynamic_cast<SelectControlSettingsType*>(cell)->setType(SelectControlType(SelectControlType::ONE_CELL, Cell(10, 3)));
+    dynamic_cast<SelectControlSettingsType*>(cell)->setType(
+        SelectControlType(SelectControlType::ONE_CELL, Cell(10, 3)));
     shootBatch("settings-select-control", {cell});
     shootBatch("settings-change-control", {make("ChangeControl")});
     Function* on = make("ShowLayer");
@@ -786,7 +789,8 @@ TEST_F(GuiGallery, FunctionSettingsDialogs)
 }
 
 // The computer-keyboard screen: nothing selected, one key with its function panels, three keys with mixed
-// values (velocity "?", grey GLOBAL KEY and REPEAT), keys of different kinds, SHIFT on, and its function menu.
+// values (velocity "?", grey GLOBAL KEY and REPEAT), keys of different kinds, SHIFT on, and its function
+// menu.
 TEST(ComputerInputGallery, TheKeyboardScreenAndItsStates)
 {
     GuiFakePel core;
@@ -899,8 +903,9 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
         AxisConfiguration configuration;
         configuration.id = JoyAxisElementId{static_cast<char>(joystick), index};
         AxisFunction function;
-        function.midiEvent.setMessageType(controller < 0 ? Backend::MidiEngine::MidiMessage::PITCH_BEND
-                                                         : Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE);
+        function.midiEvent.setMessageType(controller < 0
+                                              ? Backend::MidiEngine::MidiMessage::PITCH_BEND
+                                              : Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE);
         function.midiEvent.setD1(static_cast<char>(controller < 0 ? 0 : controller));
         function.max = max;
         configuration.functions.push_back(function);
@@ -1207,8 +1212,8 @@ TEST_F(GuiGallery, TheTimeIntervalControl)
         void intervalTypeChanged(const TimeIntervalType&) override {}
     } listener;
     const TimeIntervalCtl::Colours colours = {
-        &gdi->getBackroundBrush(),     &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
-        &gdi->getTextBrush(),          &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getBackroundBrush(), &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+        &gdi->getTextBrush(),      &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
         &gdi->getTextBrush()};
     TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
     TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
@@ -1254,8 +1259,8 @@ TEST(GuiScreensGallery, TheOutputScreenAndTheDisplay)
                     false);
     gui.create(host.get());
     for (int note : {48, 52, 55, 61, 70})
-        gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, -1, -1,
-                                                  -1, -1));
+        gui.displayMidiOutputEvent(
+            PelMidiMessage(MidiMessage::NOTE_ON, static_cast<char>(note), 100, 0, -1, -1, -1, -1));
     gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::CONTROLLER_CHANGE, 7, 100, 0, -1, -1, -1, -1));
     gui.displayMidiOutputEvent(PelMidiMessage(MidiMessage::PITCH_BEND, 0, 64, 0, -1, -1, -1, -1));
     core.displayLog.getMessageManager().postAppendText("Status line of the display\r\n");

@@ -249,7 +249,8 @@ COLORREF screenPixel(int x, int y)
 
 COLORREF pixel(HWND window, int x, int y, COLORREF expected)
 {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     POINT point = {x, y};
     ClientToScreen(window, &point);
     return settledScreenPixel(point.x, point.y, expected);
@@ -305,8 +306,9 @@ INT_PTR CALLBACK forwardingDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 
 HWND GuiFixture::createControls()
 {
-    const HWND dialog = CreateDialogParamA(Backend::PelUtils::getDllInstance(), MAKEINTRESOURCEA(IDD_TEST_CONTROLS),
-                                           host->get(), &forwardingDialogProc, 0);
+    const HWND dialog =
+        CreateDialogParamA(Backend::PelUtils::getDllInstance(), MAKEINTRESOURCEA(IDD_TEST_CONTROLS),
+                           host->get(), &forwardingDialogProc, 0);
     if (dialog != nullptr)
     {
         skinner->skinWindow(dialog);

@@ -265,7 +265,8 @@ class HostProgramTest : public ::testing::Test
     void SetUp() override
     {
         // Without a display Wine makes no top-level window: say so at once instead of waiting for a frame.
-        HWND probe = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        HWND probe =
+            CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(probe, nullptr) << "these tests start the program's windows and need a display (Xvfb)";
         DestroyWindow(probe);
         ASSERT_TRUE(lock.isOwned());
@@ -614,20 +615,23 @@ std::string windowText(HWND window)
     return text;
 }
 
-// A bank of three programs A, B and C whose F1 toggles the help panel (a global key), written beside the tests
-// and made the default bank; the extra keys go into each program's keyboard.
+// A bank of three programs A, B and C whose F1 toggles the help panel (a global key), written beside the
+// tests and made the default bank; the extra keys go into each program's keyboard.
 std::string writeTestBank(const std::string& extraKeys = "")
 {
     std::string programs;
     for (const char* name : {"A", "B", "C"})
-        programs += std::string("<Program name=\"") + name +
-                    "\" tempo=\"120\" tempoSource=\"-1\">\n<ComputerInput merge=\"false\" useKeyUpMod=\"false\">\n"
-                    "<Key id=\"F1\" global=\"true\"><Function keepSending=\"false\"><Down><ShowHelp "
-                    "type=\"toggle\"/></Down></Function></Key>\n" +
-                    extraKeys + "</ComputerInput>\n</Program>\n";
-    const std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<Bank>\n" + programs + "</Bank>\n";
+        programs +=
+            std::string("<Program name=\"") + name +
+            "\" tempo=\"120\" tempoSource=\"-1\">\n<ComputerInput merge=\"false\" useKeyUpMod=\"false\">\n"
+            "<Key id=\"F1\" global=\"true\"><Function keepSending=\"false\"><Down><ShowHelp "
+            "type=\"toggle\"/></Down></Function></Key>\n" +
+            extraKeys + "</ComputerInput>\n</Program>\n";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<Bank>\n" + programs + "</Bank>\n";
     const std::string path = programFolder() + "\\System Panel Test.bnk";
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return "";
     DWORD written = 0;
@@ -722,10 +726,7 @@ class KeyLogHelper
             timeout);
     }
 
-    bool bringToFront()
-    {
-        return pumpUntil(TestSupport::ForegroundRequest(window));
-    }
+    bool bringToFront() { return pumpUntil(TestSupport::ForegroundRequest(window)); }
 
     // Types the key with the helper in front; true when the helper got it.
     bool typeReachesHelper(WORD key)
@@ -734,8 +735,10 @@ class KeyLogHelper
     }
 
     // Types the key with the helper in front and waits until the helper got it or the other outcome came;
-    // true when the helper got it. A loaded machine can be slow with either, so neither is read from a timeout.
-    template <class Condition> bool typeUntil(WORD key, Condition otherOutcome, DWORD timeout = START_TIMEOUT_MS)
+    // true when the helper got it. A loaded machine can be slow with either, so neither is read from a
+    // timeout.
+    template <class Condition>
+    bool typeUntil(WORD key, Condition otherOutcome, DWORD timeout = START_TIMEOUT_MS)
     {
         keysUp.clear();
         if (!bringToFront())
@@ -823,8 +826,9 @@ TEST_F(HostProgramTest, ControlKeysTypedInAnotherProgramSwitchTheGlobalKeyboard)
     EXPECT_TRUE(helper.typeReachesHelper(VK_F1));
     EXPECT_FALSE(helpToggled());
 
-    // A control key is left to the program in front, and switches the library; F1 then runs the program's key.
-    // The switch moves the desktop's focus a moment later, which can take a key typed meanwhile: typed again.
+    // A control key is left to the program in front, and switches the library; F1 then runs the program's
+    // key. The switch moves the desktop's focus a moment later, which can take a key typed meanwhile: typed
+    // again.
     EXPECT_TRUE(helper.typeReachesHelper(VK_F2));
     for (int attempt = 0; attempt < 10 && !helpToggled(); ++attempt)
         helper.typeUntil(VK_F1, helpToggled, 5000);
@@ -834,7 +838,8 @@ TEST_F(HostProgramTest, ControlKeysTypedInAnotherProgramSwitchTheGlobalKeyboard)
     EXPECT_TRUE(helper.typeReachesHelper(VK_F3));
     bool reached = false;
     for (int attempt = 0; attempt < 10 && !reached; ++attempt)
-        reached = helper.typeUntil(VK_F1, [] { return false; }, 5000);
+        reached = helper.typeUntil(
+            VK_F1, [] { return false; }, 5000);
     EXPECT_TRUE(reached);
     EXPECT_TRUE(helpToggled());
 

@@ -1,7 +1,5 @@
 #include "FakeMidiDevices.h"
 #include "Sequencer.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "backend/protocol/Program.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "base/ComUtil.h"
@@ -11,6 +9,8 @@
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "support/BackendBarrier.h"
 #include "support/WaitUntil.h"
 

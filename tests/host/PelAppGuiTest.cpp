@@ -31,8 +31,7 @@ TEST(PelAppGuiTest, MoveCoordinatesDecodeAsTheGuiPacksThem)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.expected,
-                  PelAppGui::decodeCoordinate(Gui::PelGui::packCoordinate(c.value), c.current));
+        EXPECT_EQ(c.expected, PelAppGui::decodeCoordinate(Gui::PelGui::packCoordinate(c.value), c.current));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "FakeMidiDevices.h"
 #include "Sequencer.h"
 #include "VirtualPortPipe.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelMidiMessage.h"
@@ -11,6 +9,8 @@
 #include "base/RegistrySettings.h"
 #include "base/ScratchFolder.h"
 #include "driver/DriverHarness.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "support/PipeLock.h"
 #include "support/WaitUntil.h"
 
@@ -279,7 +279,8 @@ TEST(VirtualPortPipeTest, HeldMessagesLeaveInOrderAcrossSeveralWrites)
     std::vector<uint32_t> sent;
     for (int i = 0; i < HELD; ++i)
     {
-        sent.push_back(0x90u | static_cast<uint32_t>(i % 128) << 8 | static_cast<uint32_t>(i / 128 + 1) << 16);
+        sent.push_back(0x90u | static_cast<uint32_t>(i % 128) << 8 |
+                       static_cast<uint32_t>(i / 128 + 1) << 16);
         pipe.hold(sent.back());
     }
     pipe.flush();
@@ -298,7 +299,8 @@ TEST(VirtualPortPipeTest, HeldMessagesLeaveInOrderAcrossSeveralWrites)
     std::vector<uint32_t> received;
     for (size_t at = 0; at < bytes.size(); at += 4)
         received.push_back(static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24);
+                           static_cast<uint32_t>(bytes[at + 2]) << 16 |
+                           static_cast<uint32_t>(bytes[at + 3]) << 24);
     EXPECT_EQ(sent, received);
     EXPECT_EQ(pipe.getDroppedCount(), 0u);
     client.reset();

@@ -1,13 +1,13 @@
 #include "Sequencer.h"
 
 #include "FakeMidiDevices.h"
-#include "pel/PelMessageManager.h"
 #include "base/MessageManagerMaster.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
 #include "base/UniqueHandle.h"
 #include "base/WorkerThread.h"
 #include "fakes/FakePel.h"
+#include "pel/PelMessageManager.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>

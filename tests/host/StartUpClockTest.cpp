@@ -1,13 +1,13 @@
 #include "FakeMidiDevices.h"
 #include "Sequencer.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/RegistrySettings.h"
 #include "base/ScratchFolder.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 
 #include <chrono>
 #include <functional>
@@ -111,7 +111,8 @@ TEST_F(StartUpClockTest, WithTheInputTheClockFollowsItsClockBytes)
     // A clock byte at once, before the core has announced the program's source: it already moves the clock.
     const int32_t before = sequencer.getPosition();
     devices.deliver(0, 0xF8);
-    ASSERT_TRUE(waitForClock([&] { return sequencer.getPosition() != before; })) << "the first clock byte was lost";
+    ASSERT_TRUE(waitForClock([&] { return sequencer.getPosition() != before; }))
+        << "the first clock byte was lost";
     EXPECT_EQ(core->getTempoSource(), 0);
     EXPECT_FALSE(sequencer.isTimerRunning()) << "the internal clock runs";
     const int32_t start = sequencer.getPosition();

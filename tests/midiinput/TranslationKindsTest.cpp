@@ -1,8 +1,8 @@
 #include "AllTranslationKinds.h"
 #include "TranslationTestSupport.h"
 #include "base/ComUtil.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
+#include "midiinput/model/MidiEvent.h"
 #include "midiinput/model/TranslationTypeInfo.h"
 
 #include <gtest/gtest.h>

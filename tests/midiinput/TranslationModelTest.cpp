@@ -1,7 +1,7 @@
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/midi/MidiTranslations.h"
 #include "midiinput/model/ChannelTranslation.h"
 #include "midiinput/model/DoNothing.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <gtest/gtest.h>
 #include <memory>

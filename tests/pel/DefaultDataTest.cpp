@@ -1,20 +1,20 @@
-#include "backend/protocol/Bank.h"
 #include "backend/layers/LayerList.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/layers/LayerMessageManager.h"
 #include "backend/oscillators/OscList.h"
 #include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
+#include "backend/protocol/Bank.h"
 #include "backend/protocol/Program.h"
 #include "backend/sequences/SequencePresetManager.h"
 #include "backend/sequences/SequenceSetting.h"
 #include "base/MessageManagerMaster.h"
-#include "inputs/controls/ControlManager.h"
-#include "inputs/keyboard/ComputerInputManager.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
+#include "inputs/controls/ControlManager.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/joystick/JoystickMessageManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
@@ -118,7 +118,8 @@ TEST_F(DefaultDataTest, EveryLayerOscillatorAndControlPresetLoads)
         EXPECT_GT(map.getControls().size(), 0u);
         for (const Backend::Controls::Control* control : map.inReadingOrder())
         {
-            EXPECT_NE(Backend::Controls::ControlType::NONE, control->type.getType()) << control->cell.toString();
+            EXPECT_NE(Backend::Controls::ControlType::NONE, control->type.getType())
+                << control->cell.toString();
         }
     }
 }

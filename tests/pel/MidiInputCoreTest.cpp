@@ -1,5 +1,4 @@
 #include "PelFilesFixture.h"
-#include "pel/PelMessageManager.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "base/MessageManagerMaster.h"
@@ -8,9 +7,10 @@
 #include "base/PresetInfo.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
+#include "midiinput/model/MidiEvent.h"
+#include "pel/PelMessageManager.h"
 #include "support/DisplayTextReader.h"
 #include "support/WaitUntil.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/protocol/Bank.h"
 #include "backend/layers/LayerList.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/protocol/Bank.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
-#include "backend/oscillators/OscList.h"
 #include "backend/protocol/Program.h"
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"

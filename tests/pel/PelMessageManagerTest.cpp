@@ -1,8 +1,8 @@
 #include "pel/PelMessageManager.h"
 
+#include "backend/programs/ScreenState.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
-#include "backend/programs/ScreenState.h"
 #include "base/Cell.h"
 #include "base/Key.h"
 #include "base/MessageManager.h"

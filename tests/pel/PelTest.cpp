@@ -1,18 +1,16 @@
 #include "pel/Pel.h"
 
-#include "backend/protocol/Bank.h"
 #include "backend/display/DisplayListener.h"
 #include "backend/display/DisplayMessageManager.h"
-#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/layers/LayerList.h"
+#include "backend/oscillators/OscList.h"
+#include "backend/programs/ScreenState.h"
+#include "backend/protocol/Bank.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
-#include "backend/oscillators/OscList.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "backend/protocol/Program.h"
-#include "backend/programs/ScreenState.h"
 #include "backend/zones/Zone.h"
 #include "backend/zones/ZoneMap.h"
 #include "base/OnOffToggle.h"
@@ -24,6 +22,8 @@
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/GuiWindowSink.h"
 #include "gui/framework/GuiMessageBlocks.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "support/RunningCoreFixture.h"
 
 #include <algorithm>
@@ -258,7 +258,8 @@ TEST_F(PelTest, AnExistingBanksFolderIsKeptAndABlankDefaultBankIsReplaced)
 // appearing.
 TEST_F(PelTest, DeviceNamesAreNeverOpenedAsBanks)
 {
-    for (const std::string& setting : {std::string("COM1"), std::string("nul"), dataFolder() + "\\Banks\\LPT1.bnk"})
+    for (const std::string& setting :
+         {std::string("COM1"), std::string("nul"), dataFolder() + "\\Banks\\LPT1.bnk"})
     {
         SCOPED_TRACE(setting);
         RegistryRedirect::setString(HKEY_CURRENT_USER, MAIN_KEY, "DefaultBank", setting);

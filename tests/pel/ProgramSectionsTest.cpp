@@ -167,9 +167,8 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrder)
     const XmlElement before = childNamed(original.getRootElement(), "Program", 0);
     const XmlElement after = childNamed(saved.getRootElement(), "Program", 1);
     EXPECT_EQ(after.getAttribute("name"), "Full");
-    EXPECT_EQ(childTags(after),
-              (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput", "MidiInput", "Controls", "Layers",
-                                        "Zones"}));
+    EXPECT_EQ(childTags(after), (std::vector<std::string>{"Oscillators", "Joystick", "ComputerInput",
+                                                          "MidiInput", "Controls", "Layers", "Zones"}));
     // The joystick component reads its section; the disabled joysticks are never written.
     EXPECT_EQ(core->getJoystickManager().getDisabled(), (std::set<int>{1, 2}));
     EXPECT_TRUE(childTags(childNamed(after, "Joystick")).empty());
@@ -185,8 +184,9 @@ TEST_F(KeptSectionsTest, SavingAProgramWritesAllSevenSectionsInOrder)
     EXPECT_EQ(childTags(childNamed(after, "Controls")), (std::vector<std::string>{"Control", "Control"}));
     offerToXmllint(bank, "kept-sections.xml");
     if (const char* folder = std::getenv("PEL_BANK_XML_CHECK_DIR"))
-        ScratchFolder::writeFile(std::string(folder) + "\\kept-sections.xml.expect",
-                                 "string(/Bank/Program[2]/ComputerInput/Key/Function/Down/MidiNoteOn/@channel)\n2");
+        ScratchFolder::writeFile(
+            std::string(folder) + "\\kept-sections.xml.expect",
+            "string(/Bank/Program[2]/ComputerInput/Key/Function/Down/MidiNoteOn/@channel)\n2");
 
     // A program without them writes them empty: that reads as their components' reset.
     core->loadProgramFromString("<PelProgramFile><Program name=\"Bare\"/></PelProgramFile>", 1);

@@ -154,7 +154,8 @@ TEST_F(Version2ImporterTest, BlocksAreReadUntilALineThatStartsNone)
         EXPECT_EQ(program.getIntAttribute("tempoSource", 0), c.tempoSource);
         EXPECT_EQ(children(child(program, "Layers"), "channel"), c.layerChannels);
         // The keys of the default preset stand in for keys the program does not have.
-        EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"), c.keys.empty() ? "000 - Default" : "");
+        EXPECT_EQ(child(program, "ComputerInput").getAttribute("preset"),
+                  c.keys.empty() ? "000 - Default" : "");
         EXPECT_EQ(children(child(program, "ComputerInput"), "id"), c.keys);
         EXPECT_EQ(children(child(program, "MidiInput")).size(), c.midiInputRules);
         std::vector<std::string> cells = children(child(program, "Controls"), "cell");
@@ -481,9 +482,10 @@ TEST_F(Version2ImportTest, KeyBlocksArePutOverTheKeysOfTheDefaultPresetAndLoaded
     // The default preset: Z stays, A is replaced by the program's own A.
     const std::string presets = core->getComputerInputManager().getPresetFolderPath();
     WindowsLib::createFolders(presets);
-    ScratchFolder::writeFile(presets + "\\000 - Default.pst",
-                             "<ComputerInput><Key id=\"Z\"><Function><Down><ShowZone/></Down></Function></Key>"
-                             "<Key id=\"A\"><Function><Down><ShowHelp/></Down></Function></Key></ComputerInput>");
+    ScratchFolder::writeFile(
+        presets + "\\000 - Default.pst",
+        "<ComputerInput><Key id=\"Z\"><Function><Down><ShowZone/></Down></Function></Key>"
+        "<Key id=\"A\"><Function><Down><ShowHelp/></Down></Function></Key></ComputerInput>");
     ScratchFolder::writeFile(scratch / "keys.prg", "P 1 Keys\n"
                                                    "K 915 1 1\nk 1 60 100 -1 -1 0 2 60 0 -1 -1\n"
                                                    "C Vol 1 0 0 -1 100 0 127 0\nc 40 0 0\n\n"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "pel/Pel.h"
-#include "pel/PelFactory.h"
-#include "pel/PelMessageManager.h"
 #include "base/ComUtil.h"
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"
 #include "fakes/FakeMidiPlayer.h"
+#include "pel/Pel.h"
+#include "pel/PelFactory.h"
+#include "pel/PelMessageManager.h"
 #include "support/BackendBarrier.h"
 
 #include <gtest/gtest.h>

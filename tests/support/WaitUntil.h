@@ -66,7 +66,10 @@ template <class Condition> bool pumpUntil(Condition&& condition, DWORD timeoutMs
 class ForegroundRequest
 {
   public:
-    explicit ForegroundRequest(HWND target) : window(target) {}
+    explicit ForegroundRequest(HWND target)
+        : window(target)
+    {
+    }
 
     bool operator()()
     {

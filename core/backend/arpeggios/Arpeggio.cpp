@@ -8,9 +8,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace ArpeggioManagement
+namespace Backend::ArpeggioManagement
 {
 namespace
 {
@@ -68,5 +66,4 @@ void Arpeggio::endStop(SequenceSetting& sequence)
     sequence.getSequence().setPosition(0);
 }
 
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement

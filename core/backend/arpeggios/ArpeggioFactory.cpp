@@ -8,9 +8,7 @@
 
 #include <cstdint>
 
-namespace Backend
-{
-namespace ArpeggioManagement
+namespace Backend::ArpeggioManagement
 {
 namespace
 {
@@ -82,5 +80,4 @@ std::unique_ptr<Arpeggio> createArpeggioFromV2(int beat, int length, int kind)
     return create(typeName, beat * V2_TICKS, length * V2_TICKS);
 }
 
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement

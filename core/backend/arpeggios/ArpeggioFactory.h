@@ -7,9 +7,7 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace ArpeggioManagement
+namespace Backend::ArpeggioManagement
 {
 
 // The kind named by the element's tag, with "beat" and "length" (480 each when absent); none for any
@@ -21,5 +19,4 @@ std::unique_ptr<Arpeggio> createArpeggioByType(const std::string& typeName);
 // is 0 or less or the kind is another.
 std::unique_ptr<Arpeggio> createArpeggioFromV2(int beat, int length, int kind);
 
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-namespace Backend
-{
-namespace ArpeggioManagement
+namespace Backend::ArpeggioManagement
 {
 
 // A note held by an arpeggio. The message part is the note as the layer produced it; the arpeggio only
@@ -32,5 +30,4 @@ class ArpeggioNote : public MidiEngine::PelMidiMessage
     bool finished = false;
 };
 
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement

@@ -5,11 +5,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 namespace
 {
@@ -161,6 +157,4 @@ void ChordArpeggio::stop(SequenceSetting& sequence)
     endStop(sequence);
 }
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

@@ -5,11 +5,7 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 // Repeats every held note together, once per beat, each time for its length.
@@ -40,6 +36,4 @@ class ChordArpeggio : public Arpeggio
     std::vector<ArpeggioNote> notes;
 };
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

@@ -1,10 +1,6 @@
 #include "backend/arpeggios/DownArpeggio.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 DownArpeggio::DownArpeggio()
@@ -29,6 +25,4 @@ void DownArpeggio::advance(SequenceSetting& sequence)
     advanceInOrder(sequence);
 }
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

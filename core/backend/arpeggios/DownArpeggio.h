@@ -2,11 +2,7 @@
 
 #include "backend/arpeggios/OrderedArpeggio.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 // Plays the held notes one at a time from the highest to the lowest, then again from the highest.
@@ -31,6 +27,4 @@ class DownArpeggio : public OrderedArpeggio
     DownArpeggio(const DownArpeggio&) = default;
 };
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

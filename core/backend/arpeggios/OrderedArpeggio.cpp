@@ -5,11 +5,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 namespace
 {
@@ -189,6 +185,4 @@ void OrderedArpeggio::advanceInOrder(SequenceSetting& sequence)
     }
 }
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

@@ -6,11 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 // The common walk of the arpeggios that play the held notes one at a time, one note per step: the notes
@@ -55,6 +51,4 @@ class OrderedArpeggio : public Arpeggio
     bool descending;
 };
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

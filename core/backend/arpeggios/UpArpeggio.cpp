@@ -1,10 +1,6 @@
 #include "backend/arpeggios/UpArpeggio.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 UpArpeggio::UpArpeggio()
@@ -29,6 +25,4 @@ void UpArpeggio::advance(SequenceSetting& sequence)
     advanceInOrder(sequence);
 }
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

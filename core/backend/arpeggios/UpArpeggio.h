@@ -2,11 +2,7 @@
 
 #include "backend/arpeggios/OrderedArpeggio.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 // Plays the held notes one at a time from the lowest to the highest, then again from the lowest.
@@ -31,6 +27,4 @@ class UpArpeggio : public OrderedArpeggio
     UpArpeggio(const UpArpeggio&) = default;
 };
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

@@ -2,11 +2,7 @@
 
 #include "backend/sequences/SequenceSetting.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 UpDownArpeggio::UpDownArpeggio()
@@ -121,6 +117,4 @@ void UpDownArpeggio::advanceWithSteps(Sequence& steps)
     }
 }
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

@@ -2,11 +2,7 @@
 
 #include "backend/arpeggios/OrderedArpeggio.h"
 
-namespace Backend
-{
-namespace ArpeggioManagement
-{
-namespace Arpeggios
+namespace Backend::ArpeggioManagement::Arpeggios
 {
 
 // Walks up and down through the held notes, playing the turning notes once. With a step sequence the
@@ -40,6 +36,4 @@ class UpDownArpeggio : public OrderedArpeggio
     bool goingDown = false;
 };
 
-}  // namespace Arpeggios
-}  // namespace ArpeggioManagement
-}  // namespace Backend
+}  // namespace Backend::ArpeggioManagement::Arpeggios

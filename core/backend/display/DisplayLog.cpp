@@ -5,9 +5,7 @@
 #include "base/MidiNames.h"
 #include "base/PelMidiMessage.h"
 
-namespace Backend
-{
-namespace Display
+namespace Backend::Display
 {
 using MidiEngine::MidiMessage;
 using MidiEngine::PelMidiMessage;
@@ -171,5 +169,4 @@ std::string DisplayLog::outputPortName(char port) const
     return outputPorts[static_cast<size_t>(port)].getName();
 }
 
-}  // namespace Display
-}  // namespace Backend
+}  // namespace Backend::Display

@@ -4,9 +4,7 @@
 #include "backend/display/DisplayLog.h"
 #include "base/PelMidiMessage.h"
 
-namespace Backend
-{
-namespace Display
+namespace Backend::Display
 {
 using MidiEngine::MidiInputPort;
 using MidiEngine::MidiOutputPort;
@@ -109,5 +107,4 @@ bool DisplayMessageManager::postSetMidiOutputPorts(const std::vector<MidiOutputP
                               std::make_unique<std::vector<MidiOutputPort>>(ports));
 }
 
-}  // namespace Display
-}  // namespace Backend
+}  // namespace Backend::Display

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 namespace
 {
@@ -291,5 +289,4 @@ void LayerRuntime::reset()
     noteStack.clear();
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

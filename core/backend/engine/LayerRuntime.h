@@ -1,15 +1,13 @@
 #pragma once
 
-#include "backend/layers/Layer.h"
 #include "backend/engine/NoteStack.h"
+#include "backend/layers/Layer.h"
 
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 class MidiEngine;
 class PelMidiMessage;
@@ -65,5 +63,4 @@ class LayerRuntime
 // The result is not folded into 0..127.
 int transposeDiatonic(int note, int key, int steps);
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

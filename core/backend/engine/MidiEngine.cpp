@@ -1,8 +1,8 @@
 #include "backend/engine/MidiEngine.h"
 
 #include "backend/arpeggios/Arpeggio.h"
-#include "backend/protocol/MidiPlayer.h"
 #include "backend/layers/LayerList.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "backend/protocol/OscGuiMessages.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
@@ -13,9 +13,7 @@
 #include <cmath>
 #include <mutex>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 namespace
 {
@@ -406,7 +404,8 @@ void MidiEngine::postNotice(const Notice& notice)
     case Notice::Kind::RECORD:
         if (RetroRecorderMessageManager* manager = recorder.load())
         {
-            manager->postRecordEvent(notice.message.getMidiMessage(), notice.message.getOutput(), notice.stamp);
+            manager->postRecordEvent(notice.message.getMidiMessage(), notice.message.getOutput(),
+                                     notice.stamp);
         }
         break;
     case Notice::Kind::SHOW:
@@ -749,5 +748,4 @@ void MidiEngine::updateStartTime()
     startTime = -1;
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

@@ -1,15 +1,13 @@
 #include "backend/engine/MidiEngineMessageManager.h"
 
-#include "backend/layers/LayerList.h"
 #include "backend/engine/MidiEngine.h"
+#include "backend/layers/LayerList.h"
 #include "backend/oscillators/OscList.h"
 #include "base/PelMidiMessage.h"
 
 #include <mutex>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 MidiEngineMessageManager::MidiEngineMessageManager(MidiEngine& owner)
     : engine(owner)
@@ -197,5 +195,4 @@ void MidiEngineMessageManager::apply(const MSG& msg)
     }
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

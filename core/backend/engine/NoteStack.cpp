@@ -1,8 +1,6 @@
 #include "backend/engine/NoteStack.h"
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 NoteStack::NoteStack()
@@ -28,5 +26,4 @@ bool NoteStack::remove(unsigned char note)
     return false;
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

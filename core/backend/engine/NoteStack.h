@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 // The notes a layer holds, in the order they were pressed; the same note may stand in it more than once.
@@ -35,5 +33,4 @@ class NoteStack
     std::vector<Entry> entries;
 };
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

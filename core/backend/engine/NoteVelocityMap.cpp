@@ -1,8 +1,6 @@
 #include "backend/engine/NoteVelocityMap.h"
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 namespace
 {
@@ -97,5 +95,4 @@ void NoteVelocityMap::grow()
     }
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 // The velocity of the last Note On per (input, channel, zone, note). Open addressing in a table that only
@@ -40,5 +38,4 @@ class NoteVelocityMap
     size_t count = 0;
 };
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

@@ -2,9 +2,7 @@
 
 #include "base/PelMidiMessage.h"
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 
 int foldNote(int note)
@@ -44,5 +42,4 @@ char ZoneRuntime::transposeNote(const PelMidiMessage& message)
     return incoming;
 }
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

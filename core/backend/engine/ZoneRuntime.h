@@ -4,9 +4,7 @@
 
 #include <array>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 class PelMidiMessage;
 
@@ -36,5 +34,4 @@ class ZoneRuntime
 // Folds a note outside 0..127 back by whole octaves: below 0 into 0..11, above 127 into 116..127.
 int foldNote(int note);
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

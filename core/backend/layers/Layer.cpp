@@ -12,9 +12,7 @@
 #include <ostream>
 #include <sstream>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 namespace
 {
@@ -276,5 +274,4 @@ void Layer::setArpeggio(std::unique_ptr<ArpeggioManagement::Arpeggio> newArpeggi
     arpeggio = std::move(newArpeggio);
 }
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -12,11 +12,7 @@
 
 using WindowsLib::takeWindowPayload;
 
-namespace Backend
-{
-namespace Layers
-{
-namespace LayerGuiMessages
+namespace Backend::Layers::LayerGuiMessages
 {
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -105,6 +101,4 @@ void postLayerNoteToggle(HWND window, int layerId, const NoteToggle& toggle)
 {
     postFlag(window, MSG_SET_LAYER_NOTE_TOGGLE, layerId, toggle.getMode());
 }
-}  // namespace LayerGuiMessages
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers::LayerGuiMessages

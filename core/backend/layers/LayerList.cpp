@@ -9,9 +9,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 
 LayerList::LayerList(std::vector<Layer> initialLayers)
@@ -141,5 +139,4 @@ void removeLayer(std::vector<Layer>& layers, int index)
     layers.pop_back();
 }
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 
 using LayerId = int;
@@ -59,5 +57,4 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
 // index outside the list. The caller renumbers afterwards.
 void removeLayer(std::vector<Layer>& layers, int index);
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

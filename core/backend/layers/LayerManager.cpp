@@ -15,9 +15,7 @@
 #include <cstdint>
 #include <ostream>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 namespace
 {
@@ -286,5 +284,4 @@ HWND LayerManager::getGuiWindow() const
 {
     return core->getGuiWindowHandle();
 }
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -6,9 +6,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 LayerMessageManager::LayerMessageManager(MessageManagerMaster& owner, LayerManager& layerManager)
     : MessageManager(owner)
@@ -122,5 +120,4 @@ void LayerMessageManager::postSetSelectedLayers(const std::vector<int>& ids)
     master->postPayload(MSG_SET_SELECTED_LAYERS, std::make_unique<std::vector<int>>(ids), 0);
 }
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 class Layer;
 class LayerManager;
@@ -56,5 +54,4 @@ class LayerMessageManager final : public MessageManager
     LayerManager& manager;
 };
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 
 OscList::OscList(std::vector<Oscillator> initialOscillators)
@@ -87,5 +85,4 @@ void OscList::addOscillator(const Oscillator& oscillator)
     oscillators.back().id = size() - 1;
 }
 
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

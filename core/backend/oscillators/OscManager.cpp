@@ -17,9 +17,7 @@
 #include <memory>
 #include <ostream>
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 namespace
 {
@@ -304,5 +302,4 @@ void OscManager::postToGui(UINT message, int id, int value)
     OscGuiMessages::postOscValue(pel.getGuiWindowHandle(), message, id, value);
 }
 
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

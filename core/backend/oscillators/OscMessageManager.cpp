@@ -11,9 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 namespace
 {
@@ -136,7 +134,8 @@ void OscMessageManager::postSetSelectedOscillators(const std::vector<int>& ids)
 
 void OscMessageManager::postUpdateOscillators(const std::vector<Oscillator>& changed, bool echo)
 {
-    master->postPayload(MSG_UPDATE_OSCILLATORS, std::make_unique<std::vector<Oscillator>>(changed), echo ? 1 : 0);
+    master->postPayload(MSG_UPDATE_OSCILLATORS, std::make_unique<std::vector<Oscillator>>(changed),
+                        echo ? 1 : 0);
 }
 
 void OscMessageManager::postLoadPreset(const std::string& name)
@@ -151,7 +150,8 @@ void OscMessageManager::postChangePlaying(const SelectType& which, int onOffTogg
 
 void OscMessageManager::postChangeSpeed(int index, const RelativeFixedValue& value)
 {
-    master->postMessage(MSG_CHANGE_SPEED, static_cast<uint64_t>(index) & 0xFFFF, packRelativeFixedValue(value));
+    master->postMessage(MSG_CHANGE_SPEED, static_cast<uint64_t>(index) & 0xFFFF,
+                        packRelativeFixedValue(value));
 }
 
 void OscMessageManager::postSetSpeedMode(int index, int mode)
@@ -189,5 +189,4 @@ RelativeFixedValue OscMessageManager::unpackRelativeFixedValue(int64_t packed)
     return RelativeFixedValue(relative, negative ? -magnitude : magnitude);
 }
 
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

@@ -13,9 +13,7 @@ class MessageManagerMaster;
 class RelativeFixedValue;
 class SelectType;
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 class OscList;
 class OscManager;
@@ -81,5 +79,4 @@ class OscMessageManager final : public MessageManager
     OscManager& oscManager;
 };
 
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

@@ -13,9 +13,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 namespace
 {
@@ -244,5 +242,4 @@ void Oscillator::setPlaying(MidiEngine::MidiEngineIF& engine, bool on)
     playing = on;
 }
 
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

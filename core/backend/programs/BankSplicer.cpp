@@ -1,7 +1,7 @@
 #include "backend/programs/BankSplicer.h"
 
-#include "backend/protocol/Bank.h"
 #include "backend/programs/BankText.h"
+#include "backend/protocol/Bank.h"
 #include "base/CppLib.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 class PelMidiMessage;
 
@@ -19,5 +17,4 @@ class ControlFollower
     ControlFollower& operator=(const ControlFollower&) = default;
     ~ControlFollower() = default;
 };
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

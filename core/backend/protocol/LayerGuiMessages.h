@@ -7,9 +7,7 @@ class NoteToggle;
 class RelativeFixedValue;
 class SelectType;
 
-namespace Backend
-{
-namespace Layers
+namespace Backend::Layers
 {
 class LayerList;
 
@@ -56,5 +54,4 @@ void postLayerNoteToggle(HWND window, int layerId, const NoteToggle& toggle);
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace LayerGuiMessages
 
-}  // namespace Layers
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 class PelMidiMessage;
 
@@ -36,5 +34,4 @@ class MidiPlayer
     ~MidiPlayer() = default;
 };
 
-}  // namespace MidiEngine
-}  // namespace Backend
+}  // namespace Backend::MidiEngine

@@ -3,9 +3,7 @@
 #include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
-namespace Backend
-{
-namespace Oscillators
+namespace Backend::Oscillators
 {
 class OscList;
 
@@ -39,5 +37,4 @@ bool postOscValue(HWND window, UINT message, int id, int value);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace OscGuiMessages
-}  // namespace Oscillators
-}  // namespace Backend
+}  // namespace Backend::Oscillators

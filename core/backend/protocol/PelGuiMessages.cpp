@@ -11,9 +11,7 @@
 
 using WindowsLib::takeWindowPayload;
 
-namespace Backend
-{
-namespace PelGuiMessages
+namespace Backend::PelGuiMessages
 {
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -159,5 +157,4 @@ void postDisplayMidiOutputEvent(HWND window, const MidiEngine::PelMidiMessage& m
                                   static_cast<WPARAM>(message.getWparam()),
                                   static_cast<LPARAM>(message.getLparam()));
 }
-}  // namespace PelGuiMessages
-}  // namespace Backend
+}  // namespace Backend::PelGuiMessages

@@ -3,9 +3,7 @@
 #include "base/MessageBlocks.h"
 #include "base/Win32.h"
 
-namespace Backend
-{
-namespace Zones
+namespace Backend::Zones
 {
 struct Zone;
 class ZoneMap;
@@ -33,5 +31,4 @@ void postDataSelectZone(HWND window, ZoneId id, bool selected);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ZoneGuiMessages
-}  // namespace Zones
-}  // namespace Backend
+}  // namespace Backend::Zones

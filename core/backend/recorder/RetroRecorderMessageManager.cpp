@@ -44,8 +44,8 @@ void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::Mid
     postRecordEvent(message, output, RetroRecorder::now());
 }
 
-void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output,
-                                                  uint32_t stamp)
+void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::MidiMessage& message,
+                                                  char output, uint32_t stamp)
 {
     const RetroRecordEvent event(message, output, stamp);
     worker.tryPostMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam());

@@ -295,9 +295,9 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
         if (!stream.is_open() || stream.fail())
             return;
     }
-    // Unsigned arithmetic: a wrap of the millisecond clock does no harm, and a pause of any length, or an event
-    // stamped before the previous one, is a long pause. Only an event stamped before its port's recording
-    // started (played just before the recorder took the port list) counts as simultaneous.
+    // Unsigned arithmetic: a wrap of the millisecond clock does no harm, and a pause of any length, or an
+    // event stamped before the previous one, is a long pause. Only an event stamped before its port's
+    // recording started (played just before the recorder took the port list) counts as simultaneous.
     uint32_t delta = time - lastEventTime;
     if (recordingStarts && static_cast<int32_t>(delta) < 0)
         delta = 0;

@@ -20,9 +20,9 @@ class RetroTrackWriter
     // Names tried for one export: the plain one, then _0 to _499.
     static constexpr int MIDI_NAME_ATTEMPTS = 500;
 
-    // Leaves the stream closed; with keepFiles false the system creates the uniquely named file 0, never under
-    // a name that files of an earlier run still use. distinction goes after the port's part of the buffer
-    // names: the recorder sets it for a port whose names would equal another port's.
+    // Leaves the stream closed; with keepFiles false the system creates the uniquely named file 0, never
+    // under a name that files of an earlier run still use. distinction goes after the port's part of the
+    // buffer names: the recorder sets it for a port whose names would equal another port's.
     RetroTrackWriter(const std::string& name, bool keep, int count, int bytes,
                      const std::string& distinction = std::string());
     ~RetroTrackWriter();

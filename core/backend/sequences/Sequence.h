@@ -10,13 +10,10 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace MidiEngine
+namespace Backend::MidiEngine
 {
 class MidiEngineIF;
-}
-}  // namespace Backend
+}  // namespace Backend::MidiEngine
 
 // A step sequence: steps separated by "," in its text, the notes of a step by "|". The arpeggios move
 // the position; playing a step leaves it alone.

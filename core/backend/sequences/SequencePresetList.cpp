@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace SequenceManagement
+namespace Backend::SequenceManagement
 {
 
 void SequencePresetList::add(const std::string& name)
@@ -26,5 +24,4 @@ bool SequencePresetList::contains(const std::string& name) const
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-}  // namespace SequenceManagement
-}  // namespace Backend
+}  // namespace Backend::SequenceManagement

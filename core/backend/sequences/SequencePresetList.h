@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace SequenceManagement
+namespace Backend::SequenceManagement
 {
 
 // The names of the step-sequence presets, in ascending byte-wise order. The list does not prevent
@@ -33,5 +31,4 @@ class SequencePresetList
     std::vector<std::string> names;
 };
 
-}  // namespace SequenceManagement
-}  // namespace Backend
+}  // namespace Backend::SequenceManagement

@@ -10,9 +10,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace SequenceManagement
+namespace Backend::SequenceManagement
 {
 
 std::string SequencePresetManager::getFolder()
@@ -95,5 +93,4 @@ void SequencePresetManager::deletePreset(const std::string& name)
     remove(name);
 }
 
-}  // namespace SequenceManagement
-}  // namespace Backend
+}  // namespace Backend::SequenceManagement

@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace SequenceManagement
+namespace Backend::SequenceManagement
 {
 
 // The step-sequence presets: one ".seq" file per preset in the data folder's "Sequences" folder, seeded
@@ -35,5 +33,4 @@ class SequencePresetManager : public SequencePresetList
     void deletePreset(const std::string& name);
 };
 
-}  // namespace SequenceManagement
-}  // namespace Backend
+}  // namespace Backend::SequenceManagement

@@ -3,9 +3,7 @@
 #include "functions/model/FunctionCatalogue.h"
 #include "functions/model/FunctionTypeInfo.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 
 void FunctionEnumerator::enumerate()
@@ -15,5 +13,4 @@ void FunctionEnumerator::enumerate()
             addFunctionType(FunctionTypeInfo{row.displayName, row.typeName});
 }
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

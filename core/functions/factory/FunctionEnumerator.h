@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 struct FunctionTypeInfo;
 
@@ -22,5 +20,4 @@ class FunctionEnumerator
     ~FunctionEnumerator() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -22,9 +22,7 @@
 #include <tuple>
 #include <type_traits>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 using namespace Functions;
 
@@ -186,8 +184,7 @@ std::unique_ptr<Function> fromVersion2Variant(PelIF* pel, int code, const Versio
         return select<SelectZone>(pel, SelectType::UP);
     case 31:
         return select<SelectZone>(pel, SelectType::DOWN);
-    case 34:
-    {
+    case 34: {
         // data1 packs the cell: column in the low nibble, row above it (sign kept).
         const SelectControlType which =
             data.channel != 0
@@ -211,8 +208,7 @@ std::unique_ptr<Function> fromVersion2Variant(PelIF* pel, int code, const Versio
         return std::make_unique<MoveWindowFunction>(pel, relative(-data.data1), relative(0));
     case 45:
         return std::make_unique<MoveWindowFunction>(pel, relative(data.data1), relative(0));
-    case 48:
-    {
+    case 48: {
         const std::string name = FunctionFactory::getVersion2ComputerInputPresetName(data.data1 - 1);
         return name.empty() ? nullptr : std::make_unique<LoadComputerInputPreset>(pel, name);
     }
@@ -277,5 +273,4 @@ std::string FunctionFactory::getVersion2ComputerInputPresetName(int index)
     return name;
 }
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -2,11 +2,7 @@
 
 #include "base/Note.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 Zones::Zone MidiNoteOn::getTargetZone() const
@@ -21,6 +17,4 @@ Zones::Zone MidiNoteOn::getTargetZone() const
     return target;
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -7,11 +7,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The 18 MIDI message kinds; Kind::KIND says what tells them apart.
@@ -239,6 +235,4 @@ class MidiEndOfSysEx final : public MidiFunction<MidiEndOfSysEx>
     using MidiFunction::MidiFunction;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

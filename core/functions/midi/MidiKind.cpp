@@ -11,11 +11,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 namespace
 {
@@ -120,9 +116,9 @@ void MidiKind::play(PelIF* pel, int d1Value, char d2Value, char channel, char ou
         second = hasD2 ? d2Value : 0;
     }
     // A negative channel travels as channel 0 with the default-channel flag; the message limits the rest.
-    const MidiEngine::PelMidiMessage message(static_cast<MidiEngine::MidiMessage::MessageType>(status),
-                                             static_cast<char>(first), static_cast<char>(second),
-                                             hasChannel ? channel : -1, output, viaEngine ? -1 : zone, -1, -1);
+    const MidiEngine::PelMidiMessage message(
+        static_cast<MidiEngine::MidiMessage::MessageType>(status), static_cast<char>(first),
+        static_cast<char>(second), hasChannel ? channel : -1, output, viaEngine ? -1 : zone, -1, -1);
     if (viaEngine)
     {
         pel->getMidiEngineMessageManager().postPlayMidiViaParam(message);
@@ -133,6 +129,4 @@ void MidiKind::play(PelIF* pel, int d1Value, char d2Value, char channel, char ou
     }
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -8,9 +8,7 @@ namespace Backend
 {
 class PelIF;
 
-namespace FunctionManagement
-{
-namespace Functions
+namespace FunctionManagement::Functions
 {
 
 // What tells the 18 MIDI message kinds apart: their status, which data values they carry, the names of
@@ -52,6 +50,5 @@ struct MidiKind
     void play(PelIF* pel, int d1Value, char d2Value, char channel, char output, char zone) const;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
+}  // namespace FunctionManagement::Functions
 }  // namespace Backend

@@ -2,9 +2,7 @@
 
 #include "functions/model/FunctionSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -44,5 +42,4 @@ class ActionSettingsType : public FunctionSettingsType
     ~ActionSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

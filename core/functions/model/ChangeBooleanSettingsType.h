@@ -3,9 +3,7 @@
 #include "base/OnOffToggle.h"
 #include "functions/model/SelectingSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -45,5 +43,4 @@ class ChangeBooleanSettingsType : public SelectingSettingsType<OnOffToggle>
     ~ChangeBooleanSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

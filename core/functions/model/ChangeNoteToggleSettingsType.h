@@ -3,9 +3,7 @@
 #include "base/NoteToggle.h"
 #include "functions/model/SelectingSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -39,5 +37,4 @@ class ChangeNoteToggleSettingsType : public SelectingSettingsType<NoteToggle>
     ~ChangeNoteToggleSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

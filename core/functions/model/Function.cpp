@@ -1,8 +1,6 @@
 #include "functions/model/Function.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 
 Zones::Zone Function::getTargetZone() const
@@ -10,5 +8,4 @@ Zones::Zone Function::getTargetZone() const
     return Zones::Zone();
 }
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

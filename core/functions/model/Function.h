@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 class FunctionVisitor;
 
@@ -40,5 +38,4 @@ class Function
     Function& operator=(const Function&) = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

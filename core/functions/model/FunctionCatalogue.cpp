@@ -1,8 +1,6 @@
 #include "functions/model/FunctionCatalogue.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 
 const KindRow* findFunctionKind(const std::string& typeName)
@@ -10,5 +8,4 @@ const KindRow* findFunctionKind(const std::string& typeName)
     return findKindRow(FUNCTION_KINDS.data(), FUNCTION_KINDS.size(), typeName);
 }
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

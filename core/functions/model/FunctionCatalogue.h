@@ -5,9 +5,7 @@
 #include <string>
 #include <tuple>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -169,5 +167,4 @@ template <class Kind> constexpr const KindRow& functionKindRow()
 // The row of a type name, compared exactly; null for a name of no kind.
 const KindRow* findFunctionKind(const std::string& typeName);
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -54,7 +54,10 @@ template <class Kind, class Settings> class FunctionKind : public Function, publ
     std::unique_ptr<Function> clone() const override { return std::make_unique<Kind>(self()); }
     const std::string& getTypeName() const override { return typeName(); }
     void accept(FunctionVisitor& visitor) override { visitor.visit(static_cast<Kind&>(*this)); }
-    void accept(FunctionSettingsTypeVisitor& visitor) override { visitor.visit(static_cast<Settings&>(*this)); }
+    void accept(FunctionSettingsTypeVisitor& visitor) override
+    {
+        visitor.visit(static_cast<Settings&>(*this));
+    }
     void accept(typename Settings::Visitor& visitor) override { visitor.visit(static_cast<Kind&>(*this)); }
 
     void writeXml(std::ostream& out, int indent) const override

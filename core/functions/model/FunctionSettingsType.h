@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 class FunctionSettingsTypeVisitor;
 
@@ -20,5 +18,4 @@ class FunctionSettingsType
     ~FunctionSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 class ChangeNoteToggleSettingsType;
 class ChangeBooleanSettingsType;
@@ -37,5 +35,4 @@ class FunctionSettingsTypeVisitor
     ~FunctionSettingsTypeVisitor() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

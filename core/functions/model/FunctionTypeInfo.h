@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 
 // One entry of the function menus.
@@ -14,5 +12,4 @@ struct FunctionTypeInfo
     std::string typeName;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -148,5 +146,4 @@ class FunctionVisitor
     ~FunctionVisitor() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

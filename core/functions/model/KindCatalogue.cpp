@@ -1,8 +1,6 @@
 #include "functions/model/KindCatalogue.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 
 const KindRow* findKindRow(const KindRow* rows, size_t count, const std::string& typeName)
@@ -13,5 +11,4 @@ const KindRow* findKindRow(const KindRow* rows, size_t count, const std::string&
     return nullptr;
 }
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

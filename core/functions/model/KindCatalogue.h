@@ -5,9 +5,7 @@
 #include <string>
 #include <tuple>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 // The settings types of a kind family (the function and the translation family have the same ones, but for
 // the kind without function); each has one settings dialog.
@@ -90,5 +88,4 @@ constexpr std::array<KindRow, sizeof...(Entries)> rowsOf(const std::tuple<Entrie
 // The row of that type name among the rows given; null for none.
 const KindRow* findKindRow(const KindRow* rows, size_t count, const std::string& typeName);
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

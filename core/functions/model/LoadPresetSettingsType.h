@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -53,5 +51,4 @@ class LoadPresetSettingsType : public FunctionSettingsType
     ~LoadPresetSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -3,9 +3,7 @@
 #include "base/RelativeFixedValue.h"
 #include "functions/model/FunctionSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -43,5 +41,4 @@ class MoveWindowSettingsType : public FunctionSettingsType
     ~MoveWindowSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

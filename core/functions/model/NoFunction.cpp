@@ -7,11 +7,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 NoFunction NoFunction::INSTANCE;
@@ -52,6 +48,4 @@ void NoFunction::writeXml(std::ostream& out, int indent) const
     out << xmlIndent(indent) << xmlTagStart(typeName()) << xmlEmptyTagEnd() << std::endl;
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

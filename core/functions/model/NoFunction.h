@@ -7,11 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The kind that does nothing. An entry without a function holds a null pointer; the screens show this kind
@@ -37,6 +33,4 @@ class NoFunction final : public Function, public NoFunctionSettingsType
     int getHelpId() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -2,9 +2,7 @@
 
 #include "functions/model/FunctionSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 // The settings type of the kind that does nothing: it has no settings and no visitor of its own.
 class NoFunctionSettingsType : public FunctionSettingsType
@@ -16,5 +14,4 @@ class NoFunctionSettingsType : public FunctionSettingsType
     ~NoFunctionSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -3,9 +3,7 @@
 #include "base/OnOffToggle.h"
 #include "functions/model/FunctionSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -67,5 +65,4 @@ class OnOffToggleSettingsType : public FunctionSettingsType
     ~OnOffToggleSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

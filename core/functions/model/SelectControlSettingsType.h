@@ -4,9 +4,7 @@
 #include "base/SelectControlType.h"
 #include "functions/model/TypedSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -52,5 +50,4 @@ class SelectControlSettingsType : public TypedSettingsType<SelectControlType, Re
     ~SelectControlSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

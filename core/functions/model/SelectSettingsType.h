@@ -3,9 +3,7 @@
 #include "base/RelativeFixedValue.h"
 #include "functions/model/SelectingSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 namespace Functions
 {
@@ -60,5 +58,4 @@ class SelectSettingsType : public SelectingSettingsType<RelativeFixedValue>
     ~SelectSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

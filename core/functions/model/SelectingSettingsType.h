@@ -3,9 +3,7 @@
 #include "base/SelectType.h"
 #include "functions/model/TypedSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 // A TypedSettingsType addressing by a SelectType (or, for the translations, a value that may stand for one),
 // and what the settings editor offers of it for the kind.
@@ -27,5 +25,4 @@ class SelectingSettingsType : public TypedSettingsType<Type, Value, Base>
     ~SelectingSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -2,9 +2,7 @@
 
 #include "functions/model/FunctionSettingsType.h"
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 // The accessors of the settings types whose kinds address their targets by a type and set a value. Base is
 // the settings types' common root: the functions' by default, the translations' for the translations.
@@ -23,5 +21,4 @@ template <class Type, class Value, class Base = FunctionSettingsType> class Type
     ~TypedSettingsType() = default;
 };
 
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement

@@ -2,11 +2,7 @@
 
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void ShowSaveDialog::execute() const
@@ -29,6 +25,4 @@ void ResetPel::execute() const
     pel->resetPel();
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

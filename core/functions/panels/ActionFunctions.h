@@ -6,11 +6,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The kinds without settings: each equals every other function of its own kind.
@@ -63,6 +59,4 @@ class ResetPel final : public ActionFunction<ResetPel>
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

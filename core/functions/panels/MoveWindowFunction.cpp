@@ -4,11 +4,7 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 MoveWindowFunction::MoveWindowFunction(PelIF* core, const RelativeFixedValue& xValue,
@@ -36,6 +32,4 @@ std::string MoveWindowFunction::xmlAttributes() const
     return xmlItemAttribute("x", x) + xmlItemAttribute("y", y);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

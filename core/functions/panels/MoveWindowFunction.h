@@ -8,11 +8,7 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // Moves the main window by relative amounts or to a fixed position, one coordinate each.
@@ -38,6 +34,4 @@ class MoveWindowFunction final : public FunctionKind<MoveWindowFunction, MoveWin
     RelativeFixedValue y;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

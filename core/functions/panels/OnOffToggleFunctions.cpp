@@ -2,11 +2,7 @@
 
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void ShowSystem::execute() const
@@ -79,6 +75,4 @@ void ChangeGlobalKeyboard::execute() const
     pel->changeGlobalKeyboard(type, true);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -10,11 +10,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The twelve panel kinds, MIDI thru and the global keyboard: on, off or toggle.
@@ -161,6 +157,4 @@ class ChangeGlobalKeyboard final : public OnOffToggleFunction<ChangeGlobalKeyboa
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -3,11 +3,7 @@
 #include "base/SelectControlType.h"
 #include "base/WindowPost.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void ControlFocusPost::postSelectControl(HWND window, const SelectControlType& which)
@@ -20,6 +16,4 @@ void ControlFocusPost::postSelectControl(HWND window, const SelectControlType& w
     }
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

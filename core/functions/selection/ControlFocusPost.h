@@ -5,11 +5,7 @@
 
 class SelectControlType;
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The window message that puts the keyboard focus on a control of the controls screen. The SetWidgetFocus
@@ -25,6 +21,4 @@ class ControlFocusPost
     static void postSelectControl(HWND window, const SelectControlType& which);
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

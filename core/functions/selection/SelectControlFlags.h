@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // Which modes the editor offers for a control kind, whether it has a value, and its mode when new; shared by
@@ -18,6 +14,4 @@ struct SelectControlFlags
     int defaultKind;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

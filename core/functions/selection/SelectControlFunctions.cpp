@@ -3,11 +3,7 @@
 #include "base/PelIF.h"
 #include "functions/selection/ControlFocusPost.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void SelectControl::execute() const
@@ -31,6 +27,4 @@ void SendControlData::execute() const
     pel->sendControlData(type);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

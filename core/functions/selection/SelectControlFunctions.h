@@ -10,11 +10,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The four kinds that address user controls by a direction, the selection, one cell or all.
@@ -116,6 +112,4 @@ class SendControlData final : public SelectControlFunction<SendControlData>
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

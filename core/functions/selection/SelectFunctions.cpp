@@ -3,11 +3,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void ChangeProgram::execute() const
@@ -65,6 +61,4 @@ void ChangeLayerVelocity::execute() const
     pel->changeLayerVelocity(type, value);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -9,11 +9,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // Which settings a select kind has and which modes the editor offers for it.
@@ -210,6 +206,4 @@ class ChangeLayerVelocity final : public SelectFunction<ChangeLayerVelocity>
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -3,11 +3,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void ChangeOscPlaying::execute() const
@@ -30,6 +26,4 @@ void ChangeLayerSolo::execute() const
     pel->changeLayerSolo(type, value);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

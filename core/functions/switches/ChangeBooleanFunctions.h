@@ -9,11 +9,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The kinds that switch a flag of layers or oscillators on, off or over, for the selected items, one item
@@ -92,6 +88,4 @@ class ChangeLayerSolo final : public ChangeBooleanFunction<ChangeLayerSolo>
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -4,14 +4,11 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
-ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const SelectType& typeValue, const NoteToggle& valueValue)
+ChangeLayerNoteToggle::ChangeLayerNoteToggle(PelIF* core, const SelectType& typeValue,
+                                             const NoteToggle& valueValue)
     : FunctionKind(core)
     , type(typeValue)
     , value(valueValue)
@@ -35,6 +32,4 @@ std::string ChangeLayerNoteToggle::xmlAttributes() const
     return xmlItemAttribute("type", type) + xmlItemAttribute("value", value);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -9,18 +9,15 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // Sets the note-toggle mode of the selected layers, one layer or all.
 class ChangeLayerNoteToggle final : public FunctionKind<ChangeLayerNoteToggle, ChangeNoteToggleSettingsType>
 {
   public:
-    explicit ChangeLayerNoteToggle(PelIF* core, const SelectType& typeValue = SelectType(SelectType::SELECTED),
+    explicit ChangeLayerNoteToggle(PelIF* core,
+                                   const SelectType& typeValue = SelectType(SelectType::SELECTED),
                                    const NoteToggle& valueValue = NoteToggle(NoteToggle::OFF));
     ChangeLayerNoteToggle(PelIF* core, const XmlElement& element);
 
@@ -47,6 +44,4 @@ class ChangeLayerNoteToggle final : public FunctionKind<ChangeLayerNoteToggle, C
     NoteToggle value;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

@@ -4,11 +4,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 void LoadOscillatorPreset::execute() const
@@ -41,6 +37,4 @@ void LoadLayerPreset::execute() const
     pel->getLayerManager().loadPreset(preset);
 }
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

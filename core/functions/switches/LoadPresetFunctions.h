@@ -7,11 +7,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace FunctionManagement
-{
-namespace Functions
+namespace Backend::FunctionManagement::Functions
 {
 
 // The kinds that load a named preset of one component; the name has no folder and no extension.
@@ -89,6 +85,4 @@ class LoadLayerPreset final : public LoadPresetFunction<LoadLayerPreset>
     void execute() const override;
 };
 
-}  // namespace Functions
-}  // namespace FunctionManagement
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement::Functions

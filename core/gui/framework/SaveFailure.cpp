@@ -3,9 +3,7 @@
 #include "base/PelUtils.h"
 #include "base/SaveResult.h"
 
-namespace Gui
-{
-namespace SaveFailure
+namespace Gui::SaveFailure
 {
 std::string reason(int result, const std::string& source)
 {
@@ -31,5 +29,4 @@ void report(HWND owner, const std::string& headline, int result, const std::stri
     Backend::PelUtils::showMessageBox(owner, headline + "\n" + reason(result, source), "Not Saved",
                                       MB_OK | MB_ICONERROR);
 }
-}  // namespace SaveFailure
-}  // namespace Gui
+}  // namespace Gui::SaveFailure

@@ -15,19 +15,19 @@
 #include "base/RelativeFixedValue.h"
 #include "base/Trace.h"
 #include "base/WindowPost.h"
-#include "inputs/controls/ControlManager.h"
-#include "inputs/joystick/JoystickManager.h"
-#include "inputs/keyboard/ComputerInputManager.h"
 #include "gui/framework/GuiMessageBlocks.h"
+#include "gui/framework/preset/PresetNameDialog.h"
+#include "gui/root/busy/ImportVersion2BankDialog.h"
+#include "gui/root/busy/ImportVersion2PresetDialog.h"
+#include "gui/root/busy/ImportVersion2ProgramDialog.h"
+#include "gui/root/save/SaveDialog.h"
 #include "gui/toolkit/EditBoxDialog.h"
 #include "gui/toolkit/FileDialog.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WidgetMessages.h"
-#include "gui/root/busy/ImportVersion2BankDialog.h"
-#include "gui/root/busy/ImportVersion2PresetDialog.h"
-#include "gui/root/busy/ImportVersion2ProgramDialog.h"
-#include "gui/framework/preset/PresetNameDialog.h"
-#include "gui/root/save/SaveDialog.h"
+#include "inputs/controls/ControlManager.h"
+#include "inputs/joystick/JoystickManager.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "resources/CoreResources.h"
 
@@ -180,7 +180,8 @@ void PelGui::create(HWND host)
             moveWindow(RelativeFixedValue(false, position.x), RelativeFixedValue(false, position.y));
     }
     // The hook only frames popup menus, and none opens while the windows are made: installed after them, the
-    // hundreds of messages sent while making them do not pass through it (under Wine, three server calls each).
+    // hundreds of messages sent while making them do not pass through it (under Wine, three server calls
+    // each).
     Skinner::startHook();
     pel->setGuiWindowHandle(guiWindow);
     traceCall(__FILE__, __LINE__, "Gui::PelGui::create", "OUT");

@@ -32,13 +32,13 @@ struct OtherCell
 };
 
 constexpr OtherCell OTHER_CELLS[CcCtl::CELL_COUNT - CONTROLLER_COUNT] = {
-    {"KEY    PRESSURE", 160, 55, 2},     {"PROGRAM    CHANGE", 192, 55, 138},
+    {"KEY    PRESSURE", 160, 55, 2},       {"PROGRAM    CHANGE", 192, 55, 138},
     {"CHANNEL    PRESSURE", 208, 55, 274}, {"PITCH    BEND", 224, 55, 410},
-    {"SONG    POSITION", 242, 69, 2},    {"SONG    SELECT", 243, 69, 138},
-    {"BUS    SELECT", 245, 69, 274},     {"TUNE    REQUEST", 246, 69, 410},
-    {"TIMING    TICK", 248, 83, 2},      {"START    SONG", 250, 83, 138},
-    {"CONTINUE    SONG", 251, 83, 274},  {"STOP    SONG", 252, 83, 410},
-    {"ACTIVE    SENSING", 254, 97, 2},   {"SYSTEM    RESET", 255, 97, 138},
+    {"SONG    POSITION", 242, 69, 2},      {"SONG    SELECT", 243, 69, 138},
+    {"BUS    SELECT", 245, 69, 274},       {"TUNE    REQUEST", 246, 69, 410},
+    {"TIMING    TICK", 248, 83, 2},        {"START    SONG", 250, 83, 138},
+    {"CONTINUE    SONG", 251, 83, 274},    {"STOP    SONG", 252, 83, 410},
+    {"ACTIVE    SENSING", 254, 97, 2},     {"SYSTEM    RESET", 255, 97, 138},
     {"SYSTEM    EXCLUSIVE", 240, 97, 274}, {"END    OF    SYSEX", 247, 97, 410},
 };
 

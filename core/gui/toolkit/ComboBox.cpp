@@ -1,8 +1,8 @@
 #include "gui/toolkit/ComboBox.h"
 
+#include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/WidgetMessages.h"
-#include "gui/toolkit/GuiMessages.h"
 
 #include <cstdlib>
 
@@ -133,7 +133,8 @@ int ComboBox::getSelectedInt() const
 
 bool ComboBox::validate(int index) const
 {
-    return SendMessageA(GetParent(window), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(window), index) == 0;
+    return SendMessageA(GetParent(window), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(window),
+                        index) == 0;
 }
 
 void ComboBox::choose(int index)
@@ -185,7 +186,8 @@ void ComboBox::handleWheel(WPARAM wParam)
     const int delta = static_cast<short>(HIWORD(wParam));
     const int step = delta < 0 ? 1 : -1;
     int index = selectedIndex + step;
-    while (index >= 0 && static_cast<size_t>(index) < items.size() && !items[static_cast<size_t>(index)].enabled)
+    while (index >= 0 && static_cast<size_t>(index) < items.size() &&
+           !items[static_cast<size_t>(index)].enabled)
         index += step;
     if (index < 0 || static_cast<size_t>(index) >= items.size())
         return;

@@ -12,8 +12,8 @@ EditBox::~EditBox()
 
 void EditBox::create(const std::string& text, int width, int height, HWND parent, HINSTANCE instance)
 {
-    window = CreateWindowExA(0, "Edit", text.c_str(), WS_CHILD | WS_VISIBLE, 2, 0, width, height, parent, nullptr,
-                             instance, nullptr);
+    window = CreateWindowExA(0, "Edit", text.c_str(), WS_CHILD | WS_VISIBLE, 2, 0, width, height, parent,
+                             nullptr, instance, nullptr);
     if (window == nullptr)
         return;
     SetPropA(window, WINDOW_PROPERTY, this);

@@ -3,7 +3,6 @@
 #include "base/Win32.h"
 
 #include <commdlg.h>
-
 #include <string>
 
 // One run of the common open or save dialog through PelUtils' replaceable functions. The filter is given as

@@ -111,9 +111,9 @@ Gdiplus::Color opaque(COLORREF colour)
 }
 }  // namespace
 
-GdiManager::GdiManager(COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4, COLORREF c5, COLORREF c6, COLORREF c7,
-                       COLORREF c8, COLORREF c9, COLORREF c10, COLORREF c11, COLORREF c12, COLORREF c13,
-                       COLORREF c14, COLORREF c15, COLORREF c16, COLORREF c17)
+GdiManager::GdiManager(COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4, COLORREF c5, COLORREF c6,
+                       COLORREF c7, COLORREF c8, COLORREF c9, COLORREF c10, COLORREF c11, COLORREF c12,
+                       COLORREF c13, COLORREF c14, COLORREF c15, COLORREF c16, COLORREF c17)
     : backgroundBrush(c1)
     , panelBorderBrush(c2)
     , selectedButtonBrush(c3)
@@ -160,20 +160,23 @@ GdiManager::GdiManager(COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4, COLOR
 std::unique_ptr<GdiManager> GdiManager::createDefault()
 {
     return std::make_unique<GdiManager>(BLACK, DARK_GREEN, LIGHT_LIGHT_GREEN, LIGHT_GREEN, GREEN, DARK_GREEN,
-                                        DARK_DARK_GREEN, DARK_RED, DARK_GREY, DARK_GREEN, DARK_GREY, LIGHT_RED,
-                                        AMBER, LIGHT_GREY, DARK_DARK_DARK_GREEN, DARK_DARK_GREY, GREEN);
+                                        DARK_DARK_GREEN, DARK_RED, DARK_GREY, DARK_GREEN, DARK_GREY,
+                                        LIGHT_RED, AMBER, LIGHT_GREY, DARK_DARK_DARK_GREEN, DARK_DARK_GREY,
+                                        GREEN);
 }
 
 // The members go in reverse order: knobs, fonts, pens, cursor, then the brushes from the last to the first.
 GdiManager::~GdiManager() = default;
 
-WindowsLib::Bitmap& GdiManager::getKnob(COLORREF foreground, COLORREF background, bool halfPixelOffset, int size)
+WindowsLib::Bitmap& GdiManager::getKnob(COLORREF foreground, COLORREF background, bool halfPixelOffset,
+                                        int size)
 {
     const KnobKey key(foreground, background, size, halfPixelOffset);
     auto found = knobs.find(key);
     if (found == knobs.end())
-        found = knobs.emplace(key, WindowsLib::Bitmap(createKnob(foreground, background, halfPixelOffset, size)))
-                    .first;
+        found =
+            knobs.emplace(key, WindowsLib::Bitmap(createKnob(foreground, background, halfPixelOffset, size)))
+                .first;
     return found->second;
 }
 

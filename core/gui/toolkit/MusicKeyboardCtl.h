@@ -60,7 +60,8 @@ class MusicKeyboardCtl final : public WindowsLib::WindowBase
     void create(HINSTANCE instance, HWND parent, int x, int y, int id);
 
     static bool isBlack(int note);
-    // The key under the point, -1 for none; a point shared by a black key and a white key is the lower note's.
+    // The key under the point, -1 for none; a point shared by a black key and a white key is the lower
+    // note's.
     int hitTest(POINT point) const;
     // The key's bounding box in client pixels.
     RECT keyBounds(int note) const;

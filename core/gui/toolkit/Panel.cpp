@@ -43,7 +43,8 @@ void Panel::createWnd(HINSTANCE instance, HWND parentWindow)
             return;
         ShowWindow(dialog, SW_HIDE);
         const LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
-        SetWindowLongPtrA(dialog, GWL_STYLE, border ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER)));
+        SetWindowLongPtrA(dialog, GWL_STYLE,
+                          border ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER)));
         // A template's position is its client area's: a bordered template would start a pixel outside the
         // parent.
         SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
@@ -184,8 +185,9 @@ void Panel::adjustParent(int index, int dy)
     const HWND rootWindow = GetParent(window);
     RECT bounds = {};
     GetWindowRect(rootWindow, &bounds);
-    const BOOL rval = SetWindowPos(rootWindow, nullptr, 0, 0, widestChild() + 4, bounds.bottom - bounds.top + dy,
-                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOSENDCHANGING | SWP_DEFERERASE);
+    const BOOL rval =
+        SetWindowPos(rootWindow, nullptr, 0, 0, widestChild() + 4, bounds.bottom - bounds.top + dy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOSENDCHANGING | SWP_DEFERERASE);
     PANEL_ASSERT(rval != FALSE);
 }
 

@@ -3,9 +3,9 @@
 #include "base/WindowBase.h"
 
 // A rectangular child window of a screen, a plain container ("QuenbyPanel2008") or a modeless dialog from a
-// template, stacked vertically in its parent panel with a 5-pixel gap above every visible panel but the first.
-// Showing and hiding a panel moves its later siblings and grows or shrinks every visible ancestor. A panel
-// never owns its children.
+// template, stacked vertically in its parent panel with a 5-pixel gap above every visible panel but the
+// first. Showing and hiding a panel moves its later siblings and grows or shrinks every visible ancestor. A
+// panel never owns its children.
 class Panel : public WindowsLib::WindowBase
 {
   public:

@@ -136,8 +136,8 @@ int PopupMenu::show(HWND owner, int x, int y)
 {
     if (menu == nullptr)
         return 0;
-    const int choice = static_cast<int>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, owner, nullptr));
+    const int choice =
+        static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, owner, nullptr));
     if (choice > 0)
     {
         for (size_t position = 0; position < items.size(); ++position)

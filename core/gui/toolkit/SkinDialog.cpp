@@ -14,7 +14,8 @@ void SkinDialog::create(HWND parent, Skinner& skinner, int x, int y)
 {
     if (templateId <= 0)
         return;
-    const HWND dialog = createDialog<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(), templateId, parent);
+    const HWND dialog =
+        createDialog<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(), templateId, parent);
     if (dialog == nullptr)
         return;
     ShowWindow(dialog, SW_SHOW);

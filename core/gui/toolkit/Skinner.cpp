@@ -244,14 +244,16 @@ void Skinner::skinChild(HWND child)
     if (_stricmp(className.c_str(), "Button") == 0)
     {
         // Skinned once: a child seen again (a later WM_PARENTNOTIFY or skinWindow) keeps its procedure.
-        if (GetPropA(child, BUTTON_PROC) || GetPropA(child, CHECK_BOX_PROC) || GetPropA(child, RADIO_BUTTON_PROC))
+        if (GetPropA(child, BUTTON_PROC) || GetPropA(child, CHECK_BOX_PROC) ||
+            GetPropA(child, RADIO_BUTTON_PROC))
             return;
         RECT rect = ControlPainter::windowRectAtOrigin(child);
         if (rect.bottom < 16 || rect.right <= 10)
         {
             const std::string text = WindowText::getWindowTextUpTo(child, 199);
             const GdiManager& gdi = gui->getGdiManager();
-            const HFONT font = (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
+            const HFONT font =
+                (text == "+" || text == "-") ? gdi.getFont5().getHandle() : gdi.getFont3().getHandle();
             SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
         }
         const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);

@@ -53,10 +53,10 @@ struct ShortName
 };
 
 const ShortName SHORT_NAMES[] = {
-    {20, "1/64 T"}, {40, "1/32 T"}, {60, "1/32"},   {80, "1/16 T"}, {120, "1/16"},  {160, "1/8 T"},
-    {180, "1/16 D"}, {240, "1/8"},  {320, "1/4 T"}, {360, "1/8 D"}, {480, "1/4"},   {640, "1/2 T"},
-    {720, "1/4 D"}, {960, "1/2"},   {1280, "1 T"},  {1440, "1/2 D"}, {1920, "1"},   {2880, "1 D"},
-    {3840, "2"},    {7680, "4"},    {15360, "8"},   {30720, "16"},
+    {20, "1/64 T"},  {40, "1/32 T"}, {60, "1/32"},   {80, "1/16 T"},  {120, "1/16"}, {160, "1/8 T"},
+    {180, "1/16 D"}, {240, "1/8"},   {320, "1/4 T"}, {360, "1/8 D"},  {480, "1/4"},  {640, "1/2 T"},
+    {720, "1/4 D"},  {960, "1/2"},   {1280, "1 T"},  {1440, "1/2 D"}, {1920, "1"},   {2880, "1 D"},
+    {3840, "2"},     {7680, "4"},    {15360, "8"},   {30720, "16"},
 };
 
 const char* shortName(int ticks)
@@ -232,7 +232,8 @@ int TimeIntervalCtl::intervalOf(int knobPosition) const
     const int b = noteLengthToIndex(max);
     if (a == b)
         return noteLengthFromIndex(a);
-    const int e = b < a ? a + b - scaleValue(0, 127, knobPosition, b, a) : scaleValue(0, 127, knobPosition, a, b);
+    const int e =
+        b < a ? a + b - scaleValue(0, 127, knobPosition, b, a) : scaleValue(0, 127, knobPosition, a, b);
     return noteLengthFromIndex(a + b - std::min(b, std::max(e, a)));
 }
 
@@ -400,7 +401,8 @@ void TimeIntervalCtl::wheel(WPARAM wParam, LPARAM lParam)
     if (PtInRect(&valueArea, point))
         next = ticks ? value + steps : noteLengthFromIndex(noteIndexStep(steps));
     else if (PtInRect(&knobArea, point))
-        next = ticks ? intervalOf(std::clamp(position() + steps, 0, 127)) : noteLengthFromIndex(noteIndexStep(-steps));
+        next = ticks ? intervalOf(std::clamp(position() + steps, 0, 127))
+                     : noteLengthFromIndex(noteIndexStep(-steps));
     else
         return;
     changeInterval(std::clamp(next, min, std::max(min, max)));
@@ -431,7 +433,8 @@ void TimeIntervalCtl::openEditor()
                              box.left + 1, 3, 43, 16, window.get(), nullptr, instance, nullptr);
     if (editor == nullptr)
         return;
-    SendMessageA(editor, WM_SETFONT, reinterpret_cast<WPARAM>(gui->getGdiManager().getFont4().getHandle()), TRUE);
+    SendMessageA(editor, WM_SETFONT, reinterpret_cast<WPARAM>(gui->getGdiManager().getFont4().getHandle()),
+                 TRUE);
     SetPropA(editor, WINDOW_PROPERTY, static_cast<HANDLE>(static_cast<WindowsLib::WindowBase*>(this)));
     WindowProperties::subclass(editor, EDIT_PREVIOUS, &TimeIntervalCtl::editProc);
     SendMessageA(editor, EM_SETSEL, 1000, 1000);
@@ -521,7 +524,8 @@ void TimeIntervalCtl::paint(HWND hwnd)
     RECT client = {};
     GetClientRect(hwnd, &client);
     const WindowsLib::UniqueMemoryDc memory(CreateCompatibleDC(paintDc.get()));
-    const WindowsLib::UniqueGdiObject canvas(CreateCompatibleBitmap(paintDc.get(), client.right, client.bottom));
+    const WindowsLib::UniqueGdiObject canvas(
+        CreateCompatibleBitmap(paintDc.get(), client.right, client.bottom));
     if (!memory || !canvas)
         return;
     const HDC dc = memory.get();
@@ -547,12 +551,14 @@ void TimeIntervalCtl::paint(HWND hwnd)
         const WindowsLib::SelectedObject pen(dc,
                                              (enabled ? gdi.getGreenPen() : gdi.getBlackPen()).getHandle());
         MoveToEx(dc, cx, cy, nullptr);
-        LineTo(dc, cx + static_cast<int>(std::cos(angle) * radius), cy + static_cast<int>(std::sin(angle) * radius));
+        LineTo(dc, cx + static_cast<int>(std::cos(angle) * radius),
+               cy + static_cast<int>(std::sin(angle) * radius));
     }
 
     SetBkMode(dc, TRANSPARENT);
     RECT valueBox = valueRect();
-    frameAndFill(dc, valueBox, (enabled ? colours.valueFrame : &gdi.getControlBorderDisabledBrush())->getHandle(),
+    frameAndFill(dc, valueBox,
+                 (enabled ? colours.valueFrame : &gdi.getControlBorderDisabledBrush())->getHandle(),
                  (enabled ? colours.valueFill : &gdi.getDisabledButtonBrush())->getHandle());
     {
         const WindowsLib::SelectedObject font(dc, gdi.getFont4().getHandle());
@@ -562,7 +568,8 @@ void TimeIntervalCtl::paint(HWND hwnd)
         DrawTextA(dc, text.c_str(), -1, &valueBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     RECT unitBox = unitRect();
-    frameAndFill(dc, unitBox, (enabled ? colours.unitFrame : &gdi.getControlBorderDisabledBrush())->getHandle(),
+    frameAndFill(dc, unitBox,
+                 (enabled ? colours.unitFrame : &gdi.getControlBorderDisabledBrush())->getHandle(),
                  (enabled ? colours.unitFill : &gdi.getDisabledButtonBrush())->getHandle());
     {
         const WindowsLib::SelectedObject font(dc, gdi.getSmallFont().getHandle());

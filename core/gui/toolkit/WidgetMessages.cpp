@@ -18,6 +18,7 @@ const UINT WidgetMessages::UD_MKLNOTEON = RegisterWindowMessageA("UD_MKLNOTEON_Q
 const UINT WidgetMessages::UD_MKLNOTEOFF = RegisterWindowMessageA("UD_MKLNOTEOFF_Quenby2008");
 const UINT WidgetMessages::UD_MKRNOTEON = RegisterWindowMessageA("UD_MKRNOTEON_Quenby2008");
 const UINT WidgetMessages::UD_MKRNOTEOFF = RegisterWindowMessageA("UD_MKRNOTEOFF_Quenby2008");
-const UINT WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED = RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
+const UINT WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED =
+    RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
 const UINT WidgetMessages::ZCTRANSPOSE = RegisterWindowMessageA("ZCTRANSPOSE_Quenby2008");
 const UINT WidgetMessages::UD_GETTEXTBOX = RegisterWindowMessageA("UD_GETTEXTBOX_Pelkora");

@@ -57,7 +57,8 @@ inline void subclass(HWND window, const char* previousProperty, WNDPROC procedur
 }
 
 // The previous procedure kept under the property; DefWindowProcA when there is none.
-inline LRESULT callPrevious(const char* previousProperty, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+inline LRESULT callPrevious(const char* previousProperty, HWND window, UINT message, WPARAM wParam,
+                            LPARAM lParam)
 {
     if (lastPrevious.window != window || lastPrevious.property != previousProperty)
         lastPrevious = PreviousProcedure{window, previousProperty,

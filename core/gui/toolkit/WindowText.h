@@ -5,7 +5,8 @@
 
 #include <string>
 
-// Window text utilities. "MYSET" marks a text set by code, so the owner can ignore the EN_CHANGE that follows.
+// Window text utilities. "MYSET" marks a text set by code, so the owner can ignore the EN_CHANGE that
+// follows.
 namespace WindowText
 {
 void setWindowTextInt(HWND window, int value);

@@ -177,7 +177,8 @@ ButtonConfiguration::ButtonFunction::ButtonFunction(const ButtonFunction& other)
 {
 }
 
-ButtonConfiguration::ButtonFunction& ButtonConfiguration::ButtonFunction::operator=(const ButtonFunction& other)
+ButtonConfiguration::ButtonFunction& ButtonConfiguration::ButtonFunction::operator=(
+    const ButtonFunction& other)
 {
     if (this != &other)
     {

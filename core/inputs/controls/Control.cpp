@@ -9,9 +9,7 @@
 #include <ostream>
 #include <sstream>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 namespace
 {
@@ -194,5 +192,4 @@ void Control::setFunctionEvent(int index, const MidiMessage& event)
     }
     functions[static_cast<size_t>(index)].midiEvent = event;
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -9,9 +9,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 ControlFunction::ControlFunction(const XmlElement& element)
     : midiEvent(element.getAttribute("midiEvent"))
@@ -48,5 +46,4 @@ void ControlFunction::send(PelIF& pel, int value, const Cell& from) const
     // The core posts a message that carries a cell as a heap copy, any other packed.
     pel.playMidi(MidiEngine::PelMidiMessage(message, output, channel, zone, from));
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -7,9 +7,7 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 class Control;
 class ControlMap;
@@ -42,5 +40,4 @@ void postDataSelectControl(HWND window, const Cell& cell, bool selected);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ControlGuiMessages
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

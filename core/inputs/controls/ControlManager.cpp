@@ -12,9 +12,7 @@
 #include <limits>
 #include <ostream>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 using MidiEngine::PelMidiMessage;
 
@@ -339,8 +337,8 @@ void ControlManager::selectControl(const SelectControlType& which)
     else
     {
         // Up and down change the row, left and right the column, wrapping into the next row.
-        Cell position = start != nullptr ? start->cell
-                                         : (kind == SelectControlType::DOWN ? Cell(0, -1) : Cell(-1, 0));
+        Cell position =
+            start != nullptr ? start->cell : (kind == SelectControlType::DOWN ? Cell(0, -1) : Cell(-1, 0));
         for (;;)
         {
             switch (kind)
@@ -445,5 +443,4 @@ void ControlManager::sendBankLsbControls(char zone, char output, char channel)
 {
     sendPartners(isBankLsb, zone, output, channel);
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <istream>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 namespace
 {
@@ -108,5 +106,4 @@ std::string ControlMap::importV2(std::istream& in, const std::string& firstLine)
         line = next;
     }
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -10,9 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 // Every user control keyed by its grid cell. The controls component keeps one, the controls screen its own.
 class ControlMap final : public Component::ElementCollection<Cell, Control>
@@ -74,5 +72,4 @@ class ControlMap final : public Component::ElementCollection<Cell, Control>
   private:
     ControlHashMap controls;
 };
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -7,9 +7,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 using MidiEngine::PelMidiMessage;
 
@@ -143,10 +141,12 @@ int64_t ControlMessageManager::packReport(const PelMidiMessage& message)
 {
     const Cell cell = message.getFromControl();
     const bool hasCell = static_cast<unsigned>(cell.x) <= 15 && static_cast<unsigned>(cell.y) <= 15;
-    const uint32_t flags = (message.isDefaultChannel() ? 1u : 0u) | (hasCell ? static_cast<uint32_t>(cell.y) << 4 : 0u);
+    const uint32_t flags =
+        (message.isDefaultChannel() ? 1u : 0u) | (hasCell ? static_cast<uint32_t>(cell.y) << 4 : 0u);
     const uint32_t column = hasCell ? static_cast<uint32_t>(cell.x) : NO_CELL;
-    const uint32_t packed = static_cast<uint32_t>(static_cast<unsigned char>(message.getOutput())) | flags << 8 |
-                            column << 16 | static_cast<uint32_t>(static_cast<unsigned char>(message.getZone())) << 24;
+    const uint32_t packed = static_cast<uint32_t>(static_cast<unsigned char>(message.getOutput())) |
+                            flags << 8 | column << 16 |
+                            static_cast<uint32_t>(static_cast<unsigned char>(message.getZone())) << 24;
     return static_cast<int64_t>(packed);
 }
 
@@ -155,10 +155,10 @@ PelMidiMessage ControlMessageManager::unpackReport(uint64_t wParam, int64_t lPar
     const MidiMessage midi(wParam);
     const uint32_t flags = byteOf(lParam, 1);
     const uint32_t column = byteOf(lParam, 2);
-    const Cell cell = column == NO_CELL ? Cell() : Cell(static_cast<int>(column), static_cast<int>(flags >> 4));
+    const Cell cell =
+        column == NO_CELL ? Cell() : Cell(static_cast<int>(column), static_cast<int>(flags >> 4));
     const char channel = (flags & 1) != 0 ? -1 : midi.getChannel();
     return PelMidiMessage(midi, static_cast<char>(byteOf(lParam, 0)), channel,
                           static_cast<char>(byteOf(lParam, 3)), cell);
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -2,9 +2,7 @@
 
 #include "base/CppLib.h"
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 namespace
 {
@@ -29,5 +27,4 @@ std::string ControlType::toXmlString() const
 {
     return type > NONE && type < WORD_COUNT ? WORDS[type] : "";
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

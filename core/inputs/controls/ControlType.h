@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 // The kind of widget in a grid cell of the user controls.
 class ControlType final : public XmlItem
@@ -39,5 +37,4 @@ class ControlType final : public XmlItem
   private:
     int type = NONE;
 };
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

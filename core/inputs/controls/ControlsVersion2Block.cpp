@@ -7,9 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 std::unique_ptr<Version2Block> ControlsVersion2Block::clone() const
 {
@@ -28,5 +26,4 @@ void ControlsVersion2Block::writeSection(std::ostream& out, int indent) const
     controls.writeXml(out, indent, {});
     out << tabs << xmlEndTag("Controls") << std::endl;
 }
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

@@ -3,9 +3,7 @@
 #include "backend/programs/Version2Block.h"
 #include "inputs/controls/ControlMap.h"
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 // The controls' version-2 block ("C" lines, each with its "c" lines).
 class ControlsVersion2Block final : public Version2Block
@@ -18,5 +16,4 @@ class ControlsVersion2Block final : public Version2Block
   private:
     ControlMap controls;
 };
-}  // namespace Controls
-}  // namespace Backend
+}  // namespace Backend::Controls

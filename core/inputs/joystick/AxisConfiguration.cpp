@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 AxisConfiguration::AxisConfiguration(const XmlElement& axis)
     : id{static_cast<char>(axis.getIntAttribute("joystick", 0)), getAxisIndex(axis.getAttribute("axis"))}
@@ -35,5 +33,4 @@ void AxisConfiguration::writeXml(std::ostream& out, int indent) const
         function.writeXml(out, indent + 1);
     out << tabs << xmlEndTag("Axis") << std::endl;
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -9,9 +9,7 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // The MIDI messages of one axis, in file order.
 class AxisConfiguration
@@ -33,5 +31,4 @@ class AxisConfiguration
     JoyAxisElementId id;
     std::vector<AxisFunction> functions;
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -1,8 +1,6 @@
 #include "inputs/joystick/AxisConfigurationMap.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 bool AxisKind::isWorthWriting(const Configuration& axis)
 {
@@ -10,5 +8,4 @@ bool AxisKind::isWorthWriting(const Configuration& axis)
         return false;
     return axis.functions.size() > 1 || axis.functions.front().midiEvent.isValid();
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -5,9 +5,7 @@
 #include "inputs/joystick/JoyElementId.h"
 #include "inputs/joystick/JoystickConfigurationMap.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // What sets the axes' map apart from the buttons'.
 struct AxisKind
@@ -35,5 +33,4 @@ class AxisConfigurationMap final : public JoystickConfigurationMap<AxisKind>
 
     bool operator==(const AxisConfigurationMap& other) const { return map == other.map; }
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

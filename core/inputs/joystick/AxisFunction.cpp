@@ -8,9 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 using MidiEngine::MidiMessage;
 using MidiEngine::PelMidiMessage;
@@ -44,8 +42,7 @@ PelMidiMessage AxisFunction::makeMessage(int value) const
     message.setDefaultChannel(defaultChannel);
     switch (midiEvent.getMessageType())
     {
-    case MidiMessage::PITCH_BEND:
-    {
+    case MidiMessage::PITCH_BEND: {
         const int bend = std::clamp(value, 0, 16383);
         message.setD1(static_cast<char>(bend & 0x7F));
         message.setD2(static_cast<char>((bend >> 7) & 0x7F));
@@ -71,5 +68,4 @@ bool AxisFunction::operator==(const AxisFunction& other) const
     return midiEvent == other.midiEvent && output == other.output && channel == other.channel &&
            zone == other.zone && min == other.min && max == other.max && offset == other.offset;
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -1,8 +1,6 @@
 #include "inputs/joystick/AxisNames.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 namespace
 {
@@ -24,5 +22,4 @@ std::string getAxisName(int axis)
 {
     return axis >= 0 && axis < AXIS_COUNT ? AXIS_NAMES[axis] : "?";
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

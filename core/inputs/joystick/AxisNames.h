@@ -2,13 +2,10 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // "X" 0, "Y" 1, "Z" 2, "U" 3, "V" 4, "R" 5, exactly as written; anything else -1.
 int getAxisIndex(const std::string& name);
 // The name of an axis index, "?" for any other index.
 std::string getAxisName(int axis);
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -3,9 +3,7 @@
 #include "inputs/joystick/JoyAxisElementId.h"
 #include "inputs/joystick/JoyButtonElementId.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // One selection entry of the joystick screen: one half names an axis or a button, the other holds the
 // empty value {0, -1}.
@@ -31,5 +29,4 @@ struct JoyElementId
 
     bool operator==(const JoyElementId& other) const { return axis == other.axis && button == other.button; }
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -7,9 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 JoystickButtonConfiguration::JoystickButtonConfiguration(const XmlElement& button, PelIF* pel)
     : id{static_cast<char>(button.getIntAttribute("joystick", 0)), button.getIntAttribute("button", -1)}
@@ -25,5 +23,4 @@ void JoystickButtonConfiguration::writeXml(std::ostream& out, int indent) const
     writeEntries(out, indent + 2);
     out << tabs << xmlEndTag("Button") << std::endl;
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -1,8 +1,6 @@
 #include "inputs/joystick/JoystickButtonConfigurationMap.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 bool JoystickButtonKind::isWorthWriting(const Configuration& button)
 {
@@ -19,5 +17,4 @@ std::vector<Zones::Zone> JoystickButtonConfigurationMap::getZones() const
         entry.second.addZones(zones);
     return zones;
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

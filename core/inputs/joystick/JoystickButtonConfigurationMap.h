@@ -8,9 +8,7 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // What sets the buttons' map apart from the axes'.
 struct JoystickButtonKind
@@ -36,5 +34,4 @@ class JoystickButtonConfigurationMap final : public JoystickConfigurationMap<Joy
     // The zones and note ranges of every configuration's functions.
     std::vector<Zones::Zone> getZones() const;
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -9,9 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // The configurations of the axes or of the buttons by id; operator[] inserts a default configuration for a
 // missing id. Kind names the types (Id, Configuration, Hash) and what differs between the two:
@@ -103,5 +101,4 @@ class JoystickConfigurationMap
 
     HashMap map;
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

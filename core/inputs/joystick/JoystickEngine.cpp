@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <process.h>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 namespace
 {
@@ -22,8 +20,8 @@ struct AxisSource
     bool inverted;
 };
 const AxisSource AXIS_SOURCES[JoystickEngine::AXES] = {
-    {&JOYINFOEX::dwXpos, false}, {&JOYINFOEX::dwYpos, true},  {&JOYINFOEX::dwZpos, false},
-    {&JOYINFOEX::dwRpos, false}, {&JOYINFOEX::dwUpos, true},  {&JOYINFOEX::dwVpos, false},
+    {&JOYINFOEX::dwXpos, false}, {&JOYINFOEX::dwYpos, true}, {&JOYINFOEX::dwZpos, false},
+    {&JOYINFOEX::dwRpos, false}, {&JOYINFOEX::dwUpos, true}, {&JOYINFOEX::dwVpos, false},
 };
 
 int32_t since(int32_t now, int32_t then)
@@ -151,8 +149,9 @@ void JoystickEngine::compare(int joystick, const JOYINFOEX& now, const JOYINFOEX
         const DWORD value = now.*source.field;
         if (value == before.*source.field)
             continue;
-        listener->axisChanged(JoyAxisElementId{number, axis},
-                              source.inverted ? 65535u - static_cast<unsigned>(value) : static_cast<unsigned>(value));
+        listener->axisChanged(JoyAxisElementId{number, axis}, source.inverted
+                                                                  ? 65535u - static_cast<unsigned>(value)
+                                                                  : static_cast<unsigned>(value));
     }
     for (int button = 0; button < BUTTONS; ++button)
     {
@@ -191,5 +190,4 @@ void JoystickEngine::compareButton(const JoyButtonElementId& id, RepeatTimer& ti
         listener->buttonDown(id, true);
     }
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

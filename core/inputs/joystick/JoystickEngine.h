@@ -8,9 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 class JoystickReader;
 
@@ -90,5 +88,4 @@ class JoystickEngine
     bool sampled[JOYSTICKS] = {false, false};
     JOYINFOEX previous[JOYSTICKS];
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -6,9 +6,7 @@
 #include <set>
 #include <vector>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 class AxisConfiguration;
 class AxisConfigurationMap;
@@ -53,5 +51,4 @@ void postRefresh(HWND window);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace JoystickGuiMessages
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

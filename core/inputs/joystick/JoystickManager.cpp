@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 namespace
 {
@@ -169,7 +167,8 @@ void JoystickManager::writeXml(std::ostream& out) const
 
 void JoystickManager::writePresetXml(std::ostream& out, const std::vector<JoyElementId>& selection) const
 {
-    out << xmlTagStart("Joystick") << xmlBoolAttribute("merge", !selection.empty()) << xmlTagClose() << std::endl;
+    out << xmlTagStart("Joystick") << xmlBoolAttribute("merge", !selection.empty()) << xmlTagClose()
+        << std::endl;
     buttons.writeXml(out, 0, selection);
     axes.writeXml(out, 0, selection);
     out << xmlEndTag("Joystick") << std::endl;
@@ -313,7 +312,8 @@ void JoystickManager::executeButtonFunctions(const JoyButtonElementId& id, bool 
 void JoystickManager::JoystickEngineListener::axisChanged(const JoyAxisElementId& id, unsigned value)
 {
     post(JoystickMessageManager::MSG_AXIS_CHANGED,
-         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) | static_cast<uint64_t>(id.axis & 0xFF) << 8 |
+         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) |
+             static_cast<uint64_t>(id.axis & 0xFF) << 8 |
              static_cast<uint64_t>(JoystickMessageManager::SCALE_DEVICE) << 16,
          static_cast<int64_t>(value));
 }
@@ -321,14 +321,16 @@ void JoystickManager::JoystickEngineListener::axisChanged(const JoyAxisElementId
 void JoystickManager::JoystickEngineListener::buttonDown(const JoyButtonElementId& id, bool repeat)
 {
     post(JoystickMessageManager::MSG_BUTTON_DOWN,
-         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) | static_cast<uint64_t>(id.button & 0xFF) << 8,
+         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) |
+             static_cast<uint64_t>(id.button & 0xFF) << 8,
          repeat ? 1 : 0);
 }
 
 void JoystickManager::JoystickEngineListener::buttonUp(const JoyButtonElementId& id)
 {
     post(JoystickMessageManager::MSG_BUTTON_UP,
-         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) | static_cast<uint64_t>(id.button & 0xFF) << 8,
+         static_cast<uint64_t>(static_cast<unsigned char>(id.joystick)) |
+             static_cast<uint64_t>(id.button & 0xFF) << 8,
          0);
 }
 
@@ -347,5 +349,4 @@ void JoystickManager::JoystickEngineListener::post(UINT message, uint64_t wParam
         Sleep(JoystickEngine::POLL_MILLISECONDS);
     }
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -52,7 +52,8 @@ class JoystickManager
     void readXml(const XmlElement& joystick);
     // The section of a program, at indent 1; the disabled joysticks are never written.
     void writeXml(std::ostream& out) const;
-    // The section of a preset, at indent 0; a selection limits it to the selected elements and marks it merge.
+    // The section of a preset, at indent 0; a selection limits it to the selected elements and marks it
+    // merge.
     void writePresetXml(std::ostream& out, const std::vector<JoyElementId>& selection) const;
     // A missing or unreadable preset changes nothing; the screen is told to refresh in every case.
     void loadPreset(const std::string& name);

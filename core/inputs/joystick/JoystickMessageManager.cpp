@@ -7,9 +7,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 namespace
 {
@@ -59,8 +57,7 @@ void JoystickMessageManager::handleMessage(const MSG& msg)
             joystickManager.setAxisConfigurations(*list, msg.wParam != 0);
         break;
     case MSG_XY_VALUES:
-    case MSG_UV_VALUES:
-    {
+    case MSG_UV_VALUES: {
         const int first = msg.message == MSG_XY_VALUES ? 0 : 3;
         const JoyAxisElementId x{joystickOf(msg), first};
         const JoyAxisElementId y{joystickOf(msg), first + 1};
@@ -89,7 +86,8 @@ void JoystickMessageManager::handleMessage(const MSG& msg)
     case MSG_AXIS_CHANGED:
     case MSG_AXIS_VALUE:
         joystickManager.handleAxisValue(JoyAxisElementId{joystickOf(msg), secondByteOf(msg)},
-                                        static_cast<int>(lParam), scaleOf(msg), msg.message == MSG_AXIS_CHANGED);
+                                        static_cast<int>(lParam), scaleOf(msg),
+                                        msg.message == MSG_AXIS_CHANGED);
         break;
     case MSG_BUTTON_DOWN:
         joystickManager.handleButtonDown(buttonOf(msg), lParam != 0, true);
@@ -107,16 +105,14 @@ void JoystickMessageManager::handleMessage(const MSG& msg)
         if (auto name = takeLParamPayload<std::string>(msg))
             joystickManager.loadPreset(*name);
         break;
-    case MSG_SAVE_PRESET:
-    {
+    case MSG_SAVE_PRESET: {
         auto name = takePayload<std::string>(msg);
         auto selection = takeLParamPayload<std::vector<JoyElementId>>(msg);
         if (name && selection)
             joystickManager.savePreset(*name, *selection);
         break;
     }
-    case MSG_RENAME_PRESET:
-    {
+    case MSG_RENAME_PRESET: {
         auto oldName = takePayload<std::string>(msg);
         auto newName = takeLParamPayload<std::string>(msg);
         if (oldName && newName)
@@ -151,7 +147,8 @@ void JoystickMessageManager::postAxisRValue(int joystick, int value, int scale)
     master->postMessage(MSG_AXIS_R_VALUE, axisWparam(joystick, scale), value);
 }
 
-void JoystickMessageManager::postSavePreset(const std::string& name, const std::vector<JoyElementId>& selection)
+void JoystickMessageManager::postSavePreset(const std::string& name,
+                                            const std::vector<JoyElementId>& selection)
 {
     master->postPayloads(MSG_SAVE_PRESET, std::make_unique<std::string>(name),
                          std::make_unique<std::vector<JoyElementId>>(selection));
@@ -167,5 +164,4 @@ void JoystickMessageManager::postDeletePreset(const std::string& name)
 {
     master->postLParamPayload(MSG_DELETE_PRESET, std::make_unique<std::string>(name));
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

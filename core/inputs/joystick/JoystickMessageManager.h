@@ -11,9 +11,7 @@
 
 class MessageManagerMaster;
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 class JoystickManager;
 
@@ -81,5 +79,4 @@ class JoystickMessageManager final : public MessageManager
 
     JoystickManager& joystickManager;
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -4,9 +4,7 @@
 
 #include <atomic>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 namespace
 {
@@ -24,5 +22,4 @@ JoystickReader& JoystickReader::getSystemReader()
     JoystickReader* reader = installedReader.load();
     return reader != nullptr ? *reader : winmm;
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

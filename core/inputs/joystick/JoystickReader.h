@@ -2,9 +2,7 @@
 
 #include "base/Win32.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // What the polling engine asks of the system: winmm's joystick reading, its millisecond clock and the
 // keyboard repeat settings. The shipped reader is winmm's; tests install a fake before the core is made.
@@ -25,5 +23,4 @@ class JoystickReader
     static void setSystemReader(JoystickReader* reader);
     static JoystickReader& getSystemReader();
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

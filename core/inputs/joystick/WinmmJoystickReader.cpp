@@ -1,8 +1,6 @@
 #include "inputs/joystick/WinmmJoystickReader.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 int WinmmJoystickReader::getKeyboardDelay()
 {
@@ -19,5 +17,4 @@ int WinmmJoystickReader::getKeyboardSpeed()
         return 0;
     return static_cast<int>(speed);
 }
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

@@ -2,9 +2,7 @@
 
 #include "inputs/joystick/JoystickReader.h"
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 // The system's own joystick reading and settings.
 class WinmmJoystickReader final : public JoystickReader
@@ -17,5 +15,4 @@ class WinmmJoystickReader final : public JoystickReader
     int getKeyboardDelay() override;
     int getKeyboardSpeed() override;
 };
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick

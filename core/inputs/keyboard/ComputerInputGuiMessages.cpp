@@ -7,11 +7,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace ComputerInput
-{
-namespace ComputerInputGuiMessages
+namespace Backend::ComputerInput::ComputerInputGuiMessages
 {
 void postKeyConfigurations(HWND window, const std::vector<KeyConfiguration>& list)
 {
@@ -56,6 +52,4 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         break;
     }
 }
-}  // namespace ComputerInputGuiMessages
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput::ComputerInputGuiMessages

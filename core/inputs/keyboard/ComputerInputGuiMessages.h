@@ -5,9 +5,7 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 class KeyConfiguration;
 class KeyConfigurationMap;
@@ -37,5 +35,4 @@ void postRefreshSettings(HWND window);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ComputerInputGuiMessages
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 namespace
 {
@@ -196,5 +194,4 @@ void ComputerInputManager::keyUp(const Key& key)
 {
     held.release(physicalKey(key));
 }
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

@@ -6,9 +6,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 namespace
 {
@@ -19,7 +17,8 @@ constexpr uint64_t ALT_BIT = 1u << 10;
 constexpr uint64_t WIN_BIT = 1u << 11;
 }  // namespace
 
-ComputerInputMessageManager::ComputerInputMessageManager(MessageManagerMaster& owner, ComputerInputManager& manager)
+ComputerInputMessageManager::ComputerInputMessageManager(MessageManagerMaster& owner,
+                                                         ComputerInputManager& manager)
     : MessageManager(owner)
     , computerInput(manager)
 {
@@ -30,7 +29,8 @@ void ComputerInputMessageManager::handleMessage(const MSG& msg)
     switch (msg.message)
     {
     case MSG_SET_KEY_CONFIGURATIONS:
-        if (std::unique_ptr<std::vector<KeyConfiguration>> list = takeLParamPayload<std::vector<KeyConfiguration>>(msg))
+        if (std::unique_ptr<std::vector<KeyConfiguration>> list =
+                takeLParamPayload<std::vector<KeyConfiguration>>(msg))
             computerInput.setKeyConfigurations(*list, msg.wParam != 0);
         break;
     case MSG_SET_USE_KEY_UP_MOD:
@@ -124,5 +124,4 @@ Key ComputerInputMessageManager::unpackKey(uint64_t packed)
     return Key(KeyCode(static_cast<int>(packed & CODE_BITS)), (packed & SHIFT_BIT) != 0,
                (packed & CONTROL_BIT) != 0, (packed & ALT_BIT) != 0, (packed & WIN_BIT) != 0);
 }
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

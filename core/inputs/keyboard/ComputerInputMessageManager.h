@@ -11,9 +11,7 @@
 
 class MessageManagerMaster;
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 class ComputerInputManager;
 class KeyConfiguration;
@@ -64,5 +62,4 @@ class ComputerInputMessageManager final : public MessageManager
   private:
     ComputerInputManager& computerInput;
 };
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

@@ -9,9 +9,7 @@
 #include <sstream>
 #include <string>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 namespace
 {
@@ -91,5 +89,4 @@ void ComputerInputVersion2Block::writeKeys(std::ostream& out, int indent) const
     while (next < own.size())
         own[next++]->writeXml(out, indent + 1);
 }
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

@@ -11,9 +11,7 @@
 #include <sstream>
 #include <utility>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 namespace
 {
@@ -47,7 +45,8 @@ KeyConfiguration::KeyConfiguration(const XmlElement& element, PelIF* pel)
     readXml(element, pel);
 }
 
-KeyConfiguration::KeyConfiguration(PelIF* pel, std::istream& in, const std::string& keyLine, std::string& nextLine)
+KeyConfiguration::KeyConfiguration(PelIF* pel, std::istream& in, const std::string& keyLine,
+                                   std::string& nextLine)
 {
     std::istringstream words(keyLine);
     std::string first;
@@ -104,5 +103,4 @@ bool KeyConfiguration::operator==(const KeyConfiguration& other) const
 {
     return key == other.key && global == other.global && ButtonConfiguration::operator==(other);
 }
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

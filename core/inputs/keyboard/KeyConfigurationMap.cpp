@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <istream>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 namespace
 {
@@ -19,9 +17,8 @@ bool matters(const KeyConfiguration& configuration)
 
 size_t countThatMatter(const KeyConfigurationHashMap& keys)
 {
-    return static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [](const auto& entry) {
-        return matters(entry.second);
-    }));
+    return static_cast<size_t>(
+        std::count_if(keys.begin(), keys.end(), [](const auto& entry) { return matters(entry.second); }));
 }
 }  // namespace
 
@@ -115,8 +112,8 @@ std::vector<Zones::Zone> KeyConfigurationMap::getZones() const
     std::vector<Zones::Zone> zones;
     for (const auto& entry : keys)
         entry.second.addZones(zones);
-    std::sort(zones.begin(), zones.end(), [](const Zones::Zone& a, const Zones::Zone& b) { return a.id < b.id; });
+    std::sort(zones.begin(), zones.end(),
+              [](const Zones::Zone& a, const Zones::Zone& b) { return a.id < b.id; });
     return zones;
 }
-}  // namespace ComputerInput
-}  // namespace Backend
+}  // namespace Backend::ComputerInput

@@ -32,7 +32,10 @@ class KeyConfigurationMap final : public Component::ElementCollection<Key, KeyCo
     KeyConfigurationMap(const KeyConfigurationMap&) = default;
     KeyConfigurationMap& operator=(const KeyConfigurationMap&) = default;
 
-    IteratorIF<KeyConfiguration>* createIterator() override { return new HashMapIterator<Key, KeyConfiguration>(&keys); }
+    IteratorIF<KeyConfiguration>* createIterator() override
+    {
+        return new HashMapIterator<Key, KeyConfiguration>(&keys);
+    }
     KeyConfiguration* find(const Key& key) override;
     const KeyConfiguration* find(const Key& key) const;
     // Walks the configurations without a heap iterator, in the map's own order.

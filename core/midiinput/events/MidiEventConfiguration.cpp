@@ -9,9 +9,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 using MidiEngine::MidiMessage;
@@ -218,5 +216,4 @@ void MidiEventConfiguration::importV2(std::istream& in, const std::string& eLine
     }
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 IteratorIF<MidiEventConfiguration>* MidiEventConfigurationMap::createIterator()
@@ -158,5 +156,4 @@ std::string MidiEventConfigurationMap::importV2Block(std::istream& in, const std
     return line;
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -3,17 +3,15 @@
 #include "backend/zones/Zone.h"
 #include "base/ElementCollection.h"
 #include "base/PelMidiMessage.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 // Every MIDI-input rule, by event key. A value: copies are deep.
@@ -60,5 +58,4 @@ class MidiEventConfigurationMap final : public Component::ElementCollection<Midi
     Map configurations;
 };
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -4,9 +4,7 @@
 
 #include <sstream>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 bool Version2Lines::isBlank(const std::string& line)
@@ -43,5 +41,4 @@ std::vector<int> Version2Lines::fields(const std::string& line)
     return numbers;
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

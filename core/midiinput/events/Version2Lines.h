@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 // Reading the line-based text of the previous major version.
@@ -21,5 +19,4 @@ class Version2Lines
     static bool isBlank(const std::string& line);
 };
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

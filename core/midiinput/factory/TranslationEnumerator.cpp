@@ -3,11 +3,7 @@
 #include "midiinput/model/TranslationCatalogue.h"
 #include "midiinput/model/TranslationTypeInfo.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 
 void TranslationEnumerator::enumerate()
@@ -16,6 +12,4 @@ void TranslationEnumerator::enumerate()
         addTranslationType(TranslationTypeInfo{row.displayName, row.typeName});
 }
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

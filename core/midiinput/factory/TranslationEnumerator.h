@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 struct TranslationTypeInfo;
 
@@ -25,6 +21,4 @@ class TranslationEnumerator
     ~TranslationEnumerator() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

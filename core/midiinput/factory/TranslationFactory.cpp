@@ -17,11 +17,7 @@
 #include <tuple>
 #include <type_traits>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 using namespace Translations;
 
@@ -169,6 +165,4 @@ std::unique_ptr<Translation> TranslationFactory::createNoteTranslation(int kind,
     return nullptr;
 }
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -9,9 +9,7 @@ namespace Backend
 {
 class PelIF;
 
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace MidiInput::TranslationManagement
 {
 class Translation;
 
@@ -29,6 +27,5 @@ std::unique_ptr<Translation> createNoteTranslation(int kind, int d1Amount, int d
                                                    int d2Fixed, char zone, char output, int channel);
 }  // namespace TranslationFactory
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
+}  // namespace MidiInput::TranslationManagement
 }  // namespace Backend

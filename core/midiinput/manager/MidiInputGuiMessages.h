@@ -5,9 +5,7 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 class MidiEventConfiguration;
 class MidiEventConfigurationMap;
@@ -34,5 +32,4 @@ void postRefresh(HWND window);
 // Frees the payload of one of these messages; nothing for any other number.
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace MidiInputGuiMessages
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <ostream>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 namespace
@@ -154,5 +152,4 @@ void MidiInputManager::setConfigurations(const std::vector<MidiEventConfiguratio
         MidiInputGuiMessages::postUpdateEventConfigurations(pel->getGuiWindowHandle(), configurations);
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

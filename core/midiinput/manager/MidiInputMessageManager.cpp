@@ -6,9 +6,7 @@
 
 #include <memory>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 MidiInputMessageManager::MidiInputMessageManager(MessageManagerMaster& owner, MidiInputManager& manager)
     : MessageManager(owner)
@@ -51,8 +49,8 @@ void MidiInputMessageManager::handleMessage(const MSG& msg)
     }
 }
 
-void MidiInputMessageManager::postEventConfigurations(const std::vector<MidiEventConfiguration>& configurations,
-                                                      bool echo)
+void MidiInputMessageManager::postEventConfigurations(
+    const std::vector<MidiEventConfiguration>& configurations, bool echo)
 {
     master->postPayload(MSG_SET_EVENT_CONFIGURATIONS,
                         std::make_unique<std::vector<MidiEventConfiguration>>(configurations), echo ? 1 : 0);
@@ -79,5 +77,4 @@ void MidiInputMessageManager::postSavePreset(const std::string& name, const std:
     master->postPayloads(MSG_SAVE_PRESET, std::make_unique<std::string>(name),
                          std::make_unique<std::vector<MidiEvent>>(selection));
 }
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

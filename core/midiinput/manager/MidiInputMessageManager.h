@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 class MidiEventConfiguration;
 class MidiInputManager;
@@ -48,5 +46,4 @@ class MidiInputMessageManager final : public MessageManager
   private:
     MidiInputManager& midiInputManager;
 };
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -7,9 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 std::unique_ptr<Version2Block> MidiInputVersion2Block::clone() const
 {
@@ -28,5 +26,4 @@ void MidiInputVersion2Block::writeSection(std::ostream& out, int indent) const
     rules.writeXml(out, indent, {});
     out << tabs << xmlEndTag("MidiInput") << std::endl;
 }
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

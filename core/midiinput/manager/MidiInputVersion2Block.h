@@ -3,9 +3,7 @@
 #include "backend/programs/Version2Block.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 // The MIDI input's version-2 block ("I" lines, each with its "E" event lines and their "e" translation
 // lines).
@@ -19,5 +17,4 @@ class MidiInputVersion2Block final : public Version2Block
   private:
     MidiEventConfigurationMap rules;
 };
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

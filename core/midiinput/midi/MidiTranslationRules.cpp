@@ -4,13 +4,7 @@
 #include "base/XmlWriter.h"
 #include "midiinput/model/MidiEvent.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 namespace
@@ -83,7 +77,4 @@ std::string MidiTranslationRules::xmlAttributes(unsigned char zone, unsigned cha
     return text + xmlItemAttribute("d1", d1) + xmlItemAttribute("d2", d2);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

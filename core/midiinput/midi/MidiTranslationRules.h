@@ -15,9 +15,7 @@ namespace MidiInput
 {
 class MidiEvent;
 
-namespace TranslationManagement
-{
-namespace Translations
+namespace TranslationManagement::Translations
 {
 
 // What tells the 18 MIDI kinds apart, and the behaviour they share.
@@ -47,7 +45,6 @@ struct MidiTranslationRules
                                      const MidiTranslationValue& d2);
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
+}  // namespace TranslationManagement::Translations
 }  // namespace MidiInput
 }  // namespace Backend

@@ -1,12 +1,6 @@
 #include "midiinput/midi/MidiTranslations.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 bool Unchanged::isDefault() const
@@ -17,7 +11,4 @@ bool Unchanged::isDefault() const
            d1.getMode() == MidiTranslationValue::USE_D1 && d2.getMode() == MidiTranslationValue::USE_D2;
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

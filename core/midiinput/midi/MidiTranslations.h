@@ -9,13 +9,7 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The 18 kinds that play a MIDI message; Kind::RULES says what tells them apart.
@@ -228,7 +222,4 @@ class MidiSystemReset final : public MidiTranslation<MidiSystemReset>
     using MidiTranslation::MidiTranslation;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

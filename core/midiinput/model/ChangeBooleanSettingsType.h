@@ -4,11 +4,7 @@
 #include "functions/model/SelectingSettingsType.h"
 #include "midiinput/model/TranslationSettingsType.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -48,6 +44,4 @@ class ChangeBooleanSettingsType
     ~ChangeBooleanSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -4,11 +4,7 @@
 #include "functions/model/SelectingSettingsType.h"
 #include "midiinput/model/TranslationSettingsType.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -42,6 +38,4 @@ class ChangeNoteToggleSettingsType
     ~ChangeNoteToggleSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

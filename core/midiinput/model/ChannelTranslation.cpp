@@ -2,9 +2,7 @@
 
 #include "base/CppLib.h"
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 ChannelTranslation::ChannelTranslation(const std::string& text)
@@ -22,5 +20,4 @@ std::string ChannelTranslation::toXmlString() const
     return CppLib::intToString(channel);
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 // The channel of a translated message: the incoming one's, the default channel, or a fixed 0..15.
@@ -36,5 +34,4 @@ class ChannelTranslation final : public XmlItem
     int channel = DEFAULT;
 };
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

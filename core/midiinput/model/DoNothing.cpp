@@ -6,13 +6,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 const std::string& DoNothing::typeName()
@@ -47,7 +41,4 @@ void DoNothing::accept(TranslationVisitor& visitor)
     visitor.visit(*this);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

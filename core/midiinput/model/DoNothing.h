@@ -7,13 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The kind that does nothing; it holds only its condition and no core interface.
@@ -36,7 +30,4 @@ class DoNothing final : public Translation, public DoNothingSettingsType
     int getHelpId() const override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

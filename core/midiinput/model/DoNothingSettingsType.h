@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 // The settings type of the kind that does nothing: no settings and no visitor of its own.
 class DoNothingSettingsType
@@ -16,6 +12,4 @@ class DoNothingSettingsType
     ~DoNothingSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -2,11 +2,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -52,6 +48,4 @@ class LoadPresetSettingsType
     ~LoadPresetSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

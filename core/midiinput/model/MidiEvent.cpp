@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 int MidiEvent::getKey() const
@@ -17,5 +15,4 @@ int MidiEvent::getKey() const
     return static_cast<int>(key);
 }
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 
 // The key of a MIDI-input rule: which input, channel and message an incoming message must be to match.
@@ -49,5 +47,4 @@ class MidiEvent
     MidiEngine::MidiMessage message;
 };
 
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput

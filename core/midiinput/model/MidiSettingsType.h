@@ -3,11 +3,7 @@
 #include "midiinput/model/ChannelTranslation.h"
 #include "midiinput/model/MidiTranslationValue.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -84,6 +80,4 @@ class MidiSettingsType
     ~MidiSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

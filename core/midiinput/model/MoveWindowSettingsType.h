@@ -2,11 +2,7 @@
 
 #include "midiinput/model/MidiTranslationValue.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -43,6 +39,4 @@ class MoveWindowSettingsType
     ~MoveWindowSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -5,11 +5,7 @@
 #include "midiinput/model/MidiTranslationValue.h"
 #include "midiinput/model/TranslationSettingsType.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -56,6 +52,4 @@ class SelectControlSettingsType
     ~SelectControlSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -4,11 +4,7 @@
 #include "midiinput/model/MidiTranslationValue.h"
 #include "midiinput/model/TranslationSettingsType.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -70,6 +66,4 @@ class SelectSettingsType
     ~SelectSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

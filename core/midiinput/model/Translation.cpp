@@ -4,11 +4,7 @@
 
 #include <ostream>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 
 Zones::Zone Translation::getTargetZone(const MidiEvent&) const
@@ -32,6 +28,4 @@ const std::string& Translation::entryName()
     return name;
 }
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -1,10 +1,6 @@
 #include "midiinput/model/TranslationCatalogue.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 
 const KindRow* findTranslationKind(const std::string& typeName)
@@ -12,6 +8,4 @@ const KindRow* findTranslationKind(const std::string& typeName)
     return FunctionManagement::findKindRow(TRANSLATION_KINDS.data(), TRANSLATION_KINDS.size(), typeName);
 }
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -5,11 +5,7 @@
 #include <string>
 #include <tuple>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -180,6 +176,4 @@ template <class Kind> constexpr const KindRow& translationKindRow()
 // The row of a type name, compared exactly; null for a name of no kind.
 const KindRow* findTranslationKind(const std::string& typeName);
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

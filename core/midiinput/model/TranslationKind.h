@@ -14,9 +14,7 @@ namespace Backend
 {
 class PelIF;
 
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace MidiInput::TranslationManagement
 {
 
 // What every kind with a core interface does alike, for a kind class Kind with settings type Settings; its
@@ -63,6 +61,5 @@ template <class Kind, class Settings> class TranslationKind : public Translation
     PelIF* pel;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
+}  // namespace MidiInput::TranslationManagement
 }  // namespace Backend

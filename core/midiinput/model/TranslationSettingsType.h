@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 // The root of the translations' settings types that share their accessors with the functions' ones; it adds
 // nothing, as each kind's visitors come from the kind itself.
@@ -17,6 +13,4 @@ class TranslationSettingsType
     ~TranslationSettingsType() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -2,11 +2,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 
 // One entry of the editor's list of translation kinds.
@@ -16,6 +12,4 @@ struct TranslationTypeInfo
     std::string typeName;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

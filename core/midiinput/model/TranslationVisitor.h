@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 namespace Translations
 {
@@ -150,6 +146,4 @@ class TranslationVisitor
     ~TranslationVisitor() = default;
 };
 
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -2,13 +2,7 @@
 
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void ShowSaveDialog::translate(const MidiEngine::PelMidiMessage&)
@@ -39,7 +33,4 @@ void ResetPel::translate(const MidiEngine::PelMidiMessage&)
     pel->resetPel();
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

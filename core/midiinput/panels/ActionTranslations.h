@@ -6,13 +6,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The kinds without settings: the element is the name alone, and the event is not read.
@@ -67,7 +61,4 @@ class ResetPel final : public ActionTranslation<ResetPel>
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -6,13 +6,7 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 namespace
@@ -62,7 +56,4 @@ void MoveWindowTranslation::translate(const MidiEngine::PelMidiMessage& input)
                     coordinate(y, message, GetSystemMetrics(SM_CYVIRTUALSCREEN)));
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -8,13 +8,7 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // Moves PEL window: each coordinate a fixed position, a move by some pixels, or a data byte of the event
@@ -38,7 +32,4 @@ class MoveWindowTranslation final : public TranslationKind<MoveWindowTranslation
     MidiTranslationValue y;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -2,13 +2,7 @@
 
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void ShowSystem::translate(const MidiEngine::PelMidiMessage&)
@@ -109,7 +103,4 @@ void ChangeGlobalKeyboard::translate(const MidiEngine::PelMidiMessage&)
     pel->changeGlobalKeyboard(type, true);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -8,13 +8,7 @@
 #include "midiinput/model/OnOffToggleSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The twelve panel kinds, MIDI thru and the global keyboard: on, off or toggle, whatever the event.
@@ -164,7 +158,4 @@ class ChangeGlobalKeyboard final : public OnOffToggleTranslation<ChangeGlobalKey
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

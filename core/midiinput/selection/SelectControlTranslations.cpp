@@ -3,13 +3,7 @@
 #include "base/PelIF.h"
 #include "functions/selection/ControlFocusPost.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void SelectControl::translate(const MidiEngine::PelMidiMessage&)
@@ -41,7 +35,4 @@ void SendControlData::translate(const MidiEngine::PelMidiMessage&)
     pel->sendControlData(type);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -3,13 +3,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void ChangeProgram::translate(const MidiEngine::PelMidiMessage& input)
@@ -94,7 +88,4 @@ void ChangeLayerVelocity::translate(const MidiEngine::PelMidiMessage& input)
     pel->changeLayerVelocity(selection(input), amount(input));
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -11,13 +11,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // Which settings a selection kind has and which modes the editor offers for its type.
@@ -216,7 +210,4 @@ class ChangeLayerVelocity final : public SelectTranslation<ChangeLayerVelocity>
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

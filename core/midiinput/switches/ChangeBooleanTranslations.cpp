@@ -3,13 +3,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void ChangeOscPlaying::translate(const MidiEngine::PelMidiMessage&)
@@ -40,7 +34,4 @@ void ChangeLayerSolo::translate(const MidiEngine::PelMidiMessage&)
     pel->changeLayerSolo(type, value);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

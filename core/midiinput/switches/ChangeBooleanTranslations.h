@@ -7,13 +7,7 @@
 #include "midiinput/model/ChangeBooleanSettingsType.h"
 #include "midiinput/model/TranslationKind.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The kinds that switch a flag of layers or oscillators on, off or over; the items and the switch are fixed
@@ -90,7 +84,4 @@ class ChangeLayerSolo final : public ChangeBooleanTranslation<ChangeLayerSolo>
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

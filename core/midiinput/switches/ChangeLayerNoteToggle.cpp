@@ -4,13 +4,7 @@
 #include "base/XmlElement.h"
 #include "base/XmlWriter.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 ChangeLayerNoteToggle::ChangeLayerNoteToggle()
@@ -39,7 +33,4 @@ void ChangeLayerNoteToggle::translate(const MidiEngine::PelMidiMessage&)
     pel->changeLayerNoteToggle(type, value);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -9,13 +9,7 @@
 
 class XmlElement;
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // Change layer's note toggle setting: the layers and the mode are fixed settings, the event is not read.
@@ -45,7 +39,4 @@ class ChangeLayerNoteToggle final
     NoteToggle value;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

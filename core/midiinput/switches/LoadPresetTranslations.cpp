@@ -4,13 +4,7 @@
 #include "backend/oscillators/OscManager.h"
 #include "base/PelIF.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 void LoadOscillatorPreset::translate(const MidiEngine::PelMidiMessage&)
@@ -56,7 +50,4 @@ void LoadLayerPreset::translate(const MidiEngine::PelMidiMessage&)
     pel->getLayerManager().loadPreset(preset);
 }
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

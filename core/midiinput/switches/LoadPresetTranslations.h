@@ -7,13 +7,7 @@
 
 #include <string>
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
-{
-namespace Translations
+namespace Backend::MidiInput::TranslationManagement::Translations
 {
 
 // The kinds that load a named preset of one component; the file is read when the translation runs.
@@ -94,7 +88,4 @@ class LoadLayerPreset final : public LoadPresetTranslation<LoadLayerPreset>
     void translate(const MidiEngine::PelMidiMessage& input) override;
 };
 
-}  // namespace Translations
-}  // namespace TranslationManagement
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement::Translations

@@ -359,7 +359,10 @@ TEST_F(EngineFixture, ControllersToAnOutputReachTheControlsAsTheyWereAddressed)
 {
     struct Follower final : Backend::MidiEngine::ControlFollower
     {
-        void postUpdateFromMidi(const PelMidiMessage& message) override { reports.push_back(describe(message)); }
+        void postUpdateFromMidi(const PelMidiMessage& message) override
+        {
+            reports.push_back(describe(message));
+        }
         Texts reports;
     } follower;
     engine.setControlFollower(&follower);

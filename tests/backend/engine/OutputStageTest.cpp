@@ -136,8 +136,8 @@ TEST_F(OutputStage, NothingIsShownWithoutAGuiWindowOrForADroppedMessage)
 
 TEST_F(OutputStage, ASliceShowsItsMessagesOnlyOnceItsOutputIsComplete)
 {
-    // A slice keeps a bounded number of messages to tell; beyond that it tells them during the slice, and none
-    // may be lost or reordered.
+    // A slice keeps a bounded number of messages to tell; beyond that it tells them during the slice, and
+    // none may be lost or reordered.
     for (const int count : {3, 1500})
     {
         SCOPED_TRACE(count);

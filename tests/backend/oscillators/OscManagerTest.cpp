@@ -619,8 +619,8 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     EXPECT_EQ((Texts{"list"}), gui.takeTexts());
     expectEngineHasTheList();
 
-    // Missing, broken and unnamable presets leave the list alone and tell no one: the engine keeps the copy it
-    // has been stepping.
+    // Missing, broken and unnamable presets leave the list alone and tell no one: the engine keeps the copy
+    // it has been stepping.
     ScratchFolder::writeFile(presetFolder() + "\\Broken.pst",
                              "<?xml version=\"1.0\"?>\n<Oscillators merge=\"true\"");
     ScratchFolder::writeFile(presetFolder() + "\\Layers.pst", "<Layers><Oscillator type=\"saw\"/></Layers>");

@@ -4,8 +4,8 @@
 #include "EngineTestSupport.h"
 #include "OscTestSupport.h"
 #include "backend/engine/MidiEngine.h"
-#include "backend/protocol/MidiPlayer.h"
 #include "backend/oscillators/OscList.h"
+#include "backend/protocol/MidiPlayer.h"
 #include "fakes/AllocationCounter.h"
 #include "fakes/CountingMidiPlayer.h"
 

@@ -207,7 +207,8 @@ TEST_F(RetroRecorderTest, PortsWhoseNamesLookAlikeKeepTheirOwnBuffers)
     RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
     RetroRecorderMessageManager& manager = recorder.getMessageManager();
-    // "Out: A" and "Out/ A" both become "Out_ A" in a file name; "Synth" and "SYNTH" name one file on Windows.
+    // "Out: A" and "Out/ A" both become "Out_ A" in a file name; "Synth" and "SYNTH" name one file on
+    // Windows.
     manager.postStartRecording({port(1, "Out: A"), port(2, "Out/ A"), port(3, "Out_ A"), port(4, "Synth"),
                                 port(5, "SYNTH"), port(6, "Synth")});
     for (int output = 1; output <= 6; ++output)

@@ -104,8 +104,8 @@ TEST(SequenceTest, FormatsTheTextThatParsesBackTheSame)
     }
 }
 
-// Each step taken off the front of the rest of the text copied that rest: a 10 MB sequence file kept the program
-// from starting for minutes. Walked along, the text costs its length.
+// Each step taken off the front of the rest of the text copied that rest: a 10 MB sequence file kept the
+// program from starting for minutes. Walked along, the text costs its length.
 TEST(SequenceTest, ParsingCostsTheLengthOfTheText)
 {
     const int steps = 300000;

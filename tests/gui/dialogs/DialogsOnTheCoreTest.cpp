@@ -3,8 +3,8 @@
 #include "backend/protocol/Bank.h"
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
-#include "gui/toolkit/WindowText.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/CoreResources.h"
 #include "resources/DialogsResources.h"
 #include "support/RunningCoreFixture.h"
@@ -221,8 +221,9 @@ TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)
         EXPECT_EQ(programNames(scratch / "live.bnk").size(), static_cast<size_t>(std::atoi(size)));
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return gui->getNumberOfPrograms() == std::atoi(size); }));
     }
-    EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{
-                                        "Confirm Shrink: This will remove programs from this bank. Are you sure?"});
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        std::vector<std::string>{"Confirm Shrink: This will remove programs from this bank. Are you sure?"});
 }
 
 TEST_F(DialogsOnTheCoreTest, SaveMidiAndVersion2ImportsCloseWhenTheirWorkersAnswer)
@@ -232,7 +233,7 @@ TEST_F(DialogsOnTheCoreTest, SaveMidiAndVersion2ImportsCloseWhenTheirWorkersAnsw
     EXPECT_EQ(DialogSeams::fileCalls().back().initialName, "Untitled");
 
     ScratchFolder::writeFile(scratch / "old.bnk", "P 1 First_One 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n"
-                                                "P 2 Second 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n");
+                                                  "P 2 Second 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x 0 x\n");
     DialogSeams::fileAnswers() = {scratch / "old.bnk", scratch / "new.bnk"};
     gui->importVersion2File();
     barrier();
@@ -314,7 +315,8 @@ TEST_F(DialogsOnTheCoreTest, SetupValuesReachTheRegistryWhenTheProgramEnds)
                            &size),
               ERROR_SUCCESS);
     EXPECT_EQ(sensitivity, 7u);
-    EXPECT_EQ(RegistryRedirect::readStrings(HKEY_CURRENT_USER, MAIN_KEY)["DefaultBank"], scratch / "live.bnk");
+    EXPECT_EQ(RegistryRedirect::readStrings(HKEY_CURRENT_USER, MAIN_KEY)["DefaultBank"],
+              scratch / "live.bnk");
 }
 }  // namespace
 }  // namespace DialogsOnTheCoreTest

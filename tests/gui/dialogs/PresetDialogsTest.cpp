@@ -1,10 +1,10 @@
 #include "DialogSeams.h"
 #include "base/ScratchFolder.h"
 #include "fakes/CallLog.h"
-#include "gui/toolkit/WindowText.h"
 #include "gui/framework/preset/PresetDialog.h"
 #include "gui/framework/preset/PresetMenu.h"
 #include "gui/framework/preset/SequencePresetDialog.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 
@@ -162,8 +162,9 @@ TEST_F(PresetDialogsTest, EditRenamesDeleteAsksAndNeitherActsWithoutSelection)
     EXPECT_EQ(shownName, "beta");
     // The rename to an existing name is the owner's to decide.
     EXPECT_EQ(owner.log.getCalls(), (Calls{"renamePreset(\"beta\", \"Alpha\")", "deletePreset(\"Alpha\")"}));
-    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{"Delete Preset: Are you sure you want to delete?",
-                                                              "Delete Preset: Are you sure you want to delete?"}));
+    EXPECT_EQ(DialogSeams::boxes(),
+              (std::vector<std::string>{"Delete Preset: Are you sure you want to delete?",
+                                        "Delete Preset: Are you sure you want to delete?"}));
     EXPECT_TRUE(afterDelete.empty());
 }
 
@@ -183,7 +184,8 @@ TEST_F(PresetDialogsTest, ThePresetMenuHasThirtyItemsAColumnAndEscapeChoosesNoth
     EXPECT_EQ(Gui::Preset::showPresetMenu(*gdi, presets, host->get(), 10, 10), "Preset 31");
     EXPECT_EQ(columnBreaks, 1);
 
-    GuiTest::DuringModalLoop dismiss([] { PostMessageA(GuiTest::findMenuWindow(), WM_KEYDOWN, VK_ESCAPE, 0); });
+    GuiTest::DuringModalLoop dismiss(
+        [] { PostMessageA(GuiTest::findMenuWindow(), WM_KEYDOWN, VK_ESCAPE, 0); });
     EXPECT_EQ(Gui::Preset::showPresetMenu(*gdi, presets, host->get(), 10, 10), "");
 }
 

@@ -1,7 +1,7 @@
 #include "DialogSeams.h"
+#include "gui/root/busy/SaveToBankDialog.h"
 #include "gui/toolkit/FileDialog.h"
 #include "gui/toolkit/WindowText.h"
-#include "gui/root/busy/SaveToBankDialog.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 
@@ -211,8 +211,8 @@ TEST_F(SaveAndLoadTest, LoadSendsProgramsAndBanksByExtensionAndNothingWhenCancel
 
 TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDialog)
 {
-    DialogSeams::fileAnswers() = {"C:\\old.bnk", "C:\\new.bnk", "C:\\old.PRG", "C:\\new.prg", "C:\\old.txt",
-                                  "C:\\old.bnk", ""};
+    DialogSeams::fileAnswers() = {
+        "C:\\old.bnk", "C:\\new.bnk", "C:\\old.PRG", "C:\\new.prg", "C:\\old.txt", "C:\\old.bnk", ""};
     gui->importVersion2File();
     gui->importVersion2File();
     gui->importVersion2File();
@@ -227,10 +227,9 @@ TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDial
     });
     DialogSeams::fileAnswers() = {"C:\\old.pst"};
     gui->importVersion2File();
-    EXPECT_EQ(posts.log.getCalls(),
-              (Calls{"postImportVersion2Bank(\"C:\\old.bnk\", \"C:\\new.bnk\")",
-                     "postImportVersion2Program(\"C:\\old.PRG\", \"C:\\new.prg\")",
-                     "postImportVersion2Preset(\"C:\\old.pst\", \"Pads\")"}));
+    EXPECT_EQ(posts.log.getCalls(), (Calls{"postImportVersion2Bank(\"C:\\old.bnk\", \"C:\\new.bnk\")",
+                                           "postImportVersion2Program(\"C:\\old.PRG\", \"C:\\new.prg\")",
+                                           "postImportVersion2Preset(\"C:\\old.pst\", \"Pads\")"}));
     EXPECT_EQ(caption, "Enter Preset Name");
     EXPECT_EQ(initial, "default preset name");
     const auto& calls = DialogSeams::fileCalls();

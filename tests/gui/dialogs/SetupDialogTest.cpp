@@ -52,7 +52,8 @@ bool checked(HWND page, int id)
 void setCheck(HWND page, int id, bool on)
 {
     CheckDlgButton(page, id, on ? BST_CHECKED : BST_UNCHECKED);
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
 }
 
 std::vector<std::string> portItems(HWND page, int listId)
@@ -110,10 +111,7 @@ class SetupDialogTest : public PelGuiFixture
         return PropSheet_GetCurrentPageHwnd(sheet);
     }
 
-    static int currentPage(HWND sheet)
-    {
-        return TabCtrl_GetCurSel(PropSheet_GetTabControl(sheet));
-    }
+    static int currentPage(HWND sheet) { return TabCtrl_GetCurSel(PropSheet_GetTabControl(sheet)); }
 
     DialogSeams seams;
 };
@@ -143,7 +141,8 @@ TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
         shown.push_back(WindowText::getDlgItemTextAsString(page, IDC_SETUP_BUFFER_SIZE));
         SetDlgItemTextA(page, IDC_SETUP_BUFFER_SIZE, "6000");
         setCheck(page, IDC_SETUP_RETRO_ENABLE, false);
-        shown.push_back(IsWindowEnabled(GetDlgItem(page, IDC_SETUP_BUFFER_SIZE)) ? "size enabled" : "size disabled");
+        shown.push_back(IsWindowEnabled(GetDlgItem(page, IDC_SETUP_BUFFER_SIZE)) ? "size enabled"
+                                                                                 : "size disabled");
 
         page = goTo(sheet, DISPLAY);
         setCheck(page, IDC_SETUP_DISPLAY_NUMBERS, true);
@@ -225,11 +224,21 @@ TEST_F(SetupDialogTest, BufferSizeAndMouseSensitivityOutsideTheirRangesAreRefuse
         {"size 0", RETRO_RECORD, IDC_SETUP_BUFFER_SIZE, "0", false, {sizeBox}, ""},
         {"size 200001", RETRO_RECORD, IDC_SETUP_BUFFER_SIZE, "200001", false, {sizeBox}, ""},
         {"size empty", RETRO_RECORD, IDC_SETUP_BUFFER_SIZE, "", false, {sizeBox}, ""},
-        {"size 200000", RETRO_RECORD, IDC_SETUP_BUFFER_SIZE, "200000", true, {warning},
+        {"size 200000",
+         RETRO_RECORD,
+         IDC_SETUP_BUFFER_SIZE,
+         "200000",
+         true,
+         {warning},
          "postSetRetroRecordBufferSize(200000000)"},
         {"size unchanged", RETRO_RECORD, IDC_SETUP_BUFFER_SIZE, "5000", true, {}, ""},
-        {"sensitivity 0", GENERAL, IDC_SETUP_MOUSE_SENSITIVITY, "0", false,
-         {"Invalid Entry: Mouse sensitivity must be 1 or more"}, ""},
+        {"sensitivity 0",
+         GENERAL,
+         IDC_SETUP_MOUSE_SENSITIVITY,
+         "0",
+         false,
+         {"Invalid Entry: Mouse sensitivity must be 1 or more"},
+         ""},
         {"sensitivity 1", GENERAL, IDC_SETUP_MOUSE_SENSITIVITY, "1", true, {}, "postSetMouseSensitivity(1)"},
     };
     for (const Case& c : cases)

@@ -2,8 +2,8 @@
 
 #include "GuiTestSupport.h"
 #include "backend/sequences/SequencePresetManager.h"
-#include "fakes/GuiFakePel.h"
 #include "fakes/FakePelPosts.h"
+#include "fakes/GuiFakePel.h"
 #include "gui/root/PelGui.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The display panel in the GUI root, fed by a real display log: the log's lines, the view's limit, Clear
 // and Copy, the resize drag, the height handed to the core and a GUI that goes while the log floods it.
 
-#include "root/PelGuiFixture.h"
 #include "backend/display/DisplayLog.h"
 #include "base/PelMidiMessage.h"
+#include "root/PelGuiFixture.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,15 +55,16 @@ TEST_F(DisplayPanelTest, TheLogsTextAndPlayedEventsShowInTheView)
 {
     createWithDisplay();
     ASSERT_TRUE(gui->isDisplayPanelShowing());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return viewText() == Backend::Display::DisplayLog::BANNER; }, 5000,
-                                       TestSupport::Handled::ALL));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return viewText() == Backend::Display::DisplayLog::BANNER; },
+                                       5000, TestSupport::Handled::ALL));
     core.displayLog.getMessageManager().postAppendText("Port opened\r\n");
     EXPECT_TRUE(TestSupport::waitUntil([&] { return viewEndsWith("Port opened\r\n"); }, 5000,
                                        TestSupport::Handled::ALL));
     gui->displayMidiOutputEvent(Backend::MidiEngine::PelMidiMessage(
         Backend::MidiEngine::MidiMessage::CONTROLLER_CHANGE, 7, 100, 0, -1, -1, -1, -1));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return viewText().find("Port opened\r\n") + 13 < viewText().size(); },
-                                       5000, TestSupport::Handled::ALL));
+    EXPECT_TRUE(
+        TestSupport::waitUntil([&] { return viewText().find("Port opened\r\n") + 13 < viewText().size(); },
+                               5000, TestSupport::Handled::ALL));
     EXPECT_EQ(static_cast<int>(viewText().size()), panel().getShownCount());
 }
 
@@ -194,7 +195,8 @@ TEST_F(DisplayPanelTest, AGuiDeletedWhileTheLogFloodsItEndsCleanly)
                 log.postMessage(Backend::Display::DisplayMessageManager::MSG_SHOW_NEW_TEXT, 0, 0);
             }
         });
-        TestSupport::waitUntil([&] { return panel().getShownCount() > 1000; }, 3000, TestSupport::Handled::ALL);
+        TestSupport::waitUntil([&] { return panel().getShownCount() > 1000; }, 3000,
+                               TestSupport::Handled::ALL);
         gui.reset();
         stop.store(true);
         flood.join();

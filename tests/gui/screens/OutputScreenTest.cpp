@@ -2,10 +2,10 @@
 // the core's output events light keys and flash cells through the root's window messages, and the keyboard
 // panel's buttons show and hide the panels below.
 
-#include "root/PelGuiFixture.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "base/PelMidiMessage.h"
 #include "gui/toolkit/WidgetMessages.h"
+#include "root/PelGuiFixture.h"
 
 #include <string>
 

@@ -72,7 +72,8 @@ TEST_F(ScreenPresetsDialogTest, EachScreensEditPresetsListsItsOwnPresets)
     ASSERT_TRUE(keys && controls && layers);
     keys->getPresetList() = {PresetInfo("Keys One", false), PresetInfo("Keys Two", false)};
     controls->getPresetList() = {PresetInfo("Grid", false)};
-    layers->getPresetList() = {PresetInfo("Split", false), PresetInfo("Stack", false), PresetInfo("Pad", false)};
+    layers->getPresetList() = {PresetInfo("Split", false), PresetInfo("Stack", false),
+                               PresetInfo("Pad", false)};
 
     std::vector<std::string> expected = namesOf(keys->getPresetList());
     std::sort(expected.begin(), expected.end());

@@ -1,9 +1,10 @@
 // The controller grid in a real window: cells of each message kind, clicks reported to the parent, the
 // selection operations and the flash counted down by the grid's own timer.
 
+#include "gui/toolkit/CcCtl.h"
+
 #include "GuiTestSupport.h"
 #include "base/PelMidiMessage.h"
-#include "gui/toolkit/CcCtl.h"
 #include "gui/toolkit/WidgetMessages.h"
 
 namespace CcCtlTest
@@ -127,7 +128,8 @@ TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain
     EXPECT_EQ(7, cell.flashCounter);
     EXPECT_EQ(flash, GuiTest::pixel(grid->getWindow(), x, y, flash));
     const ULONGLONG start = GetTickCount64();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
     EXPECT_GE(GetTickCount64() - start, 100u);
     EXPECT_EQ(normal, GuiTest::pixel(grid->getWindow(), x, y, normal));
     // The last flash over, the timer stops (it was the window's only timer: killing it again fails).
@@ -137,7 +139,8 @@ TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain
     // A second cell flashed while the first still flashes keeps the timer until both are over.
     grid->flashCell(7, 2);
     grid->flashCell(8, 6);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return cell.flashCounter == 0; }, 2000, TestSupport::Handled::ALL));
     EXPECT_TRUE(grid->isFlashTimerRunning());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return grid->getCell(8).flashCounter == 0; }, 2000,
                                        TestSupport::Handled::ALL));

@@ -1,6 +1,7 @@
+#include "gui/toolkit/ComboBox.h"
+
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
-#include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowText.h"

@@ -102,7 +102,8 @@ TEST_F(GdiCountTest, PalettesAndAThousandPaintsOfEveryWidget)
     }
     for (int i = 0; i < 1000; ++i)
     {
-        SetPropA(GetDlgItem(dialog, IDC_TEST_PUSH), "CHECKED", reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i % 2)));
+        SetPropA(GetDlgItem(dialog, IDC_TEST_PUSH), "CHECKED",
+                 reinterpret_cast<HANDLE>(static_cast<INT_PTR>(i % 2)));
         comboButton->index = i % 2;
         paintEverything();
     }

@@ -1,5 +1,6 @@
-#include "GuiTestSupport.h"
 #include "gui/toolkit/GdiManager.h"
+
+#include "GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST(GdiManagerTest, OneBitmapPerKnobKey)
 TEST(GdiManagerTest, AKnobIsADiscOnItsBackgroundOneLargerThanItsSize)
 {
     const auto gdi = GdiManager::createDefault();
-    const HBITMAP knob = gdi->getKnob(GdiManager::LIGHT_LIGHT_GREEN, GdiManager::DARK_RED, true, 21).getHandle();
+    const HBITMAP knob =
+        gdi->getKnob(GdiManager::LIGHT_LIGHT_GREEN, GdiManager::DARK_RED, true, 21).getHandle();
     ASSERT_NE(knob, nullptr);
     BITMAP info = {};
     ASSERT_NE(GetObjectA(knob, sizeof info, &info), 0);

@@ -1,8 +1,9 @@
 // The music keyboard in a real window: its key geometry, the hilight counts and colours, the selection
 // operations and the notes that mouse presses, moves, releases and leaving report to the parent.
 
-#include "GuiTestSupport.h"
 #include "gui/toolkit/MusicKeyboardCtl.h"
+
+#include "GuiTestSupport.h"
 #include "gui/toolkit/WidgetMessages.h"
 
 #include <string>
@@ -21,11 +22,16 @@ class MusicKeyboardCtlTest : public GuiTest::GuiFixture
         if (IsSkipped())
             return;
         const WindowsLib::Brush& background = gdi->getBackroundBrush();
-        const MusicKeyboardCtl::Brushes brushes = {
-            &gdi->getUnselectedButtonBrush(), &gdi->getSelectedButtonBrush(), &background,
-            &gdi->getSelectedButtonBrush(),   &background,                    &background,
-            &background,                      &background,                    &background,
-            &gdi->getFrameBrush()};
+        const MusicKeyboardCtl::Brushes brushes = {&gdi->getUnselectedButtonBrush(),
+                                                   &gdi->getSelectedButtonBrush(),
+                                                   &background,
+                                                   &gdi->getSelectedButtonBrush(),
+                                                   &background,
+                                                   &background,
+                                                   &background,
+                                                   &background,
+                                                   &background,
+                                                   &gdi->getFrameBrush()};
         keyboard = std::make_unique<MusicKeyboardCtl>(gui, brushes);
         keyboard->create(GetModuleHandleA(nullptr), host->get(), 10, 10, 115);
         TestSupport::pumpMessages();
@@ -140,7 +146,8 @@ TEST_F(MusicKeyboardCtlTest, RangesTakeEndsAbove127As127AndIgnoreNegativeStarts)
     keyboard->setRangeSelected(120, 255, true);
     Note note(0);
     std::vector<int> selected;
-    for (bool more = keyboard->getNextSelected(note, true); more; more = keyboard->getNextSelected(note, false))
+    for (bool more = keyboard->getNextSelected(note, true); more;
+         more = keyboard->getNextSelected(note, false))
         selected.push_back(note.getNumber());
     EXPECT_EQ((std::vector<int>{120, 121, 122, 123, 124, 125, 126, 127}), selected);
     EXPECT_EQ(Note::NONE, note.getNumber());

@@ -76,9 +76,10 @@ TEST_F(PanelTest, ShownPanelsStackWithAGapAboveAllButTheFirst)
     };
     // The fourth panel has no gap of its own and is stacked flush.
     const Step steps[] = {
-        {"show A", 0, true},          {"show B", 1, true},  {"show C", 2, true},  {"hide A", 0, false},
-        {"show A again", 0, true},    {"hide B", 1, false}, {"hide A", 0, false}, {"show A before C", 0, true},
-        {"show the gapless one", 3, true}, {"hide C", 2, false}, {"hide A", 0, false}, {"show B", 1, true},
+        {"show A", 0, true},  {"show B", 1, true},          {"show C", 2, true},
+        {"hide A", 0, false}, {"show A again", 0, true},    {"hide B", 1, false},
+        {"hide A", 0, false}, {"show A before C", 0, true}, {"show the gapless one", 3, true},
+        {"hide C", 2, false}, {"hide A", 0, false},         {"show B", 1, true},
     };
     bool visible[4] = {};
     for (const Step& step : steps)
@@ -284,10 +285,12 @@ TEST_F(PanelTest, ABorderedPanelIsFramedInThePanelBorderColour)
     bordered.show(true);
     RECT bounds = {};
     GetWindowRect(bordered.getWindow(), &bounds);
-    RedrawWindow(bordered.getWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+    RedrawWindow(bordered.getWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 10, GdiManager::DARK_GREEN),
               GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 3, bounds.top + 10, GdiManager::BLACK), GdiManager::BLACK);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 3, bounds.top + 10, GdiManager::BLACK),
+              GdiManager::BLACK);
 }
 }  // namespace
 }  // namespace PanelTest

@@ -1,6 +1,7 @@
+#include "gui/toolkit/PopupMenu.h"
+
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
-#include "gui/toolkit/PopupMenu.h"
 
 #include <gtest/gtest.h>
 #include <string>

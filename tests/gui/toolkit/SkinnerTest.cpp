@@ -1,7 +1,8 @@
+#include "gui/toolkit/Skinner.h"
+
 #include "GuiTestResources.h"
 #include "GuiTestSupport.h"
 #include "gui/toolkit/GuiMessages.h"
-#include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowText.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,8 @@ TEST(SkinnerStyleTest, ButtonStylesAreClassifiedInTheirOrder)
         {"group box", BS_GROUPBOX, Skinner::ButtonKind::PUSH},
         {"auto radio", BS_AUTORADIOBUTTON, Skinner::ButtonKind::RADIO},
         {"owner drawn", BS_OWNERDRAW, Skinner::ButtonKind::RADIO},
-        {"radio with other style bits", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE, Skinner::ButtonKind::RADIO},
+        {"radio with other style bits", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE,
+         Skinner::ButtonKind::RADIO},
     };
     for (const Case& c : cases)
     {
@@ -86,7 +88,12 @@ TEST_F(SkinnerTest, TheWheelStepsNumbersWithinTheirBounds)
     const Case cases[] = {
         {"up within 1..16", IDC_TEST_EDIT, "12", 1, 16, false, {{1, false, "13"}}},
         {"shift refused above the bound", IDC_TEST_EDIT, "12", 1, 16, false, {{1, true, "12"}}},
-        {"signed through zero", IDC_TEST_EDIT, "+3", -12, 12, false,
+        {"signed through zero",
+         IDC_TEST_EDIT,
+         "+3",
+         -12,
+         12,
+         false,
          {{-3, false, ""}, {-1, false, "-1"}, {1, false, ""}, {2, false, "+2"}}},
         {"zero as blank", IDC_TEST_NUMBER, "", 0, 127, true, {{1, false, "1"}, {-1, false, ""}}},
         {"shift steps by ten", IDC_TEST_NUMBER, "5", 0, 127, false, {{1, true, "15"}, {-2, true, "15"}}},
@@ -238,8 +245,10 @@ TEST_F(SkinnerTest, ButtonsAndEditsArePaintedInThePalette)
     RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     RECT bounds = {};
     GetWindowRect(edit, &bounds);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 5, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 1, bounds.top + 5, GdiManager::BLACK), GdiManager::BLACK);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 5, GdiManager::DARK_GREEN),
+              GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 1, bounds.top + 5, GdiManager::BLACK),
+              GdiManager::BLACK);
     expectPixel(dialog, 1, 1, GdiManager::BLACK);
 }
 

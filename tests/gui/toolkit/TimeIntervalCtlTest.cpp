@@ -32,8 +32,8 @@ class TimeIntervalCtlTest : public GuiTest::GuiFixture
         if (IsSkipped())
             return;
         const TimeIntervalCtl::Colours colours = {
-            &gdi->getBackroundBrush(),     &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
-            &gdi->getTextBrush(),          &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+            &gdi->getBackroundBrush(), &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
+            &gdi->getTextBrush(),      &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
             &gdi->getTextBrush()};
         control = std::make_unique<TimeIntervalCtl>(gui, *skinner, recorder, 40, 30720, colours, false);
         control->create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
@@ -44,10 +44,7 @@ class TimeIntervalCtlTest : public GuiTest::GuiFixture
         control.reset();
         GuiFixture::TearDown();
     }
-    void useTicks()
-    {
-        control->setIntervalType(TimeIntervalType(TimeIntervalType::TICKS));
-    }
+    void useTicks() { control->setIntervalType(TimeIntervalType(TimeIntervalType::TICKS)); }
     void wheelOver(const RECT& area, int notches)
     {
         POINT point = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};

@@ -77,13 +77,15 @@ TEST_F(WidgetsTest, PushAndToggleButtonsReportAndPaintTheirState)
 
     EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
     SendMessageA(push.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN), GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN),
+              GdiManager::LIGHT_LIGHT_GREEN);
     SendMessageA(push.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(push.isChecked());
 
     click(toggle.getWindow(), 2, 2, 2, 2);
     click(toggle.getWindow(), 2, 2, 2, 2);
-    EXPECT_EQ(listener.calls, (Calls{{IDC_TEST_BUTTON, true}, {IDC_TEST_TOGGLE, true}, {IDC_TEST_TOGGLE, false}}));
+    EXPECT_EQ(listener.calls,
+              (Calls{{IDC_TEST_BUTTON, true}, {IDC_TEST_TOGGLE, true}, {IDC_TEST_TOGGLE, false}}));
     EXPECT_EQ(gui.log.count("setFocus"), 3u);
 
     EnableWindow(toggle.getWindow(), FALSE);
@@ -137,7 +139,8 @@ TEST_F(WidgetsTest, RadioButtonsCheckOneOfTheirGroup)
     EXPECT_TRUE(second.isChecked());
     EXPECT_EQ(listener.calls, (Calls{{IDC_TEST_TOGGLE, true}, {IDC_TEST_TOGGLE, true}}));
     EXPECT_EQ(GuiTest::pixel(first.getWindow(), 2, 2, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::pixel(second.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN), GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(second.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN),
+              GdiManager::LIGHT_LIGHT_GREEN);
 }
 
 TEST_F(WidgetsTest, AComboButtonCyclesItsLabelsAndTellsItsParent)
@@ -154,7 +157,8 @@ TEST_F(WidgetsTest, AComboButtonCyclesItsLabelsAndTellsItsParent)
     button.labels = {"Off", "On"};
     SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     EXPECT_EQ(button.labels[static_cast<size_t>(button.index)], "On");
-    EXPECT_EQ(GuiTest::pixel(button.getWindow(), 1, 1, GdiManager::LIGHT_LIGHT_GREEN), GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(button.getWindow(), 1, 1, GdiManager::LIGHT_LIGHT_GREEN),
+              GdiManager::LIGHT_LIGHT_GREEN);
     SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     EXPECT_EQ(button.labels[static_cast<size_t>(button.index)], "Off");
     pumpMessages();

@@ -37,8 +37,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "HookTestKeyLog";
     RegisterClassA(&windowClass);
-    const HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Key log", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                        300, 100, 300, 200, nullptr, nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowExA(0, windowClass.lpszClassName, "Key log", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 100,
+                        300, 200, nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return 1;
     SetForegroundWindow(window);

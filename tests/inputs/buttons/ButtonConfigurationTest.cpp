@@ -48,17 +48,19 @@ class ButtonConfigurationTest : public ::testing::Test
 TEST_F(ButtonConfigurationTest, EntriesReadTheFirstDownAndUpThatYieldAFunction)
 {
     // Up before down, keep-sending as "yes", indentation between the elements, a stray child.
-    TestConfiguration configuration = read("\n\t<Function keepSending=\"yes\">\n\t\t<Up>\n\t\t\t<MidiNoteOff note=\"60\"/>\n"
-                                           "\t\t</Up>\n\t\t<Other/>\n\t\t<Down>\n\t\t\t<MidiNoteOn note=\"60\"/>\n\t\t</Down>\n"
-                                           "\t</Function>\n\t<NotAFunction/>\n");
+    TestConfiguration configuration =
+        read("\n\t<Function keepSending=\"yes\">\n\t\t<Up>\n\t\t\t<MidiNoteOff note=\"60\"/>\n"
+             "\t\t</Up>\n\t\t<Other/>\n\t\t<Down>\n\t\t\t<MidiNoteOn note=\"60\"/>\n\t\t</Down>\n"
+             "\t</Function>\n\t<NotAFunction/>\n");
     ASSERT_EQ(1u, configuration.getEntries().size());
     EXPECT_TRUE(configuration.getEntries()[0].keepSending);
     EXPECT_EQ("MidiNoteOn", configuration.getDownFunctionName(0));
     EXPECT_EQ("MidiNoteOff", configuration.getUpFunctionName(0));
 
-    configuration = read("<Function><Down><NoFunction/></Down><Down><ShowHelp/></Down><Down><ShowZone/></Down></Function>"
-                         "<Function keepSending=\"maybe\"><Down><!-- none --><ShowHelp/></Down><Up/></Function>"
-                         "<Function><Down><Unknown/></Down></Function>");
+    configuration =
+        read("<Function><Down><NoFunction/></Down><Down><ShowHelp/></Down><Down><ShowZone/></Down></Function>"
+             "<Function keepSending=\"maybe\"><Down><!-- none --><ShowHelp/></Down><Up/></Function>"
+             "<Function><Down><Unknown/></Down></Function>");
     ASSERT_EQ(3u, configuration.getEntries().size());
     EXPECT_EQ("ShowHelp", configuration.getDownFunctionName(0));
     EXPECT_FALSE(configuration.getEntries()[1].keepSending);
@@ -109,9 +111,11 @@ TEST_F(ButtonConfigurationTest, VersionTwoLinesGiveEntries)
     const ButtonConfiguration::ButtonFunction entry(&pel, "k 1 60 100 2 1 1 2 60 0 2 1", 3);
     EXPECT_TRUE(entry.keepSending);
     ASSERT_TRUE(entry.down);
-    EXPECT_EQ("<MidiNoteOn zone=\"3\" output=\"1\" channel=\"2\" note=\"C4\" velocity=\"100\"/>", xmlOf(*entry.down));
+    EXPECT_EQ("<MidiNoteOn zone=\"3\" output=\"1\" channel=\"2\" note=\"C4\" velocity=\"100\"/>",
+              xmlOf(*entry.down));
     ASSERT_TRUE(entry.up);
-    EXPECT_EQ("<MidiNoteOff zone=\"3\" output=\"1\" channel=\"2\" note=\"C4\" velocity=\"0\"/>", xmlOf(*entry.up));
+    EXPECT_EQ("<MidiNoteOff zone=\"3\" output=\"1\" channel=\"2\" note=\"C4\" velocity=\"0\"/>",
+              xmlOf(*entry.up));
 
     // Keep-sending is a byte; missing numbers are code 0, no function.
     const ButtonConfiguration::ButtonFunction cut(&pel, "k 53 0 0 0 0 256", 0);
@@ -275,12 +279,13 @@ TEST_F(ButtonConfigurationTest, AFunctionThatReplacesItsConfigurationDoesNotDist
     auto configuration = std::make_unique<TestConfiguration>();
     TestConfiguration* owner = configuration.get();
     // The first entry replaces the whole configuration, as a preset load does; its functions are deleted.
-    configuration->setDownFunction(counting(runs, [&configuration, runs]() {
-                                       auto replacement = std::make_unique<TestConfiguration>();
-                                       replacement->setDownFunction(std::make_unique<CountingFunction>(runs),
-                                                                    0);
-                                       configuration = std::move(replacement);
-                                   }),
+    configuration->setDownFunction(counting(runs,
+                                            [&configuration, runs]() {
+                                                auto replacement = std::make_unique<TestConfiguration>();
+                                                replacement->setDownFunction(
+                                                    std::make_unique<CountingFunction>(runs), 0);
+                                                configuration = std::move(replacement);
+                                            }),
                                    0);
     configuration->setDownFunction(counting(runs), 1);
     configuration->setDownFunction(counting(runs), 2);

@@ -176,24 +176,37 @@ TEST_F(ControlManagerTest, SelectingMovesOverTheGridAndAlwaysEnds)
     };
     using S = SelectControlType;
     const Case cases[] = {
-        {"down without selection: column 0 from the top", {Cell(0, 5), Cell(0, 2), Cell(3, 0)}, {}, S(S::DOWN),
+        {"down without selection: column 0 from the top",
+         {Cell(0, 5), Cell(0, 2), Cell(3, 0)},
+         {},
+         S(S::DOWN),
          {Cell(0, 2)}},
         {"right without selection: reading order", {Cell(4, 1), Cell(3, 0)}, {}, S(S::RIGHT), {Cell(3, 0)}},
         {"up without selection", {Cell(0, 0), Cell(3, 3)}, {}, S(S::UP), {}},
         {"left without selection", {Cell(0, 0), Cell(3, 3)}, {}, S(S::LEFT), {}},
-        {"right wraps into the next row", {Cell(15, 3), Cell(2, 4), Cell(0, 9)}, {Cell(15, 3)}, S(S::RIGHT),
+        {"right wraps into the next row",
+         {Cell(15, 3), Cell(2, 4), Cell(0, 9)},
+         {Cell(15, 3)},
+         S(S::RIGHT),
          {Cell(2, 4)}},
         {"left wraps into the row above", {Cell(0, 4), Cell(14, 3)}, {Cell(0, 4)}, S(S::LEFT), {Cell(14, 3)}},
         {"up from the top row stays", {Cell(2, 0), Cell(2, 5)}, {Cell(2, 0)}, S(S::UP), {Cell(2, 0)}},
         {"down past the last stays", {Cell(2, 0), Cell(3, 5)}, {Cell(2, 0)}, S(S::DOWN), {Cell(2, 0)}},
-        {"right past the last stays", {Cell(15, 15), Cell(3, 5)}, {Cell(15, 15)}, S(S::RIGHT), {Cell(15, 15)}},
+        {"right past the last stays",
+         {Cell(15, 15), Cell(3, 5)},
+         {Cell(15, 15)},
+         S(S::RIGHT),
+         {Cell(15, 15)}},
         {"a cell", {Cell(2, 0), Cell(7, 7)}, {Cell(2, 0)}, S(S::ONE_CELL, Cell(7, 7)), {Cell(7, 7)}},
         {"an empty cell clears", {Cell(2, 0)}, {Cell(2, 0)}, S(S::ONE_CELL, Cell(7, 7)), {}},
         {"selected stays", {Cell(2, 0), Cell(3, 0)}, {Cell(3, 0)}, S(S::SELECTED), {Cell(3, 0)}},
         {"all with nothing selected", {Cell(2, 0)}, {}, S(S::ALL), {}},
         {"selected with nothing selected", {Cell(2, 0)}, {}, S(S::SELECTED), {}},
-        {"only the first selected moves", {Cell(1, 1), Cell(2, 1), Cell(5, 5)}, {Cell(1, 1), Cell(5, 5)},
-         S(S::RIGHT), {Cell(2, 1), Cell(5, 5)}},
+        {"only the first selected moves",
+         {Cell(1, 1), Cell(2, 1), Cell(5, 5)},
+         {Cell(1, 1), Cell(5, 5)},
+         S(S::RIGHT),
+         {Cell(2, 1), Cell(5, 5)}},
     };
     for (const Case& c : cases)
     {
@@ -252,9 +265,11 @@ TEST_F(ControlManagerTest, ChangeAndSendAddressTheSelectedControlACellOrAll)
     EXPECT_EQ(127, at(Cell(0, 0)).value);
     EXPECT_EQ((Texts{"cc 7 125 o-1 cd z-1", "cc 7 127 o-1 cd z-1"}), core.takePlayed());
     EXPECT_EQ((Texts{"value 0,0 125", "value 0,0 127"}), core.takeGuiTexts());
-    manager.changeControl(SelectControlType(SelectControlType::ONE_CELL, Cell(2, 0)), RelativeFixedValue(false, 50));
+    manager.changeControl(SelectControlType(SelectControlType::ONE_CELL, Cell(2, 0)),
+                          RelativeFixedValue(false, 50));
     EXPECT_EQ(50, at(Cell(2, 0)).value);
-    manager.changeControl(SelectControlType(SelectControlType::ONE_CELL, Cell(9, 9)), RelativeFixedValue(false, 50));
+    manager.changeControl(SelectControlType(SelectControlType::ONE_CELL, Cell(9, 9)),
+                          RelativeFixedValue(false, 50));
     core.takePlayed();
 
     manager.sendControlData(SelectControlType(SelectControlType::ONE_CELL, Cell(1, 0)));
@@ -338,7 +353,8 @@ TEST_F(ControlManagerTest, PresetsSaveTheirSelectionAndMergingLoadsSendEveryAuto
     {
         const auto keep = [&](const char* name, const std::string& expect) {
             const std::string file = folder + "\\controls-" + name + ".xml";
-            ScratchFolder::writeFile(file, ScratchFolder::readFile(manager.getPresetFolder().getPresetPath(name)));
+            ScratchFolder::writeFile(file,
+                                     ScratchFolder::readFile(manager.getPresetFolder().getPresetPath(name)));
             ScratchFolder::writeFile(file + ".expect", expect);
         };
         keep("Two", "count(/Controls[@merge='true']/Control)\n2\n");

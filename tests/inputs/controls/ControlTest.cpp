@@ -1,9 +1,9 @@
 #include "inputs/controls/Control.h"
-#include "inputs/controls/ControlMap.h"
 
 #include "ControlTestSupport.h"
 #include "base/XmlDocument.h"
 #include "base/XmlElement.h"
+#include "inputs/controls/ControlMap.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -33,8 +33,12 @@ TEST(ControlTest, SetValueClampsIntoTheRangeEitherWayRound)
         int min, max, value, expected;
     };
     const Case cases[] = {
-        {"above", 0, 127, 200, 127}, {"below", 0, 127, -5, 0},     {"inside", 0, 127, 64, 64},
-        {"reversed below", 100, 20, 10, 20}, {"reversed above", 100, 20, 150, 100}, {"reversed inside", 100, 20, 50, 50},
+        {"above", 0, 127, 200, 127},
+        {"below", 0, 127, -5, 0},
+        {"inside", 0, 127, 64, 64},
+        {"reversed below", 100, 20, 10, 20},
+        {"reversed above", 100, 20, 150, 100},
+        {"reversed inside", 100, 20, 50, 50},
     };
     for (const Case& c : cases)
     {
@@ -171,8 +175,8 @@ TEST(ControlTest, TheXmlFormReadsBackAsTheSameControl)
 TEST(ControlTest, AbsentAttributesAndUnknownWordsReadAsDefaults)
 {
     const ComScope com;
-    const XmlDocument document("<Control cell=\"1,2\" type=\" knob \"><Other/><Function midiEvent=\"\"/></Control>",
-                               false);
+    const XmlDocument document(
+        "<Control cell=\"1,2\" type=\" knob \"><Other/><Function midiEvent=\"\"/></Control>", false);
     const Control read(document.getRootElement());
     EXPECT_EQ(ControlType::KNOB, read.type.getType());
     EXPECT_EQ(0, read.value);

@@ -63,19 +63,22 @@ class ControlCore final : public FakePel
             switch (msg.message)
             {
             case ControlGuiMessages::MSG_SET_CONTROL_VALUE:
-                texts.push_back("value " + cell.toString() + " " + std::to_string(static_cast<int>(msg.lParam)));
+                texts.push_back("value " + cell.toString() + " " +
+                                std::to_string(static_cast<int>(msg.lParam)));
                 break;
             case ControlGuiMessages::MSG_DATA_SELECT_CONTROL:
-                texts.push_back("select " + cell.toString() + " " + std::to_string(static_cast<int>(msg.lParam)));
+                texts.push_back("select " + cell.toString() + " " +
+                                std::to_string(static_cast<int>(msg.lParam)));
                 break;
             case ControlGuiMessages::MSG_UPDATE_CONTROLS:
-                texts.push_back("update " + std::to_string(
-                                                reinterpret_cast<std::vector<Control>*>(msg.lParam)->size()));
+                texts.push_back("update " +
+                                std::to_string(reinterpret_cast<std::vector<Control>*>(msg.lParam)->size()));
                 break;
             case ControlGuiMessages::MSG_SET_CONTROL_MAP:
-                texts.push_back("map " + std::to_string(reinterpret_cast<Backend::Controls::ControlMap*>(msg.lParam)
-                                                            ->getControls()
-                                                            .size()));
+                texts.push_back(
+                    "map " +
+                    std::to_string(
+                        reinterpret_cast<Backend::Controls::ControlMap*>(msg.lParam)->getControls().size()));
                 break;
             default:
                 texts.push_back("other " + std::to_string(msg.message - WM_APP));
@@ -108,11 +111,12 @@ class ControlCore final : public FakePel
                 name = "t" + std::to_string(static_cast<int>(message.getMessageType()));
                 break;
             }
-            texts.push_back(name + " " + std::to_string(static_cast<unsigned char>(message.getD1())) + " " +
-                            std::to_string(static_cast<unsigned char>(message.getD2())) + " o" +
-                            std::to_string(message.getOutput()) + " c" +
-                            (message.isDefaultChannel() ? std::string("d") : std::to_string(message.getChannel())) +
-                            " z" + std::to_string(message.getZone()));
+            texts.push_back(
+                name + " " + std::to_string(static_cast<unsigned char>(message.getD1())) + " " +
+                std::to_string(static_cast<unsigned char>(message.getD2())) + " o" +
+                std::to_string(message.getOutput()) + " c" +
+                (message.isDefaultChannel() ? std::string("d") : std::to_string(message.getChannel())) +
+                " z" + std::to_string(message.getZone()));
         }
         playedMessages.clear();
         return texts;
@@ -126,8 +130,8 @@ class ControlCore final : public FakePel
 
 inline ControlFunction cc(int controller, char output = -1, char channel = -1, char zone = -1)
 {
-    return ControlFunction(MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(controller), 0, 0), output,
-                           channel, zone);
+    return ControlFunction(MidiMessage(MidiMessage::CONTROLLER_CHANGE, static_cast<char>(controller), 0, 0),
+                           output, channel, zone);
 }
 
 inline ControlFunction program(char output = -1, char channel = -1, char zone = -1)

@@ -68,12 +68,14 @@ TEST(AxisFunctionTest, TheValueGoesIntoTheKindsDataBytesWithinRange)
         {"pitch bend split in two", functionOf("Pitch Bend"), 12345, MidiMessage::PITCH_BEND, 57, 96},
         {"pitch bend above its range", functionOf("Pitch Bend"), 20000, MidiMessage::PITCH_BEND, 127, 127},
         {"pitch bend below zero", functionOf("Pitch Bend"), -3, MidiMessage::PITCH_BEND, 0, 0},
-        {"controller keeps its number", functionOf("Controller Change,7"), 100, MidiMessage::CONTROLLER_CHANGE, 7,
-         100},
-        {"controller above 127", functionOf("Controller Change,7"), 130, MidiMessage::CONTROLLER_CHANGE, 7, 127},
+        {"controller keeps its number", functionOf("Controller Change,7"), 100,
+         MidiMessage::CONTROLLER_CHANGE, 7, 100},
+        {"controller above 127", functionOf("Controller Change,7"), 130, MidiMessage::CONTROLLER_CHANGE, 7,
+         127},
         {"note takes the value as its note", functionOf("Note On,60"), 64, MidiMessage::NOTE_ON, 64, 0},
         {"program change", functionOf("Program Change"), 5, MidiMessage::PROGRAM_CHANGE, 5, 0},
-        {"channel pressure below zero", functionOf("Channel Pressure"), -1, MidiMessage::CHANNEL_PRESSURE, 0, 0},
+        {"channel pressure below zero", functionOf("Channel Pressure"), -1, MidiMessage::CHANNEL_PRESSURE, 0,
+         0},
     };
     for (const Case& c : cases)
     {
@@ -115,13 +117,14 @@ TEST(AxisFunctionTest, ChannelOutputAndZoneComeFromTheFunctionNotTheMessage)
 TEST(AxisConfigurationTest, AnAxisElementReadsBackAsWritten)
 {
     ComScope com;
-    const XmlDocument document("<Axis joystick=\"1\" axis=\"V\">"
-                               "<Function midiEvent=\"Controller Change,7\" output=\"2\" channel=\"3\" zone=\"4\" "
-                               "min=\"10\" max=\"100\" offset=\"-5\"/>"
-                               "<Other/>"
-                               "<Function midiEvent=\"Pitch Bend\" min=\"nonsense\"/>"
-                               "</Axis>",
-                               false);
+    const XmlDocument document(
+        "<Axis joystick=\"1\" axis=\"V\">"
+        "<Function midiEvent=\"Controller Change,7\" output=\"2\" channel=\"3\" zone=\"4\" "
+        "min=\"10\" max=\"100\" offset=\"-5\"/>"
+        "<Other/>"
+        "<Function midiEvent=\"Pitch Bend\" min=\"nonsense\"/>"
+        "</Axis>",
+        false);
     const AxisConfiguration axis(document.getRootElement());
     EXPECT_EQ(int(axis.id.joystick), 1);
     EXPECT_EQ(axis.id.axis, 4);
@@ -139,12 +142,13 @@ TEST(AxisConfigurationTest, AnAxisElementReadsBackAsWritten)
 
     std::ostringstream out;
     axis.writeXml(out, 1);
-    EXPECT_EQ(out.str(), "\t<Axis joystick=\"1\" axis=\"V\">\n"
-                         "\t\t<Function midiEvent=\"Controller Change,7\" output=\"2\" channel=\"3\" zone=\"4\" "
-                         "min=\"10\" max=\"100\" offset=\"-5\"/>\n"
-                         "\t\t<Function midiEvent=\"Pitch Bend\" output=\"-1\" channel=\"-1\" zone=\"-1\" min=\"0\" "
-                         "max=\"127\" offset=\"0\"/>\n"
-                         "\t</Axis>\n");
+    EXPECT_EQ(out.str(),
+              "\t<Axis joystick=\"1\" axis=\"V\">\n"
+              "\t\t<Function midiEvent=\"Controller Change,7\" output=\"2\" channel=\"3\" zone=\"4\" "
+              "min=\"10\" max=\"100\" offset=\"-5\"/>\n"
+              "\t\t<Function midiEvent=\"Pitch Bend\" output=\"-1\" channel=\"-1\" zone=\"-1\" min=\"0\" "
+              "max=\"127\" offset=\"0\"/>\n"
+              "\t</Axis>\n");
     const XmlDocument again(out.str(), false);
     EXPECT_EQ(AxisConfiguration(again.getRootElement()), axis);
 }
@@ -197,14 +201,15 @@ TEST(AxisConfigurationMapTest, ASelectionWritesTheNamedAxesAndEmptyOnesForUnknow
     std::vector<JoyElementId> selection = {JoyElementId::ofAxis(0, 1), JoyElementId::ofAxis(0, 2),
                                            JoyElementId::ofAxis(0, 2), JoyElementId::ofButton(1, 5),
                                            JoyElementId::ofAxis(3, 0)};
-    EXPECT_EQ(written(sampleMap(), selection), "\t<Axis joystick=\"0\" axis=\"Y\">\n"
-                                               "\t</Axis>\n"
-                                               "\t<Axis joystick=\"0\" axis=\"Z\">\n"
-                                               "\t\t<Function midiEvent=\"Controller Change,1\" output=\"-1\" "
-                                               "channel=\"-1\" zone=\"-1\" min=\"0\" max=\"127\" offset=\"0\"/>\n"
-                                               "\t</Axis>\n"
-                                               "\t<Axis joystick=\"3\" axis=\"X\">\n"
-                                               "\t</Axis>\n");
+    EXPECT_EQ(written(sampleMap(), selection),
+              "\t<Axis joystick=\"0\" axis=\"Y\">\n"
+              "\t</Axis>\n"
+              "\t<Axis joystick=\"0\" axis=\"Z\">\n"
+              "\t\t<Function midiEvent=\"Controller Change,1\" output=\"-1\" "
+              "channel=\"-1\" zone=\"-1\" min=\"0\" max=\"127\" offset=\"0\"/>\n"
+              "\t</Axis>\n"
+              "\t<Axis joystick=\"3\" axis=\"X\">\n"
+              "\t</Axis>\n");
 }
 }  // namespace
 }  // namespace AxisConfigurationTest

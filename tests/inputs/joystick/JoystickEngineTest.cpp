@@ -1,5 +1,6 @@
-#include "fakes/FakeJoystickReader.h"
 #include "inputs/joystick/JoystickEngine.h"
+
+#include "fakes/FakeJoystickReader.h"
 
 #include <functional>
 #include <gtest/gtest.h>

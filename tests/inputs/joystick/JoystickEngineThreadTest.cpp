@@ -37,7 +37,8 @@ class ThreadListener final : public JoystickEngine::Listener
     void axisChanged(const JoyAxisElementId&, unsigned) override {}
     void buttonDown(const JoyButtonElementId& id, bool repeat) override
     {
-        record((repeat ? "repeat " : "down ") + std::to_string(int(id.joystick)) + " " + std::to_string(id.button));
+        record((repeat ? "repeat " : "down ") + std::to_string(int(id.joystick)) + " " +
+               std::to_string(id.button));
     }
     void buttonUp(const JoyButtonElementId& id) override
     {

@@ -26,23 +26,24 @@ namespace JoystickFilePosts = Backend::Joystick::JoystickGuiMessages;
 
 namespace
 {
-const char* const SAMPLE = "<Joystick merge=\"false\">\n"
-                           "\t<DisabledInputs>1</DisabledInputs>\n"
-                           "\t<Button joystick=\"0\" button=\"2\"><Function keepSending=\"true\">"
-                           "<Down><MidiNoteOn note=\"60\" velocity=\"100\"/></Down>"
-                           "<Up><MidiNoteOff note=\"60\"/></Up></Function></Button>\n"
-                           "\t<Button joystick=\"1\" button=\"35\"><Function><Down><ChangeProgram type=\"up\"/>"
-                           "</Down></Function></Button>\n"
-                           "\t<Button joystick=\"3\" button=\"40\"><Function><Down><ChangeProgram type=\"down\"/>"
-                           "</Down></Function></Button>\n"
-                           "\t<Button joystick=\"0\" button=\"7\"><Function><Down><NoFunction/></Down></Function>"
-                           "</Button>\n"
-                           "\t<Button joystick=\"0\" button=\"8\"><Function/><Function/></Button>\n"
-                           "\t<Axis joystick=\"0\" axis=\"X\"><Function midiEvent=\"Pitch Bend\" min=\"1\" "
-                           "max=\"16383\"/></Axis>\n"
-                           "\t<Axis joystick=\"1\" axis=\"W\"><Function midiEvent=\"Controller Change,1\"/></Axis>\n"
-                           "\t<Other/>\n"
-                           "</Joystick>\n";
+const char* const SAMPLE =
+    "<Joystick merge=\"false\">\n"
+    "\t<DisabledInputs>1</DisabledInputs>\n"
+    "\t<Button joystick=\"0\" button=\"2\"><Function keepSending=\"true\">"
+    "<Down><MidiNoteOn note=\"60\" velocity=\"100\"/></Down>"
+    "<Up><MidiNoteOff note=\"60\"/></Up></Function></Button>\n"
+    "\t<Button joystick=\"1\" button=\"35\"><Function><Down><ChangeProgram type=\"up\"/>"
+    "</Down></Function></Button>\n"
+    "\t<Button joystick=\"3\" button=\"40\"><Function><Down><ChangeProgram type=\"down\"/>"
+    "</Down></Function></Button>\n"
+    "\t<Button joystick=\"0\" button=\"7\"><Function><Down><NoFunction/></Down></Function>"
+    "</Button>\n"
+    "\t<Button joystick=\"0\" button=\"8\"><Function/><Function/></Button>\n"
+    "\t<Axis joystick=\"0\" axis=\"X\"><Function midiEvent=\"Pitch Bend\" min=\"1\" "
+    "max=\"16383\"/></Axis>\n"
+    "\t<Axis joystick=\"1\" axis=\"W\"><Function midiEvent=\"Controller Change,1\"/></Axis>\n"
+    "\t<Other/>\n"
+    "</Joystick>\n";
 
 std::string withCrLf(const std::string& text)
 {
@@ -106,14 +107,17 @@ class JoystickFilesTest : public PelFilesFixture
     std::vector<UINT> joystickPosts()
     {
         std::vector<UINT> posts = gui.takeNumbers();
-        posts.erase(std::remove_if(posts.begin(), posts.end(),
-                                   [](UINT message) { return message < WM_APP + 2450 || message > WM_APP + 2472; }),
-                    posts.end());
+        posts.erase(
+            std::remove_if(posts.begin(), posts.end(),
+                           [](UINT message) { return message < WM_APP + 2450 || message > WM_APP + 2472; }),
+            posts.end());
         return posts;
     }
 
-    // Hands a copy of a file to the xmllint check, when the check asked for files, with an XPath and its value.
-    static void offerToXmllint(const std::string& text, const std::string& name, const std::string& expectation)
+    // Hands a copy of a file to the xmllint check, when the check asked for files, with an XPath and its
+    // value.
+    static void offerToXmllint(const std::string& text, const std::string& name,
+                               const std::string& expectation)
     {
         if (const char* folder = std::getenv("PEL_JOYSTICK_XML_CHECK_DIR"))
         {
@@ -167,17 +171,19 @@ TEST_F(JoystickFilesTest, APresetSavedFromASelectionHoldsOnlyThoseAndMerges)
     barrier();
     const std::string saved = ScratchFolder::readFile(presetFolder() + "\\Selection.pst");
     // Written in text mode: lines end in CR LF.
-    EXPECT_EQ(saved, withCrLf("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n"
-                     "<Joystick merge=\"true\">\n"
-                     "\t<Button joystick=\"1\" button=\"5\">\n"
-                     "\t</Button>\n"
-                     "\t<Button joystick=\"5\" button=\"5\">\n"
-                     "\t</Button>\n"
-                     "\t<Axis joystick=\"0\" axis=\"X\">\n"
-                     "\t\t<Function midiEvent=\"Pitch Bend\" output=\"-1\" channel=\"-1\" zone=\"-1\" min=\"1\" "
-                     "max=\"16383\" offset=\"0\"/>\n"
-                     "\t</Axis>\n"
-                     "</Joystick>\n"));
+    EXPECT_EQ(
+        saved,
+        withCrLf("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n"
+                 "<Joystick merge=\"true\">\n"
+                 "\t<Button joystick=\"1\" button=\"5\">\n"
+                 "\t</Button>\n"
+                 "\t<Button joystick=\"5\" button=\"5\">\n"
+                 "\t</Button>\n"
+                 "\t<Axis joystick=\"0\" axis=\"X\">\n"
+                 "\t\t<Function midiEvent=\"Pitch Bend\" output=\"-1\" channel=\"-1\" zone=\"-1\" min=\"1\" "
+                 "max=\"16383\" offset=\"0\"/>\n"
+                 "\t</Axis>\n"
+                 "</Joystick>\n"));
     offerToXmllint(saved, "selection.xml", "string(/Joystick/Axis/Function/@midiEvent)\nPitch Bend");
 
     load("Blank");
@@ -219,15 +225,21 @@ TEST_F(JoystickFilesTest, DisabledInputsReadAtMostTwoItemsUpToAnEmptyOne)
         const char* section;
         std::set<int> disabled;
     } cases[] = {
-        {"three items: the third is not read", "<Joystick><DisabledInputs>1, 0, 1</DisabledInputs></Joystick>",
+        {"three items: the third is not read",
+         "<Joystick><DisabledInputs>1, 0, 1</DisabledInputs></Joystick>",
          {0, 1}},
         {"an empty item ends the list", "<Joystick><DisabledInputs>1,,0</DisabledInputs></Joystick>", {1}},
-        {"spaces around an item", "<Joystick merge=\"false\"><DisabledInputs> 2 </DisabledInputs></Joystick>", {2}},
+        {"spaces around an item",
+         "<Joystick merge=\"false\"><DisabledInputs> 2 </DisabledInputs></Joystick>",
+         {2}},
         {"empty text", "<Joystick><DisabledInputs></DisabledInputs></Joystick>", {}},
         {"not merging, nothing listed: every input on", "<Joystick merge=\"false\"/>", {}},
-        {"merging adds to the set", "<Joystick merge=\"true\"><DisabledInputs>1</DisabledInputs></Joystick>",
+        {"merging adds to the set",
+         "<Joystick merge=\"true\"><DisabledInputs>1</DisabledInputs></Joystick>",
          {1, 3}},
-        {"another root element changes nothing", "<Controls><DisabledInputs>1</DisabledInputs></Controls>", {3}},
+        {"another root element changes nothing",
+         "<Controls><DisabledInputs>1</DisabledInputs></Controls>",
+         {3}},
     };
     for (const Case& c : cases)
     {

@@ -151,11 +151,11 @@ class JoystickOnCoreTest : public PelFilesFixture
 TEST_F(JoystickOnCoreTest, ADeviceButtonRunsItsNoteEntryAndLightsTheScreensButton)
 {
     postList(JoystickMessageManager::MSG_SET_BUTTON_CONFIGURATIONS,
-             std::vector<JoystickButtonConfiguration>{
-                 buttonOf("<Button joystick=\"1\" button=\"3\"><Function><Down>"
-                          "<MidiNoteOn output=\"0\" channel=\"2\" note=\"60\" velocity=\"100\"/></Down><Up>"
-                          "<MidiNoteOff output=\"0\" channel=\"2\" note=\"60\" velocity=\"0\"/></Up></Function>"
-                          "</Button>")});
+             std::vector<JoystickButtonConfiguration>{buttonOf(
+                 "<Button joystick=\"1\" button=\"3\"><Function><Down>"
+                 "<MidiNoteOn output=\"0\" channel=\"2\" note=\"60\" velocity=\"100\"/></Down><Up>"
+                 "<MidiNoteOff output=\"0\" channel=\"2\" note=\"60\" velocity=\"0\"/></Up></Function>"
+                 "</Button>")});
     barrier();
     ASSERT_EQ(joystick().getButtons().find({1, 3})->getEntries().size(), 1u);
 
@@ -340,13 +340,14 @@ TEST_F(JoystickOnCoreTest, AnInvalidFunctionEndsTheAxisFunctions)
 
 TEST_F(JoystickOnCoreTest, ADisabledJoystickDropsDeviceEventsButNotTheScreens)
 {
-    postList(JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
-             std::vector<AxisConfiguration>{axisOf(0, 0, {controller7()}), axisOf(1, 0, {controller7(0, 127)})});
+    postList(
+        JoystickMessageManager::MSG_SET_AXIS_CONFIGURATIONS,
+        std::vector<AxisConfiguration>{axisOf(0, 0, {controller7()}), axisOf(1, 0, {controller7(0, 127)})});
     postList(JoystickMessageManager::MSG_SET_BUTTON_CONFIGURATIONS,
-             std::vector<JoystickButtonConfiguration>{
-                 buttonOf("<Button joystick=\"0\" button=\"0\"><Function><Down>"
-                          "<MidiNoteOn output=\"0\" channel=\"0\" note=\"61\" velocity=\"1\"/></Down></Function>"
-                          "</Button>")});
+             std::vector<JoystickButtonConfiguration>{buttonOf(
+                 "<Button joystick=\"0\" button=\"0\"><Function><Down>"
+                 "<MidiNoteOn output=\"0\" channel=\"0\" note=\"61\" velocity=\"1\"/></Down></Function>"
+                 "</Button>")});
     backend().postMessage(JoystickMessageManager::MSG_SET_JOYSTICK_DISABLED, 0, 0);
     barrier();
     EXPECT_EQ(joystick().getDisabled(), std::set<int>{0});

@@ -92,15 +92,16 @@ class ComputerInputOnCoreTest : public FunctionsOnCoreFixture
     // As the screen posts them.
     void setKeys(const std::vector<KeyConfiguration>& keys, bool echo)
     {
-        core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_SET_KEY_CONFIGURATIONS,
-                                                          std::make_unique<std::vector<KeyConfiguration>>(keys),
-                                                          echo ? 1 : 0);
+        core->getMessageManagerMaster().postLParamPayload(
+            ComputerInputMessageManager::MSG_SET_KEY_CONFIGURATIONS,
+            std::make_unique<std::vector<KeyConfiguration>>(keys), echo ? 1 : 0);
         barrier();
     }
 
     void setUseKeyUpMod(bool use)
     {
-        core->getMessageManagerMaster().postMessage(ComputerInputMessageManager::MSG_SET_USE_KEY_UP_MOD, use, 0);
+        core->getMessageManagerMaster().postMessage(ComputerInputMessageManager::MSG_SET_USE_KEY_UP_MOD, use,
+                                                    0);
         barrier();
     }
 
@@ -151,7 +152,8 @@ class ComputerInputOnCoreTest : public FunctionsOnCoreFixture
         const std::string text = core->getProgramAsString();
         const size_t start = text.find("\t<ComputerInput");
         const size_t end = text.find("</ComputerInput>");
-        return start == std::string::npos || end == std::string::npos ? text : text.substr(start, end - start);
+        return start == std::string::npos || end == std::string::npos ? text
+                                                                      : text.substr(start, end - start);
     }
 };
 
@@ -255,10 +257,11 @@ TEST_F(ComputerInputOnCoreTest, KeysRunTheirEntriesOnPressRepeatAndRelease)
 TEST_F(ComputerInputOnCoreTest, ANoteReleasedAfterItsZoneWasTransposedStopsTheNoteItStarted)
 {
     // The note key's zone exists because a key plays into it; the transposing key changes the selected zone.
-    setKeys({keyOf(A, "<Function><Down><MidiNoteOn zone=\"0\" note=\"60\" velocity=\"100\"/></Down><Up>"
-                       "<MidiNoteOff zone=\"0\" note=\"60\" velocity=\"0\"/></Up></Function>"),
-             keyOf(Z, "<Function><Down><ChangeZoneTranspose type=\"selected\" value=\"+1\"/></Down></Function>")},
-            false);
+    setKeys(
+        {keyOf(A, "<Function><Down><MidiNoteOn zone=\"0\" note=\"60\" velocity=\"100\"/></Down><Up>"
+                  "<MidiNoteOff zone=\"0\" note=\"60\" velocity=\"0\"/></Up></Function>"),
+         keyOf(Z, "<Function><Down><ChangeZoneTranspose type=\"selected\" value=\"+1\"/></Down></Function>")},
+        false);
     ASSERT_NE(core->getZoneManager().getZoneMap().find(0), nullptr);
 
     core->keyDown(A, false);
@@ -275,8 +278,9 @@ TEST_F(ComputerInputOnCoreTest, ANoteReleasedAfterItsZoneWasTransposedStopsTheNo
 
 TEST_F(ComputerInputOnCoreTest, AKeyThatLoadsAPresetFirstStillRunsItsOtherEntries)
 {
-    savePresetFile("Other", "<ComputerInput>\r\n<Key id=\"A\">" + noteEntry(62) + "</Key>\r\n<Key id=\"F12\">" +
-                                controllerEntry(MARKER_CONTROLLER, false) + "</Key>\r\n</ComputerInput>\r\n");
+    savePresetFile("Other", "<ComputerInput>\r\n<Key id=\"A\">" + noteEntry(62) +
+                                "</Key>\r\n<Key id=\"F12\">" + controllerEntry(MARKER_CONTROLLER, false) +
+                                "</Key>\r\n</ComputerInput>\r\n");
     setKeys({keyOf(A, "<Function><Down><LoadComputerInputPreset preset=\"Other\"/></Down></Function>" +
                           noteEntry(60))},
             false);
@@ -345,8 +349,9 @@ TEST_F(ComputerInputOnCoreTest, AProgramNamesItsPresetOnlyWhileItsKeysEqualThePr
 
     make("<LoadComputerInputPreset preset=\"Full &amp; Co\"/>")->execute();
     EXPECT_EQ(computerInput().getCurrentPreset(), "Full & Co");
-    EXPECT_NE(section().find("<ComputerInput preset=\"Full &amp; Co\" merge=\"false\" useKeyUpMod=\"false\">"),
-              std::string::npos);
+    EXPECT_NE(
+        section().find("<ComputerInput preset=\"Full &amp; Co\" merge=\"false\" useKeyUpMod=\"false\">"),
+        std::string::npos);
     EXPECT_EQ(section().find("<Key"), std::string::npos);
 
     // One key changed: every key, and no preset.
@@ -399,9 +404,11 @@ TEST_F(ComputerInputOnCoreTest, APresetOfASelectionMergesItsKeysAndRecordsTheUnc
     offerForChecking(pads, "keys-selection", "count(/ComputerInput[@merge='true']/Key)\n3");
 
     // Loading it onto other keys keeps them.
-    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput merge=\"false\" useKeyUpMod=\"true\">"
-                                "<Key id=\"X\">" + noteEntry(50) + "</Key></ComputerInput></Program></PelProgramFile>",
-                                0);
+    core->loadProgramFromString(
+        "<PelProgramFile><Program><ComputerInput merge=\"false\" useKeyUpMod=\"true\">"
+        "<Key id=\"X\">" +
+            noteEntry(50) + "</Key></ComputerInput></Program></PelProgramFile>",
+        0);
     EXPECT_TRUE(computerInput().getUseKeyUpMod());
     core->getMessageManagerMaster().postLParamPayload(ComputerInputMessageManager::MSG_LOAD_PRESET,
                                                       std::make_unique<std::string>("Pads"));
@@ -415,7 +422,8 @@ TEST_F(ComputerInputOnCoreTest, APresetOfASelectionMergesItsKeysAndRecordsTheUnc
     const std::string program = scratch / "keys.prg";
     messages().postSaveToProgram(program, nullptr);
     barrier();
-    offerForChecking(program, "keys-program", "count(/ProgramFile/Program/ComputerInput[not(@preset)]/Key)\n4");
+    offerForChecking(program, "keys-program",
+                     "count(/ProgramFile/Program/ComputerInput[not(@preset)]/Key)\n4");
     EXPECT_EQ(ScratchFolder::readFile(program).find(" preset="), std::string::npos);
 }
 
@@ -423,9 +431,10 @@ TEST_F(ComputerInputOnCoreTest, AProgramSectionReplacesTheKeysAndAProgramWithout
 {
     setKeys({keyOf(A, noteEntry(60))}, false);
     sink.take();
-    core->loadProgramFromString("<PelProgramFile><Program><ComputerInput useKeyUpMod=\"true\"><Key id=\"Shift A\">" +
-                                    noteEntry(61) + "</Key><Other/></ComputerInput></Program></PelProgramFile>",
-                                0);
+    core->loadProgramFromString(
+        "<PelProgramFile><Program><ComputerInput useKeyUpMod=\"true\"><Key id=\"Shift A\">" + noteEntry(61) +
+            "</Key><Other/></ComputerInput></Program></PelProgramFile>",
+        0);
     EXPECT_EQ(computerInput().getKeys().size(), 1u);
     EXPECT_NE(computerInput().getKeys().find(SHIFT_A), nullptr);
     std::vector<UINT> posts = takeKeyboardPosts();

@@ -27,7 +27,8 @@ class KeyConfigurationTest : public ::testing::Test
     // The configuration of one version-2 key block; next is the line that ended it.
     KeyConfiguration fromVersion2(const std::string& text, std::string& next)
     {
-        std::istringstream in(text.substr(text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1));
+        std::istringstream in(
+            text.substr(text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1));
         return KeyConfiguration(&pel, in, text.substr(0, text.find('\n')), next);
     }
 
@@ -153,7 +154,10 @@ TEST_F(KeyConfigurationTest, Version2BlocksReplaceTheirKeysKeepTheOthersAndAnswe
          "\n  \nk 1 62 90 -1 -1 0 0 0 0 0 0\n\nk 19 0 0 0 0 0 0 0 0 0 0\nK 465 0\nL 90\n",
          "L 90",
          {"<MidiNoteOn zone=\"0\" note=\"D4\" velocity=\"90\"/>", "<ShowHelp type=\"toggle\"/>"}},
-        {"the last block without a line end", "k 1 62 90 -1 -1 0 0 0 0 0 0", "", {"<MidiNoteOn zone=\"0\" note=\"D4\" velocity=\"90\"/>"}},
+        {"the last block without a line end",
+         "k 1 62 90 -1 -1 0 0 0 0 0 0",
+         "",
+         {"<MidiNoteOn zone=\"0\" note=\"D4\" velocity=\"90\"/>"}},
         {"a key line of no entries", "P 2 Next", "P 2 Next", {}},
     };
     for (const Case& c : cases)
@@ -194,7 +198,8 @@ TEST_F(KeyConfigurationTest, KeysRoundTripThroughXmlWithTheirModifiersAndGlobalF
     read.writeXml(out, 1);
     const std::string text = out.str();
     EXPECT_EQ(text.find("\t<Key id=\"Shift Control Alt Win F5\" global=\"false\">"), 0u);
-    EXPECT_NE(text.find("\n\t\t\t<Function keepSending=\"true\">"), std::string::npos) << "entries two deeper";
+    EXPECT_NE(text.find("\n\t\t\t<Function keepSending=\"true\">"), std::string::npos)
+        << "entries two deeper";
     EXPECT_EQ(fromXml(text), read);
 
     // An unknown name keeps its modifiers and has no code; an unreadable flag counts as global.

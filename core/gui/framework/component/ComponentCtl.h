@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // The picture control of a screen: two selections of its elements, kind 1 the data selection (what
 // functions address), any other kind the edit selection (what the settings panel edits).
@@ -23,5 +21,4 @@ template <class Id> class ComponentCtl
   protected:
     ~ComponentCtl() = default;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

@@ -4,9 +4,7 @@
 
 #include <vector>
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // The container of a screen as its main panel sees it.
 template <class Id, class Config> class ComponentPanel
@@ -22,5 +20,4 @@ template <class Id, class Config> class ComponentPanel
   protected:
     ~ComponentPanel() = default;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

@@ -3,9 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // Which of the backend's echoes of a screen's configurations the screen may take. A screen posts the
 // configuration of an element with or without asking for an echo; an echo carries the settings of the post
@@ -48,5 +46,4 @@ template <class Id, class Hash = std::hash<Id>> class EchoGuard
     };
     std::unordered_map<Id, Pending, Hash> pending;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // A screen's main panel as the screen sees it: the anchors of Shift-click ranges, one per selection kind.
 template <class Id, class Config> class MainPanel
@@ -16,5 +14,4 @@ template <class Id, class Config> class MainPanel
   protected:
     ~MainPanel() = default;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

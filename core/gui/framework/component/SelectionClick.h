@@ -3,17 +3,15 @@
 #include "gui/framework/component/ComponentCtl.h"
 #include "gui/framework/component/MainPanel.h"
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // A click on an element of a picture control changes one selection: Ctrl toggles the element, Shift
 // selects the range from the current item, a plain click selects the element alone (or clears it when it
 // is the only one selected). False when nothing was decided (negative id, or a refused range): the caller
 // then skips its follow-up.
 template <class Id, class Config>
-bool applySelectionClick(ComponentCtl<Id>& ctl, MainPanel<Id, Config>& panel, const Id& id, int kind, bool ctrl,
-                         bool shift)
+bool applySelectionClick(ComponentCtl<Id>& ctl, MainPanel<Id, Config>& panel, const Id& id, int kind,
+                         bool ctrl, bool shift)
 {
     if (id < 0)
         return false;
@@ -46,5 +44,4 @@ bool applySelectionClick(ComponentCtl<Id>& ctl, MainPanel<Id, Config>& panel, co
     return true;
 }
 
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

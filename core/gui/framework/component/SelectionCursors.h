@@ -2,9 +2,7 @@
 
 #include "gui/framework/component/ComponentCtl.h"
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // Where getNextSelected stands in each selection of a control whose elements are the rows 0 to count - 1.
 class SelectionCursors
@@ -37,5 +35,4 @@ class SelectionCursors
     int editCursor = -1;
     int dataCursor = -1;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

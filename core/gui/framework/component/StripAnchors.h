@@ -4,9 +4,7 @@
 #include "gui/framework/component/MainPanel.h"
 #include "gui/framework/component/StripScreen.h"
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // The anchors of a strip screen's Shift-click ranges, as its main panel keeps them: the data selection's is
 // the screen's, which the backend's data-selection messages move too; the edit selection's the panel's own.
@@ -37,5 +35,4 @@ template <class Id, class Config> class StripAnchors : public MainPanel<Id, Conf
     StripScreen<Id, Config>* stripScreen;
     Id editCurrent = -1;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

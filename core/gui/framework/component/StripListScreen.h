@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // A strip screen whose list the user edits, ids being positions: its presets, and the list as its main panel
 // adds to it and deletes from it. Manager is the backend component's message manager, whose preset posts
@@ -74,5 +72,4 @@ class StripListScreen : public StripScreen<int, Config>, public Preset::PresetGu
     Manager* manager;
     PresetList presets;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

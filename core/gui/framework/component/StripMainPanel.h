@@ -18,9 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // A strip screen's resource numbers: its buttons with their help, its function menu and the commands every
 // strip screen's menu holds.
@@ -300,5 +298,4 @@ class StripMainPanel : public SkinPanel, public StripAnchors<int, Config>, publi
     StripCommands commands;
     int rowHeight;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

@@ -4,9 +4,7 @@
 #include "gui/framework/component/ComponentPanel.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // A screen that shows its elements as strips, one per element: whether it shows, and the anchor of its data
 // selection's Shift-click ranges. UI thread only.
@@ -33,5 +31,4 @@ template <class Id, class Config> class StripScreen : public SkinPanel, public C
   private:
     Id dataCurrent = -1;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

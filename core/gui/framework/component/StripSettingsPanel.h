@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Component
+namespace Gui::Component
 {
 // The lower part of a strip screen: the settings of its edit-selected elements, with the MIDI output list
 // every strip screen's settings hold.
@@ -87,5 +85,4 @@ template <class Manager, class Config> class StripSettingsPanel : public SkinPan
   private:
     StripListScreen<Manager, Config>* screen;
 };
-}  // namespace Component
-}  // namespace Gui
+}  // namespace Gui::Component

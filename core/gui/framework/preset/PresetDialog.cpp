@@ -3,9 +3,7 @@
 #include "base/PelUtils.h"
 #include "gui/framework/preset/PresetNameDialog.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 std::vector<std::string> PresetDialog::names() const
 {
@@ -29,5 +27,4 @@ void PresetDialog::contextHelp()
 {
     Backend::PelUtils::showManual("presets.htm");
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

@@ -3,9 +3,7 @@
 #include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/framework/preset/PresetListDialog.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 // The "Presets" dialog of a screen that keeps presets: its requests go to the screen as preset owner.
 class PresetDialog final : public PresetListDialog
@@ -31,5 +29,4 @@ class PresetDialog final : public PresetListDialog
   private:
     PresetGuiOwner& owner;
 };
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

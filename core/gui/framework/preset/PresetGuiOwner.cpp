@@ -5,9 +5,7 @@
 #include "gui/framework/SaveFailure.h"
 #include "gui/framework/preset/PresetListDialog.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 void PresetGuiOwner::takeSaveAnswer(PresetList& presets, int result, const PresetInfo& preset, HWND window)
 {
@@ -21,5 +19,4 @@ void PresetGuiOwner::takeSaveAnswer(PresetList& presets, int result, const Prese
     if (presetDialog != nullptr)
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

@@ -8,9 +8,7 @@
 
 class PresetList;
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 // A screen whose presets the presets dialog and the load-preset dialogs list and change.
 class PresetGuiOwner
@@ -35,5 +33,4 @@ class PresetGuiOwner
   private:
     HWND presetDialog = nullptr;
 };
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

@@ -4,9 +4,7 @@
 #include "gui/framework/preset/PresetNameDialog.h"
 #include "resources/DialogsResources.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 void PresetListDialog::run(HWND owner)
 {
@@ -112,5 +110,4 @@ INT_PTR PresetListDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

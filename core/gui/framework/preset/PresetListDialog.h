@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 // Dialog 121: a sorted list of preset names with Add, Delete, Edit (also a double click) and Close. The
 // dialog changes nothing itself: the kinds hand each request to whoever keeps the presets, then the list is
@@ -45,5 +43,4 @@ class PresetListDialog : public WindowsLib::WindowBase
     void editSelected(HWND hwnd);
     void handleCommand(HWND hwnd, WORD id, WORD code);
 };
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

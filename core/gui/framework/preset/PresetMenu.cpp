@@ -2,9 +2,7 @@
 
 #include "gui/toolkit/PopupMenu.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 namespace
 {
@@ -24,5 +22,4 @@ std::string showPresetMenu(GdiManager& gdi, const std::vector<PresetInfo>& prese
         return std::string();
     return presets[static_cast<size_t>(chosen) - 1].name;
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 bool PresetNameDialog::run(HWND owner)
 {
@@ -43,7 +41,8 @@ std::string PresetNameDialog::checkedName(HWND dialog, std::string text)
     if (!PresetFolder::isValidPresetName(text))
     {
         Backend::PelUtils::showMessageBox(
-            dialog, "Name cannot contain any of the following characters: \\ / : * ? \" < > |", "Error", MB_OK);
+            dialog, "Name cannot contain any of the following characters: \\ / : * ? \" < > |", "Error",
+            MB_OK);
         return std::string();
     }
     return text;
@@ -113,5 +112,4 @@ INT_PTR PresetNameDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         return FALSE;
     }
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

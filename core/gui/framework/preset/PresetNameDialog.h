@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 // The name dialogs: "Add Preset" (137) and "Edit Preset Name" (136). A name is trimmed and must be a valid
 // preset name; the add dialog also checks it against the existing names, ignoring letter case as the files'
@@ -25,7 +23,8 @@ class PresetNameDialog final : public WindowsLib::WindowBase
     };
 
     // existingNames is read only by the add kinds.
-    PresetNameDialog(Kind dialogKind, const std::vector<std::string>& existingNames, const std::string& current)
+    PresetNameDialog(Kind dialogKind, const std::vector<std::string>& existingNames,
+                     const std::string& current)
         : kind(dialogKind)
         , names(existingNames)
         , name(current)
@@ -59,5 +58,4 @@ class PresetNameDialog final : public WindowsLib::WindowBase
     std::string name;
     bool selectedOnly = false;
 };
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

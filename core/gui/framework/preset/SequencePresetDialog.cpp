@@ -4,9 +4,7 @@
 #include "base/PelGuiIF.h"
 #include "gui/framework/preset/PresetNameDialog.h"
 
-namespace Gui
-{
-namespace Preset
+namespace Gui::Preset
 {
 std::vector<std::string> SequencePresetDialog::names() const
 {
@@ -32,5 +30,4 @@ void SequencePresetDialog::rename(const std::string& oldName, const std::string&
 {
     gui.editSequencePreset(oldName, newName);
 }
-}  // namespace Preset
-}  // namespace Gui
+}  // namespace Gui::Preset

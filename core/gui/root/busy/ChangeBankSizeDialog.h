@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // Changes the number of programs of the current bank, the file bankFile. The backend thread answers.
 class ChangeBankSizeDialog final : public BackendDialog
@@ -31,5 +29,4 @@ class ChangeBankSizeDialog final : public BackendDialog
     int count;
     std::string bank;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -13,7 +13,8 @@ class ImportVersion2BankDialog final : public BackendDialog
   public:
     static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 23;
 
-    ImportVersion2BankDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& newFileName)
+    ImportVersion2BankDialog(Backend::PelPostIF& backend, const std::string& version2File,
+                             const std::string& newFileName)
         : BackendDialog(backend, COMPLETION, "Importing Bank...")
         , file(version2File)
         , newFile(newFileName)

@@ -7,13 +7,15 @@
 
 namespace Gui
 {
-// Converts a version-2 preset into a preset of its component, under the given name. The backend thread answers.
+// Converts a version-2 preset into a preset of its component, under the given name. The backend thread
+// answers.
 class ImportVersion2PresetDialog final : public BackendDialog
 {
   public:
     static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 25;
 
-    ImportVersion2PresetDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& name)
+    ImportVersion2PresetDialog(Backend::PelPostIF& backend, const std::string& version2File,
+                               const std::string& name)
         : BackendDialog(backend, COMPLETION, "Importing Preset...")
         , file(version2File)
         , presetName(name)

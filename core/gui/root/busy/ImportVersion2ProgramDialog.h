@@ -13,7 +13,8 @@ class ImportVersion2ProgramDialog final : public BackendDialog
   public:
     static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 24;
 
-    ImportVersion2ProgramDialog(Backend::PelPostIF& backend, const std::string& version2File, const std::string& newFileName)
+    ImportVersion2ProgramDialog(Backend::PelPostIF& backend, const std::string& version2File,
+                                const std::string& newFileName)
         : BackendDialog(backend, COMPLETION, "Importing Program...")
         , file(version2File)
         , newFile(newFileName)

@@ -2,8 +2,8 @@
 
 #include "base/PelUtils.h"
 #include "base/SaveResult.h"
-#include "gui/toolkit/WindowProperties.h"
 #include "gui/framework/SaveFailure.h"
+#include "gui/toolkit/WindowProperties.h"
 #include "resources/DialogsResources.h"
 
 namespace Gui

@@ -6,9 +6,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // Writes the retrospective recording as one MIDI file per output port. The recorder thread answers.
 class SaveMidiDialog final : public ModalDialog
@@ -35,5 +33,4 @@ class SaveMidiDialog final : public ModalDialog
     RetroRecorderMessageManager& recorder;
     std::string file;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

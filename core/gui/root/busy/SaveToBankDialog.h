@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // Saves the current bank (the file currentBank), with the current program in its slot, into a bank file. The
 // backend thread answers.
@@ -33,5 +31,4 @@ class SaveToBankDialog final : public BackendDialog
     std::string file;
     std::string bank;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // Saves the current program into a slot of the current bank, the file bankFile. The backend thread answers.
 class SaveToCurrentBankDialog final : public BackendDialog
@@ -31,5 +29,4 @@ class SaveToCurrentBankDialog final : public BackendDialog
     int index;
     std::string bank;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // Saves the current program into a program file. The backend thread answers.
 class SaveToProgramDialog final : public BackendDialog
@@ -28,5 +26,4 @@ class SaveToProgramDialog final : public BackendDialog
   private:
     std::string file;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace Gui
-{
-namespace Help
+namespace Gui::Help
 {
 namespace
 {
@@ -32,8 +30,8 @@ std::string fileTimeText(const std::string& path)
 {
     // Shared reading: the loader holds the library open while it is loaded.
     const WindowsLib::UniqueFileHandle file(
-        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     FILETIME written = {};
     FILETIME local = {};
     SYSTEMTIME time = {};
@@ -178,5 +176,4 @@ void HelpPanel::displayHelp(const std::string& text)
     helpText = text;
     setText(helpText);
 }
-}  // namespace Help
-}  // namespace Gui
+}  // namespace Gui::Help

@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace Help
+namespace Gui::Help
 {
 // Shows the help text of whatever control the mouse is over (its "HELP" string number), with buttons that
 // open the manual and toggle the about text; while the about text shows, hover help leaves it alone.
@@ -50,5 +48,4 @@ class HelpPanel final : public SkinPanel, public Button::Listener
     Button manualButton;
     Button aboutButton;
 };
-}  // namespace Help
-}  // namespace Gui
+}  // namespace Gui::Help

@@ -5,14 +5,12 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "resources/DialogsResources.h"
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 int BankSizeDialog::run(HWND owner)
 {
-    return static_cast<int>(runModal<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(),
-                                                      IDD_BANK_SIZE_DIALOG, owner));
+    return static_cast<int>(
+        runModal<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(), IDD_BANK_SIZE_DIALOG, owner));
 }
 
 void BankSizeDialog::handleOk(HWND hwnd)
@@ -21,10 +19,9 @@ void BankSizeDialog::handleOk(HWND hwnd)
     const UINT count = GetDlgItemInt(hwnd, IDC_BANK_SIZE_EDIT, &read, FALSE);
     if (!read || count - 1 > MAX_PROGRAMS - 1)
     {
-        Backend::PelUtils::showMessageBox(hwnd,
-                                          "Size must be between 1 and " +
-                                              CppLib::intToString(static_cast<int>(MAX_PROGRAMS)),
-                                          "Invalid entry", MB_OK);
+        Backend::PelUtils::showMessageBox(
+            hwnd, "Size must be between 1 and " + CppLib::intToString(static_cast<int>(MAX_PROGRAMS)),
+            "Invalid entry", MB_OK);
         return;
     }
     if (static_cast<int>(count) < WindowProperties::getInt(hwnd, "ORIGSIZE") &&
@@ -55,5 +52,4 @@ INT_PTR BankSizeDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return FALSE;
     }
 }
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -2,9 +2,7 @@
 
 #include "base/WindowBase.h"
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 // The Change Bank Size dialog (107): a program count from 1 to MAX_PROGRAMS; a smaller count than the
 // current one is confirmed first.
@@ -30,5 +28,4 @@ class BankSizeDialog final : public WindowsLib::WindowBase
 
     int originalCount;
 };
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

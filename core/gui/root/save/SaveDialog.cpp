@@ -6,18 +6,16 @@
 #include "base/PelGuiIF.h"
 #include "base/PelIF.h"
 #include "base/PelUtils.h"
-#include "gui/toolkit/FileDialog.h"
 #include "gui/root/busy/ChangeBankSizeDialog.h"
 #include "gui/root/busy/SaveMidiDialog.h"
 #include "gui/root/busy/SaveToBankDialog.h"
 #include "gui/root/busy/SaveToCurrentBankDialog.h"
 #include "gui/root/busy/SaveToProgramDialog.h"
 #include "gui/root/save/BankSizeDialog.h"
+#include "gui/toolkit/FileDialog.h"
 #include "resources/DialogsResources.h"
 
-namespace Gui
-{
-namespace Save
+namespace Gui::Save
 {
 namespace
 {
@@ -142,5 +140,4 @@ INT_PTR SaveDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
         return FALSE;
     }
 }
-}  // namespace Save
-}  // namespace Gui
+}  // namespace Gui::Save

@@ -6,8 +6,8 @@
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
 #include "base/SettingRows.h"
-#include "gui/toolkit/FileDialog.h"
 #include "gui/root/setup/SetupChecks.h"
+#include "gui/toolkit/FileDialog.h"
 #include "resources/DialogsResources.h"
 
 namespace Gui
@@ -26,7 +26,8 @@ void GeneralDialog::initialize(HWND hwnd)
     ShowWindow(GetDlgItem(hwnd, IDC_SETUP_METALLIC_BORDER), showMetallicBorder ? SW_SHOW : SW_HIDE);
     defaultBank = settings.getDefaultBank();
     SetDlgItemTextA(hwnd, IDC_SETUP_DEFAULT_BANK, defaultBank.c_str());
-    SetDlgItemInt(hwnd, IDC_SETUP_MOUSE_SENSITIVITY, static_cast<UINT>(settings.getMouseSensitivity()), FALSE);
+    SetDlgItemInt(hwnd, IDC_SETUP_MOUSE_SENSITIVITY, static_cast<UINT>(settings.getMouseSensitivity()),
+                  FALSE);
     check(hwnd, IDC_SETUP_DOCK_TO_BOTTOM_EDGE, settings.getDockToBottomEdge());
     check(hwnd, IDC_SETUP_ALWAYS_ON_TOP, settings.getAlwaysOnTop());
     check(hwnd, IDC_SETUP_METALLIC_BORDER, settings.getUseSkinBorder());
@@ -54,7 +55,8 @@ bool GeneralDialog::accept(HWND hwnd)
     const Backend::SettingRow& row = Backend::rowOf(Backend::Setting::MOUSE_SENSITIVITY);
     if (!read || typed < static_cast<UINT>(row.min) || typed > static_cast<UINT>(row.max))
     {
-        Backend::PelUtils::showMessageBox(hwnd, "Mouse sensitivity must be 1 or more", "Invalid Entry", MB_OK);
+        Backend::PelUtils::showMessageBox(hwnd, "Mouse sensitivity must be 1 or more", "Invalid Entry",
+                                          MB_OK);
         return false;
     }
     char path[DEFAULT_BANK_MAX_LENGTH + 1] = {};

@@ -19,8 +19,8 @@ class GeneralDialog final : public SetupPage
   public:
     static constexpr char WINDOW_PROPERTY[] = "GeneralDialog";
 
-    GeneralDialog(const Backend::RegistrySettings& guiSettings, Backend::PelPostIF& backend, bool alwaysOnTopShown,
-                  bool metallicBorderShown)
+    GeneralDialog(const Backend::RegistrySettings& guiSettings, Backend::PelPostIF& backend,
+                  bool alwaysOnTopShown, bool metallicBorderShown)
         : settings(guiSettings)
         , posts(backend)
         , showAlwaysOnTop(alwaysOnTopShown)

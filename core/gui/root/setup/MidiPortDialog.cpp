@@ -41,7 +41,8 @@ template <class Port> void fill(HWND list, const std::vector<Port>& ports)
         item.mask = LVIF_TEXT;
         item.iItem = static_cast<int>(i);
         item.pszText = &text[0];
-        const int index = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        const int index =
+            static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
         ListView_SetCheckState(list, index, ports[i].enabled ? TRUE : FALSE);
     }
 }

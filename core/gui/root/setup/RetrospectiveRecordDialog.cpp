@@ -4,8 +4,8 @@
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"
 #include "base/RegistrySettings.h"
-#include "gui/toolkit/WindowText.h"
 #include "gui/root/setup/SetupChecks.h"
+#include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"
 
 namespace Gui
@@ -59,8 +59,9 @@ bool RetrospectiveRecordDialog::accept(HWND hwnd)
     if (kilobytes < MIN_KILOBYTES || kilobytes > MAX_KILOBYTES)
     {
         Backend::PelUtils::showMessageBox(hwnd,
-                                          "Buffer size must be between " + CppLib::intToString(MIN_KILOBYTES) +
-                                              "KB and " + CppLib::intToString(MAX_KILOBYTES) + "KB",
+                                          "Buffer size must be between " +
+                                              CppLib::intToString(MIN_KILOBYTES) + "KB and " +
+                                              CppLib::intToString(MAX_KILOBYTES) + "KB",
                                           "Invalid Entry", MB_OK);
         return false;
     }

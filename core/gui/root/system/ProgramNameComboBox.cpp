@@ -7,9 +7,7 @@
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WindowProperties.h"
 
-namespace Gui
-{
-namespace System
+namespace Gui::System
 {
 namespace
 {
@@ -27,7 +25,8 @@ void ProgramNameComboBox::ProgramNameEditBox::focusPanel(HWND editor)
     SetFocus(GetParent(GetParent(editor)));
 }
 
-LRESULT ProgramNameComboBox::ProgramNameEditBox::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT ProgramNameComboBox::ProgramNameEditBox::windowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                                            LPARAM lParam)
 {
     switch (message)
     {
@@ -113,5 +112,4 @@ LRESULT ProgramNameComboBox::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
     }
     return ComboBox::windowProc(hwnd, message, wParam, lParam);
 }
-}  // namespace System
-}  // namespace Gui
+}  // namespace Gui::System

@@ -1,7 +1,7 @@
 #include "gui/root/system/SystemPanel.h"
 
-#include "backend/protocol/MidiOutputPort.h"
 #include "backend/protocol/Bank.h"
+#include "backend/protocol/MidiOutputPort.h"
 #include "backend/protocol/Program.h"
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
@@ -14,9 +14,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace System
+namespace Gui::System
 {
 namespace
 {
@@ -107,8 +105,7 @@ void SystemPanel::createWnd(HINSTANCE instance, HWND parentWindow)
 
     // F always paints as an unselected button.
     if (Button* f = findButton(IDC_SYSTEM_F))
-        SetPropA(f->getWindow(), "COLOR",
-                 const_cast<WindowsLib::Brush*>(&gdi.getUnselectedButtonBrush()));
+        SetPropA(f->getWindow(), "COLOR", const_cast<WindowsLib::Brush*>(&gdi.getUnselectedButtonBrush()));
 
     outputList.setSelectedInt(gui->getDefaultMidiOutput());
     setButton(THRU_BUTTON, gui->getRegistrySettings().getMidiThru());
@@ -173,8 +170,8 @@ void SystemPanel::showProgramName()
 
 void SystemPanel::showFunctionMenu(int x, int y)
 {
-    const int command = TrackPopupMenu(functionMenu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0,
-                                       getWindow(), nullptr);
+    const int command =
+        TrackPopupMenu(functionMenu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, getWindow(), nullptr);
     switch (command)
     {
     case ID_SYSTEM_SAVE:
@@ -280,5 +277,4 @@ INT_PTR SystemPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace System
-}  // namespace Gui
+}  // namespace Gui::System

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gui/root/system/ProgramNameComboBox.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/root/system/ProgramNameComboBox.h"
 #include "resources/GuiRootResources.h"
 
 #include <memory>
@@ -15,9 +15,7 @@ namespace Backend
 class PelPostIF;
 }
 
-namespace Gui
-{
-namespace System
+namespace Gui::System
 {
 // The two-row strip at the top of the GUI: the current program and the default output with their previous
 // and next buttons and lists, the screen buttons, the function menu, reset, MIDI thru and the global
@@ -78,5 +76,4 @@ class SystemPanel final : public SkinPanel, public Button::Listener
     PopupMenu functionMenu;
     std::vector<std::unique_ptr<Button>> buttons;
 };
-}  // namespace System
-}  // namespace Gui
+}  // namespace Gui::System

@@ -1,16 +1,14 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 
 #include "base/WindowPost.h"
+#include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "inputs/keyboard/KeyConfiguration.h"
 #include "inputs/keyboard/KeyConfigurationMap.h"
-#include "gui/screens/computerinput/ComputerInputPanel.h"
 
 #include <memory>
 #include <vector>
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 ComputerInputGuiMessageManager::ComputerInputGuiMessageManager(GuiMessageManagerMaster& managers,
                                                                ComputerInputPanel& panel)
@@ -52,5 +50,4 @@ void ComputerInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARA
         break;
     }
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -4,17 +4,12 @@
 #include "gui/framework/GuiMessageManager.h"
 #include "inputs/keyboard/ComputerInputGuiMessages.h"
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 class KeyConfigurationMap;
-}
-}  // namespace Backend
+}  // namespace Backend::ComputerInput
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 class ComputerInputPanel;
 
@@ -51,5 +46,4 @@ class ComputerInputGuiMessageManager final : public GuiMessageManager
   private:
     ComputerInputPanel& owner;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

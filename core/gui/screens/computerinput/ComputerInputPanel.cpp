@@ -3,17 +3,15 @@
 #include "base/OnOffToggle.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
-#include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "functions/model/Function.h"
 #include "functions/panels/OnOffToggleFunctions.h"
 #include "gui/framework/BraskProxy.h"
+#include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "resources/ComputerInputResources.h"
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 namespace
 {
@@ -246,5 +244,4 @@ void ComputerInputPanel::addHookControlKey(const Key& key,
     const int mode = setting == OnOffToggle::TOGGLE ? -1 : setting == OnOffToggle::ON ? 1 : 0;
     hook.addControlKey(key.code.getValue(), key.shift, key.control, key.alt, key.win, onKeyUp, mode);
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

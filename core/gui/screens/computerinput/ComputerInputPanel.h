@@ -3,15 +3,15 @@
 #include "base/ElementCollection.h"
 #include "base/Key.h"
 #include "base/PresetList.h"
-#include "inputs/keyboard/KeyConfiguration.h"
-#include "inputs/keyboard/KeyConfigurationMap.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/component/EchoGuard.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 #include "gui/screens/computerinput/MainPanel.h"
 #include "gui/screens/computerinput/SettingsPanel.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/ComponentPanel.h"
-#include "gui/framework/component/EchoGuard.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
+#include "inputs/keyboard/KeyConfiguration.h"
+#include "inputs/keyboard/KeyConfigurationMap.h"
 
 #include <string>
 #include <vector>
@@ -28,9 +28,7 @@ class Function;
 }
 }  // namespace Backend
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 // The computer-keyboard screen: the on-screen keyboard with its main panel above the settings panel of the
 // selected keys, the screen's copy of the backend's key configurations, the computer-input presets and a
@@ -117,5 +115,4 @@ class ComputerInputPanel final
     std::vector<KeyConfiguration> clipboard;
     Component::EchoGuard<Key> echoes;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

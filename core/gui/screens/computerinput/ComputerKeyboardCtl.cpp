@@ -8,9 +8,7 @@
 
 #include <vector>
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 namespace
 {
@@ -654,5 +652,4 @@ void ComputerKeyboardCtl::paint()
         }
     }
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -1,16 +1,14 @@
 #include "gui/screens/computerinput/DownFunctionPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "inputs/keyboard/KeyConfiguration.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 using Editor = FunctionSettingsWindow::FunctionEntryEditor;
 
@@ -75,5 +73,4 @@ void DownFunctionPanel::refreshMixedMarks()
         Skinner::indicateInvalidValue(getWindow(), IDC_FS_FUNCTION_LIST,
                                       editor.kindsDiffer(configurations, index));
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

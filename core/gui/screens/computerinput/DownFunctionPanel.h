@@ -3,9 +3,7 @@
 #include "gui/screens/computerinput/FunctionPanel.h"
 #include "gui/toolkit/Button.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 // The down function of the shown entry, with REPEAT: the entry's down function runs again on every
 // auto-repeat of the held key.
@@ -30,5 +28,4 @@ class DownFunctionPanel final : public FunctionPanel, public Button::Listener
   private:
     Button repeatButton;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

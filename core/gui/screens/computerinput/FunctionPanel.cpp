@@ -1,17 +1,15 @@
 #include "gui/screens/computerinput/FunctionPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "inputs/keyboard/KeyConfiguration.h"
 #include "functions/model/FunctionTypeInfo.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 using Backend::ComputerInput::KeyConfiguration;
 
@@ -166,5 +164,4 @@ int FunctionPanel::getFunctionIndex() const
 {
     return screen.getSettingsPanel().getMainSettingsPanel().getFunctionIndex();
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -9,17 +9,12 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace ComputerInput
+namespace Backend::ComputerInput
 {
 class KeyConfiguration;
-}
-}  // namespace Backend
+}  // namespace Backend::ComputerInput
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 class ComputerInputPanel;
 
@@ -75,5 +70,4 @@ class FunctionPanel : public SkinPanel,
   private:
     int dialogHeight = 0;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -1,17 +1,15 @@
 #include "gui/screens/computerinput/MainPanel.h"
 
 #include "base/PelGuiIF.h"
-#include "inputs/keyboard/ComputerInputMessageManager.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/framework/preset/PresetDialog.h"
-#include "gui/framework/preset/PresetMenu.h"
+#include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "resources/ComputerInputResources.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 namespace
 {
@@ -345,5 +343,4 @@ std::string MainPanel::choosePreset(int x, int y)
 {
     return Preset::showPresetMenu(gui->getGdiManager(), screen.getPresetList(), getWindow(), x, y);
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "base/Key.h"
-#include "inputs/keyboard/KeyConfiguration.h"
+#include "gui/framework/component/MainPanel.h"
 #include "gui/screens/computerinput/ComputerKeyboardCtl.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/MainPanel.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 
 #include <string>
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 class ComputerInputPanel;
 
@@ -77,5 +75,4 @@ class MainPanel final : public SkinPanel,
     Button winButton;
     Button upModButton;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

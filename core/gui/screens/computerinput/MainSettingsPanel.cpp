@@ -1,18 +1,16 @@
 #include "gui/screens/computerinput/MainSettingsPanel.h"
 
 #include "base/PelGuiIF.h"
+#include "gui/framework/BraskProxy.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/framework/BraskProxy.h"
 #include "resources/ComputerInputResources.h"
 
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 namespace
 {
@@ -196,5 +194,4 @@ void MainSettingsPanel::refreshStepButtons()
         UpdateWindow(window);
     }
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -3,9 +3,7 @@
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 class ComputerInputPanel;
 
@@ -39,5 +37,4 @@ class MainSettingsPanel final : public SkinPanel, public Button::Listener
     Button nextButton;
     Button globalKeyButton;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

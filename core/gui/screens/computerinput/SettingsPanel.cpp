@@ -2,9 +2,7 @@
 
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 SettingsPanel::SettingsPanel(ComputerInputPanel& owner)
     : SkinPanel(owner.getGui(), false, 0, false)
@@ -52,5 +50,4 @@ bool SettingsPanel::hasSelectedFunction() const
 {
     return downFunction.hasSelectedFunction() || upFunction.hasSelectedFunction();
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -5,9 +5,7 @@
 #include "gui/screens/computerinput/UpFunctionPanel.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 class ComputerInputPanel;
 
@@ -40,5 +38,4 @@ class SettingsPanel final : public SkinPanel
     DownFunctionPanel downFunction;
     UpFunctionPanel upFunction;
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

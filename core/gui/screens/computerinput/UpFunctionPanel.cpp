@@ -4,9 +4,7 @@
 #include "gui/toolkit/Skinner.h"
 #include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 UpFunctionPanel::UpFunctionPanel(ComputerInputPanel& owner)
     : FunctionPanel(owner, IDD_UP_FUNCTION_PANEL, Side::UP)
@@ -31,5 +29,4 @@ void UpFunctionPanel::refresh()
     if (getWindow() != nullptr)
         Skinner::indicateInvalidValue(getWindow(), IDC_FS_FUNCTION_LIST, functionsDiffer());
 }
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -2,9 +2,7 @@
 
 #include "gui/screens/computerinput/FunctionPanel.h"
 
-namespace Gui
-{
-namespace ComputerInput
+namespace Gui::ComputerInput
 {
 // The up function of the shown entry.
 class UpFunctionPanel final : public FunctionPanel
@@ -19,5 +17,4 @@ class UpFunctionPanel final : public FunctionPanel
   protected:
     int getSettingsSpacing() const override { return 3; }
 };
-}  // namespace ComputerInput
-}  // namespace Gui
+}  // namespace Gui::ComputerInput

@@ -3,18 +3,16 @@
 #include "base/Cell.h"
 #include "base/SelectControlType.h"
 #include "base/WindowPost.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
+#include "gui/screens/controls/ControlPanel.h"
 #include "inputs/controls/Control.h"
 #include "inputs/controls/ControlMap.h"
-#include "gui/screens/controls/ControlPanel.h"
-#include "gui/framework/GuiMessageManagerMaster.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 namespace
 {
@@ -57,11 +55,11 @@ void ControlGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPar
             panel->presetSaved(static_cast<int>(wParam), *preset);
         break;
     case MSG_SELECT_CONTROL:
-        panel->focusControl(SelectControlType(static_cast<int>(wParam), cellOf(static_cast<uint64_t>(lParam))));
+        panel->focusControl(
+            SelectControlType(static_cast<int>(wParam), cellOf(static_cast<uint64_t>(lParam))));
         break;
     default:
         break;
     }
 }
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

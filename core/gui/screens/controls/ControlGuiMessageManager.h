@@ -4,9 +4,7 @@
 #include "gui/framework/GuiMessageManager.h"
 #include "inputs/controls/ControlGuiMessages.h"
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 class ControlPanel;
 
@@ -34,5 +32,4 @@ class ControlGuiMessageManager final : public GuiMessageManager
   private:
     ControlPanel* panel;
 };
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

@@ -3,18 +3,16 @@
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
 #include "base/SelectControlType.h"
-#include "inputs/controls/ControlMessageManager.h"
+#include "gui/framework/GuiMessageManagerMaster.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/Skinner.h"
-#include "gui/framework/GuiMessageManagerMaster.h"
+#include "inputs/controls/ControlMessageManager.h"
 #include "resources/ControlsResources.h"
 
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 namespace
 {
@@ -182,14 +180,15 @@ void ControlPanel::copyNumber(bool column, bool toChannel)
     if (settings != nullptr)
         Skinner::setGrayText(settings, toChannel ? IDC_CONTROL_CHANNEL : IDC_CONTROL_NAME, false, true);
     const int functionIndex = settingsPanel.getFunctionIndex();
-    postSetControls(changeSelected([&](Control& control) {
-                        const int number = column ? control.cell.x : control.cell.y;
-                        if (!toChannel)
-                            control.name = std::to_string(number + 1);
-                        else if (functionIndex >= 0 && functionIndex < static_cast<int>(control.functions.size()))
-                            control.functions[static_cast<size_t>(functionIndex)].channel = static_cast<char>(number);
-                    }),
-                    true);
+    postSetControls(
+        changeSelected([&](Control& control) {
+            const int number = column ? control.cell.x : control.cell.y;
+            if (!toChannel)
+                control.name = std::to_string(number + 1);
+            else if (functionIndex >= 0 && functionIndex < static_cast<int>(control.functions.size()))
+                control.functions[static_cast<size_t>(functionIndex)].channel = static_cast<char>(number);
+        }),
+        true);
 }
 
 void ControlPanel::copyNumberToChannel(bool column)
@@ -268,5 +267,4 @@ void ControlPanel::focusControl(const SelectControlType& which)
 {
     mainPanel.focusControl(which);
 }
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

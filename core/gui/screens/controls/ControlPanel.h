@@ -2,31 +2,26 @@
 
 #include "base/Cell.h"
 #include "base/PresetList.h"
-#include "inputs/controls/Control.h"
-#include "inputs/controls/ControlMap.h"
+#include "gui/framework/component/ComponentPanel.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/screens/controls/ControlGuiMessageManager.h"
 #include "gui/screens/controls/MainPanel.h"
 #include "gui/screens/controls/SettingsPanel.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/ComponentPanel.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
+#include "inputs/controls/Control.h"
+#include "inputs/controls/ControlMap.h"
 
 #include <string>
 #include <vector>
 
 class SelectControlType;
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 class ControlMessageManager;
-}
-}  // namespace Backend
+}  // namespace Backend::Controls
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 // The controls screen: the grid of user controls (main panel) above the settings of the edit-selected cells
 // (settings panel), the screen's copy of the backend's control map and its preset list. Edits change the
@@ -39,8 +34,8 @@ class ControlPanel final : public SkinPanel,
     using Control = Backend::Controls::Control;
     using ControlMap = Backend::Controls::ControlMap;
 
-    ControlPanel(Backend::Controls::ControlMessageManager* backend, PelGuiIF& pelGui, const ControlMap& controls,
-                 const std::vector<PresetInfo>& presets);
+    ControlPanel(Backend::Controls::ControlMessageManager* backend, PelGuiIF& pelGui,
+                 const ControlMap& controls, const std::vector<PresetInfo>& presets);
 
     void createWnd(HINSTANCE instance, HWND parentWindow) override;
     // Adds the main and the settings panel (hidden) to this panel.
@@ -100,5 +95,4 @@ class ControlPanel final : public SkinPanel,
     PresetList presetList;
     ControlGuiMessageManager messageManager;
 };
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

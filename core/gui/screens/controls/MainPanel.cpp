@@ -3,22 +3,20 @@
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
 #include "base/SelectControlType.h"
-#include "inputs/controls/ControlMessageManager.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/framework/preset/PresetDialog.h"
-#include "gui/framework/preset/PresetMenu.h"
+#include "inputs/controls/ControlMessageManager.h"
 #include "resources/ControlsResources.h"
 
 #include <memory>
 #include <string>
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 namespace
 {
@@ -283,8 +281,8 @@ void MainPanel::showPresetMenu()
 
 void MainPanel::showFunctionMenu(int x, int y)
 {
-    const int command = TrackPopupMenu(functionMenu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, getWindow(),
-                                       nullptr);
+    const int command =
+        TrackPopupMenu(functionMenu.getMenu(), TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, getWindow(), nullptr);
     handleMenuCommand(command);
 }
 
@@ -436,5 +434,4 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "base/Cell.h"
-#include "inputs/controls/ControlMap.h"
+#include "gui/framework/component/MainPanel.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/MainPanel.h"
+#include "inputs/controls/ControlMap.h"
 
 #include <memory>
 #include <string>
 
 class SelectControlType;
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 class ControlPanel;
 
@@ -81,5 +79,4 @@ class MainPanel final : public SkinPanel,
     Button gridButton;
     Button sendButton;
 };
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

@@ -5,7 +5,6 @@
 #include "base/Font.h"
 #include "base/MidiNames.h"
 #include "base/PelGuiIF.h"
-#include "inputs/controls/Control.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/GdiManager.h"
@@ -14,6 +13,7 @@
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
+#include "inputs/controls/Control.h"
 #include "resources/ControlsResources.h"
 
 #include <algorithm>
@@ -21,9 +21,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 using Backend::Controls::Control;
 using Backend::Controls::ControlFunction;
@@ -45,9 +43,10 @@ struct Field
 const Field NAME_FIELD = {IDC_CONTROL_NAME, IDC_CONTROL_NAME_LABEL};
 const Field SIZE_FIELD = {IDC_CONTROL_SIZE, IDC_CONTROL_SIZE_LABEL};
 const Field RELEASE_FIELD = {IDC_CONTROL_RELEASE, IDC_CONTROL_RELEASE_LABEL};
-const Field MIDI_FIELDS[] = {{IDC_CONTROL_EVENT, IDC_CONTROL_EVENT_LABEL}, {IDC_CONTROL_OUT, IDC_CONTROL_OUT_LABEL},
-                             {IDC_CONTROL_CHANNEL, IDC_CONTROL_CHANNEL_LABEL}, {IDC_CONTROL_MIN, IDC_CONTROL_MIN_LABEL},
-                             {IDC_CONTROL_MAX, IDC_CONTROL_MAX_LABEL}, {IDC_CONTROL_ZONE, IDC_CONTROL_ZONE_LABEL}};
+const Field MIDI_FIELDS[] = {
+    {IDC_CONTROL_EVENT, IDC_CONTROL_EVENT_LABEL},     {IDC_CONTROL_OUT, IDC_CONTROL_OUT_LABEL},
+    {IDC_CONTROL_CHANNEL, IDC_CONTROL_CHANNEL_LABEL}, {IDC_CONTROL_MIN, IDC_CONTROL_MIN_LABEL},
+    {IDC_CONTROL_MAX, IDC_CONTROL_MAX_LABEL},         {IDC_CONTROL_ZONE, IDC_CONTROL_ZONE_LABEL}};
 const Field FUNCTION_FIELDS[] = {{IDC_CONTROL_OUT, IDC_CONTROL_OUT_LABEL},
                                  {IDC_CONTROL_ZONE, IDC_CONTROL_ZONE_LABEL},
                                  {IDC_CONTROL_CHANNEL, IDC_CONTROL_CHANNEL_LABEL}};
@@ -167,7 +166,8 @@ void SettingsPanel::initialize()
         eventList.addItem(static_cast<int>(type), MidiMessage::getEventNameStatic(type));
     for (int controller = 0; controller < 128; ++controller)
         eventList.addItem(controller * 256 + MidiMessage::CONTROLLER_CHANGE,
-                          std::to_string(controller) + " - " + getControllerName(static_cast<unsigned char>(controller)));
+                          std::to_string(controller) + " - " +
+                              getControllerName(static_cast<unsigned char>(controller)));
     updateMidiOutputList();
 }
 
@@ -204,8 +204,10 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
     channelList.attach(GetDlgItem(dialog, IDC_CONTROL_CHANNEL), 9);
     const GdiManager& gdi = gui->getGdiManager();
     for (Button* arrow : {&previousButton, &nextButton})
-        SendMessageA(arrow->getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getBigFont().getHandle()), TRUE);
-    SendMessageA(autoSendButton.getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getFont3().getHandle()), TRUE);
+        SendMessageA(arrow->getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getBigFont().getHandle()),
+                     TRUE);
+    SendMessageA(autoSendButton.getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getFont3().getHandle()),
+                 TRUE);
     Skinner::setText(dialog, IDC_CONTROL_CELL, true);
     Skinner::setText(dialog, IDC_CONTROL_FUNCTION_NUMBER, true);
     Skinner::setNoWheel(dialog, IDC_CONTROL_NAME, true);
@@ -223,7 +225,8 @@ void SettingsPanel::setFieldText(int id, const std::string& text)
         return;
     WindowProperties::setFlag(item, "MYSET", true);
     SetWindowTextA(item, text.c_str());
-    // The edit's change notice has come and gone by now; a field that sent none must not swallow the next key.
+    // The edit's change notice has come and gone by now; a field that sent none must not swallow the next
+    // key.
     WindowProperties::setFlag(item, "MYSET", false);
 }
 
@@ -327,7 +330,8 @@ void SettingsPanel::refresh()
     {
         outList.setSelectedInt(function->output);
         channelList.setSelectedInt(function->channel);
-        setFieldText(IDC_CONTROL_ZONE, function->zone < 0 ? std::string() : std::to_string(function->zone + 1));
+        setFieldText(IDC_CONTROL_ZONE,
+                     function->zone < 0 ? std::string() : std::to_string(function->zone + 1));
         eventList.setSelectedInt(eventKey(function->midiEvent));
     }
     else
@@ -707,8 +711,8 @@ INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     if (message == WM_COMMAND)
     {
         const int id = LOWORD(wParam);
-        if (id == IDC_CONTROL_MIN || id == IDC_CONTROL_MAX || id == IDC_CONTROL_ZONE || id == IDC_CONTROL_RELEASE ||
-            id == IDC_CONTROL_NAME)
+        if (id == IDC_CONTROL_MIN || id == IDC_CONTROL_MAX || id == IDC_CONTROL_ZONE ||
+            id == IDC_CONTROL_RELEASE || id == IDC_CONTROL_NAME)
         {
             if (HIWORD(wParam) == EN_CHANGE)
                 applyField(id);
@@ -717,5 +721,4 @@ INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

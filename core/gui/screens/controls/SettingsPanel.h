@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 class Control;
-}
-}  // namespace Backend
+}  // namespace Backend::Controls
 
-namespace Gui
-{
-namespace Controls
+namespace Gui::Controls
 {
 class ControlPanel;
 
@@ -103,5 +98,4 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     Button nextButton;
     Button autoSendButton;
 };
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls

@@ -16,9 +16,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Gui
-{
-namespace Display
+namespace Gui::Display
 {
 using Backend::Display::DisplayMessageManager;
 
@@ -44,7 +42,8 @@ void caretToEnd(HWND view)
 }
 }  // namespace
 
-DisplayPanel::DisplayPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts, DisplayMessageManager& logMessages)
+DisplayPanel::DisplayPanel(PelGuiIF& pelGui, Backend::PelPostIF& corePosts,
+                           DisplayMessageManager& logMessages)
     : SkinPanel(pelGui, false, IDD_DISPLAY_PANEL, true)
     , posts(&corePosts)
     , displayMessageManager(&logMessages)
@@ -157,7 +156,8 @@ void DisplayPanel::appendText(const char* text)
 std::string DisplayPanel::viewText(HWND view, int limit)
 {
     std::vector<char> buffer(static_cast<size_t>(limit) + 1, '\0');
-    const LRESULT copied = SendMessageA(view, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    const LRESULT copied =
+        SendMessageA(view, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     return std::string(buffer.data(), static_cast<size_t>(std::max<LRESULT>(copied, 0)));
 }
 
@@ -380,5 +380,4 @@ INT_PTR DisplayPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Display
-}  // namespace Gui
+}  // namespace Gui::Display

@@ -17,9 +17,7 @@ class DisplayMessageManager;
 }
 }  // namespace Backend
 
-namespace Gui
-{
-namespace Display
+namespace Gui::Display
 {
 // The MIDI display: a read-only text view of the display log. The panel is the log thread's listener while
 // its window exists and asks it for new text every 100 ms while visible. The bottom edge of the view drags
@@ -94,5 +92,4 @@ class DisplayPanel final : public SkinPanel, public Backend::Display::DisplayLis
     // destroy.
     WindowsLib::UniqueWindow ownedWindow;
 };
-}  // namespace Display
-}  // namespace Gui
+}  // namespace Gui::Display

@@ -13,14 +13,13 @@
 
 #include <vector>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // What the settings dialogs share: the batch of settings parts they edit together, the window made from a
 // template, and the dialog procedure that turns list choices and typed text into edits of the whole batch.
 // The functions belong to the owner's configurations; the batch only points at them.
-template <class Settings> class BatchSettingsDialog : public FunctionSettingsDialog, public WindowsLib::WindowBase
+template <class Settings>
+class BatchSettingsDialog : public FunctionSettingsDialog, public WindowsLib::WindowBase
 {
   public:
     // How the dialog procedure answers: clicks on the free area passed to the parent, and TRUE returned
@@ -55,7 +54,8 @@ template <class Settings> class BatchSettingsDialog : public FunctionSettingsDia
     const std::vector<Settings*>& getBatch() const { return batch; }
 
   protected:
-    BatchSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener, Behaviour dialogBehaviour)
+    BatchSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener,
+                        Behaviour dialogBehaviour)
         : gui(pelGui)
         , listener(settingsListener)
         , behaviour(dialogBehaviour)
@@ -144,5 +144,4 @@ template <class Settings> class BatchSettingsDialog : public FunctionSettingsDia
     bool labelsFitted = false;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

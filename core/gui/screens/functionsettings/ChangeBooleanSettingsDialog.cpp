@@ -1,8 +1,6 @@
 #include "gui/screens/functionsettings/ChangeBooleanSettingsDialog.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 
 const char CHANGE_BOOLEAN_SETTINGS_DIALOG_PROPERTY[] = "ChangeBooleanSettingsDialog";
@@ -14,5 +12,4 @@ ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(PelGuiIF* pelGui,
 {
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -4,9 +4,7 @@
 #include "functions/model/ChangeBooleanSettingsType.h"
 #include "gui/screens/functionsettings/SelectToggleSettingsDialog.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 extern const char CHANGE_BOOLEAN_SETTINGS_DIALOG_PROPERTY[];
 
@@ -19,5 +17,4 @@ class ChangeBooleanSettingsDialog final
     ChangeBooleanSettingsDialog(PelGuiIF* gui, FunctionSettingsListener* listener);
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -2,9 +2,7 @@
 
 #include "gui/screens/functionsettings/FunctionSettingsDialog.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // The dialog of a settings type without settings: it has no window and no height, but choosing it still hides
 // the dialog shown before.
@@ -31,5 +29,4 @@ class ActionSettingsDialog final : public EmptySettingsDialog
 {
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -7,9 +7,7 @@
 
 #include <memory>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 namespace Functions = Backend::FunctionManagement::Functions;
 using Backend::ButtonConfiguration;
@@ -116,5 +114,4 @@ int FunctionEntryEditor::getHelpId(const std::string& kind, Backend::PelIF* pel)
     return function != nullptr ? function->getHelpId() : IDS_HELP_NO_FUNCTION;
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

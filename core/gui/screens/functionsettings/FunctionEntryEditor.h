@@ -10,9 +10,7 @@ namespace Backend
 class PelIF;
 }
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 class FunctionSettingsWindow;
 
@@ -65,5 +63,4 @@ class FunctionEntryEditor
     Side side;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

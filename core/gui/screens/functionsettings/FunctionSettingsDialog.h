@@ -2,9 +2,7 @@
 
 #include "functions/model/KindCatalogue.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // A settings dialog as its window sees it. Dialogs are members of their window, never deleted through this.
 class FunctionSettingsDialog
@@ -32,5 +30,4 @@ class FunctionSettingsDialog
     const Backend::FunctionManagement::KindRow* batchKind = nullptr;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Told once after each edit that a settings dialog applied to its batch.
 class FunctionSettingsListener
@@ -17,5 +15,4 @@ class FunctionSettingsListener
     ~FunctionSettingsListener() = default;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -6,9 +6,7 @@
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 namespace Functions = Backend::FunctionManagement::Functions;
 using Backend::FunctionManagement::Function;
@@ -84,7 +82,8 @@ void FunctionSettingsWindow::fitToHeight(HWND window, int height)
     PostMessageA(GetParent(window), GuiMessages::MSG_SIZE_CHANGED, 0, 0);
 }
 
-void FunctionSettingsWindow::editFunctions(const std::vector<Backend::FunctionManagement::Function*>& functions)
+void FunctionSettingsWindow::editFunctions(
+    const std::vector<Backend::FunctionManagement::Function*>& functions)
 {
     clearBatch();
     const std::string& noFunction = Functions::NoFunction::typeName();
@@ -92,7 +91,8 @@ void FunctionSettingsWindow::editFunctions(const std::vector<Backend::FunctionMa
     for (size_t i = 1; i < functions.size() && alike; ++i)
     {
         const std::string& kind = functions[i] != nullptr ? functions[i]->getTypeName() : noFunction;
-        const std::string& before = functions[i - 1] != nullptr ? functions[i - 1]->getTypeName() : noFunction;
+        const std::string& before =
+            functions[i - 1] != nullptr ? functions[i - 1]->getTypeName() : noFunction;
         alike = kind == before;
     }
     if (alike)
@@ -209,5 +209,4 @@ Preset::PresetGuiOwner* FunctionSettingsWindow::presetOwnerOf(PelGuiIF& pelGui, 
     return nullptr;
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

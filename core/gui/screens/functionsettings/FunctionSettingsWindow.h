@@ -15,17 +15,12 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace FunctionManagement
+namespace Backend::FunctionManagement
 {
 class Function;
-}
-}  // namespace Backend
+}  // namespace Backend::FunctionManagement
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Edits the settings of the functions in one position (down or up, same entry) of every selected key or
 // joystick button at once. The first function added chooses the dialog of its settings type, as its kind's
@@ -63,9 +58,11 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
     // One function of the batch (NoFunction::INSTANCE for an entry without one); a function of no kind in the
     // catalogue is left out.
     void addToBatch(Backend::FunctionManagement::Function& function);
-    // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it changed.
+    // Shows the chosen dialog (or none) and fits the window's height to it, telling the parent when it
+    // changed.
     void showCurrentDialog();
-    // Gives the window the height of its shown dialog (0 without one) and tells its parent, which lays out again.
+    // Gives the window the height of its shown dialog (0 without one) and tells its parent, which lays out
+    // again.
     static void fitToHeight(HWND window, int height);
     // A whole batch: clearBatch, then, when every function is of one kind, each added (null as NoFunction),
     // then showCurrentDialog. Functions of different kinds show no dialog.
@@ -109,5 +106,4 @@ class FunctionSettingsWindow final : public FunctionSettingsListener, public Win
     Listener* listener;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

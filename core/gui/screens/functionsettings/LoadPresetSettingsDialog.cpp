@@ -1,17 +1,16 @@
 #include "gui/screens/functionsettings/LoadPresetSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
-#include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
+#include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::LoadPresetSettingsType;
 
-LoadPresetSettingsDialog::LoadPresetSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
+LoadPresetSettingsDialog::LoadPresetSettingsDialog(PelGuiIF* pelGui,
+                                                   FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, false, false})
     , presetList(pelGui->getGdiManager())
 {
@@ -57,5 +56,4 @@ void LoadPresetSettingsDialog::applyList(int id)
     applyToBatch([&name](LoadPresetSettingsType& s) { s.setPresetName(name); });
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::MidiSettingsType;
@@ -241,5 +239,4 @@ void MidiSettingsDialog::applyEdit(int id)
     }
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

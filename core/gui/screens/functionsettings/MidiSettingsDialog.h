@@ -4,9 +4,7 @@
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/toolkit/ComboBox.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Zone, output, channel and data values of the functions that play one MIDI message; labels and fields
 // follow the message type of the batch's first function.
@@ -38,5 +36,4 @@ class MidiSettingsDialog final : public BatchSettingsDialog<Backend::FunctionMan
     int messageType = 0;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -1,13 +1,11 @@
 #include "gui/screens/functionsettings/MoveWindowSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "base/Rect.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::MoveWindowSettingsType;
@@ -17,7 +15,8 @@ namespace
 const int POSITION_LIMIT = 99999;
 }
 
-MoveWindowSettingsDialog::MoveWindowSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
+MoveWindowSettingsDialog::MoveWindowSettingsDialog(PelGuiIF* pelGui,
+                                                   FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {true, false, false})
     , current(this, pelGui, false, false)
 {
@@ -85,5 +84,4 @@ void MoveWindowSettingsDialog::buttonChanged(int id, bool)
     applyEdit(IDC_FS_Y);
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -4,9 +4,7 @@
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/toolkit/Button.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Where the main window moves (X and Y, each relative or fixed), with CURRENT taking its present position.
 class MoveWindowSettingsDialog final
@@ -29,5 +27,4 @@ class MoveWindowSettingsDialog final
     Button current;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -1,16 +1,15 @@
 #include "gui/screens/functionsettings/OnOffToggleSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "base/OnOffToggle.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using Backend::FunctionManagement::OnOffToggleSettingsType;
 
-OnOffToggleSettingsDialog::OnOffToggleSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener)
+OnOffToggleSettingsDialog::OnOffToggleSettingsDialog(PelGuiIF* pelGui,
+                                                     FunctionSettingsListener* settingsListener)
     : BatchSettingsDialog(pelGui, settingsListener, {false, false, true})
     , buttons(this, pelGui, OnOffToggle::TOGGLE)
 {
@@ -45,5 +44,4 @@ void OnOffToggleSettingsDialog::buttonChanged(int id, bool)
     applyToBatch([&value](OnOffToggleSettingsType& s) { s.setType(value); });
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -5,9 +5,7 @@
 #include "gui/screens/functionsettings/RadioRow.h"
 #include "gui/toolkit/Button.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // ON, OFF or TOGGLE for the screen, MIDI thru and global keyboard switches.
 class OnOffToggleSettingsDialog final
@@ -26,5 +24,4 @@ class OnOffToggleSettingsDialog final
     RadioRow buttons;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

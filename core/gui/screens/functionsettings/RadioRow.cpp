@@ -2,9 +2,7 @@
 
 #include "gui/toolkit/WindowProperties.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 RadioRow::RadioRow(Button::Listener* listener, PelGuiIF* gui, int fallback)
     : buttons{RadioButton(listener, gui), RadioButton(listener, gui), RadioButton(listener, gui)}
@@ -68,5 +66,4 @@ void RadioRow::repaint()
         }
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

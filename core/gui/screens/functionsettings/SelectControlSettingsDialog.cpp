@@ -1,14 +1,12 @@
 #include "gui/screens/functionsettings/SelectControlSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "base/SelectControlType.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "resources/FunctionSettingsResources.h"
 
 #include <string>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::SelectControlSettingsType;
@@ -83,8 +81,10 @@ void SelectControlSettingsDialog::showBatch()
     showCellLists();
     setTextByCode(dialog, IDC_FS_VALUE, settings->getValue().toString());
 
-    markMixed(dialog, IDC_FS_TYPE, isMixed([](const SelectControlSettingsType& s) { return s.getType().getKind(); }));
-    markMixed(dialog, IDC_FS_ROW, isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().y; }));
+    markMixed(dialog, IDC_FS_TYPE,
+              isMixed([](const SelectControlSettingsType& s) { return s.getType().getKind(); }));
+    markMixed(dialog, IDC_FS_ROW,
+              isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().y; }));
     markMixed(dialog, IDC_FS_COLUMN,
               isMixed([](const SelectControlSettingsType& s) { return s.getType().getCell().x; }));
     markMixed(dialog, IDC_FS_VALUE, isMixed([](const SelectControlSettingsType& s) { return s.getValue(); }));
@@ -100,8 +100,9 @@ void SelectControlSettingsDialog::applyList(int)
     for (int id : {IDC_FS_TYPE, IDC_FS_ROW, IDC_FS_COLUMN})
         clearMark(dialog, id);
     const int kind = typeList.getSelectedInt();
-    const Cell cell = kind == SelectControlType::ONE_CELL ? Cell(columnList.getSelectedInt(), rowList.getSelectedInt())
-                                                          : Cell(0, 0);
+    const Cell cell = kind == SelectControlType::ONE_CELL
+                          ? Cell(columnList.getSelectedInt(), rowList.getSelectedInt())
+                          : Cell(0, 0);
     const SelectControlType type(kind, cell);
     applyToBatch([&type](SelectControlSettingsType& s) { s.setType(type); });
     showCellLists();
@@ -116,5 +117,4 @@ void SelectControlSettingsDialog::applyEdit(int id)
     applyToBatch([&value](SelectControlSettingsType& s) { s.setValue(value); });
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

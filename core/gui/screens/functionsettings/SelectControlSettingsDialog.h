@@ -4,9 +4,7 @@
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/toolkit/ComboBox.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Which user control a function addresses (a direction, the selected one, a cell or all) and, for
 // ChangeControl, by what value.
@@ -32,5 +30,4 @@ class SelectControlSettingsDialog final
     ComboBox columnList;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -1,11 +1,9 @@
 #include "gui/screens/functionsettings/SelectSettingsDialog.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
+#include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 using Backend::FunctionManagement::SelectSettingsType;
@@ -100,5 +98,4 @@ void SelectSettingsDialog::applyValue()
     applyToBatch([&value](SelectSettingsType& s) { s.setValue(value); });
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -4,9 +4,7 @@
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/screens/functionsettings/SelectTypeRow.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // Which program, output, zone, layer or oscillator a function addresses, and the value it sets or changes
 // by; the choices follow the first function's kind.
@@ -32,5 +30,4 @@ class SelectSettingsDialog final : public BatchSettingsDialog<Backend::FunctionM
     RECT valueRect = {};
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "resources/FunctionSettingsResources.h"
 #include "gui/screens/functionsettings/BatchSettingsDialog.h"
 #include "gui/screens/functionsettings/RadioRow.h"
 #include "gui/screens/functionsettings/SelectTypeRow.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/toolkit/Button.h"
+#include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // The select-type row and a row of three value buttons: the change boolean and change note toggle dialogs.
 // Value is the buttons' value type (OnOffToggle or NoteToggle, built from and read as 0, 1 or 2).
@@ -39,8 +37,8 @@ class SelectToggleSettingsDialog : public BatchSettingsDialog<Settings>, public 
         if (settings == nullptr || this->getWindow() == nullptr)
             return;
         const HWND dialog = this->getWindow();
-        typeRow.fillTypeList({settings->allowsUpDown(), settings->allowsSelected(), settings->allowsSpecific(),
-                              settings->allowsAll()});
+        typeRow.fillTypeList({settings->allowsUpDown(), settings->allowsSelected(),
+                              settings->allowsSpecific(), settings->allowsAll()});
         // These dialogs always show their Type row.
         typeRow.setInUse(true);
         SettingsDialogFields::showItem(dialog, IDC_FS_VALUE_LABEL, settings->hasValue());
@@ -68,7 +66,8 @@ class SelectToggleSettingsDialog : public BatchSettingsDialog<Settings>, public 
     }
 
   protected:
-    SelectToggleSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener, Layout dialogLayout)
+    SelectToggleSettingsDialog(PelGuiIF* pelGui, FunctionSettingsListener* settingsListener,
+                               Layout dialogLayout)
         : BatchSettingsDialog<Settings>(pelGui, settingsListener, {true, true, true})
         , layout(dialogLayout)
         , typeRow(pelGui->getGdiManager())
@@ -96,5 +95,4 @@ class SelectToggleSettingsDialog : public BatchSettingsDialog<Settings>, public 
     RadioRow buttons;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

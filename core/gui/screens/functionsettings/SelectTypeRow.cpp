@@ -1,15 +1,13 @@
 #include "gui/screens/functionsettings/SelectTypeRow.h"
 
-#include "resources/FunctionSettingsResources.h"
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowText.h"
+#include "resources/FunctionSettingsResources.h"
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 using namespace SettingsDialogFields;
 
@@ -84,5 +82,4 @@ void SelectTypeRow::markMixed(bool kindMixed, bool indexMixed)
     SettingsDialogFields::markMixed(dialog, IDC_FS_NUMBER, indexMixed);
 }
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

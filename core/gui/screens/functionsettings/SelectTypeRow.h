@@ -6,9 +6,7 @@
 
 class GdiManager;
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // The Type list and the number field of "Specific" that the select, change boolean and change note toggle
 // dialogs share (controls 1058, 1006 and 1054 of their templates).
@@ -44,5 +42,4 @@ class SelectTypeRow
     bool inUse = true;
 };
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

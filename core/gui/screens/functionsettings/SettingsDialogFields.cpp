@@ -4,11 +4,7 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
-{
-namespace SettingsDialogFields
+namespace Gui::FunctionSettingsWindow::SettingsDialogFields
 {
 void setTextByCode(HWND dialog, int itemId, const std::string& text)
 {
@@ -69,6 +65,4 @@ void moveItem(HWND dialog, int itemId, int x, int y)
     if (const HWND item = GetDlgItem(dialog, itemId))
         SetWindowPos(item, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
-}  // namespace SettingsDialogFields
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow::SettingsDialogFields

@@ -5,9 +5,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace FunctionSettingsWindow
+namespace Gui::FunctionSettingsWindow
 {
 // The field operations every settings dialog shares.
 namespace SettingsDialogFields
@@ -29,5 +27,4 @@ RECT itemRect(HWND dialog, int itemId);
 void moveItem(HWND dialog, int itemId, int x, int y);
 }  // namespace SettingsDialogFields
 
-}  // namespace FunctionSettingsWindow
-}  // namespace Gui
+}  // namespace Gui::FunctionSettingsWindow

@@ -18,9 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::AxisConfiguration;
 using Backend::Joystick::AxisFunction;
@@ -420,5 +418,4 @@ void AxisSettingsDialog::handleEventChange()
     enableFields();
     screen->postAxisConfigurations(changed, true);
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

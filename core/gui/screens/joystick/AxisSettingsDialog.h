@@ -3,9 +3,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/SkinDialog.h"
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -48,5 +46,4 @@ class AxisSettingsDialog final : public SkinDialog
     ComboBox outList;
     ComboBox eventList;
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

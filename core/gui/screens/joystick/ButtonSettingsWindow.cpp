@@ -2,9 +2,7 @@
 
 #include "gui/screens/joystick/JoystickPanel.h"
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 ButtonSettingsWindow::ButtonSettingsWindow(JoystickPanel& owner)
     : innerPanel(owner.getGui(), true, 0, false)
@@ -76,5 +74,4 @@ bool ButtonSettingsWindow::hasSelectedFunction() const
     return downPanel.getFunctionList().getSelectedIndex() >= 0 ||
            upPanel.getFunctionList().getSelectedIndex() >= 0;
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -4,9 +4,7 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/SkinWindow.h"
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -42,5 +40,4 @@ class ButtonSettingsWindow final : public SkinWindow
     FunctionPanel downPanel;
     FunctionPanel upPanel;
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

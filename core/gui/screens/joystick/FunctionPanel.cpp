@@ -15,9 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::JoystickButtonConfiguration;
 
@@ -110,8 +108,9 @@ void FunctionPanel::markMixedValues()
 {
     const int index = screen->getSettingsPanel().getFunctionIndex();
     const FunctionSettingsWindow::FunctionEntryEditor::Configurations selected = selectedConfigurations();
-    WindowProperties::setFlag(repeatButton.getWindow(), "GRAYTEXT",
-                              FunctionSettingsWindow::FunctionEntryEditor::keepSendingDiffers(selected, index));
+    WindowProperties::setFlag(
+        repeatButton.getWindow(), "GRAYTEXT",
+        FunctionSettingsWindow::FunctionEntryEditor::keepSendingDiffers(selected, index));
     if (repeatButton.getWindow() != nullptr)
         InvalidateRect(repeatButton.getWindow(), nullptr, FALSE);
     Skinner::indicateInvalidValue(getWindow(), IDC_JOY_FUNCTION_LIST, editor.kindsDiffer(selected, index));
@@ -134,8 +133,8 @@ void FunctionPanel::setKeepSending(bool on)
     WindowProperties::setFlag(repeatButton.getWindow(), "GRAYTEXT", false);
     if (repeatButton.getWindow() != nullptr)
         InvalidateRect(repeatButton.getWindow(), nullptr, FALSE);
-    FunctionSettingsWindow::FunctionEntryEditor::setKeepSending(selectedConfigurations(),
-                                                                screen->getSettingsPanel().getFunctionIndex(), on);
+    FunctionSettingsWindow::FunctionEntryEditor::setKeepSending(
+        selectedConfigurations(), screen->getSettingsPanel().getFunctionIndex(), on);
     std::vector<JoystickButtonConfiguration> changed;
     for (JoystickButtonConfiguration* button : screen->getSelectedButtons())
         changed.push_back(*button);
@@ -188,5 +187,4 @@ INT_PTR FunctionPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

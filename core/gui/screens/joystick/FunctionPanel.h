@@ -1,18 +1,16 @@
 #pragma once
 
-#include "inputs/buttons/ButtonConfiguration.h"
 #include "functions/factory/FunctionEnumerator.h"
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/SkinPanel.h"
+#include "inputs/buttons/ButtonConfiguration.h"
 
 #include <string>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -62,5 +60,4 @@ class FunctionPanel final : public SkinPanel,
     Button repeatButton;
     RECT baseRect = {};
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -5,18 +5,16 @@
 #include "base/PelGuiIF.h"
 #include "base/PelUtils.h"
 #include "base/SelectedObject.h"
-#include "inputs/joystick/AxisNames.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "inputs/joystick/AxisNames.h"
 #include "resources/JoystickResources.h"
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::JoyElementId;
 
@@ -734,5 +732,4 @@ std::string getElementName(const JoyElementId& id)
     }
     return "?";
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -1,17 +1,15 @@
 #include "gui/screens/joystick/JoystickGuiMessageManager.h"
 
+#include "gui/screens/joystick/JoystickPanel.h"
 #include "inputs/joystick/AxisConfiguration.h"
 #include "inputs/joystick/AxisConfigurationMap.h"
 #include "inputs/joystick/JoystickButtonConfiguration.h"
 #include "inputs/joystick/JoystickButtonConfigurationMap.h"
-#include "gui/screens/joystick/JoystickPanel.h"
 
 #include <memory>
 #include <vector>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 namespace
 {
@@ -87,5 +85,4 @@ void JoystickGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPa
         break;
     }
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -6,18 +6,13 @@
 
 #include <set>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 class AxisConfigurationMap;
 class JoystickButtonConfigurationMap;
-}  // namespace Joystick
-}  // namespace Backend
+}  // namespace Backend::Joystick
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -67,5 +62,4 @@ class JoystickGuiMessageManager final : public GuiMessageManager
   private:
     JoystickPanel& owner;
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::JoyElementId;
 using Backend::Joystick::JoystickMessageManager;
@@ -274,5 +272,4 @@ std::vector<JoystickPanel::JoystickButtonConfiguration*> JoystickPanel::getSelec
     }
     return selected;
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -1,33 +1,28 @@
 #pragma once
 
 #include "base/PresetList.h"
+#include "gui/framework/component/EchoGuard.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
+#include "gui/screens/joystick/JoystickGuiMessageManager.h"
+#include "gui/screens/joystick/MainPanel.h"
+#include "gui/screens/joystick/SettingsPanel.h"
+#include "gui/toolkit/SkinPanel.h"
 #include "inputs/joystick/AxisConfiguration.h"
 #include "inputs/joystick/AxisConfigurationMap.h"
 #include "inputs/joystick/JoyElementId.h"
 #include "inputs/joystick/JoystickButtonConfiguration.h"
 #include "inputs/joystick/JoystickButtonConfigurationMap.h"
-#include "gui/screens/joystick/JoystickGuiMessageManager.h"
-#include "gui/screens/joystick/MainPanel.h"
-#include "gui/screens/joystick/SettingsPanel.h"
-#include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/component/EchoGuard.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace Joystick
+namespace Backend::Joystick
 {
 class JoystickMessageManager;
-}
-}  // namespace Backend
+}  // namespace Backend::Joystick
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 // The joystick screen: the main panel with the picture of the joystick shown, the settings panel of the
 // selected axes or buttons, the screen's copies of the backend's disabled joysticks and configurations, and
@@ -111,5 +106,4 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     Component::EchoGuard<JoyAxisElementId, JoyAxisElementIdHash> axisEchoes;
     Component::EchoGuard<JoyButtonElementId, JoyButtonElementIdHash> buttonEchoes;
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

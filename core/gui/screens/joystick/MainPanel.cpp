@@ -2,21 +2,19 @@
 
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
-#include "inputs/joystick/JoystickMessageManager.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/framework/preset/PresetDialog.h"
-#include "gui/framework/preset/PresetMenu.h"
+#include "inputs/joystick/JoystickMessageManager.h"
 #include "resources/JoystickResources.h"
 
 #include <memory>
 #include <string>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::JoyElementId;
 using Backend::Joystick::JoystickMessageManager;
@@ -371,5 +369,4 @@ void MainPanel::selectByRightClick(const JoyElementId& clicked, bool controlHeld
         screen.getSettingsPanel().show(false);
     }
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

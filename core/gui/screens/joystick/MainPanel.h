@@ -1,17 +1,15 @@
 #pragma once
 
-#include "inputs/joystick/AxisConfiguration.h"
-#include "inputs/joystick/JoyElementId.h"
-#include "inputs/joystick/JoystickButtonConfiguration.h"
 #include "gui/screens/joystick/JoystickCtl.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/SkinPanel.h"
+#include "inputs/joystick/AxisConfiguration.h"
+#include "inputs/joystick/JoyElementId.h"
+#include "inputs/joystick/JoystickButtonConfiguration.h"
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -82,5 +80,4 @@ class MainPanel final : public SkinPanel, public JoystickCtl::Listener, public B
     Button functionButton;
     Button inputButton;
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 using Backend::Joystick::JoyElementId;
 
@@ -223,5 +221,4 @@ INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

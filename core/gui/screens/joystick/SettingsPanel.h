@@ -5,9 +5,7 @@
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace Joystick
+namespace Gui::Joystick
 {
 class JoystickPanel;
 
@@ -50,5 +48,4 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     Button nextButton;
     RECT baseRect = {};
 };
-}  // namespace Joystick
-}  // namespace Gui
+}  // namespace Gui::Joystick

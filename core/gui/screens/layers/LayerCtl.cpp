@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 const char* const LayerCtl::WINDOW_CLASS = "PELLayerCtlClass_Quenby2008";
 
@@ -101,7 +99,8 @@ void LayerCtl::invalidate(int code)
 
 bool LayerCtl::isMultipleSelected(int kind) const
 {
-    return std::count_if(strips.begin(), strips.end(), [kind](const Strip& s) { return flagOf(s, kind); }) > 1;
+    return std::count_if(strips.begin(), strips.end(), [kind](const Strip& s) { return flagOf(s, kind); }) >
+           1;
 }
 
 void LayerCtl::updateSoloMode()
@@ -235,7 +234,8 @@ void LayerCtl::setOthersSelected(const Backend::Layers::LayerId& except, bool se
         invalidate(0);
 }
 
-bool LayerCtl::selectRange(const Backend::Layers::LayerId& first, const Backend::Layers::LayerId& last, int kind)
+bool LayerCtl::selectRange(const Backend::Layers::LayerId& first, const Backend::Layers::LayerId& last,
+                           int kind)
 {
     const int low = std::max(0, std::min(first, last));
     const int high = std::max(0, std::max(first, last));
@@ -268,7 +268,8 @@ LRESULT LayerCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND: {
         RECT client = {};
         GetClientRect(hwnd, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, gui->getGdiManager().getBackroundBrush().getHandle());
+        FillRect(reinterpret_cast<HDC>(wParam), &client,
+                 gui->getGdiManager().getBackroundBrush().getHandle());
         return 1;
     }
     case WM_LBUTTONDOWN:
@@ -346,7 +347,8 @@ void LayerCtl::paintRow(HDC dc, int row) const
     const GdiManager& gdi = gui->getGdiManager();
     const Strip& strip = strips[static_cast<size_t>(row)];
     const bool boxFlag = soloMode ? strip.solo : strip.mute;
-    const WindowsLib::Brush& boxBrush = boxFlag ? gdi.getSelectedButtonBrush() : gdi.getUnselectedButtonBrush();
+    const WindowsLib::Brush& boxBrush =
+        boxFlag ? gdi.getSelectedButtonBrush() : gdi.getUnselectedButtonBrush();
     RECT box = getBoxRect(row);
     SetBkColor(dc, boxBrush.getColor());
     FillRect(dc, &box, boxBrush.getHandle());
@@ -356,8 +358,9 @@ void LayerCtl::paintRow(HDC dc, int row) const
     const WindowsLib::Brush& stripBrush = gdi.getUnselectedButtonBrush();
     SetBkColor(dc, stripBrush.getColor());
     FillRect(dc, &rect, stripBrush.getHandle());
-    const COLORREF previousColor = SetTextColor(
-        dc, strip.dataSelected ? gdi.getSelectedButtonBrush().getColor() : gdi.getBackroundBrush().getColor());
+    const COLORREF previousColor =
+        SetTextColor(dc, strip.dataSelected ? gdi.getSelectedButtonBrush().getColor()
+                                            : gdi.getBackroundBrush().getColor());
     if (showInfo)
     {
         const std::string text = " " + strip.text;
@@ -367,11 +370,11 @@ void LayerCtl::paintRow(HDC dc, int row) const
     else
     {
         const std::string text = std::to_string(row + 1);
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+                  DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     }
     SetTextColor(dc, previousColor);
     InflateRect(&rect, 2, 2);
     FrameRect(dc, &rect, gdi.getBackroundBrush().getHandle());
 }
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

@@ -24,7 +24,8 @@ namespace Layers
 // (LCLBUTTONDOWN, LCRBUTTONDOWN, LCMBUTTONDOWN, LCMUTE, LCSOLO with wParam = the layer); it changes no
 // layer itself. Painting and hit tests look only at the rows they reach, so thousands of layers cost what a
 // screenful does.
-class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>, private WindowsLib::WindowBase
+class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
+                       private WindowsLib::WindowBase
 {
   public:
     class Listener
@@ -108,8 +109,14 @@ class LayerCtl final : public Component::ComponentCtl<Backend::Layers::LayerId>,
 
   private:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
-    static bool& flagOf(Strip& strip, int kind) { return kind == DATA ? strip.dataSelected : strip.editSelected; }
-    static bool flagOf(const Strip& strip, int kind) { return kind == DATA ? strip.dataSelected : strip.editSelected; }
+    static bool& flagOf(Strip& strip, int kind)
+    {
+        return kind == DATA ? strip.dataSelected : strip.editSelected;
+    }
+    static bool flagOf(const Strip& strip, int kind)
+    {
+        return kind == DATA ? strip.dataSelected : strip.editSelected;
+    }
     bool keyRect(int note, RECT& rect) const;
     RECT rowRect(int row) const;
     void paint();

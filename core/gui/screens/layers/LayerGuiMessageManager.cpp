@@ -10,9 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 namespace Messages = Backend::Layers::LayerGuiMessages;
 using WindowsLib::takeWindowPayload;
@@ -75,5 +73,4 @@ void LayerGuiMessageManager::postLayerList(HWND gui, const Backend::Layers::Laye
 {
     Messages::postLayerList(gui, list);
 }
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

@@ -3,9 +3,7 @@
 #include "backend/layers/LayerList.h"
 #include "gui/framework/GuiMessageManager.h"
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 class LayerPanel;
 
@@ -25,5 +23,4 @@ class LayerGuiMessageManager final : public GuiMessageManager
   private:
     LayerPanel* panel;
 };
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

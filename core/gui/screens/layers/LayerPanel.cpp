@@ -5,15 +5,13 @@
 #include "base/PresetFolder.h"
 #include "base/SelectType.h"
 #include "base/Trace.h"
-#include "gui/toolkit/MusicKeyboardCtl.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
+#include "gui/toolkit/MusicKeyboardCtl.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 using Backend::Layers::Layer;
 
@@ -330,5 +328,4 @@ void LayerPanel::setNoteToggle(int index, int mode)
     layerAt(index).toggle = NoteToggle(mode);
     refreshTexts();
 }
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

@@ -16,9 +16,7 @@ namespace Backend
 class PelPostIF;
 }
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 // The layers screen inside the output screen: its own copy of the program's layers and of the layer
 // presets, the strips with their buttons (main panel) and the settings of the edit-selected layers.
@@ -28,7 +26,8 @@ class LayerPanel final
 {
   public:
     LayerPanel(Backend::Layers::LayerMessageManager& backendManager, PelGuiIF& pelGui,
-               Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers, const std::vector<PresetInfo>& initialPresets);
+               Backend::PelPostIF& corePosts, const Backend::Layers::LayerList& initialLayers,
+               const std::vector<PresetInfo>& initialPresets);
 
     void setupPanels();
     // The GUI root's initialize: the settings panel's fixed lists.
@@ -100,5 +99,4 @@ class LayerPanel final
     bool noteRangeMode = false;
     LayerGuiMessageManager messageManager;
 };
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

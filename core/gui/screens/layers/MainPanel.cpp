@@ -19,9 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 using Backend::Layers::Layer;
 
@@ -307,5 +305,4 @@ void MainPanel::copyLayerNumberToChannel()
     screen->postUpdateLayers(changed, true);
 }
 
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

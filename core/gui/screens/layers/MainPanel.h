@@ -6,9 +6,7 @@
 #include "gui/screens/layers/LayerCtl.h"
 #include "gui/toolkit/ComboBox.h"
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 class LayerPanel;
 
@@ -54,5 +52,4 @@ class MainPanel final
     LayerCtl strips;
     PopupMenu functionInfoMenu;
 };
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

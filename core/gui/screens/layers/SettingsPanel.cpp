@@ -21,9 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 using Backend::Layers::Layer;
 
@@ -183,9 +181,10 @@ void SettingsPanel::createWnd(HINSTANCE instance, HWND parentWindow)
         if (item != nullptr)
             WindowProperties::setInt(item, "HELP", entry.help);
     }
-    for (Button* button : {&monoButton, &noteStackButton, &editButton, &sequenceFunctionButton, &useNoteButton,
-                           &useVelocityButton})
-        SendMessageA(button->getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getFont3().getHandle()), TRUE);
+    for (Button* button : {&monoButton, &noteStackButton, &editButton, &sequenceFunctionButton,
+                           &useNoteButton, &useVelocityButton})
+        SendMessageA(button->getWindow(), WM_SETFONT, reinterpret_cast<WPARAM>(gdi.getFont3().getHandle()),
+                     TRUE);
 
     WindowProperties::setFlag(GetDlgItem(dialog, IDC_LAYER_MIN_NOTE), "SHOW_NOTE_STRING", true);
     WindowProperties::setFlag(GetDlgItem(dialog, IDC_LAYER_MAX_NOTE), "SHOW_NOTE_STRING", true);
@@ -694,5 +693,4 @@ void SettingsPanel::editSequences()
                                  WindowText::getDlgItemTextAsString(getWindow(), IDC_LAYER_SEQUENCE_EDITOR))
         .run(getWindow());
 }
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

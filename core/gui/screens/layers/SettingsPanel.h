@@ -14,9 +14,7 @@
 class GdiManager;
 class Note;
 
-namespace Gui
-{
-namespace Layers
+namespace Gui::Layers
 {
 class LayerPanel;
 
@@ -118,5 +116,4 @@ class SettingsPanel final
     Button useNoteButton;
     Button useVelocityButton;
 };
-}  // namespace Layers
-}  // namespace Gui
+}  // namespace Gui::Layers

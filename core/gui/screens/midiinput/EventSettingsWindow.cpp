@@ -2,9 +2,7 @@
 
 #include "gui/screens/midiinput/MidiInputPanel.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 EventSettingsWindow::EventSettingsWindow(MidiInputPanel& owner)
     : innerPanel(owner.getGui(), false, 0, false)
@@ -23,5 +21,4 @@ void EventSettingsWindow::create(HINSTANCE instance, HWND parent, Skinner& skinn
     eventPanel.show(true);
     innerPanel.show(true);
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

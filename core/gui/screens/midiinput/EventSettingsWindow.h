@@ -4,9 +4,7 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/SkinWindow.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -25,5 +23,4 @@ class EventSettingsWindow final : public SkinWindow
     SkinPanel innerPanel;
     TranslationPanel eventPanel;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -2,21 +2,19 @@
 
 #include "backend/protocol/MidiInputPort.h"
 #include "base/PelGuiIF.h"
+#include "gui/framework/preset/PresetDialog.h"
+#include "gui/framework/preset/PresetMenu.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WidgetMessages.h"
 #include "gui/toolkit/WindowProperties.h"
-#include "gui/framework/preset/PresetDialog.h"
-#include "gui/framework/preset/PresetMenu.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
 #include "resources/MidiInputResources.h"
 
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 using Backend::MidiInput::MidiEvent;
 
@@ -481,5 +479,4 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

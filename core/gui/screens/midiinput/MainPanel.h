@@ -9,9 +9,7 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "midiinput/model/MidiEvent.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -84,5 +82,4 @@ class MainPanel final : public SkinPanel, public Button::Listener
     Button functionButton;
     Button enabledButton;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

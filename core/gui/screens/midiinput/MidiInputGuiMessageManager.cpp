@@ -7,9 +7,7 @@
 
 #include <vector>
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 MidiInputGuiMessageManager::MidiInputGuiMessageManager(GuiMessageManagerMaster& managers,
                                                        MidiInputPanel& panel)
@@ -48,5 +46,4 @@ void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lP
         break;
     }
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -4,17 +4,12 @@
 #include "gui/framework/GuiMessageManager.h"
 #include "midiinput/manager/MidiInputGuiMessages.h"
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 class MidiEventConfigurationMap;
-}
-}  // namespace Backend
+}  // namespace Backend::MidiInput
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -47,5 +42,4 @@ class MidiInputGuiMessageManager final : public GuiMessageManager
   private:
     MidiInputPanel& owner;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

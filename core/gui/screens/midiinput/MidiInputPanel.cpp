@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 using Backend::MidiEngine::MidiMessage;
 
@@ -238,5 +236,4 @@ void MidiInputPanel::presetSaved(int result, const PresetInfo& preset)
 {
     takeSaveAnswer(presets, result, preset, getWindow());
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

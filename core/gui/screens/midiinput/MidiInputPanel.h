@@ -1,30 +1,25 @@
 #pragma once
 
 #include "base/PresetList.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/screens/midiinput/MainPanel.h"
 #include "gui/screens/midiinput/MidiInputGuiMessageManager.h"
 #include "gui/screens/midiinput/SettingsPanel.h"
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/events/MidiEventConfiguration.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 class MidiInputMessageManager;
-}
-}  // namespace Backend
+}  // namespace Backend::MidiInput
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 // The MIDI-input screen: for one input and channel at a time, the event grid and the music keyboard above
 // the translation lists of the selected events. Keeps the screen's copy of the backend's rules, the
@@ -109,5 +104,4 @@ class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner, pu
     std::vector<Configuration> noteOnBuffer;
     std::vector<Configuration> noteOffBuffer;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -2,9 +2,7 @@
 
 #include "gui/screens/midiinput/MidiInputPanel.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 NoteSettingsWindow::NoteSettingsWindow(MidiInputPanel& owner)
     : innerPanel(owner.getGui(), false, 0, false)
@@ -26,5 +24,4 @@ void NoteSettingsWindow::create(HINSTANCE instance, HWND parent, Skinner& skinne
     noteOffPanel.show(true);
     innerPanel.show(true);
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -4,9 +4,7 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/SkinWindow.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -28,5 +26,4 @@ class NoteSettingsWindow final : public SkinWindow
     TranslationPanel noteOnPanel;
     TranslationPanel noteOffPanel;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

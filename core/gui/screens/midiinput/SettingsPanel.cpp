@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 namespace
 {
@@ -257,5 +255,4 @@ INT_PTR SettingsPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

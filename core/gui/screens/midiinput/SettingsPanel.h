@@ -5,9 +5,7 @@
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -58,5 +56,4 @@ class SettingsPanel final : public SkinPanel, public Button::Listener
     Button previousButton;
     Button nextButton;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -15,9 +15,7 @@
 
 #include <memory>
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiEngine::MidiMessage;
@@ -299,5 +297,4 @@ INT_PTR TranslationPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

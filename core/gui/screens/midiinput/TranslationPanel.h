@@ -3,24 +3,19 @@
 #include "gui/screens/translationsettings/TranslationSettingsWindow.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/SkinPanel.h"
-#include "midiinput/model/MidiEvent.h"
 #include "midiinput/factory/TranslationEnumerator.h"
 #include "midiinput/model/DoNothing.h"
+#include "midiinput/model/MidiEvent.h"
 
 #include <string>
 #include <vector>
 
-namespace Backend
-{
-namespace MidiInput
+namespace Backend::MidiInput
 {
 class MidiEventConfiguration;
-}
-}  // namespace Backend
+}  // namespace Backend::MidiInput
 
-namespace Gui
-{
-namespace MidiInput
+namespace Gui::MidiInput
 {
 class MidiInputPanel;
 
@@ -78,5 +73,4 @@ class TranslationPanel final : public SkinPanel,
     Backend::MidiInput::TranslationManagement::Translations::DoNothing doNothing;
     int templateHeight = -1;
 };
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput

@@ -8,9 +8,7 @@
 #include "gui/screens/oscillators/OscPanel.h"
 #include "resources/OscZonesResources.h"
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 using Backend::Oscillators::Oscillator;
 
@@ -98,5 +96,4 @@ Oscillator MainPanel::newElement() const
     added.speed = 480;
     return added;
 }
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

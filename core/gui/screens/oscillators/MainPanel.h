@@ -5,9 +5,7 @@
 #include "gui/framework/component/StripMainPanel.h"
 #include "gui/screens/oscillators/OscCtl.h"
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 class OscPanel;
 
@@ -46,5 +44,4 @@ class MainPanel final : public Component::StripMainPanel<Backend::Oscillators::O
     OscPanel* screen;
     OscCtl strips;
 };
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

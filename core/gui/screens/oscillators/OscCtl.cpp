@@ -16,9 +16,7 @@
 #include <cmath>
 #include <string>
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 using Backend::MidiEngine::MidiMessage;
 
@@ -614,5 +612,4 @@ RECT OscCtl::paint()
     BitBlt(paintDc.get(), area.left, area.top, width, height, dc, area.left, area.top, SRCCOPY);
     return area;
 }
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

@@ -4,9 +4,7 @@
 #include "base/WindowPost.h"
 #include "gui/screens/oscillators/OscPanel.h"
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 namespace Messages = Backend::Oscillators::OscGuiMessages;
 
@@ -58,5 +56,4 @@ void OscGuiMessageManager::postOscList(HWND gui, const Backend::Oscillators::Osc
 {
     Messages::postOscList(gui, list);
 }
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

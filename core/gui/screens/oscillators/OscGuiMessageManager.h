@@ -1,12 +1,10 @@
 #pragma once
 
-#include "backend/protocol/OscGuiMessages.h"
 #include "backend/oscillators/OscList.h"
+#include "backend/protocol/OscGuiMessages.h"
 #include "gui/framework/GuiMessageManager.h"
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 class OscPanel;
 
@@ -31,5 +29,4 @@ class OscGuiMessageManager final : public GuiMessageManager
   private:
     OscPanel* panel;
 };
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 using Backend::Oscillators::Oscillator;
 
@@ -129,5 +127,4 @@ void OscPanel::dataSelectOsc(int index, bool selected)
     if (selected)
         setDataCurrent(index);
 }
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

@@ -9,9 +9,7 @@
 
 #include <vector>
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 // The oscillator screen: its own copy of the program's oscillators and of the oscillator presets, the
 // strips with their buttons (main panel) and the settings of the edit-selected oscillators. Edits change
@@ -66,5 +64,4 @@ class OscPanel final : public Component::StripListScreen<Backend::Oscillators::O
     Backend::Oscillators::OscList oscillators;
     OscGuiMessageManager messageManager;
 };
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

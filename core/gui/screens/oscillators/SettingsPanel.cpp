@@ -18,9 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 using Backend::MidiEngine::MidiMessage;
 using Backend::Oscillators::Oscillator;
@@ -393,5 +391,4 @@ void SettingsPanel::applyEvent()
     }
     owner->getBackendManager().postUpdateOscillators(changed, false);
 }
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

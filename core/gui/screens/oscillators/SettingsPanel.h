@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-namespace Oscillators
+namespace Gui::Oscillators
 {
 class OscPanel;
 
@@ -46,5 +44,4 @@ class SettingsPanel final : public Component::StripSettingsPanel<Backend::Oscill
     ComboBox channelList;
     ComboBox detailList;
 };
-}  // namespace Oscillators
-}  // namespace Gui
+}  // namespace Gui::Oscillators

@@ -10,9 +10,7 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "resources/DisplayResources.h"
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
@@ -113,10 +111,9 @@ int CcPanel::chooseValue(const PelMidiMessage& message)
         return -1;
     RECT cell = ccCtl.getCell(index).rect;
     MapWindowPoints(ccCtl.getWindow(), nullptr, reinterpret_cast<POINT*>(&cell), 2);
-    PopupMenu& menu =
-        message.getMessageType() == MidiMessage::PROGRAM_CHANGE ? gui->getGmProgramMenu() : gui->getDataMenu();
+    PopupMenu& menu = message.getMessageType() == MidiMessage::PROGRAM_CHANGE ? gui->getGmProgramMenu()
+                                                                              : gui->getDataMenu();
     const int chosen = menu.show(getWindow(), cell.right, cell.top);
     return chosen > 0 ? chosen - 1 : -1;
 }
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

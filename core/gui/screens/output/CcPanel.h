@@ -12,9 +12,7 @@ class PelMidiMessage;
 }
 }  // namespace Backend
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 // The output screen's controller grid: a click plays the cell's message, every played message that is not
 // a note flashes its cell.
@@ -43,5 +41,4 @@ class CcPanel final : public SkinPanel
     Backend::PelPostIF* posts;
     CcCtl ccCtl;
 };
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

@@ -9,14 +9,13 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "resources/DisplayResources.h"
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
-MusicKeyboardPanel::MusicKeyboardPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui, OutputPanel& outputPanel)
+MusicKeyboardPanel::MusicKeyboardPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui,
+                                       OutputPanel& outputPanel)
     : SkinPanel(pelGui, false, IDD_MUSIC_KEYBOARD_PANEL, false)
     , posts(&corePosts)
     , owner(&outputPanel)
@@ -93,8 +92,8 @@ INT_PTR MusicKeyboardPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, L
 {
     const bool noteOn = message == WidgetMessages::UD_MKLNOTEON || message == WidgetMessages::UD_MKRNOTEON;
     const bool left = message == WidgetMessages::UD_MKLNOTEON || message == WidgetMessages::UD_MKLNOTEOFF;
-    const bool keyboardMessage = left || message == WidgetMessages::UD_MKRNOTEON ||
-                                 message == WidgetMessages::UD_MKRNOTEOFF;
+    const bool keyboardMessage =
+        left || message == WidgetMessages::UD_MKRNOTEON || message == WidgetMessages::UD_MKRNOTEOFF;
     if (!keyboardMessage)
         return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
     const int note = static_cast<signed char>(LOWORD(wParam) & 0xFF);
@@ -116,5 +115,4 @@ INT_PTR MusicKeyboardPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, L
     SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
     return TRUE;
 }
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

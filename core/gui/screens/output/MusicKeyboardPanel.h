@@ -11,9 +11,7 @@ namespace Backend
 class PelPostIF;
 }
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 class OutputPanel;
 
@@ -46,5 +44,4 @@ class MusicKeyboardPanel final : public SkinPanel, public Button::Listener
     Button zoneButton;
     Button layerButton;
 };
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

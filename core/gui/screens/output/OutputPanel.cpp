@@ -2,22 +2,22 @@
 
 #include "backend/layers/LayerManager.h"
 #include "backend/zones/ZoneManager.h"
-#include "base/PelIF.h"
 #include "base/PelGuiIF.h"
+#include "base/PelIF.h"
 #include "base/Trace.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 OutputPanel::OutputPanel(Backend::PelPostIF& corePosts, PelGuiIF& pelGui)
     : SkinPanel(pelGui, false, 0, true)
     , ccPanel(corePosts, pelGui)
     , musicKeyboardPanel(corePosts, pelGui, *this)
     , layerPanel(pelGui.getPelIF().getLayerManager().getMessageManager(), pelGui, corePosts,
-                 pelGui.getPelIF().getLayerManager().getLayerList(), pelGui.getPelIF().getLayerManager().getPresetList())
-    , zonePanel(pelGui.getPelIF().getZoneMessageManager(), pelGui, pelGui.getPelIF().getZoneManager().getZoneMap())
+                 pelGui.getPelIF().getLayerManager().getLayerList(),
+                 pelGui.getPelIF().getLayerManager().getPresetList())
+    , zonePanel(pelGui.getPelIF().getZoneMessageManager(), pelGui,
+                pelGui.getPelIF().getZoneManager().getZoneMap())
 {
     pelGui.getGuiMessageManagerMaster().addMessageManager(&layerPanel.getMessageManager());
     pelGui.getGuiMessageManagerMaster().addMessageManager(&zonePanel.getMessageManager());
@@ -69,5 +69,4 @@ void OutputPanel::showZone(bool show)
 {
     showInside(zonePanel, musicKeyboardPanel.getZoneButton(), show);
 }
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/CcPanel.h"
 #include "gui/screens/output/MusicKeyboardPanel.h"
-#include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/zones/ZonePanel.h"
 #include "gui/toolkit/SkinPanel.h"
 
@@ -11,9 +11,7 @@ namespace Backend
 class PelPostIF;
 }
 
-namespace Gui
-{
-namespace Output
+namespace Gui::Output
 {
 // The output screen: the controller grid and the music keyboard with the zones and layers screens below.
 class OutputPanel final : public SkinPanel
@@ -48,5 +46,4 @@ class OutputPanel final : public SkinPanel
     Layers::LayerPanel layerPanel;
     Zones::ZonePanel zonePanel;
 };
-}  // namespace Output
-}  // namespace Gui
+}  // namespace Gui::Output

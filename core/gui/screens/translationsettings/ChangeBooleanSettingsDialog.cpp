@@ -2,11 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 const char CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY[] = "ChangeBooleanSettingsDialog";
 
@@ -16,6 +12,4 @@ ChangeBooleanSettingsDialog::ChangeBooleanSettingsDialog(TranslationSettingsOwne
                                  {IDD_CHANGE_BOOLEAN_SETTINGS, {IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE}, 2})
 {
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

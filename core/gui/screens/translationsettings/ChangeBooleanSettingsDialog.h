@@ -5,11 +5,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "midiinput/model/ChangeBooleanSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 extern const char CHANGE_BOOLEAN_TRANSLATION_DIALOG_PROPERTY[];
 
@@ -22,6 +18,4 @@ class ChangeBooleanSettingsDialog final
   public:
     ChangeBooleanSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

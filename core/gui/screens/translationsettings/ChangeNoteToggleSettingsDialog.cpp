@@ -2,11 +2,7 @@
 
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[] = "ChangeNoteToggleSettingsDialog";
 
@@ -17,6 +13,4 @@ ChangeNoteToggleSettingsDialog::ChangeNoteToggleSettingsDialog(TranslationSettin
           {IDD_CHANGE_NOTE_TOGGLE_SETTINGS, {IDC_FS_OFF, IDC_FS_TOGGLE_1, IDC_FS_TOGGLE_2}, 0})
 {
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -5,11 +5,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 #include "midiinput/model/ChangeNoteToggleSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 extern const char CHANGE_NOTE_TOGGLE_TRANSLATION_DIALOG_PROPERTY[];
 
@@ -22,6 +18,4 @@ class ChangeNoteToggleSettingsDialog final
   public:
     ChangeNoteToggleSettingsDialog(TranslationSettingsOwner& screen, FunctionSettingsListener* listener);
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

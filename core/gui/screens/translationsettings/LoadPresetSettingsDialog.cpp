@@ -1,14 +1,10 @@
 #include "gui/screens/translationsettings/LoadPresetSettingsDialog.h"
 
-#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
+#include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::LoadPresetSettingsType;
@@ -59,6 +55,4 @@ void LoadPresetSettingsDialog::applyList(int id)
     const std::string name = presetList.getSelectedKey();
     applyToBatch([&name](LoadPresetSettingsType& s) { s.setPresetName(name); });
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

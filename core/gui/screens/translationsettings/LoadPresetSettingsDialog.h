@@ -11,9 +11,7 @@ namespace Preset
 class PresetGuiOwner;
 }
 
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace MidiInput::TranslationSettingsWindow
 {
 // The preset a load-preset translation loads, chosen from the presets of the screen whose preset it loads.
 class LoadPresetSettingsDialog final
@@ -36,6 +34,5 @@ class LoadPresetSettingsDialog final
     ComboBox presetList;
     Preset::PresetGuiOwner* presetOwner = nullptr;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
+}  // namespace MidiInput::TranslationSettingsWindow
 }  // namespace Gui

@@ -9,11 +9,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::ChannelTranslation;
@@ -169,6 +165,4 @@ void MidiTranslationDialog::applyEdit(int id)
         markMixedValues();
     }
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -5,11 +5,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/MidiSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // Zone, output, channel and the two data bytes of the MIDI message a translation plays; each data byte a
 // number or taken from the incoming event.
@@ -44,6 +40,4 @@ class MidiTranslationDialog final
     ValueRow d1Row;
     ValueRow d2Row;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

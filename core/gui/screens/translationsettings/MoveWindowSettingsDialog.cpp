@@ -4,11 +4,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "resources/MidiInputResources.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::MoveWindowSettingsType;
@@ -105,6 +101,4 @@ void MoveWindowSettingsDialog::buttonChanged(int id, bool)
     applyX();
     applyY();
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -5,11 +5,7 @@
 #include "gui/toolkit/Button.h"
 #include "midiinput/model/MoveWindowSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // Where the move-window translation puts the main window: x and y each a number (fixed or relative) or
 // taken from the incoming event; CURRENT takes the window's present position.
@@ -41,6 +37,4 @@ class MoveWindowSettingsDialog final
     ValueRow yRow;
     Button currentButton;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -4,11 +4,7 @@
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 #include "resources/FunctionSettingsResources.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using Backend::MidiInput::TranslationManagement::OnOffToggleSettingsType;
 
@@ -47,6 +43,4 @@ void OnOffToggleTranslationDialog::buttonChanged(int id, bool)
     const OnOffToggle value(buttons.readValue());
     applyToBatch([&value](OnOffToggleSettingsType& s) { s.setType(value); });
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -5,11 +5,7 @@
 #include "gui/toolkit/Button.h"
 #include "midiinput/model/OnOffToggleSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // ON, OFF or TOGGLE for the screen, MIDI thru and global keyboard switches.
 class OnOffToggleTranslationDialog final
@@ -27,6 +23,4 @@ class OnOffToggleTranslationDialog final
   private:
     FunctionSettingsWindow::RadioRow buttons;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

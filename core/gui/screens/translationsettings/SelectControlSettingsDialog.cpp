@@ -7,11 +7,7 @@
 
 #include <string>
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::SelectControlSettingsType;
@@ -146,6 +142,4 @@ void SelectControlSettingsDialog::applyEdit(int id)
     if (id == IDC_TS_VALUE)
         applyValue();
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

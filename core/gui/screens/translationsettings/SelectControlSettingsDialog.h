@@ -5,11 +5,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/SelectControlSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // Which user control a control translation addresses (a direction, the selected one, a given cell, all)
 // and, for "Change Control", the value.
@@ -42,6 +38,4 @@ class SelectControlSettingsDialog final
     ValueRow valueRow;
     bool valueRowShown = true;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

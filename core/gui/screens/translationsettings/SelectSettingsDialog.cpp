@@ -7,11 +7,7 @@
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 using Backend::MidiInput::TranslationManagement::SelectSettingsType;
@@ -180,6 +176,4 @@ void SelectSettingsDialog::applyEdit(int id)
     else if (id == IDC_TS_VALUE)
         applyValue();
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -5,11 +5,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/SelectSettingsType.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // Which item a selecting translation chooses (a direction, the selected one, a given one, all, or one taken
 // from the incoming event) and, for the kinds that set one, the value. Without a Type row the value row
@@ -49,6 +45,4 @@ class SelectSettingsDialog final
     bool typeRowShown = true;
     bool valueRowShown = true;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

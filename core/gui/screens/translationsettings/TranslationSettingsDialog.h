@@ -5,11 +5,7 @@
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 #include "gui/screens/translationsettings/TranslationSettingsOwner.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // The translation editor's dialogs behave as the function editor's: the same batch, window and procedure.
 using TranslationSettingsDialog = FunctionSettingsWindow::FunctionSettingsDialog;
@@ -21,6 +17,4 @@ const int SELECT_NUMBER_LIMIT = 1000000;
 // A dialog of the translation editor: it reports a change to the MIDI-input screen through the listener (the
 // settings window), which posts the selected events' configurations.
 template <class Settings> using TranslationDialog = FunctionSettingsWindow::BatchSettingsDialog<Settings>;
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

@@ -8,11 +8,7 @@
 #include "midiinput/model/Translation.h"
 #include "midiinput/model/TranslationCatalogue.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 namespace TM = Backend::MidiInput::TranslationManagement;
 using Backend::FunctionManagement::KindRow;
@@ -173,6 +169,4 @@ LRESULT TranslationSettingsWindow::windowProc(HWND hwnd, UINT message, WPARAM wP
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

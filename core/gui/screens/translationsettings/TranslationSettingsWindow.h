@@ -12,22 +12,12 @@
 #include "gui/screens/translationsettings/SelectSettingsDialog.h"
 #include "gui/screens/translationsettings/TranslationSettingsDialog.h"
 
-namespace Backend
-{
-namespace MidiInput
-{
-namespace TranslationManagement
+namespace Backend::MidiInput::TranslationManagement
 {
 class Translation;
-}
-}  // namespace MidiInput
-}  // namespace Backend
+}  // namespace Backend::MidiInput::TranslationManagement
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // For DoNothing: no window and no height; choosing it still hides the dialog shown before.
 class DoNothingDialog final : public FunctionSettingsWindow::EmptySettingsDialog
@@ -107,6 +97,4 @@ class TranslationSettingsWindow final : public FunctionSettingsListener, public 
     SelectControlSettingsDialog selectControlDialog;
     MoveWindowSettingsDialog moveWindowDialog;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

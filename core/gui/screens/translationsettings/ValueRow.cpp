@@ -2,11 +2,7 @@
 
 #include "gui/screens/functionsettings/SettingsDialogFields.h"
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 using namespace FunctionSettingsWindow::SettingsDialogFields;
 
@@ -80,6 +76,4 @@ void ValueRow::markMixed(bool modeMixed, bool numberMixed)
                                                                 modeMixed);
     FunctionSettingsWindow::SettingsDialogFields::markMixed(dialog, numberId, numberMixed);
 }
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

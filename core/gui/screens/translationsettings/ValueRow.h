@@ -6,11 +6,7 @@
 
 class GdiManager;
 
-namespace Gui
-{
-namespace MidiInput
-{
-namespace TranslationSettingsWindow
+namespace Gui::MidiInput::TranslationSettingsWindow
 {
 // A value-mode list ("Specific", "Use D1", "Use D2", "D1 Relative", "D2 Relative") and its number field,
 // which shows only for the modes that use a number.
@@ -39,6 +35,4 @@ class ValueRow
     int numberId = 0;
     bool visible = true;
 };
-}  // namespace TranslationSettingsWindow
-}  // namespace MidiInput
-}  // namespace Gui
+}  // namespace Gui::MidiInput::TranslationSettingsWindow

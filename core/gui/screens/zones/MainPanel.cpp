@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 using Backend::Zones::Zone;
 
@@ -78,5 +76,4 @@ INT_PTR MainPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     return SkinPanel::dialogProc(hwnd, message, wParam, lParam);
 }
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

@@ -5,9 +5,7 @@
 #include "gui/screens/zones/ZoneCtl.h"
 #include "gui/toolkit/SkinPanel.h"
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 class ZonePanel;
 
@@ -35,5 +33,4 @@ class MainPanel final : public SkinPanel,
     ZonePanel* owner;
     ZoneCtl zones;
 };
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

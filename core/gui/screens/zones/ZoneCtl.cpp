@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 const char* const ZoneCtl::WINDOW_CLASS = "PELZoneCtlClass_Quenby2008";
 
@@ -385,5 +383,4 @@ void ZoneCtl::paint()
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
 }
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

@@ -4,9 +4,7 @@
 #include "base/WindowPost.h"
 #include "gui/screens/zones/ZonePanel.h"
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 namespace Messages = Backend::Zones::ZoneGuiMessages;
 
@@ -45,5 +43,4 @@ void ZoneGuiMessageManager::postZoneMap(HWND gui, const Backend::Zones::ZoneMap&
 {
     Messages::postZoneMap(gui, zones);
 }
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

@@ -4,9 +4,7 @@
 #include "backend/zones/ZoneMap.h"
 #include "gui/framework/GuiMessageManager.h"
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 class ZonePanel;
 
@@ -31,5 +29,4 @@ class ZoneGuiMessageManager final : public GuiMessageManager
   private:
     ZonePanel* panel;
 };
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

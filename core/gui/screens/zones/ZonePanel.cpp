@@ -4,9 +4,7 @@
 #include "base/PelGuiIF.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 using Backend::Zones::Zone;
 
@@ -62,5 +60,4 @@ void ZonePanel::dataSelectZone(Backend::Zones::ZoneId id, bool selected)
     else
         rows.setSelected(id, false, ZoneCtl::DATA);
 }
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

@@ -7,17 +7,12 @@
 
 #include <vector>
 
-namespace Backend
-{
-namespace Zones
+namespace Backend::Zones
 {
 class ZoneMessageManager;
-}
-}  // namespace Backend
+}  // namespace Backend::Zones
 
-namespace Gui
-{
-namespace Zones
+namespace Gui::Zones
 {
 // The zones screen inside the output screen: its own copy of the program's zones, shown as rows under the
 // music keyboard; transpositions and the data selection go to the backend, whose answers rebuild the rows.
@@ -55,5 +50,4 @@ class ZonePanel final : public Component::StripScreen<Backend::Zones::ZoneId, Ba
     ZoneGuiMessageManager messageManager;
     MainPanel mainPanel;
 };
-}  // namespace Zones
-}  // namespace Gui
+}  // namespace Gui::Zones

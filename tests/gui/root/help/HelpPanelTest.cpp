@@ -1,9 +1,10 @@
 // The help panel on a fake GUI root: help texts by string number and by control, the about text and its
 // build time, and hover help held off while the about text shows.
 
+#include "gui/root/help/HelpPanel.h"
+
 #include "GuiTestSupport.h"
 #include "base/PelUtils.h"
-#include "gui/root/help/HelpPanel.h"
 #include "resources/GuiRootResources.h"
 
 #include <memory>
@@ -19,7 +20,8 @@ using Gui::Help::HelpPanel;
 std::string loadString(int id)
 {
     char text[HelpPanel::MAX_HELP_LENGTH + 1] = {};
-    const int length = LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text);
+    const int length =
+        LoadStringA(Backend::PelUtils::getDllInstance(), static_cast<UINT>(id), text, sizeof text);
     return std::string(text, static_cast<size_t>(length > 0 ? length : 0));
 }
 
@@ -70,7 +72,8 @@ TEST_F(HelpPanelTest, AStringNumberShowsItsTextOnceAndAControlShowsItsOwn)
     // A control gives its "HELP" number; one without it empties the view.
     panel->displayHelp(item(IDC_HELP_ABOUT));
     EXPECT_EQ(loadString(IDS_HELP_ABOUT), panel->getText());
-    const HWND bare = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, host->get(), nullptr, nullptr, nullptr);
+    const HWND bare =
+        CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, host->get(), nullptr, nullptr, nullptr);
     panel->displayHelp(bare);
     EXPECT_EQ(0, panel->getCurrentHelpId());
     EXPECT_EQ("", panel->getText());
@@ -99,7 +102,8 @@ TEST_F(HelpPanelTest, AboutShowsTheVersionAndBuildTimeAndHoldsOffHoverHelpUntilR
     SendMessageA(about, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     EXPECT_TRUE(panel->isAboutShown());
     const std::string text = panel->getText();
-    EXPECT_TRUE(std::regex_match(text, std::regex(R"(Pelkora 3 version 3\.2 \(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\))")))
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex(R"(Pelkora 3 version 3\.2 \(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\))")))
         << text;
 
     panel->displayHelp(IDS_HELP_R);

@@ -1,13 +1,14 @@
 // The system panel on a fake GUI root: each button's request, the program and output fields and lists, the
 // in-place rename and the function menu.
 
+#include "gui/root/system/SystemPanel.h"
+
 #include "GuiTestSupport.h"
 #include "base/OnOffToggle.h"
 #include "base/PelUtils.h"
 #include "base/SelectType.h"
 #include "fakes/FakePelPosts.h"
 #include "gui/toolkit/WindowText.h"
-#include "gui/root/system/SystemPanel.h"
 #include "resources/GuiRootResources.h"
 
 #include <memory>
@@ -156,8 +157,10 @@ TEST_F(SystemPanelTest, EachButtonAsksTheGuiOrTheCore)
         {"joystick", IDC_SYSTEM_J_IN, "showJoystick(true)", ""},
         {"reset", IDC_SYSTEM_R, "", "postResetPel()"},
         {"thru", IDC_SYSTEM_T, "", "postChangeMidiThru(" + on + ", true)"},
-        {"previous program", IDC_SYSTEM_PROGRAM_PREVIOUS, "", "postChangeProgram(" + selectText(SelectType::DOWN) + ")"},
-        {"next program", IDC_SYSTEM_PROGRAM_NEXT, "", "postChangeProgram(" + selectText(SelectType::UP) + ")"},
+        {"previous program", IDC_SYSTEM_PROGRAM_PREVIOUS, "",
+         "postChangeProgram(" + selectText(SelectType::DOWN) + ")"},
+        {"next program", IDC_SYSTEM_PROGRAM_NEXT, "",
+         "postChangeProgram(" + selectText(SelectType::UP) + ")"},
         {"previous output", IDC_SYSTEM_OUTPUT_PREVIOUS, "",
          "postChangeDefaultMidiOutput(" + selectText(SelectType::DOWN) + ")"},
         {"next output", IDC_SYSTEM_OUTPUT_NEXT, "",
@@ -175,7 +178,8 @@ TEST_F(SystemPanelTest, EachButtonAsksTheGuiOrTheCore)
         for (const std::string& call : gui.log.getCalls())
             if (call != "setFocus()")
                 guiCalls.push_back(call);
-        EXPECT_EQ(*c.guiCall != '\0' ? std::vector<std::string>{c.guiCall} : std::vector<std::string>{}, guiCalls);
+        EXPECT_EQ(*c.guiCall != '\0' ? std::vector<std::string>{c.guiCall} : std::vector<std::string>{},
+                  guiCalls);
         EXPECT_EQ(c.post, posts.log.last());
     }
 
@@ -228,10 +232,12 @@ TEST_F(SystemPanelTest, AControlClickRenamesInPlaceEnterAndClickElsewhereSendEsc
         {"enter", [](HWND editor) { SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0); }, renamed},
         {"escape", [](HWND editor) { SendMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 0); }, ""},
         {"click elsewhere", [&](HWND) { SetFocus(host->get()); }, renamed},
-        {"empty name", [](HWND editor) {
+        {"empty name",
+         [](HWND editor) {
              SetWindowTextA(editor, "");
              SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
-         }, "postChangeProgramName(" + Fakes::argText(std::string()) + ")"},
+         },
+         "postChangeProgramName(" + Fakes::argText(std::string()) + ")"},
     };
     for (const Case& c : cases)
     {

@@ -1,8 +1,8 @@
 #include "ComputerInputFixture.h"
 
-#include "inputs/keyboard/ComputerInputManager.h"
 #include "functions/model/Function.h"
 #include "gui/toolkit/Button.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include "../../root/PelGuiFixture.h"
 #include "base/Key.h"
 #include "functions/factory/FunctionFactory.h"
-#include "inputs/keyboard/KeyConfiguration.h"
-#include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "gui/framework/BraskProxy.h"
+#include "gui/screens/computerinput/ComputerInputPanel.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 
 #include <memory>
 #include <string>

@@ -305,7 +305,8 @@ TEST_F(ControlGridTest, FocusStepsFindTheNextControlInTheirDirection)
     {
         SCOPED_TRACE(c.name);
         grid().setFocusCell(c.from);
-        const SelectControlType which(c.kind, c.kind == SelectControlType::ONE_CELL ? Cell(15, 2) : Cell(0, 0));
+        const SelectControlType which(c.kind,
+                                      c.kind == SelectControlType::ONE_CELL ? Cell(15, 2) : Cell(0, 0));
         PostMessageA(window(), Manager::MSG_SELECT_CONTROL, static_cast<WPARAM>(c.kind),
                      static_cast<LPARAM>(which.getCell().getKey()));
         TestSupport::pumpMessages();
@@ -371,7 +372,8 @@ TEST_F(ControlGridTest, WidgetsRebuildsAndRepaintsLeaveNoGdiObjectsBehind)
         replaceMap(controls);
         grid().setOthersSelected(Cell(-2, -2), true, Grid::DATA);
         for (int i = 0; i < 5; ++i)
-            RedrawWindow(grid().getWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            RedrawWindow(grid().getWindow(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     EXPECT_EQ(before, Support::countGdiObjects());
     const HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));

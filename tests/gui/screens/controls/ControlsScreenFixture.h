@@ -1,13 +1,13 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "pel/Pel.h"
-#include "inputs/controls/ControlManager.h"
+#include "gui/root/PelGui.h"
 #include "gui/screens/controls/ControlPanel.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/WidgetMessages.h"
-#include "gui/root/PelGui.h"
+#include "inputs/controls/ControlManager.h"
+#include "pel/Pel.h"
 #include "resources/ControlsResources.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
@@ -84,7 +84,10 @@ class ControlsScreenFixture : public RunningCoreFixture
 
     static LPARAM point(int x, int y) { return MAKELPARAM(x, y); }
     // A click on the cell's name strip, which no widget window covers.
-    static LPARAM cellPoint(int row, int column) { return point(column * Grid::CELL + 17, row * Grid::CELL + 4); }
+    static LPARAM cellPoint(int row, int column)
+    {
+        return point(column * Grid::CELL + 17, row * Grid::CELL + 4);
+    }
 
     void rightClick(int row, int column)
     {
@@ -120,7 +123,8 @@ class ControlsScreenFixture : public RunningCoreFixture
     bool choose(ComboBox& list, int index)
     {
         const HWND field = list.getWindow();
-        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) != 0)
+        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) !=
+            0)
             return false;
         list.setSelectedIndex(index, true);
         TestSupport::pumpMessages();

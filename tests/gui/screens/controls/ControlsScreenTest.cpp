@@ -1,9 +1,8 @@
 #include "ControlsScreenFixture.h"
-
 #include "base/PresetFolder.h"
-#include "inputs/controls/ControlMessageManager.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WindowText.h"
+#include "inputs/controls/ControlMessageManager.h"
 
 #include <cstdlib>
 
@@ -142,7 +141,8 @@ TEST_F(ControlsScreenTest, DataSelectedKnobsMoveTogetherAndSendSendsEveryControl
     EXPECT_TRUE(grid().isSelected(Cell(0, 0), Grid::DATA));
     screen().getMainPanel().handleMenuCommand(ID_CONTROLS_SELECT_ALL_DATA);
     EXPECT_TRUE(grid().isSelected(Cell(1, 0), Grid::DATA));
-    ASSERT_TRUE(afterEcho([&] { return backendControl(1, 0)->dataSelected && backendControl(0, 0)->dataSelected; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return backendControl(1, 0)->dataSelected && backendControl(0, 0)->dataSelected; }));
 
     const HWND knob = grid().findWidget(Cell(0, 0))->getWindow();
     SendMessageA(knob, WM_MBUTTONDOWN, MK_MBUTTON, point(11, 11));
@@ -196,7 +196,8 @@ TEST_F(ControlsScreenTest, SettingsShowMixedValuesAndEditEverySelectedControl)
     EXPECT_TRUE(IsWindowEnabled(settingsItem(IDC_CONTROL_OUT)));
 
     screen().getMainPanel().handleMenuCommand(ID_CONTROLS_ROW_TO_NAME);
-    ASSERT_TRUE(afterEcho([&] { return backendControl(1, 0)->name == "1" && backendControl(0, 0)->name == "1"; }));
+    ASSERT_TRUE(
+        afterEcho([&] { return backendControl(1, 0)->name == "1" && backendControl(0, 0)->name == "1"; }));
 
     // One knob without an event: no output, channel, zone or next function.
     rightClick(0, 3);
@@ -262,7 +263,8 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     leftClick(0, 4);
     ASSERT_TRUE(grid().isSelected(Cell(4, 0), Grid::DATA));
     pel->getControlMessageManager().getMaster().postLParamPayload(
-        Backend::Controls::ControlMessageManager::MSG_LOAD_PRESET, std::make_unique<std::string>("Two Knobs"));
+        Backend::Controls::ControlMessageManager::MSG_LOAD_PRESET,
+        std::make_unique<std::string>("Two Knobs"));
     ASSERT_TRUE(afterEcho([&] { return !grid().isSelected(Cell(0, 0), Grid::EDIT); }));
     EXPECT_FALSE(grid().isSelected(Cell(2, 0), Grid::EDIT));
     EXPECT_FALSE(grid().isSelected(Cell(4, 0), Grid::DATA));

@@ -4,8 +4,8 @@
 #include "gui/screens/functionsettings/FunctionEntryEditor.h"
 
 #include "FunctionSettingsFixture.h"
-#include "inputs/keyboard/KeyConfiguration.h"
 #include "functions/model/MidiSettingsType.h"
+#include "inputs/keyboard/KeyConfiguration.h"
 #include "resources/FunctionSettingsResources.h"
 
 namespace FunctionSettingsTest::FunctionEntryEditorTest

@@ -4,9 +4,9 @@
 #include "base/PresetInfo.h"
 #include "functions/factory/FunctionFactory.h"
 #include "functions/model/Function.h"
+#include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
 #include "gui/toolkit/ComboBox.h"
-#include "gui/framework/preset/PresetGuiOwner.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #include "resources/FunctionSettingsResources.h"
+
 #include "GuiTestSupport.h"
 
 #include <string>
@@ -35,9 +36,11 @@ TEST_F(FunctionSettingsResourcesTest, EveryControlAndHelpTextUsedExists)
         {IDD_SELECT_CONTROL_SETTINGS,
          {IDC_FS_TYPE, IDC_FS_ROW_LABEL, IDC_FS_ROW, IDC_FS_COLUMN_LABEL, IDC_FS_COLUMN, IDC_FS_VALUE_LABEL,
           IDC_FS_VALUE}},
-        {IDD_SELECT_SETTINGS, {IDC_FS_TYPE_LABEL, IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_VALUE_LABEL, IDC_FS_VALUE}},
+        {IDD_SELECT_SETTINGS,
+         {IDC_FS_TYPE_LABEL, IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_VALUE_LABEL, IDC_FS_VALUE}},
         {IDD_CHANGE_BOOLEAN_SETTINGS,
-         {IDC_FS_TYPE_LABEL, IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_VALUE_LABEL, IDC_FS_ON, IDC_FS_OFF, IDC_FS_TOGGLE}},
+         {IDC_FS_TYPE_LABEL, IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_VALUE_LABEL, IDC_FS_ON, IDC_FS_OFF,
+          IDC_FS_TOGGLE}},
         {IDD_CHANGE_NOTE_TOGGLE_SETTINGS,
          {IDC_FS_TYPE_LABEL, IDC_FS_TYPE, IDC_FS_NUMBER, IDC_FS_VALUE_LABEL, IDC_FS_OFF, IDC_FS_TOGGLE_1,
           IDC_FS_TOGGLE_2}},
@@ -54,17 +57,18 @@ TEST_F(FunctionSettingsResourcesTest, EveryControlAndHelpTextUsedExists)
         DestroyWindow(dialog);
     }
 
-    std::vector<int> helpIds = {IDS_HELP_KEY_ZONE, IDS_HELP_KEY_OUTPUT, IDS_HELP_REPEAT, IDS_HELP_KEY_CHANNEL,
-                                IDS_HELP_KEY_D1, IDS_HELP_KEY_D2, IDS_HELP_MOVE_X, IDS_HELP_MOVE_Y,
-                                IDS_HELP_MOVE_CURRENT, IDS_HELP_NO_FUNCTION, IDS_HELP_PRESET, IDS_HELP_MIDI_VALUE};
+    std::vector<int> helpIds = {IDS_HELP_KEY_ZONE,    IDS_HELP_KEY_OUTPUT, IDS_HELP_REPEAT,
+                                IDS_HELP_KEY_CHANNEL, IDS_HELP_KEY_D1,     IDS_HELP_KEY_D2,
+                                IDS_HELP_MOVE_X,      IDS_HELP_MOVE_Y,     IDS_HELP_MOVE_CURRENT,
+                                IDS_HELP_NO_FUNCTION, IDS_HELP_PRESET,     IDS_HELP_MIDI_VALUE};
     for (int id = IDS_HELP_MIDI_ZONE; id <= IDS_HELP_MIDI_D2; ++id)
         helpIds.push_back(id);
     // The on/off/toggle kinds' three texts each.
     for (int on : {5275, 5279, 5298, 5302, 5306, 5310, 5314, 5318, 5322, 5326, 5330, 5334, 5338, 5342})
         for (int i = 0; i < 3; ++i)
             helpIds.push_back(on + i);
-    for (int id : {5401, 5402, 5403, 5404, 5405, 5406, 5407, 5410, 5411, 5412, 5413, 5414, 5415, 5416, 5418, 5419,
-                   5420, 5421, 5422, 5423, 5424, 5425, 5426})
+    for (int id : {5401, 5402, 5403, 5404, 5405, 5406, 5407, 5410, 5411, 5412, 5413, 5414,
+                   5415, 5416, 5418, 5419, 5420, 5421, 5422, 5423, 5424, 5425, 5426})
         helpIds.push_back(id);
     for (int id = 5428; id <= 5449; ++id)
         helpIds.push_back(id);

@@ -1,6 +1,7 @@
 #include "FunctionSettingsFixture.h"
-#include "resources/FunctionSettingsResources.h"
 #include "base/Note.h"
+#include "functions/model/ChangeBooleanSettingsType.h"
+#include "functions/model/ChangeNoteToggleSettingsType.h"
 #include "functions/model/LoadPresetSettingsType.h"
 #include "functions/model/MidiSettingsType.h"
 #include "functions/model/MoveWindowSettingsType.h"
@@ -8,9 +9,8 @@
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
-#include "functions/model/ChangeBooleanSettingsType.h"
-#include "functions/model/ChangeNoteToggleSettingsType.h"
 #include "gui/toolkit/GuiMessages.h"
+#include "resources/FunctionSettingsResources.h"
 #include "support/GdiObjectCount.h"
 
 namespace FunctionSettingsTest::FunctionSettingsWindowTest
@@ -49,12 +49,14 @@ TEST_F(FunctionSettingsWindowTest, EveryKindChoosesItsDialogAndTheWindowFitsIt)
         {"LoadPresetSettingsDialog",
          {"LoadComputerInputPreset", "LoadMidiInputPreset", "LoadControlPreset", "LoadJoystickInputPreset",
           "LoadLayerPreset", "LoadOscillatorPreset"}},
-        {"SelectControlSettingsDialog", {"SelectControl", "SetWidgetFocus", "ChangeControl", "SendControlData"}},
+        {"SelectControlSettingsDialog",
+         {"SelectControl", "SetWidgetFocus", "ChangeControl", "SendControlData"}},
         {"SelectSettingsDialog",
          {"ChangeProgram", "ChangeDefaultMidiOutput", "ChangeTempo", "SelectZone", "ChangeZoneTranspose",
-          "DataSelectLayer", "EditSelectLayer", "ChangeLayerTranspose", "ChangeLayerVelocity", "DataSelectOsc",
-          "ChangeOscSpeed"}},
-        {"ChangeBooleanSettingsDialog", {"ChangeLayerMute", "ChangeLayerMono", "ChangeLayerSolo", "ChangeOscPlaying"}},
+          "DataSelectLayer", "EditSelectLayer", "ChangeLayerTranspose", "ChangeLayerVelocity",
+          "DataSelectOsc", "ChangeOscSpeed"}},
+        {"ChangeBooleanSettingsDialog",
+         {"ChangeLayerMute", "ChangeLayerMono", "ChangeLayerSolo", "ChangeOscPlaying"}},
         {"ChangeNoteToggleSettingsDialog", {"ChangeLayerNoteToggle"}},
         {nullptr, {"ShowProgramMenu", "ResetPel", "ShowSaveDialog", "ShowDefaultMidiOutputMenu"}},
     };
@@ -146,8 +148,9 @@ TEST_F(FunctionSettingsWindowTest, TheParentHearsOfAHeightChangeOnly)
 
 TEST_F(FunctionSettingsWindowTest, ShowingEveryDialogAgainAndAgainKeepsTheGdiObjectCount)
 {
-    const std::vector<const char*> kinds = {"MidiNoteOn", "ShowLayer", "MoveWindow", "SelectControl",
-                                            "ChangeProgram", "ChangeLayerMute", "ChangeLayerNoteToggle"};
+    const std::vector<const char*> kinds = {"MidiNoteOn",           "ShowLayer",     "MoveWindow",
+                                            "SelectControl",        "ChangeProgram", "ChangeLayerMute",
+                                            "ChangeLayerNoteToggle"};
     for (const char* kind : kinds)
         edit({make(kind), make(kind)});
     const int before = Support::countGdiObjects();

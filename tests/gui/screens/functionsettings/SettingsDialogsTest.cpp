@@ -1,5 +1,4 @@
 #include "FunctionSettingsFixture.h"
-#include "resources/FunctionSettingsResources.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "functions/model/ChangeBooleanSettingsType.h"
 #include "functions/model/ChangeNoteToggleSettingsType.h"
@@ -11,6 +10,7 @@
 #include "functions/model/SelectSettingsType.h"
 #include "gui/toolkit/Button.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "resources/FunctionSettingsResources.h"
 
 namespace FunctionSettingsTest::SettingsDialogsTest
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "fakes/FakeJoystickReader.h"
+#include "gui/screens/joystick/JoystickPanel.h"
+#include "gui/toolkit/WindowText.h"
 #include "inputs/joystick/JoystickManager.h"
 #include "inputs/joystick/JoystickMessageManager.h"
 #include "inputs/joystick/JoystickReader.h"
-#include "gui/screens/joystick/JoystickPanel.h"
-#include "gui/toolkit/WindowText.h"
 #include "resources/FunctionSettingsResources.h"
 #include "resources/JoystickResources.h"
 #include "screens/controls/ControlsScreenFixture.h"

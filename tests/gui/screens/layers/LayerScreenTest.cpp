@@ -2,12 +2,11 @@
 #include "LayersResources.h"
 #include "backend/arpeggios/Arpeggio.h"
 #include "backend/arpeggios/ArpeggioFactory.h"
-#include "pel/PelMessageManager.h"
+#include "backend/layers/Fraction.h"
+#include "backend/layers/LayerManager.h"
+#include "backend/protocol/LayerGuiMessages.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
-#include "backend/layers/Fraction.h"
-#include "backend/protocol/LayerGuiMessages.h"
-#include "backend/layers/LayerManager.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "base/PelMidiMessage.h"
 #include "base/PresetList.h"
@@ -22,9 +21,10 @@
 #include "gui/toolkit/TimeIntervalCtl.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
+#include "pel/PelMessageManager.h"
 #include "resources/DialogsResources.h"
-#include "support/GdiObjectCount.h"
 #include "screens/StripScreenFixture.h"
+#include "support/GdiObjectCount.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
@@ -893,7 +893,8 @@ TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClas
         ASSERT_GE(place, 0);
         EXPECT_EQ(stored[static_cast<size_t>(place)].merge, c.merge);
         const std::vector<PresetInfo>& shown = owner.getPresetList();
-        const auto it = std::find_if(shown.begin(), shown.end(), [&](const PresetInfo& p) { return p.name == c.name; });
+        const auto it =
+            std::find_if(shown.begin(), shown.end(), [&](const PresetInfo& p) { return p.name == c.name; });
         ASSERT_NE(it, shown.end());
         EXPECT_EQ(it->merge, c.merge);
     }
@@ -941,9 +942,11 @@ TEST_F(LayerScreenTest, PresetsFromThePresetsDialogAndABankHoldTheScreensLayers)
     ASSERT_TRUE(ScratchFolder::isFile(folder + "All.pst"));
     ASSERT_TRUE(ScratchFolder::isFile(folder + "Second.pst"));
     offerToXmllint(folder + "All.pst", "layers-screen-all.xml",
-                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer[2]/@channel)", "3 false 4");
+                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer[2]/@channel)",
+                   "3 false 4");
     offerToXmllint(folder + "Second.pst", "layers-screen-selected.xml",
-                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer/@channel)", "1 true 4");
+                   "concat(count(/Layers/Layer), ' ', /Layers/@merge, ' ', /Layers/Layer/@channel)",
+                   "1 true 4");
 
     // Emptied with "-", then "All" chosen from the P menu.
     click(WM_RBUTTONDOWN, 1);
@@ -964,7 +967,8 @@ TEST_F(LayerScreenTest, PresetsFromThePresetsDialogAndABankHoldTheScreensLayers)
     messages().postSaveToCurrentBank(0, nullptr);
     barrier();
     offerToXmllint(scratch / "live.bnk", "layers-screen-bank.xml",
-                   "concat(count(/Bank/Program[1]//Layer), ' ', (/Bank/Program[1]//Layer)[2]/@channel)", "3 4");
+                   "concat(count(/Bank/Program[1]//Layer), ' ', (/Bank/Program[1]//Layer)[2]/@channel)",
+                   "3 4");
     press(main.getButton(IDC_LAYER_DELETE));
     messages().postChangeProgram(SelectType(SelectType::BY_INDEX, 1));
     messages().postChangeProgram(SelectType(SelectType::BY_INDEX, 0));
@@ -989,7 +993,8 @@ TEST_F(LayerScreenTest, RebuildsAndRepaintsLeaveNoGdiObjectsBehind)
         screen().getMainPanel().rebuildStrips();
         strips().setSelected(i % 4, true, LayerCtl::EDIT);
         screen().refreshSettingsPanel();
-        RedrawWindow(screen().getWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(screen().getWindow(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
     TestSupport::pumpMessages();
     EXPECT_EQ(Support::countGdiObjects(), before);

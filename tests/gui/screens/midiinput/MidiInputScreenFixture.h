@@ -1,15 +1,15 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "pel/Pel.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "base/PelMidiMessage.h"
+#include "gui/root/PelGui.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "gui/toolkit/WidgetMessages.h"
-#include "gui/root/PelGui.h"
 #include "midiinput/events/MidiEventConfigurationMap.h"
 #include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/model/Translation.h"
+#include "pel/Pel.h"
 #include "resources/MidiInputResources.h"
 #include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"

@@ -2,7 +2,6 @@
 
 #include "base/PaintDc.h"
 #include "base/PelGuiIF.h"
-#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/HorizontalFaderWidget.h"
 #include "gui/screens/controls/grid/VerticalFaderWidget.h"
 #include "gui/screens/controls/grid/Widget.h"
@@ -10,15 +9,12 @@
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WidgetMessages.h"
+#include "inputs/controls/Control.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 namespace
 {
@@ -64,8 +60,9 @@ void ControlCtl::create(HINSTANCE moduleInstance, HWND parent, int y)
 {
     instance = moduleInstance;
     registerWindowClass<WINDOW_PROPERTY>(moduleInstance, WINDOW_CLASS);
-    const HWND window = createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 5, y, WIDTH, 0, parent,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), moduleInstance);
+    const HWND window =
+        createWindow(0, WINDOW_CLASS, "", WS_CHILD | WS_VISIBLE, 5, y, WIDTH, 0, parent,
+                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(CONTROL_ID)), moduleInstance);
     ownedWindow.reset(window);
     if (window != nullptr)
         gui->getSkinner().skinWindow(window);
@@ -410,7 +407,8 @@ void ControlCtl::handleRightButtonDown(LPARAM lParam)
     if (!isValid(cell))
         return;
     cell = originOf(cell);
-    SendMessageA(GetParent(getWindow()), WidgetMessages::CONTROLRBUTTONDOWN, static_cast<WPARAM>(cell.y), cell.x);
+    SendMessageA(GetParent(getWindow()), WidgetMessages::CONTROLRBUTTONDOWN, static_cast<WPARAM>(cell.y),
+                 cell.x);
 }
 
 LRESULT ControlCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -451,7 +449,7 @@ LRESULT ControlCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             break;
         SendMessageA(reinterpret_cast<HWND>(lParam),
                      message == WM_HSCROLL ? HorizontalFaderWidget::MSG_REFLECTED_HSCROLL
-                                             : VerticalFaderWidget::MSG_REFLECTED_VSCROLL,
+                                           : VerticalFaderWidget::MSG_REFLECTED_VSCROLL,
                      wParam, 0);
         return 0;
     case WM_LBUTTONDOWN: {
@@ -483,6 +481,4 @@ bool ControlCtl::describeName(WPARAM index, WidgetMessages::TextBox& box) const
     box.text = entry.second->getName();
     return true;
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

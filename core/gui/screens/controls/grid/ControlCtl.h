@@ -10,21 +10,16 @@
 #include <memory>
 #include <unordered_map>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 class Control;
-}
-}  // namespace Backend
+}  // namespace Backend::Controls
 
 namespace Gui
 {
 class PelGuiIF;
 
-namespace Controls
-{
-namespace ControlCtl
+namespace Controls::ControlCtl
 {
 class Widget;
 
@@ -139,6 +134,5 @@ class ControlCtl final : public Component::ComponentCtl<Cell>, public WindowsLib
     // every other member.
     WindowsLib::UniqueWindow ownedWindow;
 };
-}  // namespace ControlCtl
-}  // namespace Controls
+}  // namespace Controls::ControlCtl
 }  // namespace Gui

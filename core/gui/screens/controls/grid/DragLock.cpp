@@ -5,13 +5,7 @@
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/WindowProperties.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
-{
-namespace DragLock
+namespace Gui::Controls::ControlCtl::DragLock
 {
 namespace
 {
@@ -76,7 +70,4 @@ bool stop(HWND window)
     SetCursor(WindowsLib::Cursor::getSharedArrow().getHandle());
     return true;
 }
-}  // namespace DragLock
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl::DragLock

@@ -4,11 +4,7 @@
 
 class GdiManager;
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // The drag state of a widget's window, kept in its window properties ("CAPTURED", "CAPTUREPOS",
 // "CAPTUREVAL"), with the mouse capture, the red cursor of a lock and the button event it synthesized. A
@@ -29,6 +25,4 @@ void forgetSynthesized(HWND window);
 // False when no drag ran.
 bool stop(HWND window);
 }  // namespace DragLock
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

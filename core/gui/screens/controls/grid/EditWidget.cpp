@@ -2,7 +2,6 @@
 
 #include "base/Font.h"
 #include "base/PelGuiIF.h"
-#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
@@ -12,14 +11,11 @@
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
+#include "inputs/controls/Control.h"
 
 #include <string>
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 namespace
 {
@@ -47,7 +43,8 @@ void EditWidget::create(HINSTANCE instance, HWND gridWindow, const POINT& origin
     Skinner::setMin(window.get(), min);
     Skinner::setMax(window.get(), max);
     const GdiManager& gdi = getGui().getGdiManager();
-    const HFONT font = (min > LARGE_RANGE || max > LARGE_RANGE) ? gdi.getFont3().getHandle() : gdi.getFont4().getHandle();
+    const HFONT font =
+        (min > LARGE_RANGE || max > LARGE_RANGE) ? gdi.getFont3().getHandle() : gdi.getFont4().getHandle();
     SendMessageA(window.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     WindowText::setWindowTextInt(window.get(), value);
     WindowProperties::setInt(window.get(), "HELP", HELP_ID);
@@ -103,8 +100,9 @@ void EditWidget::handleMiddleButton(HWND hwnd, LPARAM lParam)
 
 void EditWidget::handleDrag(HWND hwnd, LPARAM lParam)
 {
-    const int position = WidgetScale::dragPositionAfterMove(DragLock::startValue(hwnd), DragLock::startPosition(hwnd),
-                                                            static_cast<short>(HIWORD(lParam)), mouseSensitivity());
+    const int position =
+        WidgetScale::dragPositionAfterMove(DragLock::startValue(hwnd), DragLock::startPosition(hwnd),
+                                           static_cast<short>(HIWORD(lParam)), mouseSensitivity());
     const int newValue = WidgetScale::valueAtDragPosition(position, min, max);
     if (newValue == value)
         return;
@@ -175,6 +173,4 @@ LRESULT EditWidget::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     return WindowProperties::callPrevious(SUBCLASS_PROPERTY, hwnd, message, wParam, lParam);
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -4,11 +4,7 @@
 #include "base/UniqueHandle.h"
 #include "gui/screens/controls/grid/Widget.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // A number field over a subclassed edit: typing, the wheel (the skinner's), the value menu on a right click
 // and a middle-button drag lock change the value.
@@ -36,6 +32,4 @@ class EditWidget final : public Widget
     // Last, so that it goes first: the window's last messages still find every other member.
     WindowsLib::UniqueWindow window;
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

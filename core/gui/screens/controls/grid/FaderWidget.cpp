@@ -1,19 +1,15 @@
 #include "gui/screens/controls/grid/FaderWidget.h"
 
 #include "base/PelGuiIF.h"
-#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/WindowProperties.h"
+#include "inputs/controls/Control.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 namespace
 {
@@ -225,6 +221,4 @@ LRESULT FaderWidget::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     }
     return WindowProperties::callPrevious(previousProcProperty, hwnd, message, wParam, lParam);
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

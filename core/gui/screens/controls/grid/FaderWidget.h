@@ -3,11 +3,7 @@
 #include "base/UniqueHandle.h"
 #include "gui/screens/controls/grid/Widget.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // A fader over a subclassed trackbar: the thumb drags it, the middle button locks it to the mouse until the
 // next middle or left press, the wheel steps it; min lies at the left or at the bottom. A release value is
@@ -48,6 +44,4 @@ class FaderWidget : public Widget
     // Last, so that it goes first: the window's last messages still find every other member.
     WindowsLib::UniqueWindow window;
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -8,17 +8,13 @@
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/DragLock.h"
 #include "gui/screens/controls/grid/WidgetScale.h"
-#include "inputs/controls/Control.h"
 #include "gui/toolkit/GdiManager.h"
 #include "gui/toolkit/GuiMessages.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
+#include "inputs/controls/Control.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 namespace
 {
@@ -41,9 +37,9 @@ KnobWidget::KnobWidget(ControlCtl& owner, const Backend::Controls::Control& cont
 void KnobWidget::create(HINSTANCE instance, HWND gridWindow, const POINT& origin)
 {
     registerWindowClass<WINDOW_PROPERTY>(instance, WINDOW_CLASS);
-    const HWND window = createWindow(0, WINDOW_CLASS, name.c_str(), WS_CHILD | WS_VISIBLE, origin.x + 7,
-                                     origin.y + 11, KNOB_WINDOW_SIZE, KNOB_WINDOW_SIZE, gridWindow, nullptr,
-                                     instance);
+    const HWND window =
+        createWindow(0, WINDOW_CLASS, name.c_str(), WS_CHILD | WS_VISIBLE, origin.x + 7, origin.y + 11,
+                     KNOB_WINDOW_SIZE, KNOB_WINDOW_SIZE, gridWindow, nullptr, instance);
     ownedWindow.reset(window);
     if (window != nullptr)
         WindowProperties::setInt(window, "HELP", HELP_ID);
@@ -65,7 +61,8 @@ void KnobWidget::paintKnob(HWND hwnd)
     GetClientRect(hwnd, &client);
     // The buffer lives for this paint only.
     const WindowsLib::UniqueMemoryDc buffer(CreateCompatibleDC(dc.get()));
-    const WindowsLib::UniqueGdiObject bufferBitmap(CreateCompatibleBitmap(dc.get(), client.right, client.bottom));
+    const WindowsLib::UniqueGdiObject bufferBitmap(
+        CreateCompatibleBitmap(dc.get(), client.right, client.bottom));
     if (!buffer || !bufferBitmap)
         return;
     const WindowsLib::SelectedObject selectedBuffer(buffer.get(), bufferBitmap.get());
@@ -195,6 +192,4 @@ LRESULT KnobWidget::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -9,11 +9,7 @@ namespace WindowsLib
 class Bitmap;
 }
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // A knob in a window of its own class: a left drag turns it while the button is held, a middle click locks
 // it to the mouse until the next left or middle press, the wheel steps it. A release value is sent when a
@@ -51,6 +47,4 @@ class KnobWidget final : public Widget, public WindowsLib::WindowBase
     // every other member.
     WindowsLib::UniqueWindow ownedWindow;
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

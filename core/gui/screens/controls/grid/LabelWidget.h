@@ -2,11 +2,7 @@
 
 #include "gui/screens/controls/grid/Widget.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // A name in its cell; it keeps the value it is given and shows nothing of it.
 class LabelWidget final : public Widget
@@ -17,6 +13,4 @@ class LabelWidget final : public Widget
   protected:
     RECT nameRect() const override { return RECT{1, 16, 34, 26}; }
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

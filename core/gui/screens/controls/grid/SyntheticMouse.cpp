@@ -2,11 +2,7 @@
 
 #include <atomic>
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 namespace
 {
@@ -30,6 +26,4 @@ SyntheticMouse::Sender SyntheticMouse::replaceSender(Sender sender)
 {
     return currentSender.exchange(sender != nullptr ? sender : &sendInput);
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -2,11 +2,7 @@
 
 #include "base/Win32.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // The mouse button events that the drag locks synthesize (SendInput) pass through here, so that tests can
 // watch them instead of pressing buttons on the desktop.
@@ -20,6 +16,4 @@ class SyntheticMouse
     // Null restores SendInput; answers the sender that was in place.
     static Sender replaceSender(Sender sender);
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -3,11 +3,7 @@
 #include "base/MessageBlocks.h"
 #include "gui/screens/controls/grid/FaderWidget.h"
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // A fader down its cells, min at the bottom.
 class VerticalFaderWidget final : public FaderWidget
@@ -22,6 +18,4 @@ class VerticalFaderWidget final : public FaderWidget
     {
     }
 };
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

@@ -4,7 +4,6 @@
 #include "base/PelGuiIF.h"
 #include "base/RegistrySettings.h"
 #include "base/SelectedObject.h"
-#include "inputs/controls/Control.h"
 #include "gui/screens/controls/grid/ControlCtl.h"
 #include "gui/screens/controls/grid/EditWidget.h"
 #include "gui/screens/controls/grid/HorizontalFaderWidget.h"
@@ -12,14 +11,11 @@
 #include "gui/screens/controls/grid/LabelWidget.h"
 #include "gui/screens/controls/grid/VerticalFaderWidget.h"
 #include "gui/toolkit/GdiManager.h"
+#include "inputs/controls/Control.h"
 
 #include <algorithm>
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 using Backend::Controls::ControlType;
 
@@ -105,6 +101,4 @@ std::unique_ptr<Widget> createWidget(ControlCtl& grid, const Backend::Controls::
         return nullptr;
     }
 }
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl

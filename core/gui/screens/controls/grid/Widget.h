@@ -6,21 +6,16 @@
 #include <memory>
 #include <string>
 
-namespace Backend
-{
-namespace Controls
+namespace Backend::Controls
 {
 class Control;
-}
-}  // namespace Backend
+}  // namespace Backend::Controls
 
 namespace Gui
 {
 class PelGuiIF;
 
-namespace Controls
-{
-namespace ControlCtl
+namespace Controls::ControlCtl
 {
 class ControlCtl;
 
@@ -79,6 +74,5 @@ class Widget
 
 // The widget of the control's type; null for type none and unknown types.
 std::unique_ptr<Widget> createWidget(ControlCtl& grid, const Backend::Controls::Control& control);
-}  // namespace ControlCtl
-}  // namespace Controls
+}  // namespace Controls::ControlCtl
 }  // namespace Gui

@@ -5,13 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
-{
-namespace WidgetScale
+namespace Gui::Controls::ControlCtl::WidgetScale
 {
 namespace
 {
@@ -84,7 +78,8 @@ int faderDragValue(int startValue, int start, int current, int span, int sensiti
     const double steps = std::trunc(distance * (-static_cast<double>(DRAG_STEPS) / length));
     const double range = vertical ? max - min : min - max;
     const double moved = std::trunc(steps * range / DRAG_STEPS);
-    const double value = std::max<double>(std::min(min, max), std::min<double>(std::max(min, max), startValue - moved));
+    const double value =
+        std::max<double>(std::min(min, max), std::min<double>(std::max(min, max), startValue - moved));
     return static_cast<int>(value);
 }
 
@@ -101,7 +96,4 @@ int wheelNotches(unsigned long long wParam, bool shift)
     const int delta = static_cast<short>((wParam >> 16) & 0xFFFF);
     return delta / 120 * (shift ? 10 : 1);
 }
-}  // namespace WidgetScale
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl::WidgetScale

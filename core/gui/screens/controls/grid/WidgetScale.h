@@ -1,10 +1,6 @@
 #pragma once
 
-namespace Gui
-{
-namespace Controls
-{
-namespace ControlCtl
+namespace Gui::Controls::ControlCtl
 {
 // The arithmetic of the widgets' drags, wheels and knob pointer. A range may be inverted (max < min) or empty
 // (min == max); nothing here divides by zero.
@@ -47,6 +43,4 @@ int wheelValue(int value, int notches, int min, int max);
 // The signed notches of a wheel message's wParam, times 10 with Shift.
 int wheelNotches(unsigned long long wParam, bool shift);
 }  // namespace WidgetScale
-}  // namespace ControlCtl
-}  // namespace Controls
-}  // namespace Gui
+}  // namespace Gui::Controls::ControlCtl
