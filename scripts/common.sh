@@ -19,6 +19,7 @@ PEL_PACKAGES=(
     mingw-w64 g++-mingw-w64-i686-posix
     xauth
     googletest libxml2-utils midicsv python3-mido
+    clang-format
 )
 
 # pel_ensure_packages [packages...]: installs whichever of them (all of PEL_PACKAGES when none are named) is
@@ -80,6 +81,19 @@ pel_probe32() {
         echo "Wine could not start the 32-bit base_tests.exe"
         return 1
     fi
+}
+
+# pel_check_format: fails, naming each file, when a C++ source of the tree is not as the repository's
+# .clang-format writes it.
+pel_check_format() {
+    local bad
+    bad=$(cd "$PEL_ROOT" && find core host driver hook tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -n 50 -P "$PEL_JOBS" clang-format --dry-run --Werror 2>&1 | sed -n 's/^\([^ :]*\):[0-9]*:[0-9]*: error:.*/\1/p' |
+        sort -u)
+    [ -z "$bad" ] && return 0
+    echo "Not formatted as .clang-format says (run clang-format -i on them):"
+    printf '    %s\n' $bad
+    return 1
 }
 
 # pel_build <folder> <toolchain> [targets...]

@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 pel_ensure_packages
+pel_check_format
 pel_build "$PEL_BUILD64" toolchain-x86_64.cmake
 run32=""
 skipped32=""
