@@ -1,5 +1,6 @@
 #pragma once
 
+#include "functions/model/FunctionVisitor.h"
 #include "functions/model/KindCatalogue.h"
 
 #include <string>
@@ -7,74 +8,6 @@
 
 namespace Backend::FunctionManagement
 {
-namespace Functions
-{
-class ChangeControl;
-class ChangeDefaultMidiOutput;
-class ChangeGlobalKeyboard;
-class ChangeLayerMono;
-class ChangeLayerMute;
-class ChangeLayerNoteToggle;
-class ChangeLayerSolo;
-class ChangeLayerTranspose;
-class ChangeLayerVelocity;
-class ChangeMidiThru;
-class ChangeOscPlaying;
-class ChangeOscSpeed;
-class ChangeProgram;
-class ChangeTempo;
-class ChangeZoneTranspose;
-class DataSelectLayer;
-class DataSelectOsc;
-class EditSelectLayer;
-class LoadComputerInputPreset;
-class LoadControlPreset;
-class LoadJoystickInputPreset;
-class LoadLayerPreset;
-class LoadMidiInputPreset;
-class LoadOscillatorPreset;
-class MidiActiveSensing;
-class MidiBusSelect;
-class MidiChannelPressure;
-class MidiContinueSong;
-class MidiControllerChange;
-class MidiEndOfSysEx;
-class MidiKeyPressure;
-class MidiNoteOff;
-class MidiNoteOn;
-class MidiPitchBend;
-class MidiProgramChange;
-class MidiSongPosition;
-class MidiSongSelect;
-class MidiStartSong;
-class MidiStopSong;
-class MidiSystemReset;
-class MidiTimingTick;
-class MidiTuneRequest;
-class MoveWindowFunction;
-class NoFunction;
-class ResetPel;
-class SelectControl;
-class SelectZone;
-class SendControlData;
-class SetWidgetFocus;
-class ShowCc;
-class ShowComputerInput;
-class ShowControl;
-class ShowDefaultMidiOutputMenu;
-class ShowDisplay;
-class ShowHelp;
-class ShowJoystick;
-class ShowLayer;
-class ShowMidiInput;
-class ShowOscillator;
-class ShowOutput;
-class ShowProgramMenu;
-class ShowSaveDialog;
-class ShowSystem;
-class ShowZone;
-}  // namespace Functions
-
 // Every function kind once, in the order of the function menu; MidiEndOfSysEx, which the menu does not offer,
 // last. The factory, the menu, the kinds' names and help, and the settings window's choice of dialog are made
 // from it. Dialog help by settings type: MIDI: D1; on/off/toggle: ON, OFF, TOGGLE; move window: X, Y,

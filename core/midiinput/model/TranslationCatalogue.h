@@ -1,80 +1,13 @@
 #pragma once
 
 #include "functions/model/KindCatalogue.h"
+#include "midiinput/model/TranslationVisitor.h"
 
 #include <string>
 #include <tuple>
 
 namespace Backend::MidiInput::TranslationManagement
 {
-namespace Translations
-{
-class ChangeControl;
-class ChangeDefaultMidiOutput;
-class ChangeGlobalKeyboard;
-class ChangeLayerMono;
-class ChangeLayerMute;
-class ChangeLayerNoteToggle;
-class ChangeLayerSolo;
-class ChangeLayerTranspose;
-class ChangeLayerVelocity;
-class ChangeMidiThru;
-class ChangeOscPlaying;
-class ChangeOscSpeed;
-class ChangeProgram;
-class ChangeTempo;
-class ChangeZoneTranspose;
-class DataSelectLayer;
-class DataSelectOscillator;
-class DoNothing;
-class EditSelectLayer;
-class LoadComputerInputPreset;
-class LoadControlPreset;
-class LoadJoystickInputPreset;
-class LoadLayerPreset;
-class LoadMidiInputPreset;
-class LoadOscillatorPreset;
-class MidiActiveSensing;
-class MidiBusSelect;
-class MidiChannelPressure;
-class MidiContinueSong;
-class MidiControllerChange;
-class MidiKeyPressure;
-class MidiNoteOff;
-class MidiNoteOn;
-class MidiPitchBend;
-class MidiProgramChange;
-class MidiSongPosition;
-class MidiSongSelect;
-class MidiStartSong;
-class MidiStopSong;
-class MidiSystemReset;
-class MidiTimingTick;
-class MidiTuneRequest;
-class MoveWindowTranslation;
-class ResetPel;
-class SelectControl;
-class SelectZone;
-class SendControlData;
-class SetWidgetFocus;
-class ShowCc;
-class ShowComputerInput;
-class ShowControl;
-class ShowDefaultMidiOutMenu;
-class ShowDisplay;
-class ShowHelp;
-class ShowJoystickInput;
-class ShowLayer;
-class ShowMidiInput;
-class ShowOscillator;
-class ShowOutput;
-class ShowProgramMenu;
-class ShowSaveDialog;
-class ShowSystem;
-class ShowZone;
-class Unchanged;
-}  // namespace Translations
-
 using FunctionManagement::DialogHelp;
 using FunctionManagement::KindEntry;
 using FunctionManagement::KindRow;
