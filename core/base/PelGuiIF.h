@@ -5,13 +5,7 @@
 #include <string>
 #include <vector>
 
-class BraskProxy;
-class GdiManager;
-class GuiMessageManagerMaster;
-class MusicKeyboardCtl;
-class PopupMenu;
 class RelativeFixedValue;
-class Skinner;
 
 namespace WindowsLib
 {
@@ -41,6 +35,13 @@ class SequencePresetManager;
 
 namespace Gui
 {
+class BraskProxy;
+class GdiManager;
+class GuiMessageManagerMaster;
+class MusicKeyboardCtl;
+class PopupMenu;
+class Skinner;
+
 namespace Output
 {
 class OutputPanel;

@@ -48,8 +48,8 @@ class FakePelGui : public Gui::PelGuiIF
     void create(HWND parent) override { log.record("create", parent); }
     void destroy() override { log.record("destroy"); }
     // The palette, when a test hands one in.
-    GdiManager* gdiManager = nullptr;
-    GdiManager& getGdiManager() override
+    Gui::GdiManager* gdiManager = nullptr;
+    Gui::GdiManager& getGdiManager() override
     {
         if (gdiManager == nullptr)
             Fakes::unavailable("getGdiManager");
@@ -58,7 +58,7 @@ class FakePelGui : public Gui::PelGuiIF
     std::vector<MidiOutputPort>& getMidiOutputPorts() override { return midiOutputPorts; }
     std::vector<MidiInputPort>& getMidiInputPorts() override { return midiInputPorts; }
     // The skinner and the screens' preset owners, when a test hands them in.
-    Skinner* skinner = nullptr;
+    Gui::Skinner* skinner = nullptr;
     Gui::Preset::PresetGuiOwner* presetOwners[6] = {};
     enum PresetScreen
     {
@@ -69,7 +69,7 @@ class FakePelGui : public Gui::PelGuiIF
         JOYSTICK_PRESETS,
         MIDI_INPUT_PRESETS
     };
-    Skinner& getSkinner() override
+    Gui::Skinner& getSkinner() override
     {
         if (skinner == nullptr)
             Fakes::unavailable("getSkinner");
@@ -90,8 +90,8 @@ class FakePelGui : public Gui::PelGuiIF
     Gui::Output::OutputPanel& getOutputPanel() override { Fakes::unavailable("getOutputPanel"); }
     HWND getWindowHandle() override { return windowHandle; }
     Backend::RegistrySettings& getRegistrySettings() override { return registrySettings; }
-    PopupMenu& getGmProgramMenu() override { Fakes::unavailable("getGmProgramMenu"); }
-    PopupMenu& getDataMenu() override { Fakes::unavailable("getDataMenu"); }
+    Gui::PopupMenu& getGmProgramMenu() override { Fakes::unavailable("getGmProgramMenu"); }
+    Gui::PopupMenu& getDataMenu() override { Fakes::unavailable("getDataMenu"); }
     void setOutputButton(bool checked) override { log.record("setOutputButton", checked); }
     int getDefaultMidiOutput() const override { return registrySettings.getDefaultMidiOutput(); }
     const Backend::Bank& getCurrentBank() const override { return currentBank; }
@@ -212,11 +212,14 @@ class FakePelGui : public Gui::PelGuiIF
     }
     bool getDockToBottomEdge() override { return registrySettings.getDockToBottomEdge(); }
     void setDockToBottomEdge(bool dock) override { log.record("setDockToBottomEdge", dock); }
-    GuiMessageManagerMaster& getGuiMessageManagerMaster() override
+    Gui::GuiMessageManagerMaster& getGuiMessageManagerMaster() override
     {
         Fakes::unavailable("getGuiMessageManagerMaster");
     }
-    MusicKeyboardCtl& getMainMusicKeyboardCtl() override { Fakes::unavailable("getMainMusicKeyboardCtl"); }
+    Gui::MusicKeyboardCtl& getMainMusicKeyboardCtl() override
+    {
+        Fakes::unavailable("getMainMusicKeyboardCtl");
+    }
     void clearMusicKeyboardHilight() override { log.record("clearMusicKeyboardHilight"); }
     void clearComputerKeyboardHilight() override { log.record("clearComputerKeyboardHilight"); }
     // The same answers as the real GUI, from the output list copy.
@@ -269,7 +272,7 @@ class FakePelGui : public Gui::PelGuiIF
     {
         log.record("handleClickZoneChannelTransposeChanged", on);
     }
-    BraskProxy& getBraskProxy() override { Fakes::unavailable("getBraskProxy"); }
+    Gui::BraskProxy& getBraskProxy() override { Fakes::unavailable("getBraskProxy"); }
     Backend::PelIF& getPelIF() override
     {
         if (pel == nullptr)

@@ -306,17 +306,17 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     SetWindowTextA(item(IDC_TEST_NUMBER), "64");
     SendMessageA(item(IDC_TEST_TRACKBAR), TBM_SETRANGE, TRUE, MAKELPARAM(0, 127));
     SendMessageA(item(IDC_TEST_TRACKBAR), TBM_SETPOS, TRUE, 90);
-    ComboBox combo(*gdi);
+    Gui::ComboBox combo(*gdi);
     combo.attach(item(IDC_TEST_COMBO), 0);
     for (const char* name : {"Piano", "Organ", "Strings", "Brass"})
         combo.addItem(name, name);
     combo.setSelectedIndex(2, false);
-    Button button(nullptr, &gui, true, false);
+    Gui::Button button(nullptr, &gui, true, false);
     button.createFromPlaceholder(item(IDC_TEST_BUTTON));
-    Button toggle(nullptr, &gui, true, false);
+    Gui::Button toggle(nullptr, &gui, true, false);
     toggle.createFromPlaceholder(item(IDC_TEST_TOGGLE));
     toggle.setCheckedState(true);
-    ComboButton comboButton(&gui);
+    Gui::ComboButton comboButton(&gui);
     comboButton.create(Backend::PelUtils::getDllInstance(), host->get(), 420, 20, 50, 20);
     comboButton.labels = {"Off", "On"};
     comboButton.index = 1;
@@ -347,9 +347,9 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     shoot("checkbox-checked", item(IDC_TEST_CHECK));
     SendMessageA(item(IDC_TEST_RADIO2), BM_SETCHECK, BST_CHECKED, 0);
     shootAll("radio-group", {item(IDC_TEST_RADIO1), item(IDC_TEST_RADIO2)});
-    Skinner::setMinMax(dialog, IDC_TEST_NUMBER, 0, 127);
+    Gui::Skinner::setMinMax(dialog, IDC_TEST_NUMBER, 0, 127);
     shootValueMenu("value-menu-number", item(IDC_TEST_NUMBER));
-    WindowProperties::setFlag(item(IDC_TEST_NOTE), "SHOW_NOTE_STRING", true);
+    Gui::WindowProperties::setFlag(item(IDC_TEST_NOTE), "SHOW_NOTE_STRING", true);
     shootValueMenu("value-menu-note", item(IDC_TEST_NOTE));
     shoot("edit-signed", item(IDC_TEST_EDIT));
     shoot("edit-note", item(IDC_TEST_NOTE));
@@ -375,7 +375,7 @@ TEST_F(GuiGallery, EveryWidgetAndState)
         });
         combo.showPopupBelow();
     }
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     for (int i = 0; i < 31; ++i)
         menu.addItem("Program " + std::to_string(i + 1), static_cast<unsigned>(i + 1));
     menu.setSelectedIndex(17);
@@ -389,9 +389,9 @@ TEST_F(GuiGallery, EveryWidgetAndState)
     // of its own, so that it does not shrink the host away from under the panel.
     GuiTest::HostWindow root(600, 400);
     skinner->skinWindow(root.get());
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(Backend::PelUtils::getDllInstance(), root.get());
-    SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
+    Gui::SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
     top.add(bordered);
     top.show(true);
     bordered.show(true);
@@ -493,14 +493,14 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
     screen.getSettingsPanel().getList(IDC_LAYER_ARPEGGIO).setSelectedIndex(2, true);
     TestSupport::pumpMessages();
     SetDlgItemTextA(screen.getSettingsPanel().getWindow(), IDC_LAYER_SEQUENCE_EDITOR, "0,4,7,V-20|12");
-    Button& edit = screen.getSettingsPanel().getButton(IDC_LAYER_EDIT);
+    Gui::Button& edit = screen.getSettingsPanel().getButton(IDC_LAYER_EDIT);
     SendMessageA(edit.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(edit.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     TestSupport::pumpMessages();
     shoot("layers-sequence-editor", screen.getWindow());
 
     // The note toggle steps through T, T1 and T2.
-    ComboButton& toggle = screen.getSettingsPanel().getToggleButton();
+    Gui::ComboButton& toggle = screen.getSettingsPanel().getToggleButton();
     click(toggle.getWindow());
     shoot("layers-toggle-t1", screen.getSettingsPanel().getWindow());
     click(toggle.getWindow());
@@ -521,7 +521,7 @@ TEST(LayersGallery, TheLayersScreenInItsStates)
                  {"layers-menu-128", IDR_SEQUENCE_FUNCTION_MENU}};
     for (const auto& entry : menus)
     {
-        PopupMenu menu(gui.getGdiManager(), entry.menu);
+        Gui::PopupMenu menu(gui.getGdiManager(), entry.menu);
         const std::string name = entry.name;
         const GuiTest::DuringModalLoop capture([&name] {
             shootOpenMenu(name);
@@ -577,7 +577,7 @@ TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
 
     strips.setSelected(2, false, Gui::Oscillators::OscCtl::EDIT);
     screen.getMainPanel().updateSettingsPanel();
-    ComboBox& events = screen.getSettingsPanel().getList(IDC_OSC_EVENT);
+    Gui::ComboBox& events = screen.getSettingsPanel().getList(IDC_OSC_EVENT);
     events.setSelectedIndex(3, true);  // Pitch Bend
     TestSupport::pumpMessages();
     screen.setOscValue(1, 8192);
@@ -585,7 +585,7 @@ TEST(OscZonesGallery, TheOscillatorAndZonesScreensInTheirStates)
     shoot("oscillators-pitch-bend", screen.getWindow());
 
     {
-        PopupMenu menu(gui.getGdiManager(), IDR_OSC_FUNCTION_MENU);
+        Gui::PopupMenu menu(gui.getGdiManager(), IDR_OSC_FUNCTION_MENU);
         const GuiTest::DuringModalLoop capture([] {
             shootOpenMenu("oscillators-menu-103");
             GuiTest::closeOpenMenu();
@@ -1174,7 +1174,7 @@ TEST(DialogGallery, EveryDialog)
     }
     {
         auto entry = shootDialog("Enter Preset Name", "dialog-enter-preset-name", IDCANCEL);
-        EditBoxDialog dialog;
+        Gui::EditBoxDialog dialog;
         dialog.caption = "Enter Preset Name";
         dialog.prompt = "Preset Name:";
         dialog.text = "default preset name";
@@ -1206,17 +1206,17 @@ TEST(DialogGallery, EveryDialog)
 // The time-interval control in note and tick units, invalid and disabled.
 TEST_F(GuiGallery, TheTimeIntervalControl)
 {
-    struct Silent final : TimeIntervalCtl::Listener
+    struct Silent final : Gui::TimeIntervalCtl::Listener
     {
         void intervalChanged(int) override {}
         void intervalTypeChanged(const TimeIntervalType&) override {}
     } listener;
-    const TimeIntervalCtl::Colours colours = {
+    const Gui::TimeIntervalCtl::Colours colours = {
         &gdi->getBackroundBrush(), &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
         &gdi->getTextBrush(),      &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
         &gdi->getTextBrush()};
-    TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
-    TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
+    Gui::TimeIntervalCtl left(gui, *skinner, listener, 40, 30720, colours, false);
+    Gui::TimeIntervalCtl right(gui, *skinner, listener, 40, 30720, colours, true);
     left.create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
     right.create(GetModuleHandleA(nullptr), host->get(), 20, 60, 301);
     left.setInterval(720);
@@ -1225,7 +1225,7 @@ TEST_F(GuiGallery, TheTimeIntervalControl)
     shoot("time-interval-note", left.getWindow());
     shoot("time-interval-ticks-knob-right", right.getWindow());
     // A click on the value box: the note lengths' menu in note units, an in-place edit in ticks.
-    const LPARAM leftValueBox = MAKELPARAM(TimeIntervalCtl::KNOB_SIZE + 20, 10);
+    const LPARAM leftValueBox = MAKELPARAM(Gui::TimeIntervalCtl::KNOB_SIZE + 20, 10);
     shootMenuOf("time-interval-menu", [&] {
         SendMessageA(left.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, leftValueBox);
         SendMessageA(left.getWindow(), WM_LBUTTONUP, 0, leftValueBox);
@@ -1240,7 +1240,7 @@ TEST_F(GuiGallery, TheTimeIntervalControl)
     left.setInvalid(true);
     shoot("time-interval-invalid", left.getWindow());
     left.setInvalid(false);
-    Skinner::enableControl(left, host->get(), 0, false);
+    Gui::Skinner::enableControl(left, host->get(), 0, false);
     shoot("time-interval-disabled", left.getWindow());
 }
 

@@ -254,9 +254,9 @@ class Walker
     {
         for (WPARAM index = 0; index < 1000; ++index)
         {
-            WidgetMessages::TextBox box;
-            if (SendMessageA(window, WidgetMessages::UD_GETTEXTBOX, index, reinterpret_cast<LPARAM>(&box)) ==
-                0)
+            Gui::WidgetMessages::TextBox box;
+            if (SendMessageA(window, Gui::WidgetMessages::UD_GETTEXTBOX, index,
+                             reinterpret_cast<LPARAM>(&box)) == 0)
                 return;
             RECT client = {};
             GetClientRect(window, &client);

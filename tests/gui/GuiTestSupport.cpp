@@ -51,7 +51,7 @@ LRESULT HostWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     if (message >= WM_APP || message >= 0xC000 || message == WM_KEYDOWN || message == WM_MOUSEWHEEL ||
         message == WM_COMMAND || message == WM_LBUTTONDOWN)
         received.push_back(Received{message, wParam, lParam});
-    if (message == WidgetMessages::UD_COMBOBOXVALIDATE)
+    if (message == Gui::WidgetMessages::UD_COMBOBOXVALIDATE)
         return validateAnswer;
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -177,26 +177,26 @@ HMENU openMenu()
 
 namespace
 {
-const PopupMenu::Item* itemRecord(HMENU menu, int position)
+const Gui::PopupMenu::Item* itemRecord(HMENU menu, int position)
 {
     MENUITEMINFOA info = {};
     info.cbSize = sizeof info;
     info.fMask = MIIM_DATA;
     if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info))
         return nullptr;
-    return reinterpret_cast<const PopupMenu::Item*>(info.dwItemData);
+    return reinterpret_cast<const Gui::PopupMenu::Item*>(info.dwItemData);
 }
 }  // namespace
 
 std::string itemText(HMENU menu, int position)
 {
-    const PopupMenu::Item* item = itemRecord(menu, position);
+    const Gui::PopupMenu::Item* item = itemRecord(menu, position);
     return item == nullptr ? "" : item->text;
 }
 
 bool itemChecked(HMENU menu, int position)
 {
-    const PopupMenu::Item* item = itemRecord(menu, position);
+    const Gui::PopupMenu::Item* item = itemRecord(menu, position);
     return item != nullptr && item->checked;
 }
 
@@ -271,19 +271,19 @@ COLORREF settledScreenPixel(int x, int y, COLORREF expected)
 
 void GuiFixture::SetUp()
 {
-    gdi = GdiManager::createDefault();
+    gdi = Gui::GdiManager::createDefault();
     gui.gdiManager = gdi.get();
-    skinner = std::make_unique<Skinner>(gui);
+    skinner = std::make_unique<Gui::Skinner>(gui);
     host = std::make_unique<HostWindow>(600, 400);
     if (host->get() == nullptr)
         GTEST_SKIP() << "no display for a window";
     skinner->skinWindow(host->get());
-    Skinner::startHook();
+    Gui::Skinner::startHook();
 }
 
 void GuiFixture::TearDown()
 {
-    Skinner::endHook();
+    Gui::Skinner::endHook();
     host.reset();
     skinner.reset();
     gdi.reset();

@@ -102,9 +102,9 @@ class GuiFixture : public ::testing::Test
     // The controls dialog of the test resources as a skinned child of the host window.
     HWND createControls();
 
-    std::unique_ptr<GdiManager> gdi;
+    std::unique_ptr<Gui::GdiManager> gdi;
     FakePelGui gui;
-    std::unique_ptr<Skinner> skinner;
+    std::unique_ptr<Gui::Skinner> skinner;
     std::unique_ptr<HostWindow> host;
 };
 }  // namespace GuiTest

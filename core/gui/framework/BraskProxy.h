@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace Gui
+{
 // The keyboard-hook library of the program folder ("Brask_64.dll", "Brask_32.dll" for the 32-bit core),
 // which passes keys typed in other programs to the GUI while the global keyboard is on. Every entry point
 // is null when the library or the export is missing; callers test before they call.
@@ -42,3 +44,4 @@ class BraskProxy
 
     WindowsLib::UniqueModule module;
 };
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+namespace Gui
+{
 class GuiMessageManagerMaster;
 
 // One block of the window messages that the core posts to the GUI root window, handled on the UI thread.
@@ -24,3 +26,4 @@ class GuiMessageManager
   protected:
     GuiMessageManagerMaster* master;
 };
+}  // namespace Gui

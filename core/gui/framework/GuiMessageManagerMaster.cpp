@@ -2,6 +2,8 @@
 
 #include "gui/framework/GuiMessageManager.h"
 
+namespace Gui
+{
 void GuiMessageManagerMaster::addMessageManager(GuiMessageManager* manager)
 {
     if (manager != nullptr)
@@ -32,3 +34,4 @@ void GuiMessageManagerMaster::postMessage(HWND window, UINT id, WPARAM wParam, L
 {
     PostMessageA(window, id, wParam, lParam);
 }
+}  // namespace Gui

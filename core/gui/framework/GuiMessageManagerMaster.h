@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Gui
+{
 class GuiMessageManager;
 
 // Hands each window message of the GUI root window to the first registered manager that wants it. The
@@ -28,3 +30,4 @@ class GuiMessageManagerMaster
     DWORD threadId = 0;
     std::vector<GuiMessageManager*> managers;
 };
+}  // namespace Gui

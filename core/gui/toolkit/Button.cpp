@@ -9,6 +9,8 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
 
+namespace Gui
+{
 const char* const Button::WINDOW_CLASS = "PELButton_Quenby2008";
 
 Button::Button(Listener* buttonListener, Gui::PelGuiIF* pelGui, bool isToggle, bool capture)
@@ -191,3 +193,4 @@ LRESULT Button::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

@@ -7,7 +7,6 @@
 namespace Gui
 {
 class PelGuiIF;
-}
 
 // An owner-drawn push or toggle button. In capture mode the listener hears of a click on release inside
 // the button rather than on the press.
@@ -64,3 +63,4 @@ class Button : public WindowsLib::WindowBase
     HFONT font = nullptr;
     bool captureMode;
 };
+}  // namespace Gui

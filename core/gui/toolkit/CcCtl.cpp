@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace Gui
+{
 using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
@@ -384,3 +386,4 @@ void CcCtl::paint(HWND hwnd)
         }
     }
 }
+}  // namespace Gui

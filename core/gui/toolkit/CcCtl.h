@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Gui
-{
-class PelGuiIF;
-}
-
 namespace WindowsLib
 {
 class Brush;
@@ -21,6 +16,10 @@ namespace Backend::MidiEngine
 {
 class PelMidiMessage;
 }
+
+namespace Gui
+{
+class PelGuiIF;
 
 // The controller grid: one cell per controller number and one per other kind of MIDI message. It paints,
 // keeps selection, unused and flash flags and reports clicks to its parent (CCLBUTTONDOWN, CCRBUTTONDOWN with
@@ -98,3 +97,4 @@ class CcCtl final : public WindowsLib::WindowBase
     // Last, so that it goes first: the window's last messages still find every other member.
     WindowsLib::UniqueWindow window;
 };
+}  // namespace Gui

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace Gui
+{
 namespace
 {
 const char* const PREVIOUS_PROC_PROPERTY = "COMBO_PROP";
@@ -252,3 +254,4 @@ LRESULT CALLBACK ComboBox::subclassProc(HWND hwnd, UINT message, WPARAM wParam, 
     }
     return self->windowProc(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace Gui
+{
 class GdiManager;
 
 // Turns a read-only edit field of a dialog into a combo box whose list is an owner-drawn popup menu. The
@@ -75,3 +77,4 @@ class ComboBox
     int itemsPerColumn = 0;
     WNDPROC previousProc = nullptr;
 };
+}  // namespace Gui

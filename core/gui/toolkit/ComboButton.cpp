@@ -10,6 +10,8 @@
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
 
+namespace Gui
+{
 const char* const ComboButton::WINDOW_CLASS = "PELComboButton_Quenby2008";
 
 ComboButton::ComboButton(Gui::PelGuiIF* pelGui)
@@ -95,3 +97,4 @@ LRESULT ComboButton::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

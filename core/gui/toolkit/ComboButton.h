@@ -8,7 +8,6 @@
 namespace Gui
 {
 class PelGuiIF;
-}
 
 // A button that steps through its labels on each click and tells its parent (COMBOBUTTONCHANGED).
 class ComboButton : public WindowsLib::WindowBase
@@ -37,3 +36,4 @@ class ComboButton : public WindowsLib::WindowBase
     Gui::PelGuiIF* gui;
     int id = 0;
 };
+}  // namespace Gui

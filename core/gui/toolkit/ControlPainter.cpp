@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+namespace Gui
+{
 using WindowProperties::hasFlag;
 
 namespace
@@ -217,3 +219,4 @@ void ControlPainter::handlePaintTrackbar(HWND hwnd) const
     FillRect(dc.get(), &channel, gdi.getUnusedButtonBrush().getHandle());
     FillRect(dc.get(), &thumb, gdi.getSelectedButtonBrush().getHandle());
 }
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+namespace Gui
+{
 class GdiManager;
 
 // Paints the standard controls that a Skinner took over, and the owner-drawn popup menus, in the GUI's
@@ -34,3 +36,4 @@ class ControlPainter
   private:
     const GdiManager* palette;
 };
+}  // namespace Gui

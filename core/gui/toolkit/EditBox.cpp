@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/WindowProperties.h"
 
+namespace Gui
+{
 const char* const EditBox::WINDOW_PROPERTY = "EditBox";
 const char* const EditBox::PREVIOUS_PROC_PROPERTY = "CppLib::EditBox::wndProcStatic";
 
@@ -51,3 +53,4 @@ LRESULT CALLBACK EditBox::wndProcStatic(HWND hwnd, UINT message, WPARAM wParam, 
         return WindowProperties::callPrevious(PREVIOUS_PROC_PROPERTY, hwnd, message, wParam, lParam);
     return self->windowProc(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Gui
+{
 // A subclassed "Edit" window; derived edit boxes override windowProc and pass on what they do not handle.
 class EditBox
 {
@@ -30,3 +32,4 @@ class EditBox
 
     HWND window = nullptr;
 };
+}  // namespace Gui

@@ -6,6 +6,8 @@
 #include "gui/toolkit/WindowText.h"
 #include "resources/CoreResources.h"
 
+namespace Gui
+{
 bool EditBoxDialog::run(HWND owner)
 {
     cancelled = true;
@@ -59,3 +61,4 @@ INT_PTR EditBoxDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         return FALSE;
     }
 }
+}  // namespace Gui

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace Gui
+{
 // The modal text-entry dialog (template 240): a caption, a prompt and one edit. OK with a blank entry is
 // refused unless blanks are allowed; an entry that check refuses (after telling the user why) too.
 class EditBoxDialog : public WindowsLib::WindowBase
@@ -33,3 +35,4 @@ class EditBoxDialog : public WindowsLib::WindowBase
   private:
     void handleOk(HWND hwnd);
 };
+}  // namespace Gui

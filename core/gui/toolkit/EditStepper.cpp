@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace Gui
+{
 using WindowProperties::hasFlag;
 using WindowProperties::setFlag;
 
@@ -183,3 +185,4 @@ bool EditStepper::handleContextMenu(HWND edit, LPARAM lParam) const
     }
     return true;
 }
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+namespace Gui
+{
 class GdiManager;
 
 // The mouse wheel and the value menu of the numeric edits that a Skinner took over: the wheel steps the
@@ -26,3 +28,4 @@ class EditStepper
   private:
     GdiManager* palette;
 };
+}  // namespace Gui

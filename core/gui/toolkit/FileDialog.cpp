@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Gui
+{
 std::string FileDialog::run(bool save, DWORD flags) const
 {
     // The dialog wants the pairs separated by NULs and the list ended by two.
@@ -44,3 +46,4 @@ bool FileDialog::hasExtension(const std::string& path, const char* ext)
         return false;
     return lstrcmpiA(path.c_str() + dot + 1, ext) == 0;
 }
+}  // namespace Gui

@@ -5,6 +5,8 @@
 #include <commdlg.h>
 #include <string>
 
+namespace Gui
+{
 // One run of the common open or save dialog through PelUtils' replaceable functions. The filter is given as
 // pairs "Name", "*.ext" separated by '|'.
 class FileDialog
@@ -31,3 +33,4 @@ class FileDialog
   private:
     std::string run(bool save, DWORD flags) const;
 };
+}  // namespace Gui

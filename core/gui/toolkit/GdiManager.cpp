@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace Gui
+{
 namespace
 {
 const int NORMAL = 0;
@@ -204,3 +206,4 @@ HBITMAP GdiManager::createKnob(COLORREF foreground, COLORREF background, bool ha
     Gdiplus::GdiplusShutdown(token);
     return result;
 }
+}  // namespace Gui

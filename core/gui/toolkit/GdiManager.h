@@ -11,6 +11,8 @@
 #include <memory>
 #include <tuple>
 
+namespace Gui
+{
 // The GUI's palette: every brush, pen, font, the red cursor and the knob bitmaps that more than one window
 // shares. Widgets select these into their DCs for one paint and never delete them.
 class GdiManager
@@ -129,3 +131,4 @@ class GdiManager
     std::shared_ptr<WindowsLib::Font> smallWebdingsFont;
     std::map<KnobKey, WindowsLib::Bitmap> knobs;
 };
+}  // namespace Gui

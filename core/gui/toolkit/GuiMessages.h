@@ -4,7 +4,7 @@
 #include "base/Win32.h"
 
 // The GUI's private window messages that the toolkit posts and forwards (the GUI root's numbers).
-namespace GuiMessages
+namespace Gui::GuiMessages
 {
 // Posted to a parent, passed on upwards: the keyboard focus goes back to the GUI's main window.
 const UINT MSG_SET_FOCUS = MessageBlocks::LOCAL + 1;
@@ -14,4 +14,4 @@ const UINT MSG_DISPLAY_HELP = MessageBlocks::LOCAL + 2;
 const UINT MSG_SIZE_CHANGED = MessageBlocks::LOCAL + 5;
 // The wheel message the GUI root sends to the window under the cursor (WM_MOUSEWHEEL's parameters).
 const UINT MSG_MOUSE_WHEEL = MessageBlocks::LOCAL + 9;
-}  // namespace GuiMessages
+}  // namespace Gui::GuiMessages

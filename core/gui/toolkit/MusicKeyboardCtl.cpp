@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace Gui
+{
 const char* const MusicKeyboardCtl::WINDOW_CLASS = "PELMKeyClass2008";
 
 namespace
@@ -354,3 +356,4 @@ LRESULT MusicKeyboardCtl::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

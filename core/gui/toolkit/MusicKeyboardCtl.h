@@ -6,15 +6,14 @@
 
 #include <vector>
 
-namespace Gui
-{
-class PelGuiIF;
-}
-
 namespace WindowsLib
 {
 class Brush;
 }
+
+namespace Gui
+{
+class PelGuiIF;
 
 // A keyboard of all 128 notes. It lights sounding keys, marks selected and unused ones and reports presses
 // and releases of the left and right button to its parent (UD_MKLNOTEON ... UD_MKRNOTEOFF, wParam = note |
@@ -105,3 +104,4 @@ class MusicKeyboardCtl final : public WindowsLib::WindowBase
     // Last, so that it goes first: the window's last messages still find every other member.
     WindowsLib::UniqueWindow window;
 };
+}  // namespace Gui

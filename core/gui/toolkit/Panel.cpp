@@ -9,6 +9,8 @@
 // Layout faults are only traced (the trace is off by default); the operation goes on.
 #define PANEL_ASSERT(condition) traceAssert(__FILE__, __LINE__, __func__, (condition), #condition)
 
+namespace Gui
+{
 const char* const Panel::WINDOW_CLASS = "QuenbyPanel2008";
 
 Panel::Panel(bool withoutGap, int dialogTemplateId, bool withBorder)
@@ -334,3 +336,4 @@ void Panel::updateGaps(bool visible, bool propagate)
         propagate = true;
     }
 }
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "base/WindowBase.h"
 
+namespace Gui
+{
 // A rectangular child window of a screen, a plain container ("QuenbyPanel2008") or a modeless dialog from a
 // template, stacked vertically in its parent panel with a 5-pixel gap above every visible panel but the
 // first. Showing and hiding a panel moves its later siblings and grows or shrinks every visible ancestor. A
@@ -67,3 +69,4 @@ class Panel : public WindowsLib::WindowBase
     bool border;
     bool labelsFitted = false;
 };
+}  // namespace Gui

@@ -3,6 +3,8 @@
 #include "base/PelUtils.h"
 #include "gui/toolkit/GdiManager.h"
 
+namespace Gui
+{
 namespace
 {
 const char* const BREAK_TAG = "<br>";
@@ -149,3 +151,4 @@ int PopupMenu::show(HWND owner, int x, int y)
     }
     return choice;
 }
+}  // namespace Gui

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Gui
+{
 class GdiManager;
 
 // An owner-drawn popup menu: items in the unselected-button colour, the checked item in bold, long lists
@@ -62,3 +64,4 @@ class PopupMenu
     // The loaded resource menu whose first sub-menu this is; destroyed with the object.
     HMENU resourceMenu = nullptr;
 };
+}  // namespace Gui

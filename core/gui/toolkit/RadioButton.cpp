@@ -1,5 +1,7 @@
 #include "gui/toolkit/RadioButton.h"
 
+namespace Gui
+{
 RadioButton::RadioButton(Listener* buttonListener, Gui::PelGuiIF* pelGui)
     : Button(buttonListener, pelGui, true, false)
 {
@@ -31,3 +33,4 @@ void RadioButton::buttonDown()
     if (listener != nullptr)
         listener->buttonChanged(id, true);
 }
+}  // namespace Gui

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Gui
+{
 // A toggle Button in a group: checking one unchecks the others. The owner adds every member to every other
 // member's group.
 class RadioButton : public Button
@@ -20,3 +22,4 @@ class RadioButton : public Button
 
     std::vector<RadioButton*> group;
 };
+}  // namespace Gui

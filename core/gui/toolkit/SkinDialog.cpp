@@ -5,6 +5,8 @@
 #include "gui/toolkit/Skinner.h"
 #include "gui/toolkit/TextFit.h"
 
+namespace Gui
+{
 SkinDialog::SkinDialog(int dialogTemplateId)
     : templateId(dialogTemplateId)
 {
@@ -31,3 +33,4 @@ INT_PTR SkinDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return result != 0 ? TRUE : FALSE;
     return FALSE;
 }
+}  // namespace Gui

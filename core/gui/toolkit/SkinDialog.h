@@ -2,6 +2,8 @@
 
 #include "base/WindowBase.h"
 
+namespace Gui
+{
 class Skinner;
 
 // A skinned modeless child dialog from a template of the core library.
@@ -21,3 +23,4 @@ class SkinDialog : public WindowsLib::WindowBase
 
     int templateId;
 };
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "gui/toolkit/GuiMessages.h"
 
+namespace Gui
+{
 SkinPanel::SkinPanel(Gui::PelGuiIF& pelGui, bool withoutGap, int dialogTemplateId, bool withBorder)
     : Panel(withoutGap, dialogTemplateId, withBorder)
     , gui(&pelGui)
@@ -69,3 +71,4 @@ INT_PTR SkinPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return result != 0 ? TRUE : FALSE;
     return FALSE;
 }
+}  // namespace Gui

@@ -6,7 +6,6 @@
 namespace Gui
 {
 class PelGuiIF;
-}
 
 // The panel every screen panel derives from: skinned, and passing focus requests, help requests, keys and
 // clicks up the window tree to the GUI root.
@@ -31,3 +30,4 @@ class SkinPanel : public Panel
     Gui::PelGuiIF* gui;
     Skinner skinner;
 };
+}  // namespace Gui

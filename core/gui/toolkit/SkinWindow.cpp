@@ -5,6 +5,8 @@
 #include "gui/toolkit/SkinPanel.h"
 #include "gui/toolkit/Skinner.h"
 
+namespace Gui
+{
 const char* const SkinWindow::WINDOW_CLASS = "QuenbySkinWindow2008";
 
 void SkinWindow::create(HINSTANCE instance, HWND parent, Skinner& skinner, int x, int y)
@@ -28,3 +30,4 @@ LRESULT SkinWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return result;
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include "base/WindowBase.h"
 
+namespace Gui
+{
 class Skinner;
 
 // A skinned plain child window ("QuenbySkinWindow2008") that tells its parent its new size.
@@ -20,3 +22,4 @@ class SkinWindow : public WindowsLib::WindowBase
   protected:
     LRESULT windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+}  // namespace Gui

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace Gui
+{
 using WindowProperties::hasFlag;
 using WindowProperties::setFlag;
 
@@ -627,3 +629,4 @@ LRESULT CALLBACK Skinner::menuProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         ControlPainter::frameMenu(hwnd, dc.get());
     return 0;
 }
+}  // namespace Gui

@@ -6,7 +6,6 @@
 namespace Gui
 {
 class PelGuiIF;
-}
 
 // Repaints the standard controls of the screens' dialogs and the owner-drawn popup menus in the GUI's
 // palette and adds wheel stepping and value menus to numeric edits. The state lives in the windows (window
@@ -98,3 +97,4 @@ class Skinner
     Gui::PelGuiIF* gui;
     static HHOOK m_hook;
 };
+}  // namespace Gui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Gui
+{
 namespace
 {
 // Rounds down also below zero.
@@ -35,3 +37,4 @@ RECT StripRows::onScreen(HWND window)
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&shown), 2);
     return shown;
 }
+}  // namespace Gui

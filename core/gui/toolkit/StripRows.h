@@ -2,6 +2,8 @@
 
 #include "base/Win32.h"
 
+namespace Gui
+{
 // The rows of a strips control, one every rowHeight pixels from y = 0: which rows a rectangle of the control
 // meets, and the part of the control that lies on the screen. A control that paints and makes child windows
 // only for those rows costs the same however many strips it holds.
@@ -32,3 +34,4 @@ class StripRows
   private:
     int rowHeight;
 };
+}  // namespace Gui

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace TextFit
+namespace Gui::TextFit
 {
 namespace
 {
@@ -187,4 +187,4 @@ void fitLabels(HWND window)
             fitToOwnText(child);
     }
 }
-}  // namespace TextFit
+}  // namespace Gui::TextFit

@@ -8,7 +8,7 @@
 
 // Sizes labels, fields and buttons from their text measured in their own font: a template's dialog units
 // follow the dialog's font, but a text comes out wider or taller than they promise under other fonts.
-namespace TextFit
+namespace Gui::TextFit
 {
 // The size the control needs to show the text whole in its own font, frame and margins included.
 SIZE neededSize(HWND control, const std::string& text);
@@ -21,4 +21,4 @@ void fitToOwnText(HWND control);
 void fitFields(HWND dialog, std::initializer_list<std::pair<int, const char*>> widest);
 // Every static text among the window's children fitted to its own text.
 void fitLabels(HWND window);
-}  // namespace TextFit
+}  // namespace Gui::TextFit

@@ -22,6 +22,8 @@
 #include <cstring>
 #include <string>
 
+namespace Gui
+{
 const char* const TimeIntervalCtl::WINDOW_CLASS = "TimeIntervalCtl_PelQuenby2008";
 
 namespace
@@ -592,3 +594,4 @@ bool TimeIntervalCtl::describeTextBox(WPARAM index, WidgetMessages::TextBox& box
     box.text = index == 0 ? (editor != nullptr ? std::string() : valueText()) : unitText();
     return true;
 }
+}  // namespace Gui

@@ -6,17 +6,15 @@
 #include "gui/toolkit/PopupMenu.h"
 #include "gui/toolkit/WidgetMessages.h"
 
-namespace Gui
-{
-class PelGuiIF;
-}
-
 namespace WindowsLib
 {
 class Bitmap;
 class Brush;
 }  // namespace WindowsLib
 
+namespace Gui
+{
+class PelGuiIF;
 class Skinner;
 
 // A knob, a value box and a unit box with which the user sets a musical time interval in ticks (480 per
@@ -120,3 +118,4 @@ class TimeIntervalCtl final : public WindowsLib::WindowBase
     // Last, so that it goes first: the window's last messages still find every other member.
     WindowsLib::UniqueWindow window;
 };
+}  // namespace Gui

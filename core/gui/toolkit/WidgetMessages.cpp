@@ -1,5 +1,7 @@
 #include "gui/toolkit/WidgetMessages.h"
 
+namespace Gui
+{
 const UINT WidgetMessages::CONTROLLBUTTONDOWN = RegisterWindowMessageA("CONTROLLBUTTONDOWN_Quenby2008");
 const UINT WidgetMessages::CONTROLRBUTTONDOWN = RegisterWindowMessageA("CONTROLRBUTTONDOWN_Quenby2008");
 const UINT WidgetMessages::CONTROL_DATA_SET = RegisterWindowMessageA("CONTROL_DATA_SET_Quenby2008");
@@ -22,3 +24,4 @@ const UINT WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED =
     RegisterWindowMessageA("UD_BRASK_GLOBAL_KEY_CHANGED");
 const UINT WidgetMessages::ZCTRANSPOSE = RegisterWindowMessageA("ZCTRANSPOSE_Quenby2008");
 const UINT WidgetMessages::UD_GETTEXTBOX = RegisterWindowMessageA("UD_GETTEXTBOX_Pelkora");
+}  // namespace Gui

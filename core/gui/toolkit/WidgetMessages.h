@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Gui
+{
 // The registered window messages with which the widgets of the GUI report to their parents. Registered when
 // the library is loaded; each number stays valid for the life of the process.
 class WidgetMessages
@@ -45,3 +47,4 @@ class WidgetMessages
     // shows.
     static const UINT UD_GETTEXTBOX;
 };
+}  // namespace Gui

@@ -3,7 +3,7 @@
 #include "base/Win32.h"
 
 // Window properties that hold flags and numbers rather than handles.
-namespace WindowProperties
+namespace Gui::WindowProperties
 {
 inline bool hasFlag(HWND window, const char* name)
 {
@@ -80,4 +80,4 @@ inline LRESULT unsubclassAndPass(const char* previousProperty, HWND window, UINT
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     return CallWindowProcA(previous, window, message, wParam, lParam);
 }
-}  // namespace WindowProperties
+}  // namespace Gui::WindowProperties

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace WindowText
+namespace Gui::WindowText
 {
 namespace
 {
@@ -81,4 +81,4 @@ void fillClientRectSplit(HDC dc, HWND window, const WindowsLib::Brush& left, con
     FillRect(dc, &leftPart, left.getHandle());
     FillRect(dc, &rightPart, right.getHandle());
 }
-}  // namespace WindowText
+}  // namespace Gui::WindowText

@@ -7,7 +7,7 @@
 
 // Window text utilities. "MYSET" marks a text set by code, so the owner can ignore the EN_CHANGE that
 // follows.
-namespace WindowText
+namespace Gui::WindowText
 {
 void setWindowTextInt(HWND window, int value);
 // True once after a text was set by code; the mark is cleared.
@@ -22,4 +22,4 @@ std::string getWindowTextUpTo(HWND window, int maxLength);
 void fillClientRect(HDC dc, HWND window, HBRUSH brush);
 // The mixed-value look: the left half (truncated) in one brush, the rest in the other.
 void fillClientRectSplit(HDC dc, HWND window, const WindowsLib::Brush& left, const WindowsLib::Brush& right);
-}  // namespace WindowText
+}  // namespace Gui::WindowText

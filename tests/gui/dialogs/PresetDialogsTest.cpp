@@ -141,7 +141,7 @@ TEST_F(PresetDialogsTest, EditRenamesDeleteAsksAndNeitherActsWithoutSelection)
 {
     std::string shownName;
     GuiTest::DuringDialog edit("Edit Preset Name", [&](HWND dialog) {
-        shownName = WindowText::getDlgItemTextAsString(dialog, IDC_PRESET_NAME);
+        shownName = Gui::WindowText::getDlgItemTextAsString(dialog, IDC_PRESET_NAME);
         SetDlgItemTextA(dialog, IDC_PRESET_NAME, "  Alpha ");
         GuiTest::clickDialogButton(dialog, IDOK);
     });
@@ -232,7 +232,7 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     });
     std::vector<std::string> afterRename;
     GuiTest::DuringDialog drive("Sequence Preset Dialog", [&](HWND dialog) {
-        title = WindowText::getWindowTextAsString(dialog);
+        title = Gui::WindowText::getWindowTextAsString(dialog);
         GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
         select(dialog, "Up");
         GuiTest::clickDialogButton(dialog, IDOK);

@@ -46,8 +46,8 @@ TEST_F(SaveAndLoadTest, SaveListsTheBankAndSavesTheSelectedSlotOrNothingWithoutS
     std::vector<std::string> entries;
     LRESULT selected = -1;
     withSaveDialog([&](HWND dialog) {
-        bank = WindowText::getDlgItemTextAsString(dialog, IDC_SAVE_CURRENT_BANK);
-        program = WindowText::getDlgItemTextAsString(dialog, IDC_SAVE_CURRENT_PROGRAM);
+        bank = Gui::WindowText::getDlgItemTextAsString(dialog, IDC_SAVE_CURRENT_BANK);
+        program = Gui::WindowText::getDlgItemTextAsString(dialog, IDC_SAVE_CURRENT_PROGRAM);
         const HWND list = GetDlgItem(dialog, IDC_SAVE_PROGRAM_LIST);
         for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i)
         {
@@ -146,7 +146,7 @@ TEST_F(SaveAndLoadTest, BankSizeRefusesZeroAnd1001AcceptsAThousandAndConfirmsASh
         std::string shown;
         bool sizeDialogStayed = false;
         GuiTest::DuringDialog size("Change Bank Size", [&](HWND dialog) {
-            shown = WindowText::getDlgItemTextAsString(dialog, IDC_BANK_SIZE_EDIT);
+            shown = Gui::WindowText::getDlgItemTextAsString(dialog, IDC_BANK_SIZE_EDIT);
             SetDlgItemTextA(dialog, IDC_BANK_SIZE_EDIT, c.typed);
             GuiTest::clickDialogButton(dialog, IDOK);
             sizeDialogStayed = IsWindowVisible(dialog) != FALSE;
@@ -180,7 +180,7 @@ TEST_F(SaveAndLoadTest, ABusyDialogEndsWhenItsBackendThreadIsNotRunning)
     posts.backendRunning = true;
     std::string text;
     GuiTest::DuringDialog stop("", [&](HWND dialog) {
-        text = WindowText::getDlgItemTextAsString(dialog, IDC_BUSY_TEXT);
+        text = Gui::WindowText::getDlgItemTextAsString(dialog, IDC_BUSY_TEXT);
         posts.backendRunning = false;
     });
     const ULONGLONG started = GetTickCount64();
@@ -206,7 +206,7 @@ TEST_F(SaveAndLoadTest, LoadSendsProgramsAndBanksByExtensionAndNothingWhenCancel
     EXPECT_EQ(call.title, "Load");
     EXPECT_EQ(call.filter, "Bank Files|*.bnk|Program Files|*.prg");
     EXPECT_EQ(call.defaultExtension, "");
-    EXPECT_EQ(call.flags, static_cast<DWORD>(FileDialog::OPEN_FLAGS));
+    EXPECT_EQ(call.flags, static_cast<DWORD>(Gui::FileDialog::OPEN_FLAGS));
 }
 
 TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDialog)
@@ -220,8 +220,8 @@ TEST_F(SaveAndLoadTest, ImportAsksForTheNewFileOrThePresetNameAndRunsTheBusyDial
     std::string caption;
     std::string initial;
     GuiTest::DuringDialog name("Enter Preset Name", [&](HWND dialog) {
-        caption = WindowText::getWindowTextAsString(dialog);
-        initial = WindowText::getDlgItemTextAsString(dialog, 1059);
+        caption = Gui::WindowText::getWindowTextAsString(dialog);
+        initial = Gui::WindowText::getDlgItemTextAsString(dialog, 1059);
         SetDlgItemTextA(dialog, 1059, " Pads ");
         GuiTest::clickDialogButton(dialog, IDOK);
     });

@@ -127,8 +127,8 @@ TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
     DialogSeams::boxAnswers() = {IDOK};
     withSetup([&](HWND sheet) {
         HWND page = goTo(sheet, GENERAL);
-        shown.push_back(WindowText::getDlgItemTextAsString(page, IDC_SETUP_DEFAULT_BANK) + " " +
-                        WindowText::getDlgItemTextAsString(page, IDC_SETUP_MOUSE_SENSITIVITY));
+        shown.push_back(Gui::WindowText::getDlgItemTextAsString(page, IDC_SETUP_DEFAULT_BANK) + " " +
+                        Gui::WindowText::getDlgItemTextAsString(page, IDC_SETUP_MOUSE_SENSITIVITY));
         shown.push_back(std::string(checked(page, IDC_SETUP_DOCK_TO_BOTTOM_EDGE) ? "dock " : "") +
                         (checked(page, IDC_SETUP_ALWAYS_ON_TOP) ? "top " : "") +
                         (checked(page, IDC_SETUP_METALLIC_BORDER) ? "border " : "") +
@@ -138,7 +138,7 @@ TEST_F(SetupDialogTest, PagesShowTheSettingsAndOkPostsThemInOrder)
         setCheck(page, IDC_SETUP_DOCK_TO_BOTTOM_EDGE, false);
 
         page = goTo(sheet, RETRO_RECORD);
-        shown.push_back(WindowText::getDlgItemTextAsString(page, IDC_SETUP_BUFFER_SIZE));
+        shown.push_back(Gui::WindowText::getDlgItemTextAsString(page, IDC_SETUP_BUFFER_SIZE));
         SetDlgItemTextA(page, IDC_SETUP_BUFFER_SIZE, "6000");
         setCheck(page, IDC_SETUP_RETRO_ENABLE, false);
         shown.push_back(IsWindowEnabled(GetDlgItem(page, IDC_SETUP_BUFFER_SIZE)) ? "size enabled"

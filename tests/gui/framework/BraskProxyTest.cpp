@@ -20,7 +20,7 @@ std::string thisProgramsFolder()
     return file.substr(0, file.find_last_of('\\'));
 }
 
-void expectNoEntryPoints(const BraskProxy& proxy)
+void expectNoEntryPoints(const Gui::BraskProxy& proxy)
 {
     EXPECT_EQ(nullptr, proxy.setWindowHandle);
     EXPECT_EQ(nullptr, proxy.setEnabled);
@@ -35,15 +35,15 @@ TEST(BraskProxyTest, WithoutAProgramFolderOrALibraryInItNothingIsLoaded)
     // The library is where the search path would find it: an empty folder must still load nothing.
     ScratchFolder onPath;
     ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libwinpthread-1.dll").c_str(),
-                          (onPath / BraskProxy::LIBRARY_NAME).c_str(), FALSE));
+                          (onPath / Gui::BraskProxy::LIBRARY_NAME).c_str(), FALSE));
     SetDllDirectoryA(onPath.getPath().c_str());
-    const BraskProxy noFolder("");
+    const Gui::BraskProxy noFolder("");
     SetDllDirectoryA(nullptr);
     EXPECT_FALSE(noFolder.isLoaded());
     expectNoEntryPoints(noFolder);
 
     ScratchFolder empty;
-    const BraskProxy noLibrary(empty.getPath());
+    const Gui::BraskProxy noLibrary(empty.getPath());
     EXPECT_FALSE(noLibrary.isLoaded());
     expectNoEntryPoints(noLibrary);
 }
@@ -52,14 +52,14 @@ TEST(BraskProxyTest, ALibraryWithoutTheEntryPointsLeavesThemNull)
 {
     ScratchFolder folder;
     ASSERT_TRUE(CopyFileA((thisProgramsFolder() + "\\libwinpthread-1.dll").c_str(),
-                          (folder / BraskProxy::LIBRARY_NAME).c_str(), FALSE));
+                          (folder / Gui::BraskProxy::LIBRARY_NAME).c_str(), FALSE));
     {
-        const BraskProxy proxy(folder.getPath());
+        const Gui::BraskProxy proxy(folder.getPath());
         EXPECT_TRUE(proxy.isLoaded());
         expectNoEntryPoints(proxy);
     }
     // Freed with the proxy: the file can go.
-    EXPECT_TRUE(DeleteFileA((folder / BraskProxy::LIBRARY_NAME).c_str()));
+    EXPECT_TRUE(DeleteFileA((folder / Gui::BraskProxy::LIBRARY_NAME).c_str()));
 }
 }  // namespace
 }  // namespace BraskProxyTest

@@ -40,12 +40,12 @@ using AllocationCounter::HeapBalance;
 namespace Posts = Backend::PelGuiMessages;
 
 // A manager of one range that records what it handles.
-class RangeManager final : public GuiMessageManager
+class RangeManager final : public Gui::GuiMessageManager
 {
   public:
-    RangeManager(GuiMessageManagerMaster& owner, UINT firstId, UINT lastId, std::vector<std::string>& record,
-                 std::string managerName)
-        : GuiMessageManager(owner)
+    RangeManager(Gui::GuiMessageManagerMaster& owner, UINT firstId, UINT lastId,
+                 std::vector<std::string>& record, std::string managerName)
+        : Gui::GuiMessageManager(owner)
         , first(firstId)
         , last(lastId)
         , handled(&record)
@@ -65,7 +65,7 @@ class RangeManager final : public GuiMessageManager
 TEST(GuiMessageManagerMasterTest, TheFirstRegisteredManagerThatWantsTheNumberTakesIt)
 {
     std::vector<std::string> handled;
-    GuiMessageManagerMaster master;
+    Gui::GuiMessageManagerMaster master;
     RangeManager low(master, 10, 20, handled, "low");
     RangeManager overlapping(master, 15, 30, handled, "overlapping");
     master.addMessageManager(&low);
@@ -86,7 +86,7 @@ TEST(GuiMessageManagerMasterTest, TheFirstRegisteredManagerThatWantsTheNumberTak
 TEST(PelGuiMessageManagerTest, TakesTheCoreBlockWithItsEmptyFirstAndLastNumbers)
 {
     FakePelGui gui;
-    GuiMessageManagerMaster master;
+    Gui::GuiMessageManagerMaster master;
     Gui::PelGuiMessageManager manager(master, gui);
     EXPECT_FALSE(manager.wantMessage(33217));
     EXPECT_TRUE(manager.wantMessage(33218));
@@ -102,7 +102,7 @@ class MasterWindow final : public WindowsLib::WindowBase
 {
   public:
     static constexpr char WINDOW_PROPERTY[] = "MasterWindowTest";
-    explicit MasterWindow(GuiMessageManagerMaster& dispatcher)
+    explicit MasterWindow(Gui::GuiMessageManagerMaster& dispatcher)
         : master(&dispatcher)
     {
         registerWindowClass<WINDOW_PROPERTY>(GetModuleHandleA(nullptr), "MasterWindowTest");
@@ -123,7 +123,7 @@ class MasterWindow final : public WindowsLib::WindowBase
     }
 
   private:
-    GuiMessageManagerMaster* master;
+    Gui::GuiMessageManagerMaster* master;
 };
 
 TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndItsPayloadIsFreed)
@@ -142,7 +142,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     const MidiEngine::PelMidiMessage clock(MidiEngine::MidiMessage::TIMING_TICK, 0, 0, 0, 2, -1, -1, 0);
 
     FakePelGui gui;
-    GuiMessageManagerMaster master;
+    Gui::GuiMessageManagerMaster master;
     Gui::PelGuiMessageManager manager(master, gui);
     master.addMessageManager(&manager);
     MasterWindow windowObject(master);
@@ -228,7 +228,7 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
     FakePelPosts posts;
     const SequenceManagement::SequencePresetManager sequences;
     Gui::PelGui root(core, posts, core.registrySettings, {}, {}, sequences, false);
-    GuiMessageManagerMaster rootMaster;
+    Gui::GuiMessageManagerMaster rootMaster;
     Gui::PelGuiMessageManager rootManager(rootMaster, root);
     rootMaster.addMessageManager(&rootManager);
     MasterWindow rootWindow(rootMaster);

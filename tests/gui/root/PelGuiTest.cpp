@@ -202,7 +202,7 @@ TEST_F(PelGuiFixture, TheMiniButtonsAskTheCoreAndTheSwitchesFollowItsAnswers)
     gui->showSystemPanel(false);
     gui->showOutput(false);
     posts.log.clear();
-    const auto click = [](Button& button) {
+    const auto click = [](Gui::Button& button) {
         SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         SendMessageA(button.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     };
@@ -229,7 +229,7 @@ TEST_F(PelGuiFixture, TheHooksGlobalKeySwitchUpdatesTheGuiTheFrameAndTheCoresSet
 {
     createGui();
     posts.log.clear();
-    SendMessageA(window(), WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED, 1, 0);
+    SendMessageA(window(), Gui::WidgetMessages::UD_BRASK_GLOBAL_KEY_CHANGED, 1, 0);
     TestSupport::pumpMessages();
     EXPECT_TRUE(gui->getRegistrySettings().getGlobalKeyboard());
     EXPECT_TRUE(gui->getMiniButton(PelGui::K_BUTTON_ID).isChecked());
@@ -371,7 +371,7 @@ TEST_F(PelGuiFixture, TwentyGuisCreatedAndDeletedLeaveNoGdiObjectWindowOrHook)
     TestSupport::pumpMessages();
     EXPECT_EQ(baseline, Support::countGdiObjects());
     EXPECT_EQ(nullptr, FindWindowExA(host->get(), nullptr, PelGui::WINDOW_CLASS, nullptr));
-    EXPECT_FALSE(Skinner::isHookInstalled());
+    EXPECT_FALSE(Gui::Skinner::isHookInstalled());
 }
 }  // namespace
 }  // namespace PelGuiTest

@@ -69,12 +69,12 @@ class OutputScreenTest : public PelGuiFixture
         gui->showCc(true);
         TestSupport::pumpMessages();
     }
-    MusicKeyboardCtl& keyboard() { return gui->getMainMusicKeyboardCtl(); }
-    CcCtl& grid() { return gui->getOutputPanel().getCcPanel().getCcCtl(); }
+    Gui::MusicKeyboardCtl& keyboard() { return gui->getMainMusicKeyboardCtl(); }
+    Gui::CcCtl& grid() { return gui->getOutputPanel().getCcPanel().getCcCtl(); }
     POINT keyPoint(int note)
     {
         const RECT bounds = keyboard().keyBounds(note);
-        return POINT{(bounds.left + bounds.right) / 2, MusicKeyboardCtl::isBlack(note) ? 15 : 38};
+        return POINT{(bounds.left + bounds.right) / 2, Gui::MusicKeyboardCtl::isBlack(note) ? 15 : 38};
     }
     // The core plays a message and echoes it to the GUI as the engine does.
     void echo(MidiMessage::MessageType type, int d1, int d2)
@@ -200,7 +200,7 @@ TEST_F(OutputScreenTest, APlayedControllerFlashesItsCellForAbout140MsAndNotesFla
     const ULONGLONG start = GetTickCount64();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return grid().getCell(7).flashCounter > 0; }, 2000,
                                        TestSupport::Handled::ALL));
-    for (int i = 0; i < CcCtl::CELL_COUNT; ++i)
+    for (int i = 0; i < Gui::CcCtl::CELL_COUNT; ++i)
     {
         if (i != 7)
         {

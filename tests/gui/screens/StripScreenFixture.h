@@ -50,7 +50,7 @@ class StripScreenFixture : public RunningCoreFixture
         RunningCoreFixture::TearDown();
     }
 
-    static void press(Button& button)
+    static void press(Gui::Button& button)
     {
         SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
         SendMessageA(button.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));

@@ -22,9 +22,10 @@ class CcCtlTest : public GuiTest::GuiFixture
         GuiFixture::SetUp();
         if (IsSkipped())
             return;
-        grid = std::make_unique<CcCtl>(gui, gdi->getUnselectedButtonBrush(), gdi->getSelectedButtonBrush(),
-                                       gdi->getSelectedButton1Brush(), gdi->getSelectedButton2Brush(),
-                                       gdi->getBackroundBrush(), gdi->getFrameBrush());
+        grid =
+            std::make_unique<Gui::CcCtl>(gui, gdi->getUnselectedButtonBrush(), gdi->getSelectedButtonBrush(),
+                                         gdi->getSelectedButton1Brush(), gdi->getSelectedButton2Brush(),
+                                         gdi->getBackroundBrush(), gdi->getFrameBrush());
         grid->create(GetModuleHandleA(nullptr), host->get(), 4, 4, 114);
         TestSupport::pumpMessages();
     }
@@ -33,7 +34,7 @@ class CcCtlTest : public GuiTest::GuiFixture
         grid.reset();
         GuiFixture::TearDown();
     }
-    static LPARAM centreOf(const CcCtl::Cell& cell)
+    static LPARAM centreOf(const Gui::CcCtl::Cell& cell)
     {
         return MAKELPARAM((cell.rect.left + cell.rect.right) / 2, (cell.rect.top + cell.rect.bottom) / 2);
     }
@@ -42,7 +43,7 @@ class CcCtlTest : public GuiTest::GuiFixture
         return PelMidiMessage(type, static_cast<char>(d1), 0, static_cast<char>(channel), -1, -1, -1, -1);
     }
 
-    std::unique_ptr<CcCtl> grid;
+    std::unique_ptr<Gui::CcCtl> grid;
 };
 
 TEST_F(CcCtlTest, EveryKindOfMessageFindsItsCellAndNotesFindNone)
@@ -67,28 +68,28 @@ TEST_F(CcCtlTest, EveryKindOfMessageFindsItsCellAndNotesFindNone)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.cell, CcCtl::cellIndexOf(c.message));
+        EXPECT_EQ(c.cell, Gui::CcCtl::cellIndexOf(c.message));
     }
     EXPECT_EQ("PITCH    BEND", grid->getCell(131).label);
-    EXPECT_EQ(17, CcCtl::messageTypeOrder(0x90));
+    EXPECT_EQ(17, Gui::CcCtl::messageTypeOrder(0x90));
 }
 
 TEST_F(CcCtlTest, ClicksOnCellsReportTheirPackedMessageAndClicksBetweenCellsNothing)
 {
     SendMessageA(grid->getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, centreOf(grid->getCell(7)));
-    const GuiTest::Received* left = host->last(WidgetMessages::CCLBUTTONDOWN);
+    const GuiTest::Received* left = host->last(Gui::WidgetMessages::CCLBUTTONDOWN);
     ASSERT_NE(nullptr, left);
     EXPECT_EQ(0x7B0u, left->wParam);
     EXPECT_EQ(114, left->lParam);
 
     SendMessageA(grid->getWindow(), WM_RBUTTONDOWN, MK_RBUTTON, centreOf(grid->getCell(131)));
-    const GuiTest::Received* right = host->last(WidgetMessages::CCRBUTTONDOWN);
+    const GuiTest::Received* right = host->last(Gui::WidgetMessages::CCRBUTTONDOWN);
     ASSERT_NE(nullptr, right);
     EXPECT_EQ(224u, right->wParam);
 
     // The column between cells 0 and 1.
     SendMessageA(grid->getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(18, 5));
-    EXPECT_EQ(1u, host->count(WidgetMessages::CCLBUTTONDOWN));
+    EXPECT_EQ(1u, host->count(Gui::WidgetMessages::CCLBUTTONDOWN));
 }
 
 TEST_F(CcCtlTest, ARangeRunsAcrossKindsInTheirOrderAndSelectionFindsItsCells)
@@ -98,7 +99,7 @@ TEST_F(CcCtlTest, ARangeRunsAcrossKindsInTheirOrderAndSelectionFindsItsCells)
     std::vector<int> selected;
     MidiMessage message;
     for (bool more = grid->getNextSelected(message, true); more; more = grid->getNextSelected(message, false))
-        selected.push_back(CcCtl::cellIndexOf(PelMidiMessage(message.getWparam())));
+        selected.push_back(Gui::CcCtl::cellIndexOf(PelMidiMessage(message.getWparam())));
     EXPECT_EQ((std::vector<int>{126, 127, 128, 129}), selected);
     EXPECT_EQ(MidiMessage::EMPTY, message.getMessageType());
     EXPECT_TRUE(grid->isMultipleSelected());
@@ -114,7 +115,7 @@ TEST_F(CcCtlTest, ARangeRunsAcrossKindsInTheirOrderAndSelectionFindsItsCells)
 
 TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain)
 {
-    const CcCtl::Cell& cell = grid->getCell(7);
+    const Gui::CcCtl::Cell& cell = grid->getCell(7);
     const int x = cell.rect.left + 1;
     const int y = cell.rect.bottom - 2;
     const COLORREF normal = gdi->getUnselectedButtonBrush().getColor();
@@ -134,7 +135,7 @@ TEST_F(CcCtlTest, AFlashedCellShowsTheFlashColourForSevenTicksAndThenItsOwnAgain
     EXPECT_EQ(normal, GuiTest::pixel(grid->getWindow(), x, y, normal));
     // The last flash over, the timer stops (it was the window's only timer: killing it again fails).
     EXPECT_FALSE(grid->isFlashTimerRunning());
-    EXPECT_FALSE(KillTimer(grid->getWindow(), CcCtl::FLASH_TIMER));
+    EXPECT_FALSE(KillTimer(grid->getWindow(), Gui::CcCtl::FLASH_TIMER));
 
     // A second cell flashed while the first still flashes keeps the timer until both are over.
     grid->flashCell(7, 2);

@@ -28,19 +28,19 @@ class ComboBoxTest : public GuiTest::GuiFixture
         dialog = createControls();
         ASSERT_NE(dialog, nullptr);
         field = GetDlgItem(dialog, IDC_TEST_COMBO);
-        combo = std::make_unique<ComboBox>(*gdi);
+        combo = std::make_unique<Gui::ComboBox>(*gdi);
         combo->attach(field, 0);
         combo->addItem("a", "A");
         combo->addItem("b", "B");
         combo->addItem(7, "C");
     }
 
-    size_t changes() const { return host->count(WidgetMessages::UD_COMBOBOXCHANGE); }
-    std::string fieldText() const { return WindowText::getWindowTextAsString(field); }
+    size_t changes() const { return host->count(Gui::WidgetMessages::UD_COMBOBOXCHANGE); }
+    std::string fieldText() const { return Gui::WindowText::getWindowTextAsString(field); }
 
     HWND dialog = nullptr;
     HWND field = nullptr;
-    std::unique_ptr<ComboBox> combo;
+    std::unique_ptr<Gui::ComboBox> combo;
 };
 
 TEST_F(ComboBoxTest, TheWheelStepsOverDisabledItemsAndStopsAtTheEnds)
@@ -53,13 +53,13 @@ TEST_F(ComboBoxTest, TheWheelStepsOverDisabledItemsAndStopsAtTheEnds)
     EXPECT_EQ(combo->getSelectedInt(), 7);
     pumpMessages();
     ASSERT_EQ(changes(), 1u);
-    EXPECT_EQ(host->last(WidgetMessages::UD_COMBOBOXCHANGE)->wParam, reinterpret_cast<WPARAM>(field));
-    EXPECT_EQ(host->last(WidgetMessages::UD_COMBOBOXCHANGE)->lParam, IDC_TEST_COMBO);
+    EXPECT_EQ(host->last(Gui::WidgetMessages::UD_COMBOBOXCHANGE)->wParam, reinterpret_cast<WPARAM>(field));
+    EXPECT_EQ(host->last(Gui::WidgetMessages::UD_COMBOBOXCHANGE)->lParam, IDC_TEST_COMBO);
 
     // Nothing lies after C; above B only the disabled A.
     SendMessageA(field, WM_MOUSEWHEEL, TOWARDS_USER, 0);
     EXPECT_EQ(combo->getSelectedIndex(), 2);
-    SendMessageA(field, GuiMessages::MSG_MOUSE_WHEEL, AWAY_FROM_USER, 0);
+    SendMessageA(field, Gui::GuiMessages::MSG_MOUSE_WHEEL, AWAY_FROM_USER, 0);
     EXPECT_EQ(combo->getSelectedIndex(), 1);
     SendMessageA(field, WM_MOUSEWHEEL, AWAY_FROM_USER, 0);
     EXPECT_EQ(combo->getSelectedIndex(), 1);
@@ -79,7 +79,7 @@ TEST_F(ComboBoxTest, AParentThatRefusesBlocksEveryChange)
     EXPECT_EQ(combo->getSelectedIndex(), 0);
     EXPECT_EQ(fieldText(), "A");
     EXPECT_EQ(changes(), 0u);
-    const GuiTest::Received* asked = host->last(WidgetMessages::UD_COMBOBOXVALIDATE);
+    const GuiTest::Received* asked = host->last(Gui::WidgetMessages::UD_COMBOBOXVALIDATE);
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->wParam, static_cast<WPARAM>(IDC_TEST_COMBO));
     EXPECT_EQ(asked->lParam, 2);
@@ -113,7 +113,7 @@ TEST_F(ComboBoxTest, ChoosingADisabledItemChangesNothing)
     pumpMessages();
     EXPECT_EQ(combo->getSelectedIndex(), 0);
     EXPECT_EQ(changes(), 0u);
-    EXPECT_EQ(host->count(WidgetMessages::UD_COMBOBOXVALIDATE), 0u);
+    EXPECT_EQ(host->count(Gui::WidgetMessages::UD_COMBOBOXVALIDATE), 0u);
 }
 
 TEST_F(ComboBoxTest, AClickWhileTheListIsOpenDoesNotReopenIt)

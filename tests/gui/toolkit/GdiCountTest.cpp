@@ -28,7 +28,7 @@ class GdiCountTest : public GuiTest::GuiFixture
         paintEverything();
         openAndCloseMenus();
         {
-            const auto warmUp = GdiManager::createDefault();
+            const auto warmUp = Gui::GdiManager::createDefault();
         }
         TestSupport::pumpMessages();
         before = Support::countGdiObjects();
@@ -44,34 +44,34 @@ class GdiCountTest : public GuiTest::GuiFixture
     void openAndCloseMenus();
 
     HWND dialog = nullptr;
-    std::unique_ptr<Button> button;
-    std::unique_ptr<ComboButton> comboButton;
-    std::unique_ptr<ComboBox> combo;
-    std::unique_ptr<SkinPanel> top;
-    std::unique_ptr<SkinPanel> panel;
+    std::unique_ptr<Gui::Button> button;
+    std::unique_ptr<Gui::ComboButton> comboButton;
+    std::unique_ptr<Gui::ComboBox> combo;
+    std::unique_ptr<Gui::SkinPanel> top;
+    std::unique_ptr<Gui::SkinPanel> panel;
     int before = 0;
 };
 
 void GdiCountTest::build()
 {
     dialog = createControls();
-    button = std::make_unique<Button>(nullptr, &gui, true, false);
+    button = std::make_unique<Gui::Button>(nullptr, &gui, true, false);
     button->createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_BUTTON));
     SetPropA(button->getWindow(), "GRAYTEXT", reinterpret_cast<HANDLE>(1));
-    comboButton = std::make_unique<ComboButton>(&gui);
+    comboButton = std::make_unique<Gui::ComboButton>(&gui);
     comboButton->create(Backend::PelUtils::getDllInstance(), host->get(), 300, 200, 40, 20);
     comboButton->labels = {"Off", "On"};
-    combo = std::make_unique<ComboBox>(*gdi);
+    combo = std::make_unique<Gui::ComboBox>(*gdi);
     combo->attach(GetDlgItem(dialog, IDC_TEST_COMBO), 4);
     for (int i = 0; i < 10; ++i)
         combo->addItem(i, "Item " + std::to_string(i));
-    top = std::make_unique<SkinPanel>(gui, false, 0, true);
+    top = std::make_unique<Gui::SkinPanel>(gui, false, 0, true);
     top->createWnd(Backend::PelUtils::getDllInstance(), host->get());
-    panel = std::make_unique<SkinPanel>(gui, false, IDD_TEST_PANEL_B, true);
+    panel = std::make_unique<Gui::SkinPanel>(gui, false, IDD_TEST_PANEL_B, true);
     top->add(*panel);
     top->show(true);
     panel->show(true);
-    Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 127);
+    Gui::Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 127);
 }
 
 void GdiCountTest::openAndCloseMenus()
@@ -85,7 +85,7 @@ void GdiCountTest::openAndCloseMenus()
         GuiTest::DuringModalLoop close([] { GuiTest::closeOpenMenu(); });
         SendMessageA(GetDlgItem(dialog, IDC_TEST_EDIT), WM_CONTEXTMENU, 0, MAKELPARAM(40, 40));
     }
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     for (int i = 0; i < 20; ++i)
         menu.addItem("Entry", static_cast<unsigned>(i + 1));
     GuiTest::DuringModalLoop choose([] { GuiTest::chooseOpenMenuItem(4); });
@@ -96,9 +96,9 @@ TEST_F(GdiCountTest, PalettesAndAThousandPaintsOfEveryWidget)
 {
     for (int i = 0; i < 20; ++i)
     {
-        const auto palette = GdiManager::createDefault();
-        palette->getKnob(GdiManager::GREEN, GdiManager::BLACK, true, 21);
-        palette->getKnob(GdiManager::GREEN, GdiManager::BLACK, false, 40);
+        const auto palette = Gui::GdiManager::createDefault();
+        palette->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, true, 21);
+        palette->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, false, 40);
     }
     for (int i = 0; i < 1000; ++i)
     {

@@ -20,7 +20,7 @@ COLORREF bitmapPixel(HBITMAP bitmap, int x, int y)
 
 TEST(GdiManagerTest, TheDefaultPaletteGivesEachBrushItsColour)
 {
-    const auto gdi = GdiManager::createDefault();
+    const auto gdi = Gui::GdiManager::createDefault();
     struct Case
     {
         const char* name;
@@ -54,9 +54,9 @@ TEST(GdiManagerTest, TheDefaultPaletteGivesEachBrushItsColour)
         ASSERT_NE(GetObjectA(c.brush.getHandle(), sizeof info, &info), 0);
         EXPECT_EQ(info.lbColor, c.colour);
     }
-    EXPECT_EQ(gdi->getGreenPen().getColor(), GdiManager::DARK_DARK_DARK_GREEN);
-    EXPECT_EQ(gdi->getGreenPen2().getColor(), GdiManager::DARK_DARK_GREEN);
-    EXPECT_EQ(gdi->getBlackPen().getColor(), GdiManager::BLACK);
+    EXPECT_EQ(gdi->getGreenPen().getColor(), Gui::GdiManager::DARK_DARK_DARK_GREEN);
+    EXPECT_EQ(gdi->getGreenPen2().getColor(), Gui::GdiManager::DARK_DARK_GREEN);
+    EXPECT_EQ(gdi->getBlackPen().getColor(), Gui::GdiManager::BLACK);
     EXPECT_NE(gdi->getRedCursor().getHandle(), nullptr);
     EXPECT_FALSE(gdi->getRedCursor().isShared());
     EXPECT_NE(gdi->getFont7().getHandle(), nullptr);
@@ -65,7 +65,7 @@ TEST(GdiManagerTest, TheDefaultPaletteGivesEachBrushItsColour)
 
 TEST(GdiManagerTest, TheRedCursorHasItsHotSpotAtTheTip)
 {
-    const auto gdi = GdiManager::createDefault();
+    const auto gdi = Gui::GdiManager::createDefault();
     ICONINFO info = {};
     ASSERT_TRUE(GetIconInfo(gdi->getRedCursor().getHandle(), &info));
     EXPECT_FALSE(info.fIcon);
@@ -77,29 +77,29 @@ TEST(GdiManagerTest, TheRedCursorHasItsHotSpotAtTheTip)
 
 TEST(GdiManagerTest, OneBitmapPerKnobKey)
 {
-    const auto gdi = GdiManager::createDefault();
-    WindowsLib::Bitmap& knob = gdi->getKnob(GdiManager::GREEN, GdiManager::BLACK, true, 21);
-    EXPECT_EQ(&gdi->getKnob(GdiManager::GREEN, GdiManager::BLACK, true, 21), &knob);
-    EXPECT_NE(&gdi->getKnob(GdiManager::WHITE, GdiManager::BLACK, true, 21), &knob);
-    EXPECT_NE(&gdi->getKnob(GdiManager::GREEN, GdiManager::WHITE, true, 21), &knob);
-    EXPECT_NE(&gdi->getKnob(GdiManager::GREEN, GdiManager::BLACK, false, 21), &knob);
-    EXPECT_NE(&gdi->getKnob(GdiManager::GREEN, GdiManager::BLACK, true, 20), &knob);
-    EXPECT_EQ(&gdi->getKnob(GdiManager::GREEN, GdiManager::BLACK, true, 21), &knob);
+    const auto gdi = Gui::GdiManager::createDefault();
+    WindowsLib::Bitmap& knob = gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, true, 21);
+    EXPECT_EQ(&gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, true, 21), &knob);
+    EXPECT_NE(&gdi->getKnob(Gui::GdiManager::WHITE, Gui::GdiManager::BLACK, true, 21), &knob);
+    EXPECT_NE(&gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::WHITE, true, 21), &knob);
+    EXPECT_NE(&gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, false, 21), &knob);
+    EXPECT_NE(&gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, true, 20), &knob);
+    EXPECT_EQ(&gdi->getKnob(Gui::GdiManager::GREEN, Gui::GdiManager::BLACK, true, 21), &knob);
 }
 
 TEST(GdiManagerTest, AKnobIsADiscOnItsBackgroundOneLargerThanItsSize)
 {
-    const auto gdi = GdiManager::createDefault();
+    const auto gdi = Gui::GdiManager::createDefault();
     const HBITMAP knob =
-        gdi->getKnob(GdiManager::LIGHT_LIGHT_GREEN, GdiManager::DARK_RED, true, 21).getHandle();
+        gdi->getKnob(Gui::GdiManager::LIGHT_LIGHT_GREEN, Gui::GdiManager::DARK_RED, true, 21).getHandle();
     ASSERT_NE(knob, nullptr);
     BITMAP info = {};
     ASSERT_NE(GetObjectA(knob, sizeof info, &info), 0);
     EXPECT_EQ(info.bmWidth, 22);
     EXPECT_EQ(info.bmHeight, 22);
     for (const POINT corner : {POINT{0, 0}, POINT{21, 0}, POINT{0, 21}, POINT{21, 21}})
-        EXPECT_EQ(bitmapPixel(knob, corner.x, corner.y), GdiManager::DARK_RED);
-    EXPECT_EQ(bitmapPixel(knob, 10, 10), GdiManager::LIGHT_LIGHT_GREEN);
+        EXPECT_EQ(bitmapPixel(knob, corner.x, corner.y), Gui::GdiManager::DARK_RED);
+    EXPECT_EQ(bitmapPixel(knob, 10, 10), Gui::GdiManager::LIGHT_LIGHT_GREEN);
 }
 }  // namespace
 
@@ -154,7 +154,7 @@ Drawn drawDigits(HFONT font)
 // digit, each pixel black or white, whether their face is installed or a substitute stands in for it.
 TEST(GdiManagerTest, TheSmallCaptionFontsDrawWholeCrispDigits)
 {
-    const auto gdi = GdiManager::createDefault();
+    const auto gdi = Gui::GdiManager::createDefault();
     struct Case
     {
         const char* name;

@@ -22,17 +22,17 @@ class MusicKeyboardCtlTest : public GuiTest::GuiFixture
         if (IsSkipped())
             return;
         const WindowsLib::Brush& background = gdi->getBackroundBrush();
-        const MusicKeyboardCtl::Brushes brushes = {&gdi->getUnselectedButtonBrush(),
-                                                   &gdi->getSelectedButtonBrush(),
-                                                   &background,
-                                                   &gdi->getSelectedButtonBrush(),
-                                                   &background,
-                                                   &background,
-                                                   &background,
-                                                   &background,
-                                                   &background,
-                                                   &gdi->getFrameBrush()};
-        keyboard = std::make_unique<MusicKeyboardCtl>(gui, brushes);
+        const Gui::MusicKeyboardCtl::Brushes brushes = {&gdi->getUnselectedButtonBrush(),
+                                                        &gdi->getSelectedButtonBrush(),
+                                                        &background,
+                                                        &gdi->getSelectedButtonBrush(),
+                                                        &background,
+                                                        &background,
+                                                        &background,
+                                                        &background,
+                                                        &background,
+                                                        &gdi->getFrameBrush()};
+        keyboard = std::make_unique<Gui::MusicKeyboardCtl>(gui, brushes);
         keyboard->create(GetModuleHandleA(nullptr), host->get(), 10, 10, 115);
         TestSupport::pumpMessages();
     }
@@ -47,11 +47,11 @@ class MusicKeyboardCtlTest : public GuiTest::GuiFixture
         std::vector<std::string> notes;
         for (const GuiTest::Received& r : host->received)
         {
-            const char* kind = r.message == WidgetMessages::UD_MKLNOTEON    ? "L+"
-                               : r.message == WidgetMessages::UD_MKLNOTEOFF ? "L-"
-                               : r.message == WidgetMessages::UD_MKRNOTEON  ? "R+"
-                               : r.message == WidgetMessages::UD_MKRNOTEOFF ? "R-"
-                                                                            : nullptr;
+            const char* kind = r.message == Gui::WidgetMessages::UD_MKLNOTEON    ? "L+"
+                               : r.message == Gui::WidgetMessages::UD_MKLNOTEOFF ? "L-"
+                               : r.message == Gui::WidgetMessages::UD_MKRNOTEON  ? "R+"
+                               : r.message == Gui::WidgetMessages::UD_MKRNOTEOFF ? "R-"
+                                                                                 : nullptr;
             if (kind == nullptr)
                 continue;
             EXPECT_EQ(100u, HIWORD(r.wParam));
@@ -64,7 +64,7 @@ class MusicKeyboardCtlTest : public GuiTest::GuiFixture
     POINT keyPoint(int note) const
     {
         const RECT bounds = keyboard->keyBounds(note);
-        const int y = MusicKeyboardCtl::isBlack(note) ? 15 : 38;
+        const int y = Gui::MusicKeyboardCtl::isBlack(note) ? 15 : 38;
         return POINT{(bounds.left + bounds.right) / 2, y};
     }
     LPARAM clientParam(int note) const
@@ -79,15 +79,15 @@ class MusicKeyboardCtlTest : public GuiTest::GuiFixture
         return MAKELPARAM(point.x, point.y);
     }
 
-    std::unique_ptr<MusicKeyboardCtl> keyboard;
+    std::unique_ptr<Gui::MusicKeyboardCtl> keyboard;
 };
 
 TEST_F(MusicKeyboardCtlTest, KeysLieWhereTheKeyboardDrawsThemAndSharedPixelsBelongToTheLowerNote)
 {
     RECT client = {};
     GetClientRect(keyboard->getWindow(), &client);
-    EXPECT_EQ(MusicKeyboardCtl::WIDTH, client.right);
-    EXPECT_EQ(MusicKeyboardCtl::HEIGHT, client.bottom);
+    EXPECT_EQ(Gui::MusicKeyboardCtl::WIDTH, client.right);
+    EXPECT_EQ(Gui::MusicKeyboardCtl::HEIGHT, client.bottom);
     struct Case
     {
         const char* name;

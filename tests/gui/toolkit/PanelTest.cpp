@@ -30,13 +30,13 @@ class PanelTest : public GuiTest::GuiFixture
         ASSERT_NE(root, nullptr);
     }
 
-    std::unique_ptr<SkinPanel> makePanel(int templateId, bool noGap = false)
+    std::unique_ptr<Gui::SkinPanel> makePanel(int templateId, bool noGap = false)
     {
-        return std::make_unique<SkinPanel>(gui, noGap, templateId, false);
+        return std::make_unique<Gui::SkinPanel>(gui, noGap, templateId, false);
     }
 
     // The window's top and height relative to the container's window.
-    static int yOf(const Panel& panel)
+    static int yOf(const Gui::Panel& panel)
     {
         RECT child = {};
         RECT parent = {};
@@ -44,7 +44,7 @@ class PanelTest : public GuiTest::GuiFixture
         GetWindowRect(GetParent(panel.getWindow()), &parent);
         return child.top - parent.top;
     }
-    static int windowHeight(const Panel& panel)
+    static int windowHeight(const Gui::Panel& panel)
     {
         RECT bounds = {};
         GetWindowRect(panel.getWindow(), &bounds);
@@ -57,9 +57,9 @@ class PanelTest : public GuiTest::GuiFixture
 
 TEST_F(PanelTest, ShownPanelsStackWithAGapAboveAllButTheFirst)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
-    std::vector<std::unique_ptr<SkinPanel>> panels;
+    std::vector<std::unique_ptr<Gui::SkinPanel>> panels;
     panels.push_back(makePanel(IDD_TEST_PANEL_A));
     panels.push_back(makePanel(IDD_TEST_PANEL_B));
     panels.push_back(makePanel(IDD_TEST_PANEL_C));
@@ -95,7 +95,7 @@ TEST_F(PanelTest, ShownPanelsStackWithAGapAboveAllButTheFirst)
             if (!visible[i])
                 continue;
             if (!first && i != 3)
-                y += Panel::GAP;
+                y += Gui::Panel::GAP;
             EXPECT_EQ(yOf(*panels[i]), y) << "panel " << i;
             y += windowHeight(*panels[i]);
             first = false;
@@ -114,10 +114,10 @@ TEST_F(PanelTest, ShownPanelsStackWithAGapAboveAllButTheFirst)
 
 TEST_F(PanelTest, TheOnlyChildOfAContainerBringsTheContainersGap)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
     auto above = makePanel(IDD_TEST_PANEL_A);
-    SkinPanel container(gui, false, 0, false);
+    Gui::SkinPanel container(gui, false, 0, false);
     auto below = makePanel(IDD_TEST_PANEL_C);
     auto inner = makePanel(IDD_TEST_PANEL_B);
     ASSERT_TRUE(top.add(*above));
@@ -130,23 +130,23 @@ TEST_F(PanelTest, TheOnlyChildOfAContainerBringsTheContainersGap)
     below->show(true);
     const int hA = windowHeight(*above);
     ASSERT_GT(hA, 0);
-    EXPECT_EQ(yOf(*below), hA + Panel::GAP);
+    EXPECT_EQ(yOf(*below), hA + Gui::Panel::GAP);
 
     inner->show(true);
     const int hB = windowHeight(*inner);
-    EXPECT_EQ(yOf(container), hA + Panel::GAP);
+    EXPECT_EQ(yOf(container), hA + Gui::Panel::GAP);
     EXPECT_EQ(yOf(*inner), 0);
-    EXPECT_EQ(yOf(*below), hA + Panel::GAP + hB + Panel::GAP);
-    EXPECT_EQ(top.getHeight(), hA + hB + windowHeight(*below) + 2 * Panel::GAP);
+    EXPECT_EQ(yOf(*below), hA + Gui::Panel::GAP + hB + Gui::Panel::GAP);
+    EXPECT_EQ(top.getHeight(), hA + hB + windowHeight(*below) + 2 * Gui::Panel::GAP);
     EXPECT_TRUE(container.hasVisibleChild());
 
     inner->show(false);
-    EXPECT_EQ(yOf(*below), hA + Panel::GAP);
+    EXPECT_EQ(yOf(*below), hA + Gui::Panel::GAP);
 }
 
 TEST_F(PanelTest, ModifyHeightOfAHiddenPanelLeavesItsRelativesAlone)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
     auto a = makePanel(IDD_TEST_PANEL_A);
     auto b = makePanel(IDD_TEST_PANEL_B);
@@ -166,30 +166,30 @@ TEST_F(PanelTest, ModifyHeightOfAHiddenPanelLeavesItsRelativesAlone)
 
 TEST_F(PanelTest, AddIsRefusedWhenFullAndOnADialogPanel)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
-    std::vector<std::unique_ptr<Panel>> children;
-    for (int i = 0; i < Panel::MAX_CHILDREN; ++i)
+    std::vector<std::unique_ptr<Gui::Panel>> children;
+    for (int i = 0; i < Gui::Panel::MAX_CHILDREN; ++i)
     {
-        children.push_back(std::make_unique<Panel>(false, 0, false));
+        children.push_back(std::make_unique<Gui::Panel>(false, 0, false));
         ASSERT_TRUE(top.add(*children.back()));
     }
-    Panel extra(false, 0, false);
+    Gui::Panel extra(false, 0, false);
     EXPECT_FALSE(top.add(extra));
     EXPECT_EQ(extra.getWindow(), nullptr);
     EXPECT_EQ(extra.getIndex(), -1);
-    EXPECT_EQ(top.getPanelCount(), Panel::MAX_CHILDREN);
+    EXPECT_EQ(top.getPanelCount(), Gui::Panel::MAX_CHILDREN);
 
     auto dialogPanel = makePanel(IDD_TEST_PANEL_A);
     ASSERT_TRUE(children.front()->add(*dialogPanel));
-    Panel inner(false, 0, false);
+    Gui::Panel inner(false, 0, false);
     EXPECT_FALSE(dialogPanel->add(inner));
     EXPECT_EQ(inner.getWindow(), nullptr);
 }
 
 TEST_F(PanelTest, HidingASkinPanelHandsTheFocusBackAndKeysClimbTheTree)
 {
-    SkinPanel top(gui, false, 0, true);
+    Gui::SkinPanel top(gui, false, 0, true);
     top.createWnd(instance, host->get());
     auto a = makePanel(IDD_TEST_PANEL_A);
     ASSERT_TRUE(top.add(*a));
@@ -199,19 +199,19 @@ TEST_F(PanelTest, HidingASkinPanelHandsTheFocusBackAndKeysClimbTheTree)
 
     a->show(true);
     pumpMessages();
-    EXPECT_EQ(host->count(GuiMessages::MSG_SET_FOCUS), 0u);
+    EXPECT_EQ(host->count(Gui::GuiMessages::MSG_SET_FOCUS), 0u);
     top.show(false);
     pumpMessages();
-    EXPECT_EQ(host->count(GuiMessages::MSG_SET_FOCUS), 1u);
+    EXPECT_EQ(host->count(Gui::GuiMessages::MSG_SET_FOCUS), 1u);
 
     // From the dialog panel up through the container to the host.
     SendMessageA(a->getWindow(), WM_KEYDOWN, 'Q', 0);
     EXPECT_EQ(host->count(WM_KEYDOWN), 1u);
-    PostMessageA(a->getWindow(), GuiMessages::MSG_SET_FOCUS, 0, 0);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(GuiMessages::MSG_SET_FOCUS) == 2; }));
-    PostMessageA(a->getWindow(), GuiMessages::MSG_DISPLAY_HELP, 0, 1234);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(GuiMessages::MSG_DISPLAY_HELP) == 1; }));
-    EXPECT_EQ(host->last(GuiMessages::MSG_DISPLAY_HELP)->lParam, 1234);
+    PostMessageA(a->getWindow(), Gui::GuiMessages::MSG_SET_FOCUS, 0, 0);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(Gui::GuiMessages::MSG_SET_FOCUS) == 2; }));
+    PostMessageA(a->getWindow(), Gui::GuiMessages::MSG_DISPLAY_HELP, 0, 1234);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return host->count(Gui::GuiMessages::MSG_DISPLAY_HELP) == 1; }));
+    EXPECT_EQ(host->last(Gui::GuiMessages::MSG_DISPLAY_HELP)->lParam, 1234);
 }
 
 // Every window of the tree inside its parent's client area: the fit check's faults, one a line.
@@ -225,12 +225,12 @@ std::string faultsIn(HWND window)
 
 TEST_F(PanelTest, BorderedPanelsInABorderedContainerLieInsideItsFrame)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
-    SkinPanel container(gui, false, 0, true);
+    Gui::SkinPanel container(gui, false, 0, true);
     ASSERT_TRUE(top.add(container));
-    SkinPanel first(gui, false, IDD_TEST_PANEL_B, true);
-    SkinPanel second(gui, false, IDD_TEST_PANEL_A, false);
+    Gui::SkinPanel first(gui, false, IDD_TEST_PANEL_B, true);
+    Gui::SkinPanel second(gui, false, IDD_TEST_PANEL_A, false);
     ASSERT_TRUE(container.add(first));
     ASSERT_TRUE(container.add(second));
     top.show(true);
@@ -248,10 +248,10 @@ TEST_F(PanelTest, BorderedPanelsInABorderedContainerLieInsideItsFrame)
 
 TEST_F(PanelTest, APanelGrowsToHoldAChildLargerThanItsTemplate)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, root);
-    SkinPanel below(gui, false, IDD_TEST_PANEL_A, false);
-    SkinPanel panel(gui, false, IDD_TEST_PANEL_B, true);
+    Gui::SkinPanel below(gui, false, IDD_TEST_PANEL_A, false);
+    Gui::SkinPanel panel(gui, false, IDD_TEST_PANEL_B, true);
     ASSERT_TRUE(top.add(panel));
     ASSERT_TRUE(top.add(below));
     RECT client = {};
@@ -268,7 +268,7 @@ TEST_F(PanelTest, APanelGrowsToHoldAChildLargerThanItsTemplate)
     GetClientRect(panel.getWindow(), &grown);
     EXPECT_EQ(grown.right, client.right + 10 + 6 + 4);
     EXPECT_EQ(grown.bottom, 30 + client.bottom + 4);
-    EXPECT_EQ(yOf(below), windowHeight(panel) + Panel::GAP);
+    EXPECT_EQ(yOf(below), windowHeight(panel) + Gui::Panel::GAP);
     // Only growing: a panel already large enough keeps its size.
     panel.growToFitChildren(0);
     GetClientRect(panel.getWindow(), &client);
@@ -277,9 +277,9 @@ TEST_F(PanelTest, APanelGrowsToHoldAChildLargerThanItsTemplate)
 
 TEST_F(PanelTest, ABorderedPanelIsFramedInThePanelBorderColour)
 {
-    SkinPanel top(gui, false, 0, false);
+    Gui::SkinPanel top(gui, false, 0, false);
     top.createWnd(instance, host->get());
-    SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
+    Gui::SkinPanel bordered(gui, false, IDD_TEST_PANEL_B, true);
     ASSERT_TRUE(top.add(bordered));
     top.show(true);
     bordered.show(true);
@@ -287,10 +287,10 @@ TEST_F(PanelTest, ABorderedPanelIsFramedInThePanelBorderColour)
     GetWindowRect(bordered.getWindow(), &bounds);
     RedrawWindow(bordered.getWindow(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 10, GdiManager::DARK_GREEN),
-              GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 3, bounds.top + 10, GdiManager::BLACK),
-              GdiManager::BLACK);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 10, Gui::GdiManager::DARK_GREEN),
+              Gui::GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 3, bounds.top + 10, Gui::GdiManager::BLACK),
+              Gui::GdiManager::BLACK);
 }
 }  // namespace
 }  // namespace PanelTest

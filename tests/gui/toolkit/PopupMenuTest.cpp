@@ -25,7 +25,7 @@ using PopupMenuTest = GuiFixture;
 
 TEST_F(PopupMenuTest, AnOwnedMenuBreaksItsColumnsEvery15Items)
 {
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     for (int i = 0; i < 31; ++i)
         menu.addItem(i == 3 ? "<br>three" : std::to_string(i), static_cast<unsigned>(i + 1));
     ASSERT_EQ(GetMenuItemCount(menu.getMenu()), 31);
@@ -38,7 +38,7 @@ TEST_F(PopupMenuTest, AnOwnedMenuBreaksItsColumnsEvery15Items)
 
 TEST_F(PopupMenuTest, WithoutAColumnLengthOnlyBrItemsStartColumns)
 {
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     menu.setItemsPerColumn(0);
     for (int i = 0; i < 20; ++i)
         menu.addItem(i == 17 ? "<br>Seventeen" : "Item", static_cast<unsigned>(i + 1));
@@ -51,7 +51,7 @@ TEST_F(PopupMenuTest, WithoutAColumnLengthOnlyBrItemsStartColumns)
 
 TEST_F(PopupMenuTest, AMenuFromAResourceKeepsItsColumnBreaks)
 {
-    PopupMenu menu(*gdi, IDM_TEST_COLUMNS);
+    Gui::PopupMenu menu(*gdi, IDM_TEST_COLUMNS);
     ASSERT_NE(menu.getMenu(), nullptr);
     EXPECT_EQ(menu.getItemsPerColumn(), 0);
     ASSERT_EQ(GetMenuItemCount(menu.getMenu()), 4);
@@ -59,14 +59,14 @@ TEST_F(PopupMenuTest, AMenuFromAResourceKeepsItsColumnBreaks)
     EXPECT_EQ(GuiTest::itemText(menu.getMenu(), 2), "Three");
     EXPECT_NE(GuiTest::itemType(menu.getMenu(), 2) & MFT_OWNERDRAW, 0u);
 
-    PopupMenu missing(*gdi, 4999);
+    Gui::PopupMenu missing(*gdi, 4999);
     EXPECT_EQ(missing.getMenu(), nullptr);
     EXPECT_EQ(missing.show(host->get(), 10, 10), 0);
 }
 
 TEST_F(PopupMenuTest, SetSelectedIndexChecksOneItemOrNone)
 {
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     for (int i = 0; i < 5; ++i)
         menu.addItem("Item " + std::to_string(i), static_cast<unsigned>(i + 1));
     menu.setSelectedIndex(1);
@@ -80,7 +80,7 @@ TEST_F(PopupMenuTest, SetSelectedIndexChecksOneItemOrNone)
 
 TEST_F(PopupMenuTest, TheChosenItemIsTheOnlyCheckedOneAfterShow)
 {
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     for (int i = 0; i < 6; ++i)
         menu.addItem("Item " + std::to_string(i), static_cast<unsigned>(i + 1));
     menu.setSelectedIndex(0);
@@ -97,7 +97,7 @@ TEST_F(PopupMenuTest, TheChosenItemIsTheOnlyCheckedOneAfterShow)
 
 TEST_F(PopupMenuTest, DismissingTheMenuChoosesNothing)
 {
-    PopupMenu menu(*gdi);
+    Gui::PopupMenu menu(*gdi);
     menu.addItem("Only", 1);
     GuiTest::DuringModalLoop close([] { GuiTest::closeOpenMenu(); });
     EXPECT_EQ(menu.show(host->get(), 20, 20), 0);

@@ -32,7 +32,7 @@ class SkinnerTest : public GuiTest::GuiFixture
     }
 
     HWND item(int id) const { return GetDlgItem(dialog, id); }
-    std::string text(int id) const { return WindowText::getDlgItemTextAsString(dialog, id); }
+    std::string text(int id) const { return Gui::WindowText::getDlgItemTextAsString(dialog, id); }
     bool checked(int id) const { return SendMessageA(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
     HWND dialog = nullptr;
@@ -44,26 +44,26 @@ TEST(SkinnerStyleTest, ButtonStylesAreClassifiedInTheirOrder)
     {
         const char* name;
         LONG style;
-        Skinner::ButtonKind kind;
+        Gui::Skinner::ButtonKind kind;
     };
     const Case cases[] = {
-        {"push", BS_PUSHBUTTON, Skinner::ButtonKind::PUSH},
-        {"default push", BS_DEFPUSHBUTTON, Skinner::ButtonKind::PUSH},
-        {"check box", BS_CHECKBOX, Skinner::ButtonKind::CHECK_BOX},
-        {"auto check box", BS_AUTOCHECKBOX, Skinner::ButtonKind::CHECK_BOX},
-        {"radio", BS_RADIOBUTTON, Skinner::ButtonKind::RADIO},
-        {"3-state", BS_3STATE, Skinner::ButtonKind::CHECK_BOX},
-        {"auto 3-state", BS_AUTO3STATE, Skinner::ButtonKind::CHECK_BOX},
-        {"group box", BS_GROUPBOX, Skinner::ButtonKind::PUSH},
-        {"auto radio", BS_AUTORADIOBUTTON, Skinner::ButtonKind::RADIO},
-        {"owner drawn", BS_OWNERDRAW, Skinner::ButtonKind::RADIO},
+        {"push", BS_PUSHBUTTON, Gui::Skinner::ButtonKind::PUSH},
+        {"default push", BS_DEFPUSHBUTTON, Gui::Skinner::ButtonKind::PUSH},
+        {"check box", BS_CHECKBOX, Gui::Skinner::ButtonKind::CHECK_BOX},
+        {"auto check box", BS_AUTOCHECKBOX, Gui::Skinner::ButtonKind::CHECK_BOX},
+        {"radio", BS_RADIOBUTTON, Gui::Skinner::ButtonKind::RADIO},
+        {"3-state", BS_3STATE, Gui::Skinner::ButtonKind::CHECK_BOX},
+        {"auto 3-state", BS_AUTO3STATE, Gui::Skinner::ButtonKind::CHECK_BOX},
+        {"group box", BS_GROUPBOX, Gui::Skinner::ButtonKind::PUSH},
+        {"auto radio", BS_AUTORADIOBUTTON, Gui::Skinner::ButtonKind::RADIO},
+        {"owner drawn", BS_OWNERDRAW, Gui::Skinner::ButtonKind::RADIO},
         {"radio with other style bits", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_VISIBLE,
-         Skinner::ButtonKind::RADIO},
+         Gui::Skinner::ButtonKind::RADIO},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Skinner::classifyButtonStyle(c.style), c.kind);
+        EXPECT_EQ(Gui::Skinner::classifyButtonStyle(c.style), c.kind);
     }
 }
 
@@ -106,8 +106,8 @@ TEST_F(SkinnerTest, TheWheelStepsNumbersWithinTheirBounds)
         for (const char* name : {"MIN", "MAX", "MINZERO", "MAXZERO"})
             RemovePropA(edit, name);
         if (c.min != 0 || c.max != 0)
-            Skinner::setMinMax(dialog, c.control, c.min, c.max);
-        Skinner::showZeroAsBlank(dialog, c.control, c.zeroAsBlank);
+            Gui::Skinner::setMinMax(dialog, c.control, c.min, c.max);
+        Gui::Skinner::showZeroAsBlank(dialog, c.control, c.zeroAsBlank);
         SetWindowTextA(edit, c.start);
         for (const Step& step : c.steps)
         {
@@ -133,23 +133,23 @@ TEST_F(SkinnerTest, ANoteFieldStepsNoteNamesAndAnOctaveWithShift)
 
 TEST_F(SkinnerTest, NoWheelPassesTheGuiWheelToTheParent)
 {
-    Skinner::setNoWheel(dialog, IDC_TEST_EDIT, true);
+    Gui::Skinner::setNoWheel(dialog, IDC_TEST_EDIT, true);
     SetWindowTextA(item(IDC_TEST_EDIT), "5");
-    SendMessageA(item(IDC_TEST_EDIT), GuiMessages::MSG_MOUSE_WHEEL, wheel(1, false), 0);
+    SendMessageA(item(IDC_TEST_EDIT), Gui::GuiMessages::MSG_MOUSE_WHEEL, wheel(1, false), 0);
     SendMessageA(item(IDC_TEST_EDIT), WM_MOUSEWHEEL, wheel(1, false), 0);
     EXPECT_EQ(text(IDC_TEST_EDIT), "5");
-    EXPECT_EQ(host->count(GuiMessages::MSG_MOUSE_WHEEL), 1u);
+    EXPECT_EQ(host->count(Gui::GuiMessages::MSG_MOUSE_WHEEL), 1u);
 }
 
 TEST_F(SkinnerTest, ABoundOfZeroAndANonZeroBoundReplaceEachOther)
 {
     const HWND edit = item(IDC_TEST_EDIT);
-    Skinner::setMin(edit, 0);
-    Skinner::setMin(edit, 3);
+    Gui::Skinner::setMin(edit, 0);
+    Gui::Skinner::setMin(edit, 3);
     EXPECT_EQ(GetPropA(edit, "MINZERO"), nullptr);
     EXPECT_EQ(reinterpret_cast<INT_PTR>(GetPropA(edit, "MIN")), 3);
-    Skinner::setMax(edit, 9);
-    Skinner::setMax(edit, 0);
+    Gui::Skinner::setMax(edit, 9);
+    Gui::Skinner::setMax(edit, 0);
     EXPECT_EQ(GetPropA(edit, "MAX"), nullptr);
     EXPECT_NE(GetPropA(edit, "MAXZERO"), nullptr);
 }
@@ -157,7 +157,7 @@ TEST_F(SkinnerTest, ABoundOfZeroAndANonZeroBoundReplaceEachOther)
 TEST_F(SkinnerTest, TheValueMenuListsTheValuesInColumnsWithTheCurrentOneChecked)
 {
     const HWND edit = item(IDC_TEST_EDIT);
-    Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 127);
+    Gui::Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 127);
     SetWindowTextA(edit, "20");
     int count = 0;
     int columns = 0;
@@ -183,10 +183,10 @@ TEST_F(SkinnerTest, TheValueMenuListsTheValuesInColumnsWithTheCurrentOneChecked)
 
 TEST_F(SkinnerTest, AValueMenuOfMoreThan500ValuesLeavesTheStandardMenu)
 {
-    Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 600);
-    const Skinner probe(gui);
+    Gui::Skinner::setMinMax(dialog, IDC_TEST_EDIT, 0, 600);
+    const Gui::Skinner probe(gui);
     EXPECT_FALSE(probe.handleContextMenu(item(IDC_TEST_EDIT), 0, MAKELPARAM(30, 30)));
-    Skinner::setMinMax(dialog, IDC_TEST_EDIT, -5, 10);
+    Gui::Skinner::setMinMax(dialog, IDC_TEST_EDIT, -5, 10);
     EXPECT_FALSE(probe.handleContextMenu(item(IDC_TEST_EDIT), 0, MAKELPARAM(30, 30)));
 }
 
@@ -201,7 +201,7 @@ TEST_F(SkinnerTest, ACheckBoxToggledOnlyByReleasesInsideAndTwiceByADoubleClick)
     SendMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     EXPECT_TRUE(checked(IDC_TEST_CHECK));
     pumpMessages();
-    EXPECT_GE(host->count(GuiMessages::MSG_SET_FOCUS), 1u);
+    EXPECT_GE(host->count(Gui::GuiMessages::MSG_SET_FOCUS), 1u);
 
     // A double click: down, up, double click (becomes a second down), up.
     PostMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
@@ -234,31 +234,31 @@ TEST_F(SkinnerTest, ButtonsAndEditsArePaintedInThePalette)
     const auto expectPixel = [](HWND window, int x, int y, COLORREF colour) {
         EXPECT_EQ(GuiTest::pixel(window, x, y, colour), colour);
     };
-    expectPixel(item(IDC_TEST_PUSH), 2, 2, GdiManager::DARK_GREEN);
+    expectPixel(item(IDC_TEST_PUSH), 2, 2, Gui::GdiManager::DARK_GREEN);
     SetPropA(item(IDC_TEST_PUSH), "CHECKED", reinterpret_cast<HANDLE>(1));
-    expectPixel(item(IDC_TEST_PUSH), 2, 2, GdiManager::LIGHT_LIGHT_GREEN);
+    expectPixel(item(IDC_TEST_PUSH), 2, 2, Gui::GdiManager::LIGHT_LIGHT_GREEN);
     EnableWindow(item(IDC_TEST_PUSH), FALSE);
-    expectPixel(item(IDC_TEST_PUSH), 2, 2, GdiManager::DARK_GREY);
-    expectPixel(item(IDC_TEST_CHECK), 2, 2, GdiManager::DARK_GREEN);
+    expectPixel(item(IDC_TEST_PUSH), 2, 2, Gui::GdiManager::DARK_GREY);
+    expectPixel(item(IDC_TEST_CHECK), 2, 2, Gui::GdiManager::DARK_GREEN);
 
     const HWND edit = item(IDC_TEST_EDIT);
     RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     RECT bounds = {};
     GetWindowRect(edit, &bounds);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 5, GdiManager::DARK_GREEN),
-              GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 1, bounds.top + 5, GdiManager::BLACK),
-              GdiManager::BLACK);
-    expectPixel(dialog, 1, 1, GdiManager::BLACK);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left, bounds.top + 5, Gui::GdiManager::DARK_GREEN),
+              Gui::GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::settledScreenPixel(bounds.left + 1, bounds.top + 5, Gui::GdiManager::BLACK),
+              Gui::GdiManager::BLACK);
+    expectPixel(dialog, 1, 1, Gui::GdiManager::BLACK);
 }
 
 TEST_F(SkinnerTest, InvalidValuesShowAQuestionMarkMarkedAsSetByCode)
 {
-    Skinner::indicateInvalidValue(dialog, IDC_TEST_EDIT, true);
+    Gui::Skinner::indicateInvalidValue(dialog, IDC_TEST_EDIT, true);
     EXPECT_EQ(text(IDC_TEST_EDIT), "?");
-    EXPECT_TRUE(WindowText::checkAndClearMySet(dialog, IDC_TEST_EDIT));
+    EXPECT_TRUE(Gui::WindowText::checkAndClearMySet(dialog, IDC_TEST_EDIT));
     EXPECT_NE(GetPropA(item(IDC_TEST_EDIT), "GRAYTEXT"), nullptr);
-    Skinner::indicateInvalidValue(dialog, IDC_TEST_EDIT, false);
+    Gui::Skinner::indicateInvalidValue(dialog, IDC_TEST_EDIT, false);
     EXPECT_EQ(GetPropA(item(IDC_TEST_EDIT), "GRAYTEXT"), nullptr);
 }
 
@@ -267,7 +267,7 @@ TEST_F(SkinnerTest, EscapeAndEnterHandTheFocusBack)
     SendMessageA(item(IDC_TEST_EDIT), WM_KEYDOWN, VK_RETURN, 0);
     SendMessageA(item(IDC_TEST_EDIT), WM_KEYDOWN, VK_ESCAPE, 0);
     pumpMessages();
-    EXPECT_EQ(host->count(GuiMessages::MSG_SET_FOCUS), 2u);
+    EXPECT_EQ(host->count(Gui::GuiMessages::MSG_SET_FOCUS), 2u);
 }
 
 TEST_F(SkinnerTest, ControlsShowTheirHelpOnHitTest)

@@ -63,12 +63,12 @@ TEST_F(TextFitTest, ALabelGrowsIntoTheFreeSideOfItsRowAndNeverPastItsParent)
         if (c.fieldRightAfter)
             add("Edit", "", 0, c.x + 30, 60);
         const RECT before = place(label);
-        TextFit::fitToOwnText(label);
+        Gui::TextFit::fitToOwnText(label);
         const RECT after = place(label);
         EXPECT_EQ(after.left == before.left, c.keepsLeft);
         EXPECT_EQ(after.right == before.right, c.keepsRight);
         EXPECT_GE(after.left, 0);
-        const SIZE needed = TextFit::neededSize(label, "Note Off Translation:");
+        const SIZE needed = Gui::TextFit::neededSize(label, "Note Off Translation:");
         EXPECT_EQ(after.right - after.left, needed.cx);
         EXPECT_EQ(after.bottom - after.top, needed.cy);
         for (HWND child = GetWindow(row, GW_CHILD); child != nullptr; child = GetWindow(row, GW_CHILD))
@@ -81,7 +81,7 @@ TEST_F(TextFitTest, AFieldFittedToItsWidestValueShowsItWhole)
     const HWND field = add("Edit", "", ES_CENTER | WS_BORDER, 50, 20);
     SendMessageA(field, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(2, 0));
     SetWindowLongPtrA(field, GWLP_ID, 77);
-    TextFit::fitFields(row, {{77, "16383"}});
+    Gui::TextFit::fitFields(row, {{77, "16383"}});
     SetWindowTextA(field, "16383");
     const GuiTest::FitReport report = GuiTest::checkFit(row);
     EXPECT_TRUE(report.faults.empty()) << (report.faults.empty() ? "" : report.faults[0]);

@@ -13,7 +13,7 @@ namespace TimeIntervalCtlTest
 {
 namespace
 {
-class Recorder final : public TimeIntervalCtl::Listener
+class Recorder final : public Gui::TimeIntervalCtl::Listener
 {
   public:
     void intervalChanged(int ticks) override { intervals.push_back(ticks); }
@@ -31,11 +31,11 @@ class TimeIntervalCtlTest : public GuiTest::GuiFixture
         GuiFixture::SetUp();
         if (IsSkipped())
             return;
-        const TimeIntervalCtl::Colours colours = {
+        const Gui::TimeIntervalCtl::Colours colours = {
             &gdi->getBackroundBrush(), &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
             &gdi->getTextBrush(),      &gdi->getUnselectedButtonBrush(), &gdi->getControlBorderBrush(),
             &gdi->getTextBrush()};
-        control = std::make_unique<TimeIntervalCtl>(gui, *skinner, recorder, 40, 30720, colours, false);
+        control = std::make_unique<Gui::TimeIntervalCtl>(gui, *skinner, recorder, 40, 30720, colours, false);
         control->create(GetModuleHandleA(nullptr), host->get(), 20, 20, 300);
         TestSupport::pumpMessages();
     }
@@ -49,8 +49,8 @@ class TimeIntervalCtlTest : public GuiTest::GuiFixture
     {
         POINT point = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
         ClientToScreen(control->getWindow(), &point);
-        SendMessageA(control->getWindow(), GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA),
-                     MAKELPARAM(point.x, point.y));
+        SendMessageA(control->getWindow(), Gui::GuiMessages::MSG_MOUSE_WHEEL,
+                     MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(point.x, point.y));
     }
     void clickAt(const RECT& area)
     {
@@ -73,7 +73,7 @@ class TimeIntervalCtlTest : public GuiTest::GuiFixture
     }
 
     Recorder recorder;
-    std::unique_ptr<TimeIntervalCtl> control;
+    std::unique_ptr<Gui::TimeIntervalCtl> control;
 };
 
 TEST_F(TimeIntervalCtlTest, TheNoteMenuRunsFromTheLongestToTheShortestLengthInRange)

@@ -20,7 +20,7 @@ namespace
 {
 using TestSupport::pumpMessages;
 
-struct RecordingListener final : Button::Listener
+struct RecordingListener final : Gui::Button::Listener
 {
     virtual ~RecordingListener() = default;
     void buttonChanged(int id, bool checked) override { calls.push_back({id, checked}); }
@@ -56,7 +56,7 @@ TEST_F(WidgetsTest, APlaceholderBecomesAButtonWithItsRectangleIdAndText)
     const HWND placeholder = GetDlgItem(dialog, IDC_TEST_BUTTON);
     RECT before = {};
     GetWindowRect(placeholder, &before);
-    Button button(&listener, &gui, false, false);
+    Gui::Button button(&listener, &gui, false, false);
     button.createFromPlaceholder(placeholder);
     ASSERT_NE(button.getWindow(), nullptr);
     EXPECT_FALSE(IsWindow(placeholder));
@@ -70,15 +70,16 @@ TEST_F(WidgetsTest, APlaceholderBecomesAButtonWithItsRectangleIdAndText)
 
 TEST_F(WidgetsTest, PushAndToggleButtonsReportAndPaintTheirState)
 {
-    Button push(&listener, &gui, false, false);
+    Gui::Button push(&listener, &gui, false, false);
     push.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_BUTTON));
-    Button toggle(&listener, &gui, true, false);
+    Gui::Button toggle(&listener, &gui, true, false);
     toggle.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_TOGGLE));
 
-    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, Gui::GdiManager::DARK_GREEN),
+              Gui::GdiManager::DARK_GREEN);
     SendMessageA(push.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN),
-              GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(push.getWindow(), 2, 2, Gui::GdiManager::LIGHT_LIGHT_GREEN),
+              Gui::GdiManager::LIGHT_LIGHT_GREEN);
     SendMessageA(push.getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_FALSE(push.isChecked());
 
@@ -89,25 +90,28 @@ TEST_F(WidgetsTest, PushAndToggleButtonsReportAndPaintTheirState)
     EXPECT_EQ(gui.log.count("setFocus"), 3u);
 
     EnableWindow(toggle.getWindow(), FALSE);
-    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 2, 2, GdiManager::DARK_GREY), GdiManager::DARK_GREY);
+    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 2, 2, Gui::GdiManager::DARK_GREY),
+              Gui::GdiManager::DARK_GREY);
     EnableWindow(toggle.getWindow(), TRUE);
     SetPropA(toggle.getWindow(), "GRAYTEXT", reinterpret_cast<HANDLE>(1));
     RECT client = {};
     GetClientRect(toggle.getWindow(), &client);
-    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 1, 2, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), client.right - 2, 2, GdiManager::LIGHT_LIGHT_GREEN),
-              GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 1, 2, Gui::GdiManager::DARK_GREEN),
+              Gui::GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), client.right - 2, 2, Gui::GdiManager::LIGHT_LIGHT_GREEN),
+              Gui::GdiManager::LIGHT_LIGHT_GREEN);
     RemovePropA(toggle.getWindow(), "GRAYTEXT");
     SetPropA(toggle.getWindow(), "COLOR", const_cast<WindowsLib::Brush*>(&gdi->getFrameBrush()));
-    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 2, 2, GdiManager::LIGHT_RED), GdiManager::LIGHT_RED);
+    EXPECT_EQ(GuiTest::pixel(toggle.getWindow(), 2, 2, Gui::GdiManager::LIGHT_RED),
+              Gui::GdiManager::LIGHT_RED);
     RemovePropA(toggle.getWindow(), "COLOR");
 }
 
 TEST_F(WidgetsTest, CaptureModeReportsOnReleaseInsideOnly)
 {
-    Button push(&listener, &gui, false, true);
+    Gui::Button push(&listener, &gui, false, true);
     push.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_BUTTON));
-    Button toggle(&listener, &gui, true, true);
+    Gui::Button toggle(&listener, &gui, true, true);
     toggle.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_TOGGLE));
 
     click(push.getWindow(), 2, 2, 500, 2);
@@ -124,9 +128,9 @@ TEST_F(WidgetsTest, CaptureModeReportsOnReleaseInsideOnly)
 
 TEST_F(WidgetsTest, RadioButtonsCheckOneOfTheirGroup)
 {
-    RadioButton first(&listener, &gui);
+    Gui::RadioButton first(&listener, &gui);
     first.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_BUTTON));
-    RadioButton second(&listener, &gui);
+    Gui::RadioButton second(&listener, &gui);
     second.createFromPlaceholder(GetDlgItem(dialog, IDC_TEST_TOGGLE));
     first.addToGroup(&second);
     second.addToGroup(&first);
@@ -138,59 +142,60 @@ TEST_F(WidgetsTest, RadioButtonsCheckOneOfTheirGroup)
     click(second.getWindow(), 2, 2, 2, 2);
     EXPECT_TRUE(second.isChecked());
     EXPECT_EQ(listener.calls, (Calls{{IDC_TEST_TOGGLE, true}, {IDC_TEST_TOGGLE, true}}));
-    EXPECT_EQ(GuiTest::pixel(first.getWindow(), 2, 2, GdiManager::DARK_GREEN), GdiManager::DARK_GREEN);
-    EXPECT_EQ(GuiTest::pixel(second.getWindow(), 2, 2, GdiManager::LIGHT_LIGHT_GREEN),
-              GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(first.getWindow(), 2, 2, Gui::GdiManager::DARK_GREEN),
+              Gui::GdiManager::DARK_GREEN);
+    EXPECT_EQ(GuiTest::pixel(second.getWindow(), 2, 2, Gui::GdiManager::LIGHT_LIGHT_GREEN),
+              Gui::GdiManager::LIGHT_LIGHT_GREEN);
 }
 
 TEST_F(WidgetsTest, AComboButtonCyclesItsLabelsAndTellsItsParent)
 {
-    ComboButton button(&gui);
+    Gui::ComboButton button(&gui);
     button.create(Backend::PelUtils::getDllInstance(), host->get(), 300, 200, 40, 20);
     ASSERT_NE(button.getWindow(), nullptr);
-    EXPECT_EQ(GetDlgCtrlID(button.getWindow()), ComboButton::CONTROL_ID);
+    EXPECT_EQ(GetDlgCtrlID(button.getWindow()), Gui::ComboButton::CONTROL_ID);
 
     SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     pumpMessages();
-    EXPECT_EQ(host->count(WidgetMessages::COMBOBUTTONCHANGED), 0u);
+    EXPECT_EQ(host->count(Gui::WidgetMessages::COMBOBUTTONCHANGED), 0u);
 
     button.labels = {"Off", "On"};
     SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     EXPECT_EQ(button.labels[static_cast<size_t>(button.index)], "On");
-    EXPECT_EQ(GuiTest::pixel(button.getWindow(), 1, 1, GdiManager::LIGHT_LIGHT_GREEN),
-              GdiManager::LIGHT_LIGHT_GREEN);
+    EXPECT_EQ(GuiTest::pixel(button.getWindow(), 1, 1, Gui::GdiManager::LIGHT_LIGHT_GREEN),
+              Gui::GdiManager::LIGHT_LIGHT_GREEN);
     SendMessageA(button.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     EXPECT_EQ(button.labels[static_cast<size_t>(button.index)], "Off");
     pumpMessages();
-    ASSERT_EQ(host->count(WidgetMessages::COMBOBUTTONCHANGED), 2u);
-    EXPECT_EQ(host->last(WidgetMessages::COMBOBUTTONCHANGED)->lParam, ComboButton::CONTROL_ID);
+    ASSERT_EQ(host->count(Gui::WidgetMessages::COMBOBUTTONCHANGED), 2u);
+    EXPECT_EQ(host->last(Gui::WidgetMessages::COMBOBUTTONCHANGED)->lParam, Gui::ComboButton::CONTROL_ID);
 }
 
 TEST_F(WidgetsTest, TextSetByCodeIsMarkedOnce)
 {
     const HWND edit = GetDlgItem(dialog, IDC_TEST_EDIT);
-    WindowText::setWindowTextInt(edit, -42);
-    EXPECT_EQ(WindowText::getDlgItemTextAsInt(dialog, IDC_TEST_EDIT), -42);
-    EXPECT_EQ(WindowText::getWindowTextAsString(edit), "-42");
-    EXPECT_TRUE(WindowText::checkAndClearMySet(dialog, IDC_TEST_EDIT));
-    EXPECT_FALSE(WindowText::checkAndClearMySet(edit));
+    Gui::WindowText::setWindowTextInt(edit, -42);
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsInt(dialog, IDC_TEST_EDIT), -42);
+    EXPECT_EQ(Gui::WindowText::getWindowTextAsString(edit), "-42");
+    EXPECT_TRUE(Gui::WindowText::checkAndClearMySet(dialog, IDC_TEST_EDIT));
+    EXPECT_FALSE(Gui::WindowText::checkAndClearMySet(edit));
     SetWindowTextA(edit, "abc");
-    EXPECT_EQ(WindowText::getWindowTextAsInt(edit), 0);
+    EXPECT_EQ(Gui::WindowText::getWindowTextAsInt(edit), 0);
 }
 
 TEST_F(WidgetsTest, TheTextDialogRefusesABlankAndReturnsTheTrimmedText)
 {
     const DialogSeams seams;
-    EditBoxDialog entry;
+    Gui::EditBoxDialog entry;
     entry.caption = "Name";
     entry.prompt = "Preset:";
     entry.text = "old";
     std::string shownCaption;
     std::string shownPrompt;
     GuiTest::DuringDialog type([&](HWND box) {
-        shownCaption = WindowText::getWindowTextAsString(box);
+        shownCaption = Gui::WindowText::getWindowTextAsString(box);
         const HWND label = FindWindowExA(box, nullptr, "Static", nullptr);
-        shownPrompt = WindowText::getWindowTextAsString(label);
+        shownPrompt = Gui::WindowText::getWindowTextAsString(label);
         SetDlgItemTextA(box, IDC_EDIT_BOX_TEXT, "   ");
         SendMessageA(box, WM_COMMAND, IDOK, 0);
         SetDlgItemTextA(box, IDC_EDIT_BOX_TEXT, "  new name ");

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace Gui
+{
 class GdiManager;
+}
 
 namespace Gui::Preset
 {

@@ -4,7 +4,10 @@
 #include "base/Win32.h"
 #include "gui/toolkit/ComboBox.h"
 
+namespace Gui
+{
 class GdiManager;
+}
 
 namespace Gui::FunctionSettingsWindow
 {

@@ -11,10 +11,9 @@
 #include <utility>
 #include <vector>
 
-class Button;
-
 namespace Gui
 {
+class Button;
 class PelGuiIF;
 
 namespace Layers

@@ -11,7 +11,11 @@
 
 #include <vector>
 
+namespace Gui
+{
 class GdiManager;
+}
+
 class Note;
 
 namespace Gui::Layers

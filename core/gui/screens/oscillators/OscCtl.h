@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-class Skinner;
-
 namespace WindowsLib
 {
 class Bitmap;
@@ -24,6 +22,7 @@ class Bitmap;
 namespace Gui
 {
 class PelGuiIF;
+class Skinner;
 
 namespace Oscillators
 {

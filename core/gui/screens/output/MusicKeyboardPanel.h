@@ -4,7 +4,10 @@
 #include "gui/toolkit/MusicKeyboardCtl.h"
 #include "gui/toolkit/SkinPanel.h"
 
+namespace Gui
+{
 class GdiManager;
+}
 
 namespace Backend
 {

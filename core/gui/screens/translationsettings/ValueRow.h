@@ -4,7 +4,10 @@
 #include "gui/toolkit/ComboBox.h"
 #include "midiinput/model/MidiTranslationValue.h"
 
+namespace Gui
+{
 class GdiManager;
+}
 
 namespace Gui::MidiInput::TranslationSettingsWindow
 {

@@ -8,10 +8,9 @@
 
 #include <vector>
 
-class MusicKeyboardCtl;
-
 namespace Gui
 {
+class MusicKeyboardCtl;
 class PelGuiIF;
 
 namespace Zones

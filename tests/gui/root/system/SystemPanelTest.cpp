@@ -96,11 +96,11 @@ class SystemPanelTest : public GuiTest::GuiFixture
     }
 
     HWND item(int id) const { return GetDlgItem(panel->getWindow(), id); }
-    std::string fieldText(int id) const { return WindowText::getWindowTextAsString(item(id)); }
-    std::vector<std::string> itemTexts(const ComboBox& list) const
+    std::string fieldText(int id) const { return Gui::WindowText::getWindowTextAsString(item(id)); }
+    std::vector<std::string> itemTexts(const Gui::ComboBox& list) const
     {
         std::vector<std::string> texts;
-        for (const ComboBox::Item& entry : list.getItems())
+        for (const Gui::ComboBox::Item& entry : list.getItems())
             texts.push_back(entry.text);
         return texts;
     }
@@ -248,7 +248,7 @@ TEST_F(SystemPanelTest, AControlClickRenamesInPlaceEnterAndClickElsewhereSendEsc
         ASSERT_NE(nullptr, editor);
         EXPECT_EQ(field, GetParent(editor));
         EXPECT_EQ(editor, GetFocus());
-        EXPECT_EQ("B", WindowText::getWindowTextAsString(editor));
+        EXPECT_EQ("B", Gui::WindowText::getWindowTextAsString(editor));
         EXPECT_EQ(1u, gui.log.count("clearComputerKeyboardHilight"));
         SetWindowTextA(editor, "New");
         c.end(editor);

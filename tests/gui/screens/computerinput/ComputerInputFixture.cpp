@@ -45,7 +45,7 @@ void ComputerInputFixture::SetUp()
     PelGuiFixture::SetUp();
     createGui();
     gui->initialize();
-    BraskProxy& hook = gui->getBraskProxy();
+    Gui::BraskProxy& hook = gui->getBraskProxy();
     hook.setExcludeKey = &recordExclude;
     hook.clearExclude = &recordClearExclude;
     hook.clearControlKeys = &recordClearControlKeys;
@@ -59,7 +59,7 @@ void ComputerInputFixture::TearDown()
 {
     if (gui)
     {
-        BraskProxy& hook = gui->getBraskProxy();
+        Gui::BraskProxy& hook = gui->getBraskProxy();
         hook.setExcludeKey = nullptr;
         hook.clearExclude = nullptr;
         hook.clearControlKeys = nullptr;
@@ -84,7 +84,7 @@ void ComputerInputFixture::rightClick(int code)
 
 void ComputerInputFixture::pressButton(int id)
 {
-    Button* button = mainPanel().getButton(id);
+    Gui::Button* button = mainPanel().getButton(id);
     ASSERT_NE(nullptr, button);
     SendMessageA(button->getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(button->getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));

@@ -154,7 +154,7 @@ TEST_F(ComputerInputScreenTest, TheEchoOfStoredConfigurationsMarksKeysAndExclude
 
 TEST_F(ComputerInputScreenTest, WithoutTheHookLibraryTheScreenStillFollowsTheBackend)
 {
-    BraskProxy& hook = gui->getBraskProxy();
+    Gui::BraskProxy& hook = gui->getBraskProxy();
     hook.setExcludeKey = nullptr;
     hook.clearExclude = nullptr;
     hook.clearControlKeys = nullptr;
@@ -176,13 +176,13 @@ TEST_F(ComputerInputScreenTest, GlobalKeyGoesToEverySelectedKeyAndToTheHookAtOnc
     settle();
     rightClick(A);
     mainPanel().selectByRightClick(key(S), true, false);
-    Button& global = settings().getGlobalKeyButton();
-    EXPECT_TRUE(WindowProperties::hasFlag(global.getWindow(), "GRAYTEXT"));
+    Gui::Button& global = settings().getGlobalKeyButton();
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(global.getWindow(), "GRAYTEXT"));
     EXPECT_FALSE(global.isChecked());
-    EXPECT_EQ("-----", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_KEY_NAME));
+    EXPECT_EQ("-----", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_KEY_NAME));
     hookCalls().clear();
     SendMessageA(global.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_FALSE(WindowProperties::hasFlag(global.getWindow(), "GRAYTEXT"));
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(global.getWindow(), "GRAYTEXT"));
     EXPECT_EQ((std::vector<std::string>{"exclude A false", "exclude S false"}), hookCalls());
     ASSERT_NE(nullptr, backendConfiguration(key(A)));
     EXPECT_TRUE(backendConfiguration(key(A))->global);
@@ -195,23 +195,23 @@ TEST_F(ComputerInputScreenTest, StepButtonsFollowTheEntriesOfTheSelectedKey)
 {
     screen().postKeyConfigurations({configuration(key(A), {"MidiNoteOn", "MidiNoteOff"})}, true);
     settle();
-    Button& previous = settings().getPreviousButton();
-    Button& next = settings().getNextButton();
-    const auto state = [](Button& button) {
+    Gui::Button& previous = settings().getPreviousButton();
+    Gui::Button& next = settings().getNextButton();
+    const auto state = [](Gui::Button& button) {
         return std::string(IsWindowEnabled(button.getWindow()) ? "enabled" : "disabled") +
-               (WindowProperties::hasFlag(button.getWindow(), "SELECTED") ? " selected" : "");
+               (Gui::WindowProperties::hasFlag(button.getWindow(), "SELECTED") ? " selected" : "");
     };
     rightClick(A);
-    EXPECT_EQ("1", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
-    EXPECT_EQ("A", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_KEY_NAME));
+    EXPECT_EQ("1", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
+    EXPECT_EQ("A", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_KEY_NAME));
     EXPECT_EQ("disabled", state(previous));
     EXPECT_EQ("enabled selected", state(next));
     SendMessageA(next.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_EQ("2", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
+    EXPECT_EQ("2", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
     EXPECT_EQ("enabled selected", state(previous));
     EXPECT_EQ("enabled", state(next));
     SendMessageA(next.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-    EXPECT_EQ("3", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
+    EXPECT_EQ("3", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CI_ENTRY_NUMBER));
     EXPECT_EQ("disabled", state(next));
     // Past the entries ">" does nothing; "<" steps back.
     settings().buttonChanged(IDC_CI_NEXT, true);

@@ -112,10 +112,10 @@ class KeyFunctionPanelsTest : public ComputerInputFixture
   protected:
     FunctionPanel& down() { return screen().getSettingsPanel().getDownFunctionPanel(); }
     FunctionPanel& up() { return screen().getSettingsPanel().getUpFunctionPanel(); }
-    Button& repeat() { return screen().getSettingsPanel().getDownFunctionPanel().getRepeatButton(); }
+    Gui::Button& repeat() { return screen().getSettingsPanel().getDownFunctionPanel().getRepeatButton(); }
     bool listMarked(FunctionPanel& panel)
     {
-        return WindowProperties::hasFlag(panel.getFunctionList().getWindow(), "GRAYTEXT");
+        return Gui::WindowProperties::hasFlag(panel.getFunctionList().getWindow(), "GRAYTEXT");
     }
     void select(const std::vector<int>& codes)
     {
@@ -136,7 +136,8 @@ TEST_F(KeyFunctionPanelsTest, AKeyWithoutFunctionsShowsNoneAndTheChosenKindBecom
 {
     rightClick(KEY_A);
     EXPECT_EQ("NoFunction", down().getFunctionList().getSelectedKey());
-    EXPECT_EQ(IDS_HELP_NO_FUNCTION, WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
+    EXPECT_EQ(IDS_HELP_NO_FUNCTION,
+              Gui::WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
     EXPECT_FALSE(IsWindowEnabled(settings().getNextButton().getWindow()));
     const int panelHeight = heightOf(down().getWindow());
 
@@ -150,7 +151,8 @@ TEST_F(KeyFunctionPanelsTest, AKeyWithoutFunctionsShowsNoneAndTheChosenKindBecom
     ASSERT_NE(nullptr, screen().getKeys().find(key(KEY_A)));
     EXPECT_EQ(*stored, *screen().getKeys().find(key(KEY_A)));
     EXPECT_TRUE(IsWindowEnabled(settings().getNextButton().getWindow()));
-    EXPECT_NE(IDS_HELP_NO_FUNCTION, WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
+    EXPECT_NE(IDS_HELP_NO_FUNCTION,
+              Gui::WindowProperties::getInt(down().getFunctionList().getWindow(), "HELP"));
     // The panel grows by the MIDI dialog and its spacing; the up panel still shows none.
     const HWND dialog = shownDialog(down());
     ASSERT_NE(nullptr, dialog);
@@ -230,7 +232,7 @@ TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedK
     settle();
     select({KEY_A, KEY_S, KEY_D});
     EXPECT_FALSE(listMarked(down()));
-    EXPECT_TRUE(WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
     EXPECT_TRUE(repeat().isChecked());
     const HWND dialog = shownDialog(down());
     ASSERT_NE(nullptr, dialog);
@@ -239,7 +241,7 @@ TEST_F(KeyFunctionPanelsTest, MixedValuesAreMarkedAndAnEditReachesEverySelectedK
     typeInto(down(), IDC_FS_D2, "100");
     SendMessageA(repeat().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(repeat().getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    EXPECT_FALSE(WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(repeat().getWindow(), "GRAYTEXT"));
     settle();
     for (int code : {KEY_A, KEY_S, KEY_D})
     {
@@ -273,7 +275,7 @@ TEST_F(KeyFunctionPanelsTest, ChangingTheKindAndTypingBeforeTheEchoEditsTheNewFu
     for (size_t i = 0; i < list.getItems().size(); ++i)
         if (list.getItems()[i].key == "MidiControllerChange")
             list.setSelectedIndex(static_cast<int>(i), false);
-    SendMessageA(down().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+    SendMessageA(down().getWindow(), Gui::WidgetMessages::UD_COMBOBOXCHANGE,
                  reinterpret_cast<WPARAM>(list.getWindow()), IDC_FS_FUNCTION_LIST);
     typeInto(down(), IDC_FS_D2, "77");
     settle();
@@ -300,7 +302,7 @@ TEST_F(KeyFunctionPanelsTest, AKeyMadeNotGlobalBeforeTheEchoOfAKindChangeStaysOu
     for (size_t i = 0; i < list.getItems().size(); ++i)
         if (list.getItems()[i].key == "MidiControllerChange")
             list.setSelectedIndex(static_cast<int>(i), false);
-    SendMessageA(down().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+    SendMessageA(down().getWindow(), Gui::WidgetMessages::UD_COMBOBOXCHANGE,
                  reinterpret_cast<WPARAM>(list.getWindow()), IDC_FS_FUNCTION_LIST);
     hookCalls().clear();
     SendMessageA(settings().getGlobalKeyButton().getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
@@ -384,10 +386,10 @@ TEST_F(KeyFunctionPanelsTest, APresetLoadRebuildsTheHookListsAndShowsTheFirstEnt
 TEST_F(KeyFunctionPanelsTest, TheGuiRootsCallsReachThePanels)
 {
     // The placeholders became the list and REPEAT, each with its help.
-    EXPECT_EQ("DownFunctionPanel", WindowText::getWindowTextAsString(down().getWindow()));
-    EXPECT_EQ("UpFunctionPanel", WindowText::getWindowTextAsString(up().getWindow()));
+    EXPECT_EQ("DownFunctionPanel", Gui::WindowText::getWindowTextAsString(down().getWindow()));
+    EXPECT_EQ("UpFunctionPanel", Gui::WindowText::getWindowTextAsString(up().getWindow()));
     EXPECT_EQ(GetDlgItem(down().getWindow(), IDC_FS_REPEAT), repeat().getWindow());
-    EXPECT_EQ(IDS_HELP_REPEAT, WindowProperties::getInt(repeat().getWindow(), "HELP"));
+    EXPECT_EQ(IDS_HELP_REPEAT, Gui::WindowProperties::getInt(repeat().getWindow(), "HELP"));
     EXPECT_EQ(nullptr, GetDlgItem(up().getWindow(), IDC_FS_REPEAT));
     for (FunctionPanel* panel : {&down(), &up()})
     {
@@ -407,7 +409,7 @@ TEST_F(KeyFunctionPanelsTest, TheGuiRootsCallsReachThePanels)
     core.midiOutputPorts = ports;
     gui->handleMidiOutputPortsChanged(ports);
     const HWND out = GetDlgItem(shownDialog(down()), IDC_FS_OUT);
-    const auto* outList = static_cast<ComboBox*>(GetPropA(out, ComboBox::WINDOW_PROPERTY));
+    const auto* outList = static_cast<Gui::ComboBox*>(GetPropA(out, Gui::ComboBox::WINDOW_PROPERTY));
     ASSERT_NE(nullptr, outList);
     ASSERT_EQ(2u, outList->getItems().size());
     EXPECT_EQ("Synth Module", outList->getItems()[1].text);
@@ -569,7 +571,7 @@ TEST_F(KeyFunctionsOnTheCoreTest, ANoteChosenAndTypedForAPlaysWhenAIsClickedAndS
     EXPECT_EQ(38, played[1].getD1());
 
     // SHIFT on: the selection and the clicks are Shift+A's.
-    Button* shift = screen().getMainPanel().getButton(IDC_CI_SHIFT);
+    Gui::Button* shift = screen().getMainPanel().getButton(IDC_CI_SHIFT);
     ASSERT_NE(nullptr, shift);
     SendMessageA(shift->getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(shift->getWindow(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));

@@ -164,7 +164,7 @@ TEST_F(ControlGridTest, AVerticalFaderPaintsItsChannelDownItsLength)
     GetClientRect(trackbar, &client);
     ASSERT_GT(client.bottom, 60);
     // Min lies at the bottom: the thumb is there, the channel runs up the middle above it.
-    const COLORREF channel = GdiManager::DARK_DARK_GREEN;
+    const COLORREF channel = Gui::GdiManager::DARK_DARK_GREEN;
     EXPECT_EQ(channel, GuiTest::pixel(trackbar, client.right / 2, client.bottom / 3, channel));
 }
 

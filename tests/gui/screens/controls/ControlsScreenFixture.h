@@ -120,11 +120,11 @@ class ControlsScreenFixture : public RunningCoreFixture
         SetKeyboardState(state);
     }
     // What the list does when the user picks the item: asks the panel, then takes it and tells it.
-    bool choose(ComboBox& list, int index)
+    bool choose(Gui::ComboBox& list, int index)
     {
         const HWND field = list.getWindow();
-        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) !=
-            0)
+        if (SendMessageA(GetParent(field), Gui::WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field),
+                         index) != 0)
             return false;
         list.setSelectedIndex(index, true);
         TestSupport::pumpMessages();

@@ -173,7 +173,7 @@ TEST_F(ControlsScreenTest, SettingsShowMixedValuesAndEditEverySelectedControl)
     withKeysDown({VK_CONTROL}, [&] { rightClick(0, 1); });
     ASSERT_TRUE(afterEcho([&] { return screen().getConfiguration().find(Cell(1, 0))->name == "B"; }));
     settings().refresh();
-    EXPECT_EQ("?", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_NAME));
+    EXPECT_EQ("?", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_NAME));
     EXPECT_NE(nullptr, GetPropA(settingsItem(IDC_CONTROL_NAME), "GRAYTEXT"));
 
     type(IDC_CONTROL_NAME, "C");
@@ -219,7 +219,7 @@ TEST_F(ControlsScreenTest, TheOutputListNamesEachPortWithItsTroubles)
     ports[1].enabled = true;
     ports[1].openFailed = 1;
     gui->handleMidiOutputPortsChanged(ports);
-    const std::vector<ComboBox::Item>& items = settings().getOutList().getItems();
+    const std::vector<Gui::ComboBox::Item>& items = settings().getOutList().getItems();
     ASSERT_EQ(3u, items.size());
     EXPECT_EQ("Default", items[0].text);
     EXPECT_EQ("Off (Not Enabled)", items[1].text);
@@ -242,7 +242,7 @@ TEST_F(ControlsScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedCellsAndItsLoa
     withKeysDown({VK_CONTROL}, [&] { rightClick(0, 2); });
     ASSERT_TRUE(grid().isSelected(Cell(0, 0), Grid::EDIT));
     ASSERT_TRUE(grid().isSelected(Cell(2, 0), Grid::EDIT));
-    EXPECT_EQ("-----", WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_CELL));
+    EXPECT_EQ("-----", Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_CONTROL_CELL));
     screen().savePreset("Two Knobs", true);
     barrier();
     // Listed once the backend answers that it wrote the file.

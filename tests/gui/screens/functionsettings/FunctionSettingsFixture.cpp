@@ -98,7 +98,7 @@ void FunctionSettingsFixture::type(int id, const std::string& typed)
 void FunctionSettingsFixture::choose(int id, const std::string& key)
 {
     const HWND edit = item(id);
-    auto* list = static_cast<ComboBox*>(GetPropA(edit, ComboBox::WINDOW_PROPERTY));
+    auto* list = static_cast<Gui::ComboBox*>(GetPropA(edit, Gui::ComboBox::WINDOW_PROPERTY));
     ASSERT_NE(list, nullptr) << id;
     const auto& items = list->getItems();
     for (size_t i = 0; i < items.size(); ++i)

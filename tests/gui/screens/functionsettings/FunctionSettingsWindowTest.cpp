@@ -130,7 +130,7 @@ TEST_F(FunctionSettingsWindowTest, TheParentHearsOfAHeightChangeOnly)
 {
     auto sizeMessages = [&] {
         TestSupport::pumpMessages();
-        return host->count(GuiMessages::MSG_SIZE_CHANGED);
+        return host->count(Gui::GuiMessages::MSG_SIZE_CHANGED);
     };
     edit({make("MidiNoteOn")});
     const size_t afterFirst = sizeMessages();

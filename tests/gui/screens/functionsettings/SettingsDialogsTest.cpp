@@ -25,13 +25,13 @@ template <class Settings> Settings& settingsOf(Function* function)
 
 bool checked(HWND button)
 {
-    auto* widget = WindowsLib::WindowBase::find<Button>(button, Button::WINDOW_PROPERTY);
+    auto* widget = WindowsLib::WindowBase::find<Gui::Button>(button, Gui::Button::WINDOW_PROPERTY);
     return widget != nullptr && widget->isChecked();
 }
 
 int helpOf(HWND control)
 {
-    return WindowProperties::getInt(control, "HELP");
+    return Gui::WindowProperties::getInt(control, "HELP");
 }
 }  // namespace
 
@@ -169,7 +169,7 @@ TEST_F(MidiSettingsDialogTest, ChannelAndOutputListsApplyAndTheOutputSurvivesAPo
     EXPECT_EQ(settingsOf<MidiSettingsType>(function).getOutput(), 1);
 
     window->midiSettingsDialog.updateMidiOutputList();
-    auto* outputs = static_cast<ComboBox*>(GetPropA(item(IDC_FS_OUT), ComboBox::WINDOW_PROPERTY));
+    auto* outputs = static_cast<Gui::ComboBox*>(GetPropA(item(IDC_FS_OUT), Gui::ComboBox::WINDOW_PROPERTY));
     EXPECT_EQ(outputs->getSelectedKey(), "1");
     gui.midiOutputPorts.resize(1);
     window->midiSettingsDialog.updateMidiOutputList();
@@ -415,7 +415,7 @@ TEST_F(MoveAndPresetDialogsTest, LoadPresetListsTheScreensPresetsAndSetsTheBatch
     settingsOf<LoadPresetSettingsType>(b).setPresetName("Gone");
     edit({a, b});
     EXPECT_EQ(text(IDC_FS_PRESET), "?");
-    auto* list = static_cast<ComboBox*>(GetPropA(item(IDC_FS_PRESET), ComboBox::WINDOW_PROPERTY));
+    auto* list = static_cast<Gui::ComboBox*>(GetPropA(item(IDC_FS_PRESET), Gui::ComboBox::WINDOW_PROPERTY));
     ASSERT_EQ(list->getItems().size(), 2u);
 
     layers.savePreset("Octave Below", false);

@@ -90,7 +90,7 @@ class JoystickCtlTest : public GuiTest::GuiFixture
     {
         POINT point = {x, y};
         ClientToScreen(window(), &point);
-        SendMessageA(window(), GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, delta),
+        SendMessageA(window(), Gui::GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, delta),
                      MAKELPARAM(point.x, point.y));
     }
     static std::string text(const RECT& rect)

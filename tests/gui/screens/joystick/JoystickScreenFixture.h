@@ -47,7 +47,7 @@ class JoystickScreenFixture : public ControlsScreenFixture
     Gui::Joystick::FunctionPanel& downPanel() { return joystickSettings().getButtonWindow().getDownPanel(); }
     Gui::Joystick::FunctionPanel& upPanel() { return joystickSettings().getButtonWindow().getUpPanel(); }
     HWND axisField(int id) { return GetDlgItem(axisDialog().getWindow(), id); }
-    std::string axisText(int id) { return WindowText::getWindowTextAsString(axisField(id)); }
+    std::string axisText(int id) { return Gui::WindowText::getWindowTextAsString(axisField(id)); }
 
     static POINT centre(const RECT& box)
     {
@@ -72,7 +72,7 @@ class JoystickScreenFixture : public ControlsScreenFixture
         TestSupport::pumpMessages();
     }
     // Chooses the item with that key as the user would; false when the list has none.
-    bool chooseKey(ComboBox& list, const std::string& key)
+    bool chooseKey(Gui::ComboBox& list, const std::string& key)
     {
         const auto& items = list.getItems();
         for (size_t index = 0; index < items.size(); ++index)
@@ -83,14 +83,14 @@ class JoystickScreenFixture : public ControlsScreenFixture
         return false;
     }
     // The list of the settings dialog on show in a function panel's settings window; null when none shows.
-    static ComboBox* settingsList(Gui::Joystick::FunctionPanel& panel, int id)
+    static Gui::ComboBox* settingsList(Gui::Joystick::FunctionPanel& panel, int id)
     {
         for (HWND dialog = GetWindow(panel.getSettingsWindow().getWindow(), GW_CHILD); dialog != nullptr;
              dialog = GetWindow(dialog, GW_HWNDNEXT))
         {
             const HWND field = GetDlgItem(dialog, id);
             if (IsWindowVisible(dialog) && field != nullptr)
-                return static_cast<ComboBox*>(GetPropA(field, ComboBox::WINDOW_PROPERTY));
+                return static_cast<Gui::ComboBox*>(GetPropA(field, Gui::ComboBox::WINDOW_PROPERTY));
         }
         return nullptr;
     }

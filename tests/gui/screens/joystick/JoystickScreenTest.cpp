@@ -32,7 +32,7 @@ TEST_F(JoystickScreenTest, AnAxisGivenAControllerIsStoredByTheBackendAndPlaysWhe
     ASSERT_TRUE(IsWindowVisible(joystickSettings().getWindow()));
     EXPECT_TRUE(IsWindowVisible(axisDialog().getWindow()));
     EXPECT_EQ("X Axis",
-              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+              Gui::WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     EXPECT_TRUE(picture().getAxis(0).unassigned);
 
     ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(1)));
@@ -68,7 +68,7 @@ TEST_F(JoystickScreenTest, APitchBendAxisTakesTheFullRangeAndWheelsAbove127)
 {
     rightClickAxis(2);
     EXPECT_EQ("Z Axis",
-              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+              Gui::WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     ASSERT_TRUE(choose(axisDialog().getEventList(), PITCH_BEND_INDEX));
     // The untouched range 0..127 widens to the kind's.
     EXPECT_EQ("16383", axisText(IDC_JOY_MAX));
@@ -88,7 +88,7 @@ TEST_F(JoystickScreenTest, APitchBendAxisTakesTheFullRangeAndWheelsAbove127)
     EXPECT_EQ(16383, picture().getAxis(2).maximum);
     POINT point = centre(picture().getAxis(2).box);
     ClientToScreen(picture().getWindow(), &point);
-    SendMessageA(picture().getWindow(), GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, 240),
+    SendMessageA(picture().getWindow(), Gui::GuiMessages::MSG_MOUSE_WHEEL, MAKEWPARAM(0, 240),
                  MAKELPARAM(point.x, point.y));
     const std::vector<FakeMidiPlayer::Played> played = playUntil(1);
     ASSERT_EQ(1u, played.size());
@@ -102,7 +102,7 @@ TEST_F(JoystickScreenTest, AButtonWithANoteOnDownAndANoteOffUpPlaysBothWhenClick
     ASSERT_TRUE(IsWindowVisible(joystickSettings().getButtonWindow().getWindow()));
     EXPECT_FALSE(IsWindowVisible(axisDialog().getWindow()));
     EXPECT_EQ("Button 1",
-              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+              Gui::WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     EXPECT_EQ("NoFunction", downPanel().getFunctionList().getSelectedKey());
     ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
     ASSERT_TRUE(afterEcho([&] { return !picture().getButton(0).unassigned; }));
@@ -114,7 +114,7 @@ TEST_F(JoystickScreenTest, AButtonWithANoteOnDownAndANoteOffUpPlaysBothWhenClick
     // Both on the first MIDI channel, chosen in their MIDI settings dialogs.
     for (Gui::Joystick::FunctionPanel* panel : {&downPanel(), &upPanel()})
     {
-        ComboBox* channel = settingsList(*panel, IDC_FS_CHAN);
+        Gui::ComboBox* channel = settingsList(*panel, IDC_FS_CHAN);
         ASSERT_NE(nullptr, channel);
         ASSERT_TRUE(choose(*channel, 1));
     }
@@ -136,7 +136,7 @@ TEST_F(JoystickScreenTest, AButtonWithANoteOnDownAndANoteOffUpPlaysBothWhenClick
 
 TEST_F(JoystickScreenTest, InputOffThenOnGoesThroughTheBackendsDisabledSet)
 {
-    Button* input = mainPanel().getButton(IDC_JOY_INPUT);
+    Gui::Button* input = mainPanel().getButton(IDC_JOY_INPUT);
     ASSERT_NE(nullptr, input);
     EXPECT_TRUE(input->isChecked());
     clickButton(input->getWindow());
@@ -171,16 +171,16 @@ TEST_F(JoystickScreenTest, EditsWhileTheSecondJoystickShowsLeaveTheFirstUnchange
     // Back on the first joystick its X axis shows as it is: without a function.
     showJoystick(0);
     EXPECT_TRUE(picture().getAxis(0).unassigned);
-    EXPECT_EQ("None", WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()));
+    EXPECT_EQ("None", Gui::WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()));
 }
 
 TEST_F(JoystickScreenTest, ValuesTypedBeforeTheEchoOfAnEarlierEditAreKept)
 {
     // An axis's event chosen and its minimum typed at once: the echo of the event is still to come.
     rightClickAxis(0);
-    ComboBox& events = axisDialog().getEventList();
+    Gui::ComboBox& events = axisDialog().getEventList();
     events.setSelectedIndex(controllerIndex(1), false);
-    SendMessageA(axisDialog().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+    SendMessageA(axisDialog().getWindow(), Gui::WidgetMessages::UD_COMBOBOXCHANGE,
                  reinterpret_cast<WPARAM>(events.getWindow()), IDC_JOY_EVENT);
     const HWND min = axisField(IDC_JOY_MIN);
     SendMessageA(min, EM_SETSEL, 0, -1);
@@ -200,11 +200,11 @@ TEST_F(JoystickScreenTest, ValuesTypedBeforeTheEchoOfAnEarlierEditAreKept)
 
     // A button's kind chosen and its velocity typed at once.
     rightClickButton(3);
-    ComboBox& kinds = downPanel().getFunctionList();
+    Gui::ComboBox& kinds = downPanel().getFunctionList();
     for (size_t i = 0; i < kinds.getItems().size(); ++i)
         if (kinds.getItems()[i].key == "MidiNoteOn")
             kinds.setSelectedIndex(static_cast<int>(i), false);
-    SendMessageA(downPanel().getWindow(), WidgetMessages::UD_COMBOBOXCHANGE,
+    SendMessageA(downPanel().getWindow(), Gui::WidgetMessages::UD_COMBOBOXCHANGE,
                  reinterpret_cast<WPARAM>(kinds.getWindow()), IDC_FS_FUNCTION_LIST);
     HWND velocity = nullptr;
     for (HWND dialog = GetWindow(downPanel().getSettingsWindow().getWindow(), GW_CHILD); dialog != nullptr;
@@ -361,10 +361,10 @@ TEST_F(JoystickScreenTest, RightClicksFollowTheSelectionRules)
     rightClickButton(2);
     withKeysDown({VK_CONTROL}, [&] { rightClickButton(4); });
     EXPECT_EQ("-----",
-              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+              Gui::WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
     rightClickButton(34);
     EXPECT_EQ("POV Left",
-              WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
+              Gui::WindowText::getDlgItemTextAsString(joystickSettings().getWindow(), IDC_JOY_ELEMENT_NAME));
 }
 TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedTheShownOnes)
 {
@@ -377,7 +377,7 @@ TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedT
                  Gui::Joystick::JoystickGuiMessageManager::MSG_SET_BUTTON_CONFIGURATION_MAP, 0,
                  reinterpret_cast<LPARAM>(map.release()));
     TestSupport::pumpMessages();
-    ComboBox* channel = settingsList(downPanel(), IDC_FS_CHAN);
+    Gui::ComboBox* channel = settingsList(downPanel(), IDC_FS_CHAN);
     ASSERT_NE(nullptr, channel);
     ASSERT_TRUE(choose(*channel, 4));
     const auto* shown = dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(

@@ -27,7 +27,7 @@ class JoystickSettingsTest : public JoystickScreenFixture
         withKeysDown({VK_CONTROL}, [&] { rightClickAxis(1); });
         ASSERT_EQ(2u, screen().getSelection().size());
     }
-    bool grey(HWND window) { return WindowProperties::hasFlag(window, "GRAYTEXT"); }
+    bool grey(HWND window) { return Gui::WindowProperties::hasFlag(window, "GRAYTEXT"); }
     const Backend::Joystick::AxisFunction& stored(int joystick, int axis, size_t entry = 0)
     {
         const AxisConfiguration* configuration = backendAxis(joystick, axis);
@@ -37,10 +37,10 @@ class JoystickSettingsTest : public JoystickScreenFixture
                    ? configuration->functions[entry]
                    : none;
     }
-    void clickSettingsButton(Button& button) { clickButton(button.getWindow()); }
+    void clickSettingsButton(Gui::Button& button) { clickButton(button.getWindow()); }
     int entryShown()
     {
-        return WindowText::getDlgItemTextAsInt(joystickSettings().getWindow(), IDC_JOY_ENTRY_NUMBER);
+        return Gui::WindowText::getDlgItemTextAsInt(joystickSettings().getWindow(), IDC_JOY_ENTRY_NUMBER);
     }
 };
 
@@ -118,8 +118,8 @@ TEST_F(JoystickSettingsTest, ThePitchBendRangeFollowsOnlyAnUntouchedRange)
 TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAppendsOne)
 {
     rightClickAxis(2);
-    Button& previous = joystickSettings().getPreviousButton();
-    Button& next = joystickSettings().getNextButton();
+    Gui::Button& previous = joystickSettings().getPreviousButton();
+    Gui::Button& next = joystickSettings().getNextButton();
     struct Arrows
     {
         bool previousEnabled;
@@ -131,8 +131,8 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
     const auto arrows = [&] {
         return Arrows{IsWindowEnabled(previous.getWindow()) != FALSE,
                       IsWindowEnabled(next.getWindow()) != FALSE,
-                      WindowProperties::hasFlag(previous.getWindow(), "SELECTED"),
-                      WindowProperties::hasFlag(next.getWindow(), "SELECTED"), entryShown()};
+                      Gui::WindowProperties::hasFlag(previous.getWindow(), "SELECTED"),
+                      Gui::WindowProperties::hasFlag(next.getWindow(), "SELECTED"), entryShown()};
     };
     const auto expect = [&](const char* name, Arrows want) {
         SCOPED_TRACE(name);
@@ -149,7 +149,7 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
     expect("one entry", {false, true, false, false, 1});
     clickSettingsButton(next);
     expect("after the last entry", {true, false, true, false, 2});
-    EXPECT_EQ("None", WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()));
+    EXPECT_EQ("None", Gui::WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()));
     EXPECT_EQ("127", axisText(IDC_JOY_MAX));
     ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(9)));
     ASSERT_TRUE(afterEcho([&] {
@@ -166,7 +166,7 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
     clickSettingsButton(previous);
     expect("the first of two", {false, true, false, true, 1});
     EXPECT_EQ("1 - Modulation",
-              WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()).substr(0, 14));
+              Gui::WindowText::getWindowTextAsString(axisDialog().getEventList().getWindow()).substr(0, 14));
 
     // A whole map from the backend keeps the entry shown; a preset's refresh goes back to the first.
     clickSettingsButton(next);
@@ -197,7 +197,7 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
     EXPECT_FALSE(IsWindowEnabled(joystickSettings().getNextButton().getWindow()));
     EXPECT_EQ("NoFunction", downPanel().getFunctionList().getSelectedKey());
     EXPECT_EQ(IDS_JOY_NO_FUNCTION_HELP,
-              WindowProperties::getInt(downPanel().getFunctionList().getWindow(), "HELP"));
+              Gui::WindowProperties::getInt(downPanel().getFunctionList().getWindow(), "HELP"));
     EXPECT_FALSE(downPanel().getRepeatButton().isChecked());
     EXPECT_FALSE(IsWindowVisible(upPanel().getRepeatButton().getWindow()));
     EXPECT_TRUE(IsWindowVisible(downPanel().getRepeatButton().getWindow()));
@@ -279,7 +279,7 @@ TEST_F(JoystickSettingsTest, APortChangeRefillsTheOutListsAndRefreshesLeaveNoGdi
     // The choice made before stays.
     EXPECT_EQ(0, axisDialog().getOutList().getSelectedInt());
     rightClickButton(0);
-    ComboBox* out = settingsList(downPanel(), IDC_FS_OUT);
+    Gui::ComboBox* out = settingsList(downPanel(), IDC_FS_OUT);
     ASSERT_NE(nullptr, out);
     EXPECT_EQ(4u, out->getItems().size());
 

@@ -89,7 +89,7 @@ class LayerScreenTest : public StripScreenFixture
     }
 
     // Types ticks into a time-interval control's value box in PPQ mode and ends the edit with Enter.
-    static void typeTicks(TimeIntervalCtl& control, int ticks)
+    static void typeTicks(Gui::TimeIntervalCtl& control, int ticks)
     {
         const HWND window = control.getWindow();
         const auto centre = [](const RECT& r) {
@@ -109,7 +109,7 @@ class LayerScreenTest : public StripScreenFixture
     // A press and release of a mouse button on the lower part of a key, where no other key lies.
     void clickKey(int note, bool left)
     {
-        MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+        Gui::MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
         const RECT key = keyboard.keyBounds(note);
         const LPARAM point = MAKELPARAM((key.left + key.right) / 2, key.bottom - 3);
         SendMessageA(keyboard.getWindow(), left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
@@ -264,7 +264,7 @@ TEST_F(LayerScreenTest, RightClicksMoveTheEditSelectionAndShowTheSettings)
     click(WM_RBUTTONDOWN, 4);
     setModifiers(false, false);
     EXPECT_EQ(selection(LayerCtl::EDIT), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_NUMBER), "-----");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_NUMBER), "-----");
     click(WM_RBUTTONDOWN, 3);
     click(WM_RBUTTONDOWN, 3);
     EXPECT_TRUE(selection(LayerCtl::EDIT).empty());
@@ -315,7 +315,7 @@ TEST_F(LayerScreenTest, MuteSoloAndLeavingSoloModeReachTheCore)
     useLayers(3);
     click(WM_LBUTTONDOWN, 1, true);
     EXPECT_TRUE(coreLayers()[1].mute);
-    Button& solo = screen().getMainPanel().getButton(IDC_LAYER_SOLO);
+    Gui::Button& solo = screen().getMainPanel().getButton(IDC_LAYER_SOLO);
     press(solo);
     ASSERT_TRUE(strips().isSoloMode());
     click(WM_LBUTTONDOWN, 0, true);
@@ -421,11 +421,11 @@ TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
     click(WM_RBUTTONDOWN, 1);
     setModifiers(false, false);
     const HWND panel = settings();
-    EXPECT_TRUE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_CHANNEL), "GRAYTEXT"));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_TRANSPOSE), "?");
-    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_ZONE), "GRAYTEXT"));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(panel, IDC_LAYER_NUMBER), "-----");
-    TimeIntervalCtl& beat = screen().getSettingsPanel().getBeatControl();
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_CHANNEL), "GRAYTEXT"));
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(panel, IDC_LAYER_TRANSPOSE), "?");
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_ZONE), "GRAYTEXT"));
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(panel, IDC_LAYER_NUMBER), "-----");
+    Gui::TimeIntervalCtl& beat = screen().getSettingsPanel().getBeatControl();
     EXPECT_TRUE(beat.isInvalid());
     EXPECT_EQ(beat.valueText(), "?");
 
@@ -438,7 +438,7 @@ TEST_F(LayerScreenTest, DifferingLayersShowMixedFieldsUntilAnEditWritesThemAll)
     setModifiers(false, false);
 
     type(IDC_LAYER_TRANSPOSE, "-3");
-    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_TRANSPOSE), "GRAYTEXT"));
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(GetDlgItem(panel, IDC_LAYER_TRANSPOSE), "GRAYTEXT"));
     layers = coreLayers();
     EXPECT_EQ(layers[0].transpose, RelativeFixedValue(true, -3));
     EXPECT_EQ(layers[1].transpose, RelativeFixedValue(true, -3));
@@ -453,7 +453,7 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
     EXPECT_FALSE(IsWindowEnabled(panel.getBeatControl().getWindow()));
     EXPECT_EQ(panel.getBeatControl().getValue(), 480);
-    ComboBox& arpeggios = panel.getList(IDC_LAYER_ARPEGGIO);
+    Gui::ComboBox& arpeggios = panel.getList(IDC_LAYER_ARPEGGIO);
     arpeggios.setSelectedIndex(2, true);  // Up
     TestSupport::pumpMessages();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(settings(), IDC_LAYER_SEQUENCE)));
@@ -468,10 +468,10 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     EXPECT_EQ(layers[0].getArpeggio()->getLength(), 30720);
     EXPECT_EQ(layers[0].sequenceSetting.getSequence().getStepCount(), 3);
     EXPECT_TRUE(layers[0].sequenceSetting.getPreset().empty());
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "--local--");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "--local--");
 
     type(IDC_LAYER_SEQUENCE_EDITOR, "");
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "Off");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_SEQUENCE), "Off");
     const auto height = [&] {
         RECT bounds = {};
         GetWindowRect(settings(), &bounds);
@@ -489,8 +489,8 @@ TEST_F(LayerScreenTest, ArpeggioAndTypedSequenceReachTheCore)
     EXPECT_FALSE(IsWindowEnabled(panel.getBeatControl().getWindow()));
 
     // One of the use flags stays on.
-    Button& useNote = panel.getButton(IDC_LAYER_USE_NOTE);
-    Button& useVelocity = panel.getButton(IDC_LAYER_USE_VELOCITY);
+    Gui::Button& useNote = panel.getButton(IDC_LAYER_USE_NOTE);
+    Gui::Button& useVelocity = panel.getButton(IDC_LAYER_USE_VELOCITY);
     arpeggios.setSelectedIndex(1, true);
     TestSupport::pumpMessages();
     press(useNote);
@@ -632,7 +632,7 @@ TEST_F(LayerScreenTest, ARangeChosenOnTheKeyboardSilencesNotesOutsideIt)
 {
     useSynth();
     useLayers(2);
-    MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+    Gui::MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
     const auto keyLeft = [&](int note) {
         RECT key = keyboard.keyBounds(note);
         MapWindowPoints(keyboard.getWindow(), strips().getWindow(), reinterpret_cast<POINT*>(&key), 2);
@@ -645,8 +645,8 @@ TEST_F(LayerScreenTest, ARangeChosenOnTheKeyboardSilencesNotesOutsideIt)
     EXPECT_TRUE(keyboard.getKey(0).selected && keyboard.getKey(127).selected);
     clickKey(48, true);
     clickKey(72, false);
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MIN_NOTE), "C3");
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MAX_NOTE), "C5");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MIN_NOTE), "C3");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_MAX_NOTE), "C5");
     EXPECT_FALSE(keyboard.getKey(47).selected || keyboard.getKey(73).selected);
     EXPECT_TRUE(keyboard.getKey(48).selected && keyboard.getKey(72).selected);
     EXPECT_EQ(keyboard.getKey(48).hilightCount, 0);
@@ -679,7 +679,7 @@ TEST_F(LayerScreenTest, TheNoteRangeModeEndsWhenNoLayerIsLeftToTakeTheRange)
     useSynth();
     useLayers(2);
     int tick = 1000;
-    MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+    Gui::MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
     struct Case
     {
         const char* name;
@@ -753,7 +753,7 @@ TEST_F(LayerScreenTest, TheTempoAndItsSourceReachTheCoreAndATempoOutOfRangeIsNot
     keys.exists = true;
     messages().sendSetMidiInputPorts({keys});
     Gui::Layers::MainPanel& main = screen().getMainPanel();
-    ComboBox& sources = main.getTempoSourceList();
+    Gui::ComboBox& sources = main.getTempoSourceList();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return sources.getItems().size() == 2; }));
     const HWND panel = main.getWindow();
     const HWND tempo = GetDlgItem(panel, IDC_LAYER_TEMPO);
@@ -767,7 +767,7 @@ TEST_F(LayerScreenTest, TheTempoAndItsSourceReachTheCoreAndATempoOutOfRangeIsNot
     barrier();
     EXPECT_EQ(pel->getCurrentProgram().tempo, 90);
     EXPECT_EQ(gui->getCurrentProgram().tempo, 90);
-    EXPECT_TRUE(WindowProperties::hasFlag(tempo, "GRAYTEXT"));
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(tempo, "GRAYTEXT"));
 
     // A MIDI input as the source: the core's answer greys the field out; "Internal" brings it back.
     sources.setSelectedIndex(1, true);
@@ -775,13 +775,13 @@ TEST_F(LayerScreenTest, TheTempoAndItsSourceReachTheCoreAndATempoOutOfRangeIsNot
     barrier();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return IsWindowEnabled(tempo) == FALSE; }));
     EXPECT_EQ(pel->getCurrentProgram().tempoSource, 0);
-    EXPECT_EQ(WindowText::getWindowTextAsString(tempo), "-");
+    EXPECT_EQ(Gui::WindowText::getWindowTextAsString(tempo), "-");
     sources.setSelectedIndex(0, true);
     TestSupport::pumpMessages();
     barrier();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return IsWindowEnabled(tempo) != FALSE; }));
     EXPECT_EQ(pel->getCurrentProgram().tempoSource, -1);
-    EXPECT_EQ(WindowText::getWindowTextAsString(tempo), "90");
+    EXPECT_EQ(Gui::WindowText::getWindowTextAsString(tempo), "90");
 }
 
 TEST_F(LayerScreenTest, TheOutputListKeepsItsChoiceOverPortChangesUntilThePortGoes)
@@ -802,7 +802,7 @@ TEST_F(LayerScreenTest, TheOutputListKeepsItsChoiceOverPortChangesUntilThePortGo
     messages().sendSetMidiOutputPorts(ports({"A", "B"}));
     useLayers(1);
     click(WM_RBUTTONDOWN, 0);
-    ComboBox& outputs = screen().getSettingsPanel().getList(IDC_LAYER_OUTPUT);
+    Gui::ComboBox& outputs = screen().getSettingsPanel().getList(IDC_LAYER_OUTPUT);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return outputs.getItems().size() == 3; }));
     outputs.setSelectedIndex(2, true);  // "B"
     TestSupport::pumpMessages();
@@ -856,8 +856,8 @@ TEST_F(LayerScreenTest, AWholeListFromTheCorePostsNothingBack)
     Gui::Layers::LayerGuiMessageManager::postLayerList(gui->getWindowHandle(), shown);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getLayers().getLayers()[0].zone == 3; }));
     click(WM_RBUTTONDOWN, 0);
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_TRANSPOSE), "+7");
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_ZONE), "4");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_TRANSPOSE), "+7");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_LAYER_ZONE), "4");
     // Had the texts set by the screen been taken for typing, the core would hold them now.
     const std::vector<Layer> stored = coreLayers();
     EXPECT_EQ(stored[0].transpose, RelativeFixedValue(true, 0));

@@ -120,26 +120,27 @@ class MidiInputScreenFixture : public RunningCoreFixture
     // A left press and release on the key, low on a white key where no black key covers it.
     void clickKey(int note)
     {
-        MusicKeyboardCtl& keyboard = mainPanel().getKeyboard();
+        Gui::MusicKeyboardCtl& keyboard = mainPanel().getKeyboard();
         const RECT bounds = keyboard.keyBounds(note);
-        const int y = MusicKeyboardCtl::isBlack(note) ? (bounds.top + bounds.bottom) / 2 : bounds.bottom - 3;
+        const int y =
+            Gui::MusicKeyboardCtl::isBlack(note) ? (bounds.top + bounds.bottom) / 2 : bounds.bottom - 3;
         const LPARAM point = MAKELPARAM((bounds.left + bounds.right) / 2, y);
         SendMessageA(keyboard.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON, point);
         SendMessageA(keyboard.getWindow(), WM_LBUTTONUP, 0, point);
         TestSupport::pumpMessages();
     }
     // What the list does when the user picks the item: asks its parent, then takes it and tells it.
-    static bool choose(ComboBox& list, int index)
+    static bool choose(Gui::ComboBox& list, int index)
     {
         const HWND field = list.getWindow();
-        if (SendMessageA(GetParent(field), WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field), index) !=
-            0)
+        if (SendMessageA(GetParent(field), Gui::WidgetMessages::UD_COMBOBOXVALIDATE, GetDlgCtrlID(field),
+                         index) != 0)
             return false;
         list.setSelectedIndex(index, true);
         TestSupport::pumpMessages();
         return true;
     }
-    static bool chooseKey(ComboBox& list, const std::string& key)
+    static bool chooseKey(Gui::ComboBox& list, const std::string& key)
     {
         const auto& items = list.getItems();
         for (size_t i = 0; i < items.size(); ++i)
@@ -147,7 +148,7 @@ class MidiInputScreenFixture : public RunningCoreFixture
                 return choose(list, static_cast<int>(i));
         return false;
     }
-    static bool chooseInt(ComboBox& list, int key) { return chooseKey(list, std::to_string(key)); }
+    static bool chooseInt(Gui::ComboBox& list, int key) { return chooseKey(list, std::to_string(key)); }
     // Text as typed or as the value menu sets it: the edit reports a change that the program did not make.
     static void setText(HWND dialog, int itemId, const std::string& text)
     {
@@ -161,15 +162,15 @@ class MidiInputScreenFixture : public RunningCoreFixture
         TestSupport::pumpMessages();
     }
     // The change the list posts to its parent, handled alone: what it posts on is left in the queues.
-    static void chooseWithoutPumping(ComboBox& list, const std::string& key)
+    static void chooseWithoutPumping(Gui::ComboBox& list, const std::string& key)
     {
         const auto& items = list.getItems();
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i].key == key)
                 list.setSelectedIndex(static_cast<int>(i), true);
         MSG msg = {};
-        while (PeekMessageA(&msg, nullptr, WidgetMessages::UD_COMBOBOXCHANGE,
-                            WidgetMessages::UD_COMBOBOXCHANGE, PM_REMOVE))
+        while (PeekMessageA(&msg, nullptr, Gui::WidgetMessages::UD_COMBOBOXCHANGE,
+                            Gui::WidgetMessages::UD_COMBOBOXCHANGE, PM_REMOVE))
             DispatchMessageA(&msg);
     }
     // The backend's echoes waiting for the GUI, each as the number of configurations it carries; then

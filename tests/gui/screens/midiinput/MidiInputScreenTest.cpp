@@ -44,7 +44,7 @@ class MidiInputScreenTest : public MidiInputScreenFixture
     }
     std::string eventName()
     {
-        return WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME);
+        return Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_EVENT_NAME);
     }
     HWND panelItem(TranslationPanel& panel, int id) { return GetDlgItem(panel.getWindow(), id); }
     static int helpOf(HWND control)
@@ -109,9 +109,9 @@ TEST_F(MidiInputScreenTest, AKeyShowsItsNoteOnAndNoteOffPanelsWhichEditSeparateC
     ASSERT_TRUE(isShown(settings().getNoteWindow().getWindow()));
     EXPECT_FALSE(isShown(settings().getEventWindow().getWindow()));
     EXPECT_EQ("Note On Translation:",
-              WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
+              Gui::WindowText::getDlgItemTextAsString(noteOnPanel().getWindow(), IDC_MI_CAPTION));
     EXPECT_EQ("Note Off Translation:",
-              WindowText::getDlgItemTextAsString(noteOffPanel().getWindow(), IDC_MI_CAPTION));
+              Gui::WindowText::getDlgItemTextAsString(noteOffPanel().getWindow(), IDC_MI_CAPTION));
     RECT onRect = {};
     RECT offRect = {};
     GetWindowRect(noteOnPanel().getWindow(), &onRect);
@@ -318,13 +318,13 @@ TEST_F(MidiInputScreenTest, TheArrowsStepThroughTheListOnlyAsFarAsItsLastTransla
         bool nextLit;
         const char* kind;
     };
-    Button& previous = settings().getPreviousButton();
-    Button& next = settings().getNextButton();
+    Gui::Button& previous = settings().getPreviousButton();
+    Gui::Button& next = settings().getNextButton();
     const auto check = [&](const State& s) {
         SCOPED_TRACE(s.after);
         EXPECT_EQ(s.entry, settings().getTranslationIndex() + 1);
         EXPECT_EQ(std::to_string(s.entry),
-                  WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_ENTRY_NUMBER));
+                  Gui::WindowText::getDlgItemTextAsString(settings().getWindow(), IDC_MI_ENTRY_NUMBER));
         EXPECT_EQ(s.previousEnabled, IsWindowEnabled(previous.getWindow()) != FALSE);
         EXPECT_EQ(s.nextEnabled, IsWindowEnabled(next.getWindow()) != FALSE);
         EXPECT_EQ(s.previousLit, GetPropA(previous.getWindow(), "SELECTED") != nullptr);
@@ -355,7 +355,7 @@ TEST_F(MidiInputScreenTest, TheArrowsStepThroughTheListOnlyAsFarAsItsLastTransla
 
 TEST_F(MidiInputScreenTest, TheArrowsReachAKeysNoteOffEntriesAndAFilterOnTheDefaultEntry)
 {
-    Button& next = settings().getNextButton();
+    Gui::Button& next = settings().getNextButton();
     const auto nextEnabled = [&] { return IsWindowEnabled(next.getWindow()) != FALSE; };
     const auto nextLit = [&] { return GetPropA(next.getWindow(), "SELECTED") != nullptr; };
     clickKey(60);
@@ -596,7 +596,7 @@ TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
 
     postMap(noteOnRules({50, 51, 52}, 4));
     ASSERT_TRUE(isShown(dialog.getWindow()));
-    EXPECT_EQ("5", WindowText::getDlgItemTextAsString(dialog.getWindow(), IDC_TS_ZONE));
+    EXPECT_EQ("5", Gui::WindowText::getDlgItemTextAsString(dialog.getWindow(), IDC_TS_ZONE));
     setText(dialog.getWindow(), IDC_TS_ZONE, "7");
     chooseWithoutPumping(dialog.getD1Row().getList(), std::to_string(MidiTranslationValue::USE_D2));
     EXPECT_EQ(std::vector<size_t>{3u}, takeEchoes());
@@ -736,7 +736,7 @@ TEST_F(MidiInputFunctionMenuTest, KeysCopyBothTheirRulesAndTheMenuSelectsNotesOr
 
     chooseFunction(SELECT_ALL_NON_NOTES);
     EXPECT_TRUE(mainPanel().getGrid().getCell(0).selected);
-    EXPECT_TRUE(mainPanel().getGrid().getCell(CcCtl::CELL_COUNT - 1).selected);
+    EXPECT_TRUE(mainPanel().getGrid().getCell(Gui::CcCtl::CELL_COUNT - 1).selected);
     EXPECT_FALSE(mainPanel().getKeyboard().isAnySelected());
     EXPECT_TRUE(isShown(settings().getEventWindow().getWindow()));
     chooseFunction(SELECT_ALL_NOTES);
@@ -782,7 +782,7 @@ TEST_F(MidiInputScreenTest, TheListsFollowThePortsAndEditTheRulesOfTheirInputAnd
     messages().sendSetMidiInputPorts({keys});
     ASSERT_TRUE(afterEcho([&] { return mainPanel().getInputList().getItems().size() == 2; }));
     EXPECT_EQ(-1, mainPanel().getInput()) << "a port gone leaves All chosen";
-    EXPECT_EQ("All", WindowText::getWindowTextAsString(mainPanel().getInputList().getWindow()));
+    EXPECT_EQ("All", Gui::WindowText::getWindowTextAsString(mainPanel().getInputList().getWindow()));
     ASSERT_TRUE(chooseInt(mainPanel().getChannelList(), -1));
     EXPECT_EQ(plain, indicatorColour());
 }
@@ -811,11 +811,11 @@ TEST_F(MidiInputDialogsTest, TheMidiDialogStoresZoneOutputChannelAndDataAsTyped)
 {
     giveKind(11, "MidiNoteOn");
     const HWND dialog = midiDialog(eventPanel()).getWindow();
-    EXPECT_EQ("", WindowText::getDlgItemTextAsString(dialog, IDC_TS_ZONE)) << "no zone";
+    EXPECT_EQ("", Gui::WindowText::getDlgItemTextAsString(dialog, IDC_TS_ZONE)) << "no zone";
     EXPECT_EQ("Default",
-              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
+              Gui::WindowText::getWindowTextAsString(midiDialog(eventPanel()).getOutputList().getWindow()));
     EXPECT_EQ("Default",
-              WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
+              Gui::WindowText::getWindowTextAsString(midiDialog(eventPanel()).getChannelList().getWindow()));
     struct Zone
     {
         const char* typed;
@@ -891,7 +891,7 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
               stored<SelectSettingsType>(12)->getType());
     clickCell(13);
     clickCell(12);
-    EXPECT_EQ("-2", WindowText::getDlgItemTextAsString(dialog, IDC_TS_TYPE_NUMBER));
+    EXPECT_EQ("-2", Gui::WindowText::getDlgItemTextAsString(dialog, IDC_TS_TYPE_NUMBER));
 }
 
 TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
@@ -941,7 +941,7 @@ TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
     clickButton(move.getCurrentButton().getWindow());
     EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, -1920)),
               stored<MoveWindowSettingsType>(17)->getX());
-    EXPECT_EQ("=-1920", WindowText::getDlgItemTextAsString(move.getWindow(), IDC_TS_X));
+    EXPECT_EQ("=-1920", Gui::WindowText::getDlgItemTextAsString(move.getWindow(), IDC_TS_X));
 
     giveKind(18, "ChangeLayerNoteToggle");
     auto& noteToggle = editor().getChangeNoteToggleDialog();

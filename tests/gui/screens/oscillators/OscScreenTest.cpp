@@ -37,7 +37,7 @@ using Backend::MidiEngine::MidiMessage;
 using Backend::Oscillators::Oscillator;
 using Gui::Oscillators::OscCtl;
 using Gui::Oscillators::OscPanel;
-namespace GuiMessages = Backend::Oscillators::OscGuiMessages;
+namespace OscMessages = Backend::Oscillators::OscGuiMessages;
 
 constexpr int CC = MidiMessage::CONTROLLER_CHANGE;
 
@@ -86,9 +86,9 @@ class OscScreenTest : public StripScreenFixture
     // Chosen as the user chooses: the list's item with that key, with the change notice.
     void choose(int listId, int key)
     {
-        ComboBox& list = screen().getSettingsPanel().getList(listId);
+        Gui::ComboBox& list = screen().getSettingsPanel().getList(listId);
         const auto& items = list.getItems();
-        const auto found = std::find_if(items.begin(), items.end(), [&](const ComboBox::Item& item) {
+        const auto found = std::find_if(items.begin(), items.end(), [&](const Gui::ComboBox::Item& item) {
             return item.key == std::to_string(key);
         });
         ASSERT_NE(found, items.end()) << key;
@@ -154,7 +154,7 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     addOscillators(1);
     rightClick(0);
     ASSERT_TRUE(IsWindowVisible(settings()));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "1");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "1");
     choose(IDC_OSC_EVENT, CC + 256 * 74);
     type(IDC_OSC_MIN, "10");
     type(IDC_OSC_MAX, "20");
@@ -250,8 +250,8 @@ TEST_F(OscScreenTest, AStripIsToldTheLastValueOfEachSliceOnce)
         ASSERT_GE(values.size(), 5u);
         int posts = 0;
         MSG msg;
-        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
-                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+        while (PeekMessageA(&msg, gui->getWindowHandle(), OscMessages::MSG_SET_OSC_VALUE,
+                            OscMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
         {
             ++posts;
             DispatchMessageA(&msg);
@@ -291,8 +291,8 @@ TEST_F(OscScreenTest, AHiddenScreenIsToldNoValuesAndShowsTheLastWhenShown)
         for (const FakeMidiPlayer::Played& each : player.takePlayed())
             played.push_back(each.message.getMidiMessage());
         MSG msg;
-        while (PeekMessageA(&msg, gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_VALUE,
-                            GuiMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
+        while (PeekMessageA(&msg, gui->getWindowHandle(), OscMessages::MSG_SET_OSC_VALUE,
+                            OscMessages::MSG_SET_OSC_VALUE, PM_REMOVE))
             ++posts;
     }
     const std::vector<int> values = valuesOf(played, 74);
@@ -341,7 +341,7 @@ TEST_F(OscScreenTest, ThousandsOfStripsMakeControlsOnlyForTheStripsOnTheScreen)
     // Speeds reach strips with and without a control; a control made later shows the strip's speed.
     const int later = shown.back() + 40;
     ASSERT_LT(later, COUNT);
-    PostMessageA(gui->getWindowHandle(), GuiMessages::MSG_SET_OSC_SPEED, static_cast<WPARAM>(later), 960);
+    PostMessageA(gui->getWindowHandle(), OscMessages::MSG_SET_OSC_SPEED, static_cast<WPARAM>(later), 960);
     TestSupport::pumpMessages();
     EXPECT_EQ(strips().getOsc(later)->speed, 960);
     EXPECT_FALSE(strips().getOsc(later)->speedCtl);
@@ -450,7 +450,7 @@ TEST_F(OscScreenTest, PlusMinusAndTheMenuKeepIdsAsPositionsOnScreenAndInTheCore)
     EXPECT_TRUE(list[1].selected && list[2].selected);
     main.runFunction(IDM_OSC_INVERT_EDIT);
     EXPECT_EQ(selection(OscCtl::EDIT), (std::vector<int>{0, 2}));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "-----");
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "-----");
 
     // Nothing edit-selected: "-" takes the last one, down to none.
     main.runFunction(IDM_OSC_INVERT_EDIT);
@@ -512,10 +512,10 @@ TEST_F(OscScreenTest, TheEventsRangeBoundsMinMaxAndStopValue)
         EXPECT_EQ(stored.min, step.min);
         EXPECT_EQ(stored.max, step.max);
         EXPECT_EQ(stored.stopValue, step.stop);
-        EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_MIN), std::to_string(step.min));
-        EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_MAX), std::to_string(step.max));
+        EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_MIN), std::to_string(step.min));
+        EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_MAX), std::to_string(step.max));
         for (const int id : {IDC_OSC_MIN, IDC_OSC_MAX, IDC_OSC_STOP_VALUE})
-            EXPECT_EQ(WindowProperties::getInt(GetDlgItem(settings(), id), "MAX"), step.fieldMax);
+            EXPECT_EQ(Gui::WindowProperties::getInt(GetDlgItem(settings(), id), "MAX"), step.fieldMax);
     }
 }
 
@@ -525,17 +525,17 @@ TEST_F(OscScreenTest, ZoneTypeAndMixedFieldsWriteEveryEditSelectedOscillator)
     rightClick(0);
     // With no event, output, zone and channel are disabled for a single oscillator.
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings(), IDC_OSC_ZONE)));
-    EXPECT_TRUE(WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_ZONE_LABEL), "DISABLED"));
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_ZONE_LABEL), "DISABLED"));
     choose(IDC_OSC_TYPE, 3);
     setModifiers(true, false);
     rightClick(2);
     setModifiers(false, false);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(settings(), IDC_OSC_ZONE)));
-    EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "-----");
-    EXPECT_TRUE(WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_TYPE), "GRAYTEXT"));
-    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_DETAIL), "GRAYTEXT"));
+    EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_NUMBER), "-----");
+    EXPECT_TRUE(Gui::WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_TYPE), "GRAYTEXT"));
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_DETAIL), "GRAYTEXT"));
     choose(IDC_OSC_TYPE, 4);
-    EXPECT_FALSE(WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_TYPE), "GRAYTEXT"));
+    EXPECT_FALSE(Gui::WindowProperties::hasFlag(GetDlgItem(settings(), IDC_OSC_TYPE), "GRAYTEXT"));
     struct Case
     {
         const char* text;
@@ -555,7 +555,7 @@ TEST_F(OscScreenTest, ZoneTypeAndMixedFieldsWriteEveryEditSelectedOscillator)
         rightClick(1);  // another oscillator, then back: the field shows what is stored
         rightClick(1);
         rightClick(0);
-        EXPECT_EQ(WindowText::getDlgItemTextAsString(settings(), IDC_OSC_ZONE), c.shown);
+        EXPECT_EQ(Gui::WindowText::getDlgItemTextAsString(settings(), IDC_OSC_ZONE), c.shown);
         setModifiers(true, false);
         rightClick(2);
         setModifiers(false, false);
@@ -569,7 +569,7 @@ TEST_F(OscScreenTest, ZoneTypeAndMixedFieldsWriteEveryEditSelectedOscillator)
 TEST_F(OscScreenTest, SpeedAndSpeedModeEditsReachTheCoreAndComeBack)
 {
     addOscillators(2);
-    TimeIntervalCtl& speed = *strips().getOsc(1)->speedCtl;
+    Gui::TimeIntervalCtl& speed = *strips().getOsc(1)->speedCtl;
     const RECT unit = speed.unitRect();
     SendMessageA(speed.getWindow(), WM_LBUTTONDOWN, MK_LBUTTON,
                  MAKELPARAM((unit.left + unit.right) / 2, (unit.top + unit.bottom) / 2));
@@ -600,17 +600,17 @@ TEST_F(OscScreenTest, TheBackendsMessagesUpdateOnlyValidStrips)
         PostMessageA(window, message, static_cast<WPARAM>(index), static_cast<LPARAM>(value));
         TestSupport::pumpMessages();
     };
-    post(GuiMessages::MSG_SET_OSC_SPEED, 1, 20);
+    post(OscMessages::MSG_SET_OSC_SPEED, 1, 20);
     EXPECT_EQ(screen().getOscillators().getOscillators()[1].speed, 20);
     EXPECT_EQ(strips().getOsc(1)->speed, 20);
     EXPECT_EQ(strips().getOsc(1)->speedCtl->getValue(), 40);
-    post(GuiMessages::MSG_SET_OSC_SPEED, 2, 40000);
+    post(OscMessages::MSG_SET_OSC_SPEED, 2, 40000);
     EXPECT_EQ(strips().getOsc(2)->speedCtl->getValue(), 30720);
-    post(GuiMessages::MSG_SET_OSC_SPEED_MODE, 0, TimeIntervalType::TICKS);
+    post(OscMessages::MSG_SET_OSC_SPEED_MODE, 0, TimeIntervalType::TICKS);
     EXPECT_EQ(strips().getOsc(0)->speedCtl->getType().getType(), TimeIntervalType::TICKS);
-    post(GuiMessages::MSG_SET_OSC_VALUE, 3, 99);
-    post(GuiMessages::MSG_SET_OSC_VALUE, -1, 99);
-    post(GuiMessages::MSG_SET_OSC_PLAYING, 7, 1);
+    post(OscMessages::MSG_SET_OSC_VALUE, 3, 99);
+    post(OscMessages::MSG_SET_OSC_VALUE, -1, 99);
+    post(OscMessages::MSG_SET_OSC_PLAYING, 7, 1);
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_EQ(strips().getOsc(i)->value, 0);
@@ -618,24 +618,24 @@ TEST_F(OscScreenTest, TheBackendsMessagesUpdateOnlyValidStrips)
     }
 
     // The data selection moving from 0 to 2, as the backend posts it.
-    post(GuiMessages::MSG_DATA_SELECT_OSC, 0, 1);
-    post(GuiMessages::MSG_DATA_SELECT_OSC, 1, 1);
-    post(GuiMessages::MSG_DATA_SELECT_OSC, 0, 0);
-    post(GuiMessages::MSG_DATA_SELECT_OSC, 2, 1);
+    post(OscMessages::MSG_DATA_SELECT_OSC, 0, 1);
+    post(OscMessages::MSG_DATA_SELECT_OSC, 1, 1);
+    post(OscMessages::MSG_DATA_SELECT_OSC, 0, 0);
+    post(OscMessages::MSG_DATA_SELECT_OSC, 2, 1);
     EXPECT_EQ(selection(OscCtl::DATA), (std::vector<int>{1, 2}));
     EXPECT_EQ(screen().getDataCurrent(), 2);
-    post(GuiMessages::MSG_DATA_SELECT_OSC, 2, 0);
+    post(OscMessages::MSG_DATA_SELECT_OSC, 2, 0);
     EXPECT_EQ(screen().getDataCurrent(), 2);
 
     // A new list rebuilds the strips with what the oscillators do now.
-    post(GuiMessages::MSG_SET_OSC_PLAYING, 1, 1);
+    post(OscMessages::MSG_SET_OSC_PLAYING, 1, 1);
     rightClick(0);
     std::vector<Oscillator> list = screen().getOscillators().getOscillators();
     list.resize(2);
     list[0].selected = true;
     list[1].selected = false;
     list[1].playing = true;
-    GuiMessages::postOscList(window, Backend::Oscillators::OscList(list));
+    OscMessages::postOscList(window, Backend::Oscillators::OscList(list));
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return strips().getStripCount() == 2; }));
     EXPECT_EQ(selection(OscCtl::DATA), std::vector<int>{0});
     EXPECT_TRUE(selection(OscCtl::EDIT).empty());
@@ -665,7 +665,7 @@ TEST_F(OscScreenTest, ValuesRepaintAtMostOncePerPeriodAndLeaveNoGdiObjectBehind)
     constexpr int VALUES = 100000;
     for (int i = 0; i < VALUES; ++i)
     {
-        PostMessageA(window, GuiMessages::MSG_SET_OSC_VALUE, static_cast<WPARAM>(i % 3),
+        PostMessageA(window, OscMessages::MSG_SET_OSC_VALUE, static_cast<WPARAM>(i % 3),
                      static_cast<LPARAM>(i % 128));
         if (i % 500 == 499)
             TestSupport::pumpMessages();
@@ -806,7 +806,7 @@ TEST_F(OscScreenTest, TheStripsKnobPointerRangesAndInsertions)
 TEST_F(OscScreenTest, ThePresetMenuOpensAtThePButtonsTopRightCorner)
 {
     screen().getPresetList().emplace_back("Slow", false);
-    Button& presetButton = screen().getMainPanel().getButton(IDC_OSC_P);
+    Gui::Button& presetButton = screen().getMainPanel().getButton(IDC_OSC_P);
     RECT button = {};
     GetWindowRect(presetButton.getWindow(), &button);
     RECT menu = {};

@@ -134,14 +134,14 @@ class ZoneScreenTest : public StripScreenFixture
 
 TEST_F(ZoneScreenTest, AZoneSpansTheKeysOfItsNotesMovedByItsTransposition)
 {
-    MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
+    Gui::MusicKeyboardCtl& keyboard = gui->getMainMusicKeyboardCtl();
     const int row = zones().findZone(0);
     ASSERT_GE(row, 0);
     // The key under each end of the rectangle, as the keyboard itself finds it.
     const auto keyUnder = [&](int x) {
         POINT point = {x, 0};
         MapWindowPoints(zones().getWindow(), keyboard.getWindow(), &point, 1);
-        point.y = MusicKeyboardCtl::HEIGHT - 3;
+        point.y = Gui::MusicKeyboardCtl::HEIGHT - 3;
         return keyboard.hitTest(point);
     };
     struct Case
@@ -330,7 +330,7 @@ TEST_F(ZoneScreenTest, ATranspositionBeyondASignedByteIsKeptWithinIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.sent);
-        SendMessageA(screen().getMainPanel().getWindow(), WidgetMessages::ZCTRANSPOSE, 0, c.sent);
+        SendMessageA(screen().getMainPanel().getWindow(), Gui::WidgetMessages::ZCTRANSPOSE, 0, c.sent);
         EXPECT_EQ(coreZone(0).transpose, c.stored);
     }
 }

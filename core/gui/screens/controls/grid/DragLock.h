@@ -2,7 +2,10 @@
 
 #include "base/Win32.h"
 
+namespace Gui
+{
 class GdiManager;
+}
 
 namespace Gui::Controls::ControlCtl
 {
