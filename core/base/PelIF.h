@@ -10,8 +10,6 @@ class MessageManagerMaster;
 class NoteToggle;
 class OnOffToggle;
 class RelativeFixedValue;
-class RetroRecorderMessageManager;
-struct ScreenState;
 class SelectControlType;
 class SelectType;
 
@@ -32,6 +30,7 @@ struct Bank;
 class PelMessageManager;
 struct Program;
 class RegistrySettings;
+struct ScreenState;
 
 namespace ComputerInput
 {
@@ -74,6 +73,10 @@ namespace Oscillators
 class OscManager;
 class OscMessageManager;
 }  // namespace Oscillators
+namespace Recorder
+{
+class RetroRecorderMessageManager;
+}
 namespace SequenceManagement
 {
 class SequencePresetManager;
@@ -219,7 +222,7 @@ class PelIF
     virtual void showDefaultMidiOutputMenu() = 0;
     virtual void setScreenState(const ScreenState& state) = 0;
     virtual ScreenState& getScreenState() = 0;
-    virtual RetroRecorderMessageManager& getRetroRecorderMessageManager() = 0;
+    virtual Recorder::RetroRecorderMessageManager& getRetroRecorderMessageManager() = 0;
     virtual void setRetroRecordBufferSize(int bytes) = 0;
     virtual void enableRetroRecord(bool enabled) = 0;
     virtual void changeMidiThru(const OnOffToggle& value, bool notifyGui) = 0;

@@ -8,7 +8,6 @@ class Key;
 class OnOffToggle;
 class RelativeFixedValue;
 class SelectType;
-struct ScreenState;
 
 namespace WindowsLib
 {
@@ -18,6 +17,7 @@ class Rect;
 namespace Backend
 {
 enum class Setting : int;
+struct ScreenState;
 
 namespace MidiEngine
 {

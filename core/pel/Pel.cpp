@@ -116,7 +116,7 @@ Pel::Pel(const std::string& name, MidiEngine::MidiPlayer& player, bool keepFiles
           [this](const XmlElement& section) { layerManager.readXml(section); },
           [this](std::ostream& out) { layerManager.writeXml(out, 1, {}); },
           [this] { layerManager.setLayers(Layers::LayerList(), true); }, &layerManager.getPresetFolder(), 'L',
-          Version2Importer::LAYER_PRESET, [] { return std::make_unique<LayersVersion2Block>(); }});
+          Version2Importer::LAYER_PRESET, [] { return std::make_unique<Layers::LayersVersion2Block>(); }});
     join({&zoneMessageManager, "Zones", [this](const XmlElement& section) { zoneManager.readXml(section); },
           [this](std::ostream& out) { zoneManager.writeXml(out); }, [this] { zoneManager.clear(); }, nullptr,
           0, nullptr, nullptr});

@@ -59,7 +59,7 @@ class Pel final : public PelIF
     std::string getRegistryKey() const;
     static std::string getVersionString() { return VERSION; }
     MidiEngine::MidiEngine& getMidiEngine() { return engine; }
-    RetroRecorder& getRetroRecorder() { return recorder; }
+    Recorder::RetroRecorder& getRetroRecorder() { return recorder; }
 
     void initialize() override;
     void endInitialize() override;
@@ -199,7 +199,7 @@ class Pel final : public PelIF
     // The engine posts oscillator values only while the oscillator screen shows.
     void setScreenState(const ScreenState& state) override;
     ScreenState& getScreenState() override { return screenState; }
-    RetroRecorderMessageManager& getRetroRecorderMessageManager() override
+    Recorder::RetroRecorderMessageManager& getRetroRecorderMessageManager() override
     {
         return recorder.getMessageManager();
     }
@@ -297,7 +297,7 @@ class Pel final : public PelIF
     std::vector<MidiEngine::MidiOutputPort> midiOutputPorts;
     MidiEngine::MidiEngine engine;
     Display::DisplayLog displayLog;
-    RetroRecorder recorder;
+    Recorder::RetroRecorder recorder;
     Oscillators::OscManager oscManager;
     // Its constructor starts the joystick polling thread, which its destruction stops.
     Joystick::JoystickManager joystickManager;

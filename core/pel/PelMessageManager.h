@@ -16,7 +16,6 @@ class Key;
 class OnOffToggle;
 class RelativeFixedValue;
 class SelectType;
-struct ScreenState;
 
 namespace WindowsLib
 {
@@ -32,6 +31,7 @@ namespace Backend
 {
 class PelIF;
 enum class Setting : int;
+struct ScreenState;
 
 namespace MidiEngine
 {

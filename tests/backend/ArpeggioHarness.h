@@ -48,7 +48,7 @@ class ArpeggioHarness
         arpeggio->setLength(length);
         layer.setArpeggio(std::move(arpeggio));
         if (!sequence.empty())
-            layer.sequenceSetting.setSequence(Sequence(sequence));
+            layer.sequenceSetting.setSequence(Backend::SequenceManagement::Sequence(sequence));
         return layer;
     }
 

@@ -32,13 +32,13 @@ class RecorderFolder
     RecorderFolder()
     {
         Backend::PelUtils::setLocalAppDataPath(scratch / "AppData");
-        WindowsLib::createFolders(RetroRecorder::getFolder());
+        WindowsLib::createFolders(Backend::Recorder::RetroRecorder::getFolder());
         clockValue() = 0;
-        RetroRecorder::setClock(&readClock);
+        Backend::Recorder::RetroRecorder::setClock(&readClock);
     }
     ~RecorderFolder()
     {
-        RetroRecorder::setClock(nullptr);
+        Backend::Recorder::RetroRecorder::setClock(nullptr);
         Backend::PelUtils::setLocalAppDataPath("");
     }
 
@@ -46,7 +46,10 @@ class RecorderFolder
     RecorderFolder& operator=(const RecorderFolder&) = delete;
 
     // A file in the recorder folder.
-    std::string operator/(const std::string& name) const { return RetroRecorder::getFolder() + "\\" + name; }
+    std::string operator/(const std::string& name) const
+    {
+        return Backend::Recorder::RetroRecorder::getFolder() + "\\" + name;
+    }
     // A file in the scratch folder, outside the recorder folder.
     std::string outside(const std::string& name) const { return scratch / name; }
 

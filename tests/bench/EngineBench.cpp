@@ -85,7 +85,7 @@ void benchSlices(bool withArpeggios)
                 i % 2 == 0 ? "UpArpeggio" : "ChordArpeggio"));
             layer.getArpeggio()->setBeat(60);
             layer.getArpeggio()->setLength(30);
-            layer.sequenceSetting.setSequence(Sequence("0|7,12,-,5 V-10|-12"));
+            layer.sequenceSetting.setSequence(Backend::SequenceManagement::Sequence("0|7,12,-,5 V-10|-12"));
         }
         layers.addLayer(layer);
     }
@@ -143,7 +143,7 @@ void benchMessages()
         layer.output = static_cast<char>(i);
         layer.channel = static_cast<char>(i);
         layer.velocity = RelativeFixedValue(true, 5);
-        layer.compress = Fraction(3, 4);
+        layer.compress = Backend::Layers::Fraction(3, 4);
         layers.addLayer(layer);
     }
     engine.setLayerList(layers);

@@ -183,8 +183,10 @@ int main()
             MidiEvent(static_cast<char>(i / 128), MidiEvent::ANY_CHANNEL,
                       MidiMessage(MidiMessage::NOTE_ON, static_cast<char>(i % 128), 0, 0)));
         rule.setTranslation(
-            std::make_unique<MidiNoteOn>(255, 0, ChannelTranslation(ChannelTranslation::UNCHANGED),
-                                         MidiTranslationValue(std::string("D1 +12")), MidiTranslationValue()),
+            std::make_unique<MidiNoteOn>(
+                255, 0, ChannelTranslation(ChannelTranslation::UNCHANGED),
+                Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string("D1 +12")),
+                Backend::MidiInput::TranslationManagement::MidiTranslationValue()),
             0);
         rules.push_back(std::move(rule));
     }

@@ -74,7 +74,7 @@ inline std::string argText(const Backend::Program& program)
 {
     return argText(program.name);
 }
-inline std::string argText(const ScreenState& state)
+inline std::string argText(const Backend::ScreenState& state)
 {
     const bool flags[] = {state.system,    state.help,          state.display, state.osc,    state.joystick,
                           state.midiInput, state.computerInput, state.control, state.output, state.layer,

@@ -44,7 +44,7 @@ class FakePel : public Backend::PelIF
     Backend::Bank currentBank;
     Backend::Program currentProgram;
     Backend::RegistrySettings registrySettings;
-    ScreenState screenState;
+    Backend::ScreenState screenState;
     std::string programAsString;
     // What createPelGui hands out; the caller owns it.
     Gui::PelGuiIF* pelGuiToCreate = nullptr;
@@ -299,13 +299,13 @@ class FakePel : public Backend::PelIF
         log.record("changeZoneTranspose", which, value);
     }
     void showDefaultMidiOutputMenu() override { log.record("showDefaultMidiOutputMenu"); }
-    void setScreenState(const ScreenState& state) override
+    void setScreenState(const Backend::ScreenState& state) override
     {
         log.record("setScreenState", state);
         screenState = state;
     }
-    ScreenState& getScreenState() override { return screenState; }
-    RetroRecorderMessageManager& getRetroRecorderMessageManager() override
+    Backend::ScreenState& getScreenState() override { return screenState; }
+    Backend::Recorder::RetroRecorderMessageManager& getRetroRecorderMessageManager() override
     {
         Fakes::unavailable("getRetroRecorderMessageManager");
     }

@@ -38,7 +38,7 @@ class FakePelGui : public Gui::PelGuiIF
     Backend::Program currentProgram;
     std::vector<MidiInputPort> midiInputPorts;
     std::vector<MidiOutputPort> midiOutputPorts;
-    ScreenState screenState;
+    Backend::ScreenState screenState;
     WindowsLib::Rect mainWindowPosition;
     bool vstPlugin = false;
     bool loadDialogResult = false;

@@ -45,7 +45,10 @@ class FakePelPosts final : public Backend::PelPostIF
     {
         log.record("postChangeDefaultMidiOutput", which);
     }
-    void postSetScreenState(const ScreenState& state) override { log.record("postSetScreenState", state); }
+    void postSetScreenState(const Backend::ScreenState& state) override
+    {
+        log.record("postSetScreenState", state);
+    }
     void postChangeTempo(const RelativeFixedValue& tempo, bool notifyGui) override
     {
         log.record("postChangeTempo", tempo.getValue(), tempo.isRelative(), notifyGui);

@@ -28,7 +28,7 @@
 #include "gui/framework/preset/PresetMenu.h"
 #include "gui/framework/preset/SequencePresetDialog.h"
 #include "gui/root/PelGui.h"
-#include "gui/root/busy/SaveToBankDialog.h"
+#include "gui/root/save/SaveToBankDialog.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/screens/functionsettings/FunctionSettingsWindow.h"
@@ -901,7 +901,7 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
 
     const auto axis = [](int joystick, int index, int controller, int max) {
         AxisConfiguration configuration;
-        configuration.id = JoyAxisElementId{static_cast<char>(joystick), index};
+        configuration.id = Backend::Joystick::JoyAxisElementId{static_cast<char>(joystick), index};
         AxisFunction function;
         function.midiEvent.setMessageType(controller < 0
                                               ? Backend::MidiEngine::MidiMessage::PITCH_BEND
@@ -917,7 +917,8 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     std::vector<JoystickButtonConfiguration> buttons;
     for (const auto& made : {std::pair<int, int>{0, 0}, {0, 1}, {0, 4}, {0, 32}, {1, 7}})
     {
-        buttons.emplace_back(JoyButtonElementId{static_cast<char>(made.first), made.second});
+        buttons.emplace_back(
+            Backend::Joystick::JoyButtonElementId{static_cast<char>(made.first), made.second});
         buttons.back().setDownFunction(
             Backend::FunctionManagement::FunctionFactory::createByTypeName("MidiNoteOn", &core), 0);
     }
@@ -925,13 +926,13 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
     screen.postButtonConfigurations(buttons, true);
     core.waitForBackendThread();
     TestSupport::pumpMessages();
-    screen.showAxisValue(JoyAxisElementId{0, 0}, 100, 0, 127);
-    screen.showAxisValue(JoyAxisElementId{0, 1}, 30, 0, 100);
-    screen.showAxisValue(JoyAxisElementId{0, 2}, 8192, 0, 16383);
-    screen.showAxisValue(JoyAxisElementId{0, 3}, 127, 0, 127);
-    screen.showButtonState(JoyButtonElementId{0, 1}, true);
-    screen.showButtonState(JoyButtonElementId{0, 9}, true);
-    screen.showButtonState(JoyButtonElementId{0, 33}, true);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{0, 0}, 100, 0, 127);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{0, 1}, 30, 0, 100);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{0, 2}, 8192, 0, 16383);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{0, 3}, 127, 0, 127);
+    screen.showButtonState(Backend::Joystick::JoyButtonElementId{0, 1}, true);
+    screen.showButtonState(Backend::Joystick::JoyButtonElementId{0, 9}, true);
+    screen.showButtonState(Backend::Joystick::JoyButtonElementId{0, 33}, true);
 
     mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 0), false, false);
     shoot("joystick-one-axis", screen.getWindow());
@@ -949,8 +950,8 @@ TEST(JoystickGallery, TheJoystickScreenAndItsStates)
 
     mainPanel.getJoystickList().setSelectedIndex(1, true);
     TestSupport::pumpMessages();
-    screen.showAxisValue(JoyAxisElementId{1, 0}, 64, 0, 127);
-    screen.showAxisValue(JoyAxisElementId{1, 5}, 90, 0, 127);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{1, 0}, 64, 0, 127);
+    screen.showAxisValue(Backend::Joystick::JoyAxisElementId{1, 5}, 90, 0, 127);
     mainPanel.selectByRightClick(JoyElementId::ofAxis(0, 5), false, false);
     shoot("joystick-second-joystick", screen.getWindow());
 
@@ -1049,8 +1050,9 @@ TEST(MidiInputGallery, TheEventScreenItsDialogsAndItsMenu)
     {
         Configuration configuration(MidiEvent(-1, -1, controller(20)));
         auto translation = Translations::TranslationFactory::createByTypeName("MidiControllerChange");
-        translation->condition =
-            MidiTranslationCondition(MidiTranslationCondition::D2, MidiTranslationCondition::GE, 64);
+        translation->condition = Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+            Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2,
+            Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GE, 64);
         configuration.setTranslation(std::move(translation), 0);
         screen.postConfigurations({configuration}, true);
     }

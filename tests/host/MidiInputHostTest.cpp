@@ -164,7 +164,8 @@ TEST_F(MidiInputHostTest, ATranslatedNotePlaysAndWithThruOffOnlyTheRecorderGetsI
     EXPECT_FALSE(sentToOutput(shortMessage(0x93, 74, 90)));
 
     endCore();
-    const std::string recorded = ScratchFolder::readFile(RetroRecorder::getFolder() + "\\0_Synth.tmp");
+    const std::string recorded =
+        ScratchFolder::readFile(Backend::Recorder::RetroRecorder::getFolder() + "\\0_Synth.tmp");
     std::string hex;
     for (unsigned char byte : recorded)
         hex += " " + std::to_string(byte);

@@ -39,8 +39,10 @@ PelMidiMessage configuredIncoming(int input, int channel, MidiMessage::MessageTy
 
 std::unique_ptr<Translation> noteOnInto(int zone, const char* d1)
 {
-    return std::make_unique<MidiNoteOn>(static_cast<unsigned char>(zone), 255, ChannelTranslation(),
-                                        MidiTranslationValue(std::string(d1)), MidiTranslationValue());
+    return std::make_unique<MidiNoteOn>(
+        static_cast<unsigned char>(zone), 255, ChannelTranslation(),
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string(d1)),
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue());
 }
 
 TEST(MidiEventConfigurationTest, LookupPrefersTheMostSpecificRule)
@@ -146,7 +148,8 @@ TEST(MidiEventConfigurationTest, DefaultRules)
         for (size_t i = 0; i < c.kinds.size(); ++i)
             rule.setTranslation(TranslationFactory::createByTypeName(c.kinds[i]), static_cast<int>(i));
         if (rule.getTranslationCount() > 0 && rule.getTranslation(0) != nullptr)
-            rule.getTranslation(0)->condition = MidiTranslationCondition(std::string(c.condition));
+            rule.getTranslation(0)->condition =
+                Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string(c.condition));
         EXPECT_EQ(c.isDefault, rule.isDefault());
     }
 }
@@ -207,11 +210,13 @@ TEST(MidiEventConfigurationTest, WritingLeavesDefaultRulesOutUnlessSelected)
     map.getOrCreate(plain).setTranslation(std::make_unique<Unchanged>(), 0);
     MidiEventConfiguration& rule = map.getOrCreate(played);
     rule.setTranslation(noteOnInto(2, "D1"), 0);
-    rule.getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    rule.getTranslation(0)->condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D2 ge 64"));
     // A filter: controller 7 passes on only below 64.
     const MidiEvent filtered = event(1, 0, MidiMessage::CONTROLLER_CHANGE, 7);
     map.getOrCreate(filtered).setTranslation(std::make_unique<Unchanged>(), 0);
-    map.find(filtered)->getTranslation(0)->condition = MidiTranslationCondition(std::string("D2 lt 64"));
+    map.find(filtered)->getTranslation(0)->condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D2 lt 64"));
 
     const std::string whole = mapXml(map, {});
     const std::string playedText =

@@ -47,10 +47,12 @@ PelMidiMessage noteOn(int velocity)
 
 std::unique_ptr<Translation> controller(int number, const char* condition)
 {
-    auto translation = std::make_unique<MidiControllerChange>(255, 255, ChannelTranslation(-2),
-                                                              MidiTranslationValue(std::to_string(number)),
-                                                              MidiTranslationValue());
-    translation->condition = MidiTranslationCondition(std::string(condition));
+    auto translation = std::make_unique<MidiControllerChange>(
+        255, 255, ChannelTranslation(-2),
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::to_string(number)),
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue());
+    translation->condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string(condition));
     return translation;
 }
 
@@ -180,10 +182,12 @@ TEST(MidiInputManagerTest, SectionIsReadReplacedOrMergedAndWrittenBack)
     MidiInputCore pel;
     MidiInputManager manager(pel);
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
-                                                     MidiTranslationValue(std::string("D1 +12")),
-                                                     MidiTranslationValue()),
-                        0);
+    rule.setTranslation(
+        std::make_unique<MidiNoteOn>(
+            3, 255, ChannelTranslation(),
+            Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string("D1 +12")),
+            Backend::MidiInput::TranslationManagement::MidiTranslationValue()),
+        0);
     manager.setConfigurations({rule}, false);
     std::ostringstream written;
     manager.writeXml(written, 0, {});
@@ -234,10 +238,12 @@ TEST(MidiInputManagerTest, TheScreenIsToldOfReadRulesAndOfEchoedOnesAndZonesFoll
 
     // A rule that plays into zone 3 changes the zones; storing it again does not.
     MidiEventConfiguration rule(NOTE_60);
-    rule.setTranslation(std::make_unique<MidiNoteOn>(3, 255, ChannelTranslation(),
-                                                     MidiTranslationValue(std::string("D1")),
-                                                     MidiTranslationValue()),
-                        0);
+    rule.setTranslation(
+        std::make_unique<MidiNoteOn>(
+            3, 255, ChannelTranslation(),
+            Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string("D1")),
+            Backend::MidiInput::TranslationManagement::MidiTranslationValue()),
+        0);
     manager.setConfigurations({rule}, false);
     EXPECT_TRUE(numbers().empty());
     EXPECT_EQ(1u, pel.log.count("refreshZones"));

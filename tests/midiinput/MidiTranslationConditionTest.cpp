@@ -44,19 +44,24 @@ TEST(MidiTranslationConditionTest, TextIsReadAndWrittenBack)
     for (const TextCase& c : TEXT_CASES)
     {
         SCOPED_TRACE(c.text);
-        const MidiTranslationCondition condition{std::string(c.text)};
+        const Backend::MidiInput::TranslationManagement::MidiTranslationCondition condition{
+            std::string(c.text)};
         EXPECT_EQ(c.which, condition.getWhich());
         EXPECT_EQ(c.op, condition.getOp());
         EXPECT_EQ(c.value, condition.getValue());
         EXPECT_EQ(c.written, condition.toXmlString());
-        EXPECT_EQ(condition.toXmlString(), MidiTranslationCondition(condition.toXmlString()).toXmlString());
+        EXPECT_EQ(condition.toXmlString(),
+                  Backend::MidiInput::TranslationManagement::MidiTranslationCondition(condition.toXmlString())
+                      .toXmlString());
     }
 }
 
 TEST(MidiTranslationConditionTest, DefaultIsOffAndHoldsForEveryMessage)
 {
-    const MidiTranslationCondition condition;
-    EXPECT_EQ(MidiTranslationCondition(0, MidiTranslationCondition::GT, 0), condition);
+    const Backend::MidiInput::TranslationManagement::MidiTranslationCondition condition;
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+                  0, Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GT, 0),
+              condition);
     EXPECT_EQ("Off", condition.toXmlString());
     EXPECT_TRUE(condition.holds(noteOn(0, 0)));
     EXPECT_TRUE(condition.holds(MidiMessage()));
@@ -87,23 +92,31 @@ TEST(MidiTranslationConditionTest, TestsTheChosenDataByte)
     {
         SCOPED_TRACE(std::string(c.condition) + " d1=" + std::to_string(c.d1) +
                      " d2=" + std::to_string(c.d2));
-        EXPECT_EQ(c.holds, MidiTranslationCondition(std::string(c.condition)).holds(noteOn(c.d1, c.d2)));
+        EXPECT_EQ(c.holds, Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+                               std::string(c.condition))
+                               .holds(noteOn(c.d1, c.d2)));
     }
 }
 
 TEST(MidiTranslationConditionTest, UnknownComparisonOrSourceInTheModel)
 {
     // A comparison past ne never holds; any non-zero source other than 1 tests data byte 2.
-    EXPECT_FALSE(MidiTranslationCondition(1, 7, 0).holds(noteOn(0, 0)));
-    EXPECT_FALSE(MidiTranslationCondition(1, -1, 0).holds(noteOn(0, 0)));
-    EXPECT_TRUE(MidiTranslationCondition(3, MidiTranslationCondition::EQ, 9).holds(noteOn(1, 9)));
-    EXPECT_EQ("D1 eq 4", MidiTranslationCondition(1, 7, 4).toXmlString());
+    EXPECT_FALSE(
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(1, 7, 0).holds(noteOn(0, 0)));
+    EXPECT_FALSE(
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(1, -1, 0).holds(noteOn(0, 0)));
+    EXPECT_TRUE(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+                    3, Backend::MidiInput::TranslationManagement::MidiTranslationCondition::EQ, 9)
+                    .holds(noteOn(1, 9)));
+    EXPECT_EQ("D1 eq 4",
+              Backend::MidiInput::TranslationManagement::MidiTranslationCondition(1, 7, 4).toXmlString());
 }
 
 TEST(MidiTranslationConditionTest, DataBytesCompareAsSignedBytes)
 {
     // A byte above 127 (never valid MIDI data) is negative, so it is below every data value.
-    EXPECT_TRUE(MidiTranslationCondition(std::string("D1 lt 0")).holds(noteOn(200, 0)));
+    EXPECT_TRUE(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D1 lt 0"))
+                    .holds(noteOn(200, 0)));
 }
 }  // namespace
 }  // namespace MidiTranslationConditionTest

@@ -22,9 +22,9 @@ namespace
 {
 using Settings = MidiSettingsType;
 
-MidiTranslationValue value(const char* text)
+Backend::MidiInput::TranslationManagement::MidiTranslationValue value(const char* text)
 {
-    return MidiTranslationValue(std::string(text));
+    return Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string(text));
 }
 
 // Note on 60, velocity 100, channel 3, from input 1: packed, without cell or tick.
@@ -160,7 +160,9 @@ TEST(MidiTranslationTest, OnlyTheUntouchedUnchangedIsDefault)
     EXPECT_TRUE(Unchanged().isDefault());
     // The numbers beside the modes do not count.
     EXPECT_TRUE(Unchanged(255, 255, ChannelTranslation(),
-                          MidiTranslationValue(4, RelativeFixedValue(true, 3)), value("D2"))
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                              4, RelativeFixedValue(true, 3)),
+                          value("D2"))
                     .isDefault());
     EXPECT_FALSE(Unchanged(255, 255, ChannelTranslation(), value("D1 +5"), value("D2")).isDefault());
     EXPECT_FALSE(Unchanged(1, 255, ChannelTranslation(), value("D1"), value("D2")).isDefault());
@@ -169,7 +171,8 @@ TEST(MidiTranslationTest, OnlyTheUntouchedUnchangedIsDefault)
     EXPECT_FALSE(MidiNoteOn().isDefault());
     // A condition makes the otherwise untouched translation a filter.
     Unchanged filter;
-    filter.condition = MidiTranslationCondition(std::string("D2 ge 64"));
+    filter.condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D2 ge 64"));
     EXPECT_FALSE(filter.isDefault());
 }
 

@@ -49,18 +49,19 @@ TEST(MidiTranslationValueTest, TextIsReadAndWrittenBack)
     for (const ValueTextCase& c : VALUE_TEXT_CASES)
     {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
-        const MidiTranslationValue value{std::string(c.text)};
+        const Backend::MidiInput::TranslationManagement::MidiTranslationValue value{std::string(c.text)};
         EXPECT_EQ(c.mode, value.getMode());
         EXPECT_EQ(RelativeFixedValue(c.relative, c.number), value.getNumber());
         EXPECT_EQ(c.written, value.toXmlString());
-        EXPECT_EQ(value, MidiTranslationValue(value.toXmlString()));
+        EXPECT_EQ(value,
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue(value.toXmlString()));
     }
 }
 
 TEST(MidiTranslationValueTest, DefaultIsDataByte2)
 {
-    const MidiTranslationValue value;
-    EXPECT_EQ(MidiTranslationValue::USE_D2, value.getMode());
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue value;
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2, value.getMode());
     EXPECT_EQ("D2", value.toXmlString());
     EXPECT_EQ(RelativeFixedValue(false, 99), value.evaluate(message(1, 99)));
 }
@@ -90,19 +91,24 @@ TEST(MidiTranslationValueTest, EvaluatesAgainstTheMessage)
     {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RelativeFixedValue(c.relative, c.result),
-                  MidiTranslationValue(std::string(c.text)).evaluate(message(c.d1, c.d2)));
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string(c.text))
+                      .evaluate(message(c.d1, c.d2)));
     }
 }
 
 TEST(MidiTranslationValueTest, OffsetsAtTheEndsOfIntDoNotOverflow)
 {
-    EXPECT_EQ(INT_MAX,
-              MidiTranslationValue(6, RelativeFixedValue(false, INT_MAX)).evaluate(message(5, 0)).getValue());
-    EXPECT_EQ(
-        INT_MIN,
-        MidiTranslationValue(7, RelativeFixedValue(false, INT_MIN)).evaluate(message(0, -5)).getValue());
+    EXPECT_EQ(INT_MAX, Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                           6, RelativeFixedValue(false, INT_MAX))
+                           .evaluate(message(5, 0))
+                           .getValue());
+    EXPECT_EQ(INT_MIN, Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                           7, RelativeFixedValue(false, INT_MIN))
+                           .evaluate(message(0, -5))
+                           .getValue());
     EXPECT_EQ(RelativeFixedValue(false, 0),
-              MidiTranslationValue(42, RelativeFixedValue(true, 5)).evaluate(message(1, 2)));
+              Backend::MidiInput::TranslationManagement::MidiTranslationValue(42, RelativeFixedValue(true, 5))
+                  .evaluate(message(1, 2)));
 }
 
 struct SelectCase
@@ -126,8 +132,9 @@ TEST(MidiTranslationValueTest, GivesTheSelectionOfASelectionTranslation)
     {
         SCOPED_TRACE(c.mode);
         // The relative flag of the stored number is dropped for a selection by index.
-        EXPECT_EQ(c.expected,
-                  MidiTranslationValue(c.mode, RelativeFixedValue(true, 2)).toSelectType(incoming));
+        EXPECT_EQ(c.expected, Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                                  c.mode, RelativeFixedValue(true, 2))
+                                  .toSelectType(incoming));
     }
 }
 }  // namespace

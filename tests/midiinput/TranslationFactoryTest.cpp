@@ -91,7 +91,7 @@ TEST(TranslationFactoryTest, ByTypeNameGivesTheDefaults)
         const std::unique_ptr<Translation> made(TranslationFactory::createByTypeName(#Kind));                \
         ASSERT_TRUE(made) << #Kind;                                                                          \
         EXPECT_EQ(#Kind, made->getTypeName());                                                               \
-        EXPECT_EQ(MidiTranslationCondition(), made->condition);                                              \
+        EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(), made->condition);   \
         std::ostringstream out;                                                                              \
         made->writeXml(out, 0);                                                                              \
         EXPECT_EQ("<" #Kind " d1=\"D1\" d2=\"D2\"/>\n", out.str());                                          \
@@ -112,9 +112,13 @@ TEST(TranslationFactoryTest, NoteTranslationsFromVersion2Fields)
         TranslationFactory::createNoteTranslation(1, 12, 0, 0, 1, 3, -1, -2));
     ASSERT_TRUE(noteOn);
     const auto& settings = dynamic_cast<const MidiNoteOn&>(*noteOn);
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(true, 12)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE,
+                  RelativeFixedValue(true, 12)),
               settings.getD1());
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, 0)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(false, 0)),
               settings.getD2());
     EXPECT_EQ(3, settings.getZone());
     EXPECT_EQ(255, settings.getOutput());

@@ -154,7 +154,7 @@ TEST(TranslationKindsTest, ByTypeNameEachKindHasItsNameHelpDefaultsAndSettingsTy
         ASSERT_TRUE(made);
         EXPECT_EQ(row.typeName, made->getTypeName());
         EXPECT_EQ(row.helpId, made->getHelpId());
-        EXPECT_EQ(MidiTranslationCondition(), made->condition);
+        EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(), made->condition);
         EXPECT_EQ(row.element, elementOf(*made));
         EXPECT_EQ(std::string(row.settings) + ":" + row.typeName, settingsVisited(*made));
         EXPECT_EQ(Backend::Zones::Zone(), made->getTargetZone(Backend::MidiInput::MidiEvent()));
@@ -390,25 +390,26 @@ TEST(TranslationKindsTest, FlagsTellTheEditorWhatEachKindOffers)
 
 TEST(TranslationKindsTest, SettersIgnoreASettingTheKindLacks)
 {
-    const MidiTranslationValue d1(MidiTranslationValue::USE_D1, RelativeFixedValue());
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue d1(
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D1, RelativeFixedValue());
     const std::unique_ptr<Translation> tempo(TranslationFactory::createByTypeName("ChangeTempo"));
     auto& tempoSettings = dynamic_cast<SelectSettingsType&>(*tempo);
     tempoSettings.setType(d1);
     tempoSettings.setValue(d1);
-    EXPECT_EQ(MidiTranslationValue(), tempoSettings.getType());
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(), tempoSettings.getType());
     EXPECT_EQ("<ChangeTempo value=\"D1\"/>", elementOf(*tempo));
 
     const std::unique_ptr<Translation> program(TranslationFactory::createByTypeName("ChangeProgram"));
     auto& programSettings = dynamic_cast<SelectSettingsType&>(*program);
     programSettings.setType(d1);
     programSettings.setValue(d1);
-    EXPECT_EQ(MidiTranslationValue(), programSettings.getValue());
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(), programSettings.getValue());
     EXPECT_EQ("<ChangeProgram type=\"D1\"/>", elementOf(*program));
 
     const std::unique_ptr<Translation> select(TranslationFactory::createByTypeName("SelectControl"));
     auto& selectSettings = dynamic_cast<SelectControlSettingsType&>(*select);
     selectSettings.setValue(d1);
-    EXPECT_EQ(MidiTranslationValue(), selectSettings.getValue());
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(), selectSettings.getValue());
 }
 }  // namespace
 }  // namespace TranslationKindsTest

@@ -54,8 +54,9 @@ TEST(TranslationModelTest, EntryHoldsTheConditionAroundTheKindElement)
               entryOf(nothing, 2));
 
     MidiNoteOn noteOn;
-    noteOn.condition =
-        MidiTranslationCondition(MidiTranslationCondition::D1, MidiTranslationCondition::GT, 63);
+    noteOn.condition = Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D1,
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GT, 63);
     EXPECT_EQ("<Translation condition=\"D1 gt 63\">\n\t<MidiNoteOn d1=\"D1\" d2=\"D2\"/>\n</Translation>\n",
               entryOf(noteOn, 0));
 }
@@ -63,10 +64,13 @@ TEST(TranslationModelTest, EntryHoldsTheConditionAroundTheKindElement)
 TEST(TranslationModelTest, ClonesAreTheSameKindWithTheSameEntry)
 {
     DoNothing nothing;
-    nothing.condition = MidiTranslationCondition(std::string("D2 ne 0"));
-    MidiNoteOn noteOn(3, 1, ChannelTranslation(-2), MidiTranslationValue(std::string("D1 +12")),
-                      MidiTranslationValue(std::string("90")));
-    noteOn.condition = MidiTranslationCondition(std::string("D1 lt 64"));
+    nothing.condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D2 ne 0"));
+    MidiNoteOn noteOn(3, 1, ChannelTranslation(-2),
+                      Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string("D1 +12")),
+                      Backend::MidiInput::TranslationManagement::MidiTranslationValue(std::string("90")));
+    noteOn.condition =
+        Backend::MidiInput::TranslationManagement::MidiTranslationCondition(std::string("D1 lt 64"));
     for (const Translation* original :
          {static_cast<const Translation*>(&nothing), static_cast<const Translation*>(&noteOn)})
     {
@@ -85,7 +89,7 @@ TEST(TranslationModelTest, DoNothingIsNeverDefaultAndPlaysNothing)
     EXPECT_EQ("Do Nothing", DoNothing::getTypeInfo().displayName);
     EXPECT_EQ(5450, shared.getHelpId());
     EXPECT_FALSE(shared.isDefault());
-    EXPECT_EQ(MidiTranslationCondition(), shared.condition);
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(), shared.condition);
     EXPECT_EQ(Backend::Zones::Zone(), shared.getTargetZone(Backend::MidiInput::MidiEvent()));
 }
 }  // namespace

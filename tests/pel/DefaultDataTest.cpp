@@ -216,7 +216,7 @@ TEST_F(DefaultDataTest, EverySequencePresetHasSteps)
     for (const std::string& name : names)
     {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(SequenceSetting(name).isEmpty());
+        EXPECT_FALSE(Backend::SequenceManagement::SequenceSetting(name).isEmpty());
     }
 }
 TEST_F(DefaultDataTest, SavingAShippedProgramUnchangedLeavesTheBankAsItWas)

@@ -191,7 +191,7 @@ TEST_F(PelMessageManagerTest, EveryPostReachesItsOperationWithItsArguments)
 {
     using Fakes::argText;
     const HWND caller = fakeWindow(0x1234);
-    ScreenState state;
+    Backend::ScreenState state;
     state.help = true;
     state.output = false;
 

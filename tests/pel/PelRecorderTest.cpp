@@ -46,7 +46,8 @@ PelMidiMessage note(MidiMessage::MessageType type, int number, int output)
 // Buffer file 0 of a port, as the recorder names it when it keeps its files.
 std::string bufferFile(const std::string& port, int number = 0)
 {
-    return RetroRecorder::getFolder() + "\\" + std::to_string(number) + "_" + port + ".tmp";
+    return Backend::Recorder::RetroRecorder::getFolder() + "\\" + std::to_string(number) + "_" + port +
+           ".tmp";
 }
 
 // True when nobody else holds the file open.
@@ -70,14 +71,14 @@ class PelRecorderTest : public PelFilesFixture
     void SetUp() override
     {
         RecorderTest::clockValue() = 0;
-        RetroRecorder::setClock(&RecorderTest::readClock);
+        Backend::Recorder::RetroRecorder::setClock(&RecorderTest::readClock);
         PelFilesFixture::SetUp();
     }
 
     void TearDown() override
     {
         PelFilesFixture::TearDown();
-        RetroRecorder::setClock(nullptr);
+        Backend::Recorder::RetroRecorder::setClock(nullptr);
     }
 
     // Ends the core as the host does; every thread's earlier work is done when this returns.
@@ -187,8 +188,8 @@ TEST_F(PelRecorderTest, ASaveAskedThroughTheCoreWritesOneMidiFilePerPortThatPlay
         MSG msg;
         const bool done = TestSupport::waitUntil(
             [&] {
-                return PeekMessageA(&msg, dialog, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                    RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+                return PeekMessageA(&msg, dialog, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
             },
             WAIT_MILLISECONDS);
         DestroyWindow(dialog);

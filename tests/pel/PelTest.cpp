@@ -188,7 +188,7 @@ TEST_F(PelTest, AfterConstructionTheDefaultsHold)
     EXPECT_EQ(core->getTempo(), 120);
     EXPECT_EQ(core->getTempoSource(), -1);
     EXPECT_EQ(core->getCurrentBank(), Backend::Bank{});
-    EXPECT_EQ(core->getScreenState(), ScreenState{});
+    EXPECT_EQ(core->getScreenState(), Backend::ScreenState{});
     EXPECT_TRUE(core->getScreenState().system && core->getScreenState().output);
     EXPECT_EQ(core->getGuiWindowHandle(), nullptr);
     EXPECT_TRUE(core->getMidiOutputPorts().empty());

@@ -356,7 +356,8 @@ TEST_F(Version2ImportTest, ABankIsConvertedLoadedAndTheDialogTold)
     EXPECT_EQ(core->getCurrentProgram(), (Backend::Program{"First One", 0, 90, -1}));
     ASSERT_EQ(core->getLayerManager().getLayerList().size(), 1);
     // The conversion names the sequence preset; loading the program reads it.
-    const SequenceSetting& sequence = core->getLayerManager().getLayerList().getLayers()[0].sequenceSetting;
+    const Backend::SequenceManagement::SequenceSetting& sequence =
+        core->getLayerManager().getLayerList().getLayers()[0].sequenceSetting;
     EXPECT_EQ(sequence.getPreset(), "001 - Oct 1 Up");
     EXPECT_EQ(sequence.getSequence().getStepCount(), 2);
     ASSERT_EQ(core->getZoneManager().getZoneMap().size(), 3);

@@ -47,7 +47,7 @@ bool Arpeggio::isNoteOffDue(int64_t tick)
     return tick % (period > 0 ? period : FALLBACK_TICKS) == 0;
 }
 
-void Arpeggio::playNote(ArpeggioNote& note, bool noteOn, SequenceSetting& sequence)
+void Arpeggio::playNote(ArpeggioNote& note, bool noteOn, SequenceManagement::SequenceSetting& sequence)
 {
     if (noteOn)
         note.setToNoteOn();
@@ -60,7 +60,7 @@ void Arpeggio::playNote(ArpeggioNote& note, bool noteOn, SequenceSetting& sequen
         midiEngine->playMidiInternal(note, false);
 }
 
-void Arpeggio::endStop(SequenceSetting& sequence)
+void Arpeggio::endStop(SequenceManagement::SequenceSetting& sequence)
 {
     midiEngine->updateStartTime();
     sequence.getSequence().setPosition(0);

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+namespace Backend::SequenceManagement
+{
 class Sequence;
 class SequenceSetting;
+}  // namespace Backend::SequenceManagement
 
 namespace Backend
 {
@@ -48,12 +51,13 @@ class Arpeggio
     virtual void writeXml(std::ostream& out, int indent) const;
     // Takes a note on or note off that the layer would otherwise play; ignores everything else, and
     // everything while no engine is set.
-    virtual void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) = 0;
+    virtual void processNote(const MidiEngine::PelMidiMessage& note,
+                             SequenceManagement::SequenceSetting& sequence) = 0;
     // Called once for every tick the engine processes, in ascending order; plays what is due.
-    virtual void tick(int64_t tick, SequenceSetting& sequence) = 0;
+    virtual void tick(int64_t tick, SequenceManagement::SequenceSetting& sequence) = 0;
     // Note-offs for every sounding note, all notes forgotten, own timing reset; the shared start time is
     // reset when no arpeggio of the engine runs any more, and the sequence goes back to its first step.
-    virtual void stop(SequenceSetting& sequence) = 0;
+    virtual void stop(SequenceManagement::SequenceSetting& sequence) = 0;
     // Tick of the latest step, -1 while idle.
     virtual int64_t getLastStepTick() const { return lastStepTick; }
     virtual void setMidiEngine(MidiEngine::MidiEngineIF* engine) { midiEngine = engine; }
@@ -71,9 +75,9 @@ class Arpeggio
     // May move lastNoteOnTick back by whole beats when the tick count started again.
     bool isNoteOffDue(int64_t tick);
     // Sets the note's type and plays it, through the current step of the sequence when it has steps.
-    void playNote(ArpeggioNote& note, bool noteOn, SequenceSetting& sequence);
+    void playNote(ArpeggioNote& note, bool noteOn, SequenceManagement::SequenceSetting& sequence);
     // The common part of stop once the kind has forgotten its notes.
-    void endStop(SequenceSetting& sequence);
+    void endStop(SequenceManagement::SequenceSetting& sequence);
 
     int beat = DEFAULT_BEAT;
     int length = DEFAULT_LENGTH;

@@ -38,7 +38,7 @@ void ChordArpeggio::setMidiEngine(MidiEngine::MidiEngineIF* engine)
         notes.reserve(RESERVED_CHORD_NOTES);
 }
 
-void ChordArpeggio::processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting&)
+void ChordArpeggio::processNote(const MidiEngine::PelMidiMessage& note, SequenceManagement::SequenceSetting&)
 {
     if (midiEngine == nullptr)
         return;
@@ -57,7 +57,7 @@ void ChordArpeggio::processNote(const MidiEngine::PelMidiMessage& note, Sequence
     }
 }
 
-void ChordArpeggio::tick(int64_t tick, SequenceSetting& sequence)
+void ChordArpeggio::tick(int64_t tick, SequenceManagement::SequenceSetting& sequence)
 {
     if (midiEngine == nullptr || notes.empty())
         return;
@@ -138,7 +138,7 @@ void ChordArpeggio::tick(int64_t tick, SequenceSetting& sequence)
                     notes.end());
 }
 
-void ChordArpeggio::stop(SequenceSetting& sequence)
+void ChordArpeggio::stop(SequenceManagement::SequenceSetting& sequence)
 {
     if (midiEngine == nullptr)
         return;

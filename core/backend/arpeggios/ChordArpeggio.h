@@ -21,9 +21,10 @@ class ChordArpeggio : public Arpeggio
 
     std::unique_ptr<Arpeggio> clone() const override;
     std::string getTypeName() const override { return TYPE_NAME; }
-    void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) override;
-    void tick(int64_t tick, SequenceSetting& sequence) override;
-    void stop(SequenceSetting& sequence) override;
+    void processNote(const MidiEngine::PelMidiMessage& note,
+                     SequenceManagement::SequenceSetting& sequence) override;
+    void tick(int64_t tick, SequenceManagement::SequenceSetting& sequence) override;
+    void stop(SequenceManagement::SequenceSetting& sequence) override;
     void setMidiEngine(MidiEngine::MidiEngineIF* engine) override;
     std::string toString() const override { return describe(getDisplayName()); }
 

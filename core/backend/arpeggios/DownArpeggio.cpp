@@ -20,7 +20,7 @@ std::unique_ptr<Arpeggio> DownArpeggio::clone() const
     return std::unique_ptr<Arpeggio>(new DownArpeggio(*this));
 }
 
-void DownArpeggio::advance(SequenceSetting& sequence)
+void DownArpeggio::advance(SequenceManagement::SequenceSetting& sequence)
 {
     advanceInOrder(sequence);
 }

@@ -55,7 +55,8 @@ void OrderedArpeggio::removeAt(size_t index)
         --current;
 }
 
-void OrderedArpeggio::processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence)
+void OrderedArpeggio::processNote(const MidiEngine::PelMidiMessage& note,
+                                  SequenceManagement::SequenceSetting& sequence)
 {
     if (midiEngine == nullptr)
         return;
@@ -92,7 +93,7 @@ void OrderedArpeggio::processNote(const MidiEngine::PelMidiMessage& note, Sequen
     }
 }
 
-void OrderedArpeggio::tick(int64_t tick, SequenceSetting& sequence)
+void OrderedArpeggio::tick(int64_t tick, SequenceManagement::SequenceSetting& sequence)
 {
     if (midiEngine == nullptr)
         return;
@@ -154,7 +155,7 @@ void OrderedArpeggio::tick(int64_t tick, SequenceSetting& sequence)
     }
 }
 
-void OrderedArpeggio::stop(SequenceSetting& sequence)
+void OrderedArpeggio::stop(SequenceManagement::SequenceSetting& sequence)
 {
     if (midiEngine == nullptr)
         return;
@@ -175,7 +176,7 @@ void OrderedArpeggio::stop(SequenceSetting& sequence)
     endStop(sequence);
 }
 
-void OrderedArpeggio::advanceInOrder(SequenceSetting& sequence)
+void OrderedArpeggio::advanceInOrder(SequenceManagement::SequenceSetting& sequence)
 {
     ++current;
     if (current >= notes.size())

@@ -15,9 +15,10 @@ namespace Backend::ArpeggioManagement::Arpeggios
 class OrderedArpeggio : public Arpeggio
 {
   public:
-    void processNote(const MidiEngine::PelMidiMessage& note, SequenceSetting& sequence) override;
-    void tick(int64_t tick, SequenceSetting& sequence) override;
-    void stop(SequenceSetting& sequence) override;
+    void processNote(const MidiEngine::PelMidiMessage& note,
+                     SequenceManagement::SequenceSetting& sequence) override;
+    void tick(int64_t tick, SequenceManagement::SequenceSetting& sequence) override;
+    void stop(SequenceManagement::SequenceSetting& sequence) override;
     void setMidiEngine(MidiEngine::MidiEngineIF* engine) override;
 
     // The entries in set order.
@@ -30,12 +31,12 @@ class OrderedArpeggio : public Arpeggio
     OrderedArpeggio(const OrderedArpeggio& other);
 
     // Moves the walk on from the entry it stands on; may move the sequence.
-    virtual void advance(SequenceSetting& sequence) = 0;
+    virtual void advance(SequenceManagement::SequenceSetting& sequence) = 0;
     virtual void resetWalk() {}
 
     // The advance of the up and down kinds: the next entry, and after the last the sequence moves on
     // and the walk starts again at the first.
-    void advanceInOrder(SequenceSetting& sequence);
+    void advanceInOrder(SequenceManagement::SequenceSetting& sequence);
 
     // Sorted by note number (signed), ascending or descending; a vector with reserved room so that the
     // clock thread does not allocate.

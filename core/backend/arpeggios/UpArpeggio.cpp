@@ -20,7 +20,7 @@ std::unique_ptr<Arpeggio> UpArpeggio::clone() const
     return std::unique_ptr<Arpeggio>(new UpArpeggio(*this));
 }
 
-void UpArpeggio::advance(SequenceSetting& sequence)
+void UpArpeggio::advance(SequenceManagement::SequenceSetting& sequence)
 {
     advanceInOrder(sequence);
 }

@@ -21,7 +21,7 @@ class UpArpeggio : public OrderedArpeggio
     std::string toString() const override { return describe(getDisplayName()); }
 
   protected:
-    void advance(SequenceSetting& sequence) override;
+    void advance(SequenceManagement::SequenceSetting& sequence) override;
 
   private:
     UpArpeggio(const UpArpeggio&) = default;

@@ -22,9 +22,9 @@ std::unique_ptr<Arpeggio> UpDownArpeggio::clone() const
     return std::unique_ptr<Arpeggio>(new UpDownArpeggio(*this));
 }
 
-void UpDownArpeggio::advance(SequenceSetting& sequence)
+void UpDownArpeggio::advance(SequenceManagement::SequenceSetting& sequence)
 {
-    Sequence& steps = sequence.getSequence();
+    SequenceManagement::Sequence& steps = sequence.getSequence();
     if (steps.hasSteps())
         advanceWithSteps(steps);
     else
@@ -65,7 +65,7 @@ void UpDownArpeggio::advanceWithoutSteps()
 
 // Walks the pairs (step 0, lowest) ... (step 0, highest), (step 1, lowest) ... (last step, highest) forward
 // and back, playing each end once.
-void UpDownArpeggio::advanceWithSteps(Sequence& steps)
+void UpDownArpeggio::advanceWithSteps(SequenceManagement::Sequence& steps)
 {
     const size_t highest = notes.size() - 1;
     const int count = steps.getStepCount();

@@ -24,14 +24,14 @@ class UpDownArpeggio : public OrderedArpeggio
     bool isGoingDown() const { return goingDown; }
 
   protected:
-    void advance(SequenceSetting& sequence) override;
+    void advance(SequenceManagement::SequenceSetting& sequence) override;
     void resetWalk() override { goingDown = false; }
 
   private:
     UpDownArpeggio(const UpDownArpeggio&) = default;
 
     void advanceWithoutSteps();
-    void advanceWithSteps(Sequence& steps);
+    void advanceWithSteps(SequenceManagement::Sequence& steps);
 
     bool goingDown = false;
 };

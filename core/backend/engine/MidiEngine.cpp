@@ -384,7 +384,7 @@ void MidiEngine::tell(Notice::Kind kind, const PelMidiMessage& message)
         return;
     }
     // Stamped now: the recorder keeps the time the message was played, not the time it was told.
-    const Notice notice{kind, message, kind == Notice::Kind::RECORD ? RetroRecorder::now() : 0};
+    const Notice notice{kind, message, kind == Notice::Kind::RECORD ? Recorder::RetroRecorder::now() : 0};
     if (!inSlice)
     {
         postNotice(notice);
@@ -402,7 +402,7 @@ void MidiEngine::postNotice(const Notice& notice)
     switch (notice.kind)
     {
     case Notice::Kind::RECORD:
-        if (RetroRecorderMessageManager* manager = recorder.load())
+        if (Recorder::RetroRecorderMessageManager* manager = recorder.load())
         {
             manager->postRecordEvent(notice.message.getMidiMessage(), notice.message.getOutput(),
                                      notice.stamp);

@@ -23,7 +23,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Backend::Recorder
+{
 class RetroRecorderMessageManager;
+}
 
 namespace Backend
 {
@@ -154,7 +157,7 @@ class MidiEngine final : public MidiEngineIF
     HWND getGuiWindowHandle() const override;
     Display::DisplayMessageManager& getDisplayMessageManager() const;
     // Every message that passes the output stage is posted to this recorder; null: none is attached.
-    void setRetroRecorder(RetroRecorderMessageManager* manager) { recorder = manager; }
+    void setRetroRecorder(Recorder::RetroRecorderMessageManager* manager) { recorder = manager; }
     // Every message other than a note that passes the output stage is told to this follower; null: none.
     void setControlFollower(ControlFollower* follower) { controlFollower = follower; }
     // Tells the controls component a message that left the engine.
@@ -266,7 +269,7 @@ class MidiEngine final : public MidiEngineIF
     std::atomic<Clock> clock;
     std::atomic<bool> clockStarted{false};
     std::atomic<uint64_t> lastSliceTime{0};
-    std::atomic<RetroRecorderMessageManager*> recorder{nullptr};
+    std::atomic<Recorder::RetroRecorderMessageManager*> recorder{nullptr};
     std::atomic<ControlFollower*> controlFollower{nullptr};
 };
 

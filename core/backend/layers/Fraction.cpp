@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace Backend::Layers
+{
 namespace
 {
 int clampPart(long value)
@@ -55,3 +57,4 @@ std::string Fraction::toXmlString() const
 {
     return std::to_string(numerator) + "_" + std::to_string(denominator);
 }
+}  // namespace Backend::Layers

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Backend::Layers
+{
 // A ratio of two whole numbers, each 1..99; scales velocities.
 class Fraction final : public XmlItem
 {
@@ -34,3 +36,4 @@ class Fraction final : public XmlItem
     int numerator = 1;
     int denominator = 1;
 };
+}  // namespace Backend::Layers

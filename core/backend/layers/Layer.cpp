@@ -89,7 +89,7 @@ Layer::Layer(const XmlElement& element, int layerId)
         }
         else if (name == "SequenceSetting")
         {
-            sequenceSetting = SequenceSetting(child);
+            sequenceSetting = SequenceManagement::SequenceSetting(child);
         }
     }
 }
@@ -210,7 +210,7 @@ std::string Layer::getSummary(Gui::PelGuiIF& gui) const
     return text;
 }
 
-Layer Layer::importV2(const std::string& line, int layerId, SequencePresetSteps& presets)
+Layer Layer::importV2(const std::string& line, int layerId, SequenceManagement::SequencePresetSteps& presets)
 {
     V2Tokens tokens(line);
     tokens.skipWord();
@@ -253,8 +253,8 @@ Layer Layer::importV2(const std::string& line, int layerId, SequencePresetSteps&
 
     bool drum = false;
     bool doubleTiming = false;
-    layer.sequenceSetting =
-        SequenceSetting::fromV2PresetIndex(sequenceNumber, sequenceKind, drum, doubleTiming, presets);
+    layer.sequenceSetting = SequenceManagement::SequenceSetting::fromV2PresetIndex(
+        sequenceNumber, sequenceKind, drum, doubleTiming, presets);
 
     // A drum layer fixed at 60 plays its sequence untransposed.
     if (drum && !layer.transpose.isRelative() && layer.transpose.getValue() == 60)

@@ -53,7 +53,8 @@ class Layer
     // A layer line of a version-2 file: whitespace-separated tokens, each clamped into its range; reading
     // stops at the first token that is no number, and what follows keeps its start value. The steps of a
     // sequence preset come from presets.
-    static Layer importV2(const std::string& line, int layerId, SequencePresetSteps& presets);
+    static Layer importV2(const std::string& line, int layerId,
+                          SequenceManagement::SequencePresetSteps& presets);
 
     // Any velocity range other than 0..127.
     bool hasVelocityRange() const { return minVelocity != 0 || maxVelocity != 127; }
@@ -83,7 +84,7 @@ class Layer
     RelativeFixedValue velocity{true, 0};
     Fraction compress;
     NoteToggle toggle;
-    SequenceSetting sequenceSetting;
+    SequenceManagement::SequenceSetting sequenceSetting;
 
   private:
     std::unique_ptr<ArpeggioManagement::Arpeggio> arpeggio;

@@ -80,7 +80,7 @@ void LayerList::setSelected(const std::vector<int>& ids)
 }
 
 std::string LayerList::importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource,
-                                SequencePresetSteps& presets)
+                                SequenceManagement::SequencePresetSteps& presets)
 {
     std::istringstream headerTokens(header);
     std::string word;

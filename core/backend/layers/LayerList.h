@@ -40,7 +40,7 @@ class LayerList final : public Component::ElementCollection<LayerId, Layer>
     // Returns the first line after the block, empty at the end of the input. tempo and tempoSource stay
     // as they are when the header holds no number. The steps of sequence presets come from presets.
     std::string importV2(std::istream& in, const std::string& header, int& tempo, int& tempoSource,
-                         SequencePresetSteps& presets);
+                         SequenceManagement::SequencePresetSteps& presets);
 
     void addLayer(const Layer& layer) { layers.push_back(layer); }
     void clear() { layers.clear(); }

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-namespace Backend
+namespace Backend::Layers
 {
 LayersVersion2Block::LayersVersion2Block()
-    : sequencePresets(std::make_shared<SequencePresetSteps>())
+    : sequencePresets(std::make_shared<SequenceManagement::SequencePresetSteps>())
 {
 }
 
@@ -30,4 +30,4 @@ void LayersVersion2Block::writeSection(std::ostream& out, int indent) const
     layers.writeXml(out, indent, {});
     out << tabs << xmlEndTag("Layers") << std::endl;
 }
-}  // namespace Backend
+}  // namespace Backend::Layers

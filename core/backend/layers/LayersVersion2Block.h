@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Backend
+namespace Backend::Layers
 {
 // The layers' version-2 block ("L"): its header line carries the program's tempo or tempo source, its "l"
 // lines the layers.
@@ -21,7 +21,7 @@ class LayersVersion2Block final : public Version2Block
 
   private:
     // Shared by the clones: each sequence preset is read once per import, however many layers name it.
-    std::shared_ptr<SequencePresetSteps> sequencePresets;
-    Layers::LayerList layers;
+    std::shared_ptr<SequenceManagement::SequencePresetSteps> sequencePresets;
+    LayerList layers;
 };
-}  // namespace Backend
+}  // namespace Backend::Layers

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Backend
+{
 // Which of the twelve panels show. The core only keeps it between GUI sessions; the GUI applies it.
 struct ScreenState
 {
@@ -25,3 +27,4 @@ struct ScreenState
     }
     bool operator!=(const ScreenState& other) const { return !(*this == other); }
 };
+}  // namespace Backend

@@ -1,5 +1,7 @@
 #include "backend/recorder/RetroRecordEvent.h"
 
+namespace Backend::Recorder
+{
 using Backend::MidiEngine::MidiMessage;
 
 RetroRecordEvent::RetroRecordEvent(uint64_t wParam, int64_t lParam)
@@ -22,3 +24,4 @@ uint64_t RetroRecordEvent::getWparam() const
            static_cast<uint64_t>(static_cast<unsigned char>(message.getD2())) << 16 |
            static_cast<uint64_t>(static_cast<unsigned char>(output)) << 24;
 }
+}  // namespace Backend::Recorder

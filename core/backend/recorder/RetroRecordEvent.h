@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Backend::Recorder
+{
 // A message as the engine played it on an output port, with the millisecond time it was played.
 // It travels to the recorder thread packed into the two parameters of a thread message, so the
 // thread that plays MIDI allocates nothing: the status byte (type and channel), both data bytes and
@@ -28,3 +30,4 @@ struct RetroRecordEvent
     uint64_t getWparam() const;
     int64_t getLparam() const { return static_cast<int64_t>(time); }
 };
+}  // namespace Backend::Recorder

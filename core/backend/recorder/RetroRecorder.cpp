@@ -12,6 +12,8 @@
 #include <cctype>
 #include <set>
 
+namespace Backend::Recorder
+{
 using Backend::MidiEngine::MidiOutputPort;
 
 namespace
@@ -116,3 +118,4 @@ void RetroRecorder::setBufferSize(int bytes)
     for (auto& writer : writers)
         writer.second->setBytesPerFile(bytesPerFile);
 }
+}  // namespace Backend::Recorder

@@ -19,6 +19,8 @@ namespace Backend
 class PelIF;
 }
 
+namespace Backend::Recorder
+{
 class RetroTrackWriter;
 struct RetroRecordEvent;
 
@@ -79,3 +81,4 @@ class RetroRecorder
     int bytesPerFile = 0;
     bool enabled;
 };
+}  // namespace Backend::Recorder

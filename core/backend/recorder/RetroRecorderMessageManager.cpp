@@ -3,6 +3,8 @@
 #include "backend/recorder/RetroRecordEvent.h"
 #include "backend/recorder/RetroRecorder.h"
 
+namespace Backend::Recorder
+{
 using Backend::MidiEngine::MidiOutputPort;
 
 RetroRecorderMessageManager::RetroRecorderMessageManager(RetroRecorder& owner)
@@ -80,3 +82,4 @@ void RetroRecorderMessageManager::handleMessage(const MSG& msg)
         break;
     }
 }
+}  // namespace Backend::Recorder

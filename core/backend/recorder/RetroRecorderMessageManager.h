@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace Backend::Recorder
+{
 class RetroRecorder;
 
 // The recorder thread and its posters. The thread has a queue of its own and no window; it is not part of
@@ -61,3 +63,4 @@ class RetroRecorderMessageManager final : private WorkerThread::Handler
     // Last, so it stops before the rest goes.
     WorkerThread worker;
 };
+}  // namespace Backend::Recorder

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+namespace Backend::Recorder
+{
 namespace
 {
 uint32_t systemClock()
@@ -30,3 +32,4 @@ void RetroRecording::setClock(Clock replacement)
 {
     recorderClock.store(replacement != nullptr ? replacement : &systemClock);
 }
+}  // namespace Backend::Recorder

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Backend::Recorder
+{
 // What the retrospective recorder and its track writers share: the folder of every buffer file and the clock
 // that stamps every event. Below both, so that a writer needs nothing of its recorder.
 class RetroRecording
@@ -17,3 +19,4 @@ class RetroRecording
     // Tests stamp events with a clock of their own; null restores timeGetTime.
     static void setClock(Clock clock);
 };
+}  // namespace Backend::Recorder

@@ -9,6 +9,8 @@
 #include <climits>
 #include <utility>
 
+namespace Backend::Recorder
+{
 using Backend::MidiEngine::MidiMessage;
 
 namespace
@@ -437,3 +439,4 @@ bool RetroTrackWriter::isEmptyMidiFile(const std::string& path)
             return false;
     }
 }
+}  // namespace Backend::Recorder

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Backend::Recorder
+{
 // The retrospective recording of one output port: a ring of buffer files in the recorder folder, each a
 // bare track body of a Standard MIDI File (delta times and channel messages), numbered from 0 (the newest,
 // being written) upwards. An export puts them, oldest first, into one format-0 MIDI file.
@@ -93,3 +95,4 @@ class RetroTrackWriter
     std::ofstream stream;
     int bytesWritten = 0;
 };
+}  // namespace Backend::Recorder

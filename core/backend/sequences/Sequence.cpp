@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+namespace Backend::SequenceManagement
+{
 Sequence::Sequence(const std::string& text)
 {
     std::string trimmed = text;
@@ -104,3 +106,4 @@ void Sequence::playStep(Backend::MidiEngine::MidiEngineIF& engine,
         engine.playMidiInternal(copy, false);
     }
 }
+}  // namespace Backend::SequenceManagement

@@ -15,6 +15,8 @@ namespace Backend::MidiEngine
 class MidiEngineIF;
 }  // namespace Backend::MidiEngine
 
+namespace Backend::SequenceManagement
+{
 // A step sequence: steps separated by "," in its text, the notes of a step by "|". The arpeggios move
 // the position; playing a step leaves it alone.
 class Sequence
@@ -55,3 +57,4 @@ class Sequence
     std::vector<Step> steps;
     int position = 0;
 };
+}  // namespace Backend::SequenceManagement

@@ -2,6 +2,8 @@
 
 #include "base/CppLib.h"
 
+namespace Backend::SequenceManagement
+{
 namespace
 {
 // At most three tokens count; anything after the third is ignored.
@@ -60,3 +62,4 @@ bool SequenceNote::operator==(const SequenceNote& other) const
 {
     return note == other.note && velocity == other.velocity && length == other.length && rest == other.rest;
 }
+}  // namespace Backend::SequenceManagement

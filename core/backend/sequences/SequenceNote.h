@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace Backend::SequenceManagement
+{
 // One note of a step: offsets added to the incoming note and velocity, or a rest.
 class SequenceNote
 {
@@ -32,3 +34,4 @@ class SequenceNote
     int length = DEFAULT_LENGTH;
     bool rest = false;
 };
+}  // namespace Backend::SequenceManagement

@@ -4,6 +4,8 @@
 #include "base/PresetFolder.h"
 #include "base/XmlElement.h"
 
+namespace Backend::SequenceManagement
+{
 const Sequence& SequencePresetSteps::get(const std::string& name)
 {
     const auto found = loaded.find(name);
@@ -24,3 +26,4 @@ Sequence SequencePresetSteps::read(const std::string& name)
     });
     return steps;
 }
+}  // namespace Backend::SequenceManagement

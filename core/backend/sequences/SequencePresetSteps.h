@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+namespace Backend::SequenceManagement
+{
 // The steps of sequence presets by name, each preset's file read once: a version-2 bank names the same few
 // presets in thousands of layers.
 class SequencePresetSteps
@@ -21,3 +23,4 @@ class SequencePresetSteps
   private:
     std::map<std::string, Sequence> loaded;
 };
+}  // namespace Backend::SequenceManagement

@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+namespace Backend::SequenceManagement
+{
 namespace
 {
 // The built-in sequences of version 2 as the presets of the sequence folder name them: numbers 1 to 44,
@@ -193,3 +195,4 @@ void SequenceSetting::writeXml(std::ostream& out, int indent) const
         sequence.writeXml(out, indent + 1);
     out << xmlIndent(indent) << xmlEndTag("SequenceSetting") << std::endl;
 }
+}  // namespace Backend::SequenceManagement

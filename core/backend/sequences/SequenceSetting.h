@@ -5,8 +5,11 @@
 #include <iosfwd>
 #include <string>
 
-class SequencePresetSteps;
 class XmlElement;
+
+namespace Backend::SequenceManagement
+{
+class SequencePresetSteps;
 
 // The step sequence of a layer: the preset it came from (empty for a layer's own sequence), the loaded
 // steps and which parts of a step apply. A preset is loaded when the setting is read or built from a
@@ -59,3 +62,4 @@ class SequenceSetting
     bool useVelocity = true;
     bool useLength = false;
 };
+}  // namespace Backend::SequenceManagement

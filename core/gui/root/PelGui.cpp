@@ -256,7 +256,7 @@ void PelGui::setupPanels(HWND parent)
     traceCall(__FILE__, __LINE__, "Gui::PelGui::setupPanels", "OUT");
 }
 
-void PelGui::applyScreenState(const ScreenState& state)
+void PelGui::applyScreenState(const Backend::ScreenState& state)
 {
     showSystemPanel(state.system);
     showHelp(state.help);
@@ -272,9 +272,9 @@ void PelGui::applyScreenState(const ScreenState& state)
     showZone(state.zone);
 }
 
-ScreenState PelGui::readScreenState() const
+Backend::ScreenState PelGui::readScreenState() const
 {
-    ScreenState state;
+    Backend::ScreenState state;
     state.system = isSystemPanelShowing();
     state.help = isHelpPanelShowing();
     state.display = isDisplayPanelShowing();

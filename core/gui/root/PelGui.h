@@ -236,8 +236,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     static LRESULT CALLBACK focusControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void createFocusControl(HINSTANCE instance);
     void setupPanels(HWND parent);
-    void applyScreenState(const ScreenState& state);
-    ScreenState readScreenState() const;
+    void applyScreenState(const Backend::ScreenState& state);
+    Backend::ScreenState readScreenState() const;
     // Shows or hides a screen of the root panel, shrinking to the strip when none is left.
     void showPanel(Panel& panel, bool show);
     void showScreen(Panel& panel, System::SystemPanel::ButtonId button, bool show);
@@ -289,7 +289,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     Controls::ControlPanel controlPanel;
     Output::OutputPanel outputPanel;
     int previousHeight = 0;
-    ScreenState screenState;
+    Backend::ScreenState screenState;
     bool vstPlugin;
     HWND focusControl = nullptr;
     bool comInitialized = false;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace Backend::Joystick
+{
 // One joystick axis: joystick 0 or 1, axis 0 to 5 (the names "X", "Y", "Z", "U", "V", "R").
 struct JoyAxisElementId
 {
@@ -23,3 +25,4 @@ struct JoyAxisElementIdHash
                static_cast<std::size_t>(static_cast<unsigned>(id.axis));
     }
 };
+}  // namespace Backend::Joystick

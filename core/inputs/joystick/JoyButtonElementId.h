@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace Backend::Joystick
+{
 // One joystick button: joystick 0 or 1, button 0 to 31, or 32 to 35 for the point-of-view directions
 // forward, back, left and right.
 struct JoyButtonElementId
@@ -24,3 +26,4 @@ struct JoyButtonElementIdHash
                static_cast<std::size_t>(static_cast<unsigned>(id.button));
     }
 };
+}  // namespace Backend::Joystick

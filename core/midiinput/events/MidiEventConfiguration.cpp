@@ -211,8 +211,10 @@ void MidiEventConfiguration::importV2(std::istream& in, const std::string& eLine
     {
         translations.push_back(std::make_unique<TranslationManagement::Translations::Unchanged>(
             static_cast<unsigned char>(zone), 255, ChannelTranslation(ChannelTranslation::DEFAULT),
-            MidiTranslationValue(MidiTranslationValue::USE_D1, RelativeFixedValue()),
-            MidiTranslationValue(MidiTranslationValue::USE_D2, RelativeFixedValue())));
+            TranslationManagement::MidiTranslationValue(TranslationManagement::MidiTranslationValue::USE_D1,
+                                                        RelativeFixedValue()),
+            TranslationManagement::MidiTranslationValue(TranslationManagement::MidiTranslationValue::USE_D2,
+                                                        RelativeFixedValue())));
     }
 }
 

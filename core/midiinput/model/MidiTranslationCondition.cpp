@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace Backend::MidiInput::TranslationManagement
+{
 namespace
 {
 const char* const OP_WORDS[] = {"lt", "gt", "le", "ge", "eq", "ne"};
@@ -59,3 +61,4 @@ bool MidiTranslationCondition::holds(const Backend::MidiEngine::MidiMessage& mes
         return false;
     }
 }
+}  // namespace Backend::MidiInput::TranslationManagement

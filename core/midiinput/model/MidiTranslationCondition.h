@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace Backend::MidiInput::TranslationManagement
+{
 // Whether a translation runs for an incoming message: a data byte compared with a number, or no test.
 class MidiTranslationCondition final : public XmlItem
 {
@@ -51,3 +53,4 @@ class MidiTranslationCondition final : public XmlItem
     int op = GT;
     int value = 0;
 };
+}  // namespace Backend::MidiInput::TranslationManagement

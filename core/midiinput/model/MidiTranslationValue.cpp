@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+namespace Backend::MidiInput::TranslationManagement
+{
 namespace
 {
 std::string signedText(int value)
@@ -127,3 +129,4 @@ SelectType MidiTranslationValue::toSelectType(const Backend::MidiEngine::PelMidi
         return SelectType(SelectType::UP);
     }
 }
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace Backend::MidiInput::TranslationManagement
+{
 // Where a number a translation needs comes from: a data byte of the incoming message (with an offset), a
 // stored number, or, for the selection translations, a direction, the selected item or all items.
 class MidiTranslationValue final : public XmlItem
@@ -51,3 +53,4 @@ class MidiTranslationValue final : public XmlItem
     int mode = USE_D2;
     RelativeFixedValue number;
 };
+}  // namespace Backend::MidiInput::TranslationManagement

@@ -185,7 +185,7 @@ TEST(ArpeggioTest, SequenceStepsPlayRelativeToTheArpeggioNote)
 TEST(ArpeggioTest, NotesArriveOnlyOnceAnEngineIsSet)
 {
     Backend::ArpeggioManagement::Arpeggios::ChordArpeggio chord;
-    SequenceSetting sequence;
+    Backend::SequenceManagement::SequenceSetting sequence;
     chord.processNote(Backend::MidiEngine::PelMidiMessage(Backend::MidiEngine::MidiMessage::NOTE_ON, 60, 100,
                                                           0, 0, -1, -1, -1),
                       sequence);
@@ -200,7 +200,7 @@ TEST(ArpeggioTest, TimingSurvivesBeatAndLengthOfZeroOrLess)
     ArpeggioHarness harness;
     Backend::ArpeggioManagement::Arpeggios::ChordArpeggio chord(0, -60000000);
     chord.setMidiEngine(&harness.engine);
-    SequenceSetting noSequence;
+    Backend::SequenceManagement::SequenceSetting noSequence;
     chord.processNote(Backend::MidiEngine::PelMidiMessage(Backend::MidiEngine::MidiMessage::NOTE_ON, 60, 100,
                                                           0, 0, -1, -1, -1),
                       noSequence);

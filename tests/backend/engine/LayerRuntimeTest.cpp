@@ -164,7 +164,7 @@ TEST_F(LayerRuntimeCases, TranspositionAndVelocity)
         {"relative +10 with compression 1/2",
          [](Layer& l) {
              l.velocity = RelativeFixedValue(true, 10);
-             l.compress = Fraction(1, 2);
+             l.compress = Backend::Layers::Fraction(1, 2);
          },
          {"on 60 100", "on 61 101", "on 62 0"},
          {"on 60 60 o1 c0", "on 61 60 o1 c0", "on 62 10 o1 c0"}},
@@ -179,7 +179,7 @@ TEST_F(LayerRuntimeCases, TranspositionAndVelocity)
         {"velocities clamp at 127",
          [](Layer& l) {
              l.velocity = RelativeFixedValue(true, 50);
-             l.compress = Fraction(3, 2);
+             l.compress = Backend::Layers::Fraction(3, 2);
          },
          {"on 60 100"},
          {"on 60 127 o1 c0"}},

@@ -59,7 +59,7 @@ std::string imported(const Layer& layer)
     {
         out << " " << arpeggio->getTypeName() << " " << arpeggio->getBeat() << "/" << arpeggio->getLength();
     }
-    const SequenceSetting& sequence = layer.sequenceSetting;
+    const Backend::SequenceManagement::SequenceSetting& sequence = layer.sequenceSetting;
     if (!sequence.getPreset().empty())
     {
         out << " seq '" << sequence.getPreset() << "' note" << sequence.getUseNote() << " vel"
@@ -84,12 +84,12 @@ std::vector<Layer> richLayers()
     layers[0].transpose = RelativeFixedValue(true, -4);
     layers[0].key = Note(62);
     layers[0].velocity = RelativeFixedValue(false, 90);
-    layers[0].compress = Fraction(3, 4);
+    layers[0].compress = Backend::Layers::Fraction(3, 4);
     layers[0].toggle = NoteToggle(NoteToggle::TYPE2);
     layers[1].mono = true;
     layers[1].setArpeggio(Backend::ArpeggioManagement::createArpeggioByType("UpDownArpeggio"));
     layers[1].getArpeggio()->setBeat(240);
-    layers[1].sequenceSetting.setSequence(Sequence("0|4,7"));
+    layers[1].sequenceSetting.setSequence(Backend::SequenceManagement::Sequence("0|4,7"));
     layers[1].sequenceSetting.setUseLength(true);
     layers[2].transpose = RelativeFixedValue(false, 60);
     layers[2].channel = 15;
@@ -202,7 +202,7 @@ TEST_F(LayerFilesTest, VersionTwoLayerLines)
          "#4 notes 0-127 zone -1 out -1 ch 0 T rel 0 K 255 V rel 0 mute0 mono0 tog0"},
     };
     onBackend([&] {
-        SequencePresetSteps presets;
+        Backend::SequenceManagement::SequencePresetSteps presets;
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.name);
@@ -252,7 +252,7 @@ TEST_F(LayerFilesTest, VersionTwoLayerBlock)
         {"nothing after the header", "L 140", "", 140, -1, {}, ""},
     };
     onBackend([&] {
-        SequencePresetSteps presets;
+        Backend::SequenceManagement::SequencePresetSteps presets;
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.name);
@@ -284,7 +284,7 @@ TEST_F(LayerFilesTest, ImportedLayersAppendAndWriteAsAPreset)
         list.getLayers()[0].id = 0;
         std::istringstream in("l 0 127 -1 -1 9 60 1 0 0 0 -1 1 s 36 a 6 3 k 0 0 0\n"
                               "l 48 72 2 1 3 -12 0 1 20 0 7 0 s -1 a 0 0 k -1 1 1\n");
-        SequencePresetSteps presets;
+        Backend::SequenceManagement::SequencePresetSteps presets;
         returned = list.importV2(in, "L -1", tempo, tempoSource, presets);
         manager.setLayers(list, false);
         manager.savePreset("imported", {});

@@ -55,20 +55,20 @@ TEST(FractionTest, ReadsItsTexts)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const Fraction fraction(c.text);
+        const Backend::Layers::Fraction fraction(c.text);
         EXPECT_EQ(c.numerator, fraction.getNumerator());
         EXPECT_EQ(c.denominator, fraction.getDenominator());
     }
-    EXPECT_EQ("3/4", Fraction("3_4").toString());
-    EXPECT_EQ("3_4", Fraction("3/4").toXmlString());
-    EXPECT_TRUE(Fraction().isOne());
+    EXPECT_EQ("3/4", Backend::Layers::Fraction("3_4").toString());
+    EXPECT_EQ("3_4", Backend::Layers::Fraction("3/4").toXmlString());
+    EXPECT_TRUE(Backend::Layers::Fraction().isOne());
 }
 
 TEST(LayerTest, CopiesOwnAClone)
 {
     Layer layer;
     layer.setArpeggio(Backend::ArpeggioManagement::createArpeggioByType("UpArpeggio"));
-    layer.sequenceSetting.setSequence(Sequence("0|4,7"));
+    layer.sequenceSetting.setSequence(Backend::SequenceManagement::Sequence("0|4,7"));
     Layer copy = layer;
     ASSERT_NE(nullptr, copy.getArpeggio());
     EXPECT_NE(layer.getArpeggio(), copy.getArpeggio());
@@ -119,10 +119,10 @@ TEST(LayerTest, EveryFieldSurvivesARoundTripExceptSoloAndSelection)
     layer.transpose = RelativeFixedValue(true, -4);
     layer.key = Note(62);
     layer.velocity = RelativeFixedValue(false, 90);
-    layer.compress = Fraction(3, 4);
+    layer.compress = Backend::Layers::Fraction(3, 4);
     layer.toggle = NoteToggle(2);
     layer.setArpeggio(Backend::ArpeggioManagement::createArpeggioByType("DownArpeggio"));
-    layer.sequenceSetting.setSequence(Sequence("0|7,12"));
+    layer.sequenceSetting.setSequence(Backend::SequenceManagement::Sequence("0|7,12"));
 
     const std::string xml = writeLayer(layer, 0);
     const Layer read = readLayer(xml, 0);
@@ -182,7 +182,7 @@ TEST(LayerTest, SummaryShowsWhatDiffersFromTheDefault)
     layer.transpose = RelativeFixedValue(true, 2);
     layer.key = Note(2);
     layer.velocity = RelativeFixedValue(false, 64);
-    layer.compress = Fraction(1, 2);
+    layer.compress = Backend::Layers::Fraction(1, 2);
     layer.toggle = NoteToggle(1);
     layer.mono = true;
     layer.useNoteStack = false;

@@ -33,15 +33,16 @@ TEST(RetroRecordEventTest, TheEventTravelsPackedInTheTwoParameters)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const RetroRecordEvent sent(c.message, c.output, c.time);
-        const RetroRecordEvent received(sent.getWparam(), sent.getLparam());
+        const Backend::Recorder::RetroRecordEvent sent(c.message, c.output, c.time);
+        const Backend::Recorder::RetroRecordEvent received(sent.getWparam(), sent.getLparam());
         EXPECT_EQ(c.expected, received.message);
         EXPECT_EQ(c.expected.getChannel(), received.message.getChannel());
         EXPECT_EQ(c.output, received.output);
         EXPECT_EQ(c.time, received.time);
         // A 32-bit build carries only the low 32 bits of each parameter.
         EXPECT_EQ(sent.getWparam() & 0xFFFFFFFFu, sent.getWparam());
-        const RetroRecordEvent narrow(sent.getWparam(), static_cast<int32_t>(sent.getLparam()));
+        const Backend::Recorder::RetroRecordEvent narrow(sent.getWparam(),
+                                                         static_cast<int32_t>(sent.getLparam()));
         EXPECT_EQ(c.time, narrow.time);
     }
 }

@@ -75,7 +75,7 @@ struct RecordingEngine
 
     FakeMidiPlayer player;
     Backend::MidiEngine::MidiEngine engine;
-    RetroRecorder recorder;
+    Backend::Recorder::RetroRecorder recorder;
 };
 
 }  // namespace
@@ -97,8 +97,8 @@ class RetroRecorderTest : public ::testing::Test
         MSG msg;
         return TestSupport::waitUntil(
             [&] {
-                return PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                    RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+                return PeekMessageA(&msg, window, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
             },
             RECORDER_WAIT_MILLISECONDS);
     }
@@ -106,18 +106,18 @@ class RetroRecorderTest : public ::testing::Test
     bool hasPendingDone()
     {
         MSG msg;
-        return PeekMessageA(&msg, window, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                            RetroRecorder::MSG_SAVE_MIDI_DONE, PM_NOREMOVE) != FALSE;
+        return PeekMessageA(&msg, window, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                            Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_NOREMOVE) != FALSE;
     }
 
     // Every earlier post has been handled: a save into a missing folder writes nothing and touches no buffer.
-    void sync(RetroRecorder& target)
+    void sync(Backend::Recorder::RetroRecorder& target)
     {
         target.getMessageManager().postSaveMidi(folder.outside("missing\\sync.mid"), window);
         ASSERT_TRUE(waitForDone());
     }
 
-    void save(RetroRecorder& target, const std::string& name = "take.mid")
+    void save(Backend::Recorder::RetroRecorder& target, const std::string& name = "take.mid")
     {
         target.getMessageManager().postSaveMidi(folder.outside(name), window);
         ASSERT_TRUE(waitForDone());
@@ -130,9 +130,9 @@ class RetroRecorderTest : public ::testing::Test
 
 TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
 {
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
 
     save(recorder);  // no writers
     EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth.mid")));
@@ -157,9 +157,9 @@ TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
 
 TEST_F(RetroRecorderTest, WritersAreMadeForEnabledAndPresentPortsOnly)
 {
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
     manager.postStartRecording({port(0, "Virtual"), port(1, "Off", false), port(2, "Gone", true, false),
                                 port(3, "Synth"), port(3, "Synth B")});
     for (int output = 0; output < 4; ++output)
@@ -189,9 +189,9 @@ TEST_F(RetroRecorderTest, APortListHandedOverAgainKeepsOnlyKeptBuffers)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        RetroRecorder recorder(pel, c.keepFiles);
+        Backend::Recorder::RetroRecorder recorder(pel, c.keepFiles);
         recorder.start(true, BUFFER_SIZE);
-        RetroRecorderMessageManager& manager = recorder.getMessageManager();
+        Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
         manager.postStartRecording({port(1, "Synth")});
         manager.postRecordEvent(noteOn(60), 1);
         manager.postStartRecording({port(1, "Synth"), port(2, "Other")});
@@ -204,9 +204,9 @@ TEST_F(RetroRecorderTest, APortListHandedOverAgainKeepsOnlyKeptBuffers)
 
 TEST_F(RetroRecorderTest, PortsWhoseNamesLookAlikeKeepTheirOwnBuffers)
 {
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
     // "Out: A" and "Out/ A" both become "Out_ A" in a file name; "Synth" and "SYNTH" name one file on
     // Windows.
     manager.postStartRecording({port(1, "Out: A"), port(2, "Out/ A"), port(3, "Out_ A"), port(4, "Synth"),
@@ -228,10 +228,10 @@ TEST_F(RetroRecorderTest, PortsWhoseNamesLookAlikeKeepTheirOwnBuffers)
 TEST_F(RetroRecorderTest, DisabledRecordingDropsEventsButKeepsTheBuffer)
 {
     pel.registrySettings.setRetroRecordEnabled(false);
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     EXPECT_FALSE(recorder.isEnabled());  // from the settings until start
     recorder.start(true, BUFFER_SIZE);
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
     manager.postStartRecording({port(1, "Synth")});
     manager.postRecordEvent(noteOn(60), 1);
     manager.postEnable(false);
@@ -262,7 +262,7 @@ TEST_F(RetroRecorderTest, BufferSizesOutsideTheRangeAreIgnoredWhenChanged)
         {"200000001 is ignored", 200000001, 20000000},
         {"a negative size is ignored", -5000, 20000000},
     };
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
     EXPECT_EQ(10000, recorder.getBytesPerFile());
     recorder.stop();
@@ -275,7 +275,7 @@ TEST_F(RetroRecorderTest, BufferSizesOutsideTheRangeAreIgnoredWhenChanged)
 
     // The size stored in the settings is taken unchanged at start, even out of range; the thread applies
     // a change to its writers.
-    RetroRecorder small(pel, true);
+    Backend::Recorder::RetroRecorder small(pel, true);
     small.start(true, 5);
     EXPECT_EQ(0, small.getBytesPerFile());
     small.getMessageManager().postStartRecording({port(1, "Synth")});
@@ -292,9 +292,9 @@ TEST_F(RetroRecorderTest, BufferSizesOutsideTheRangeAreIgnoredWhenChanged)
 // is set, with the times that independent readers must find.
 TEST_F(RetroRecorderTest, OnlyEventsFromBeforeTheRecordingStartedCountAsSimultaneous)
 {
-    RetroRecorder recorder(pel, true);
+    Backend::Recorder::RetroRecorder recorder(pel, true);
     recorder.start(true, BUFFER_SIZE);
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
     RecorderTest::clockValue() = 1000;
     manager.postStartRecording({port(1, "Synth")});
     sync(recorder);  // recording starts at 1000
@@ -319,7 +319,7 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
 {
     RecordingEngine recording(pel);
     Backend::MidiEngine::MidiEngine& engine = recording.engine;
-    RetroRecorder& recorder = recording.recorder;
+    Backend::Recorder::RetroRecorder& recorder = recording.recorder;
 
     RecorderTest::clockValue() = 1000;
     recorder.getMessageManager().postStartRecording({port(1, "Synth A"), port(3, "Synth B")});
@@ -388,7 +388,7 @@ TEST_F(RetroRecorderTest, ANotePlayedInASliceKeepsTheTimeItWasPlayed)
     RecordingEngine recording(pel);
     FakeMidiPlayer& player = recording.player;
     Backend::MidiEngine::MidiEngine& engine = recording.engine;
-    RetroRecorder& recorder = recording.recorder;
+    Backend::Recorder::RetroRecorder& recorder = recording.recorder;
     RecorderTest::clockValue() = 1000;
     recorder.getMessageManager().postStartRecording({port(1, "Synth")});
     sync(recorder);
@@ -414,8 +414,8 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     RecordingEngine recording(pel);
     FakeMidiPlayer& player = recording.player;
     Backend::MidiEngine::MidiEngine& engine = recording.engine;
-    RetroRecorder& recorder = recording.recorder;
-    RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    Backend::Recorder::RetroRecorder& recorder = recording.recorder;
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
     manager.postStartRecording({port(1, "Synth")});
     sync(recorder);
 

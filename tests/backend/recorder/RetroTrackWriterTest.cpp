@@ -38,7 +38,7 @@ MidiMessage trackNoteOn(int note, int channel = 0)
 }
 
 // What the open buffer file 0 holds; the writer goes on appending afterwards.
-std::string file0Hex(RetroTrackWriter& writer)
+std::string file0Hex(Backend::Recorder::RetroTrackWriter& writer)
 {
     writer.closeCurrentFile();
     const std::string text = hexOfFile(writer.getBufferFileName(0));
@@ -50,7 +50,7 @@ std::vector<int> numbersOf(const std::vector<std::string>& files)
 {
     std::vector<int> numbers;
     for (const std::string& file : files)
-        numbers.push_back(RetroTrackWriter::getFileNumber(file));
+        numbers.push_back(Backend::Recorder::RetroTrackWriter::getFileNumber(file));
     return numbers;
 }
 
@@ -95,7 +95,7 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
         // Left-out messages do not move the time, the early event does: 399 ms after it.
         {"data bytes lose bit 7", 12399, wide, "4F 90 48 7F"},
     };
-    RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
     writer.setLastEventTime(1000);
     writer.openCurrentFile();
     std::string expected;
@@ -112,7 +112,7 @@ TEST_F(RetroTrackWriterTest, EventsAreDeltaTimesInFiveMillisecondTicksAndChannel
 
 TEST_F(RetroTrackWriterTest, AWrapOfTheMillisecondClockKeepsTheDelta)
 {
-    RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
     writer.setLastEventTime(0xFFFFFFF0u);
     writer.openCurrentFile();
     // 16 ms up to the wrap and 34 after it: 50 ms, 10 ticks.
@@ -123,7 +123,7 @@ TEST_F(RetroTrackWriterTest, AWrapOfTheMillisecondClockKeepsTheDelta)
 TEST_F(RetroTrackWriterTest, TheRingRotatesAtTheFileSizeAndKeepsTenFiles)
 {
     // Each event is 4 bytes; a file takes events while its size + 10 <= 30: six events.
-    RetroTrackWriter writer("Synth", true, 10, 30);
+    Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, 30);
     writer.openCurrentFile();
     std::string all;
     for (int i = 0; i < 72; ++i)
@@ -162,7 +162,7 @@ TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
         ScratchFolder::writeFile(folder / other, "other");
 
     {
-        RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
         // Files from number 10 on are no part of a ring of ten.
         EXPECT_FALSE(ScratchFolder::isFile(folder / "10_Synth.tmp"));
         EXPECT_FALSE(ScratchFolder::isFile(folder / "11_Synth.tmp"));
@@ -178,7 +178,7 @@ TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
     // Kept files survive the writer.
     EXPECT_TRUE(ScratchFolder::isFile(folder / "9_Synth.tmp"));
 
-    RetroTrackWriter again("Synth", true, 10, BIG_FILE);
+    Backend::Recorder::RetroTrackWriter again("Synth", true, 10, BIG_FILE);
     again.deleteFiles();
     EXPECT_TRUE(again.listFiles().empty());
     EXPECT_EQ(0, again.getUsedFiles());
@@ -190,8 +190,8 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersAreUniqueAndGoWithTheirWriter)
 {
     ScratchFolder::writeFile(folder / "0_Synth.tmp", "kept");
     {
-        RetroTrackWriter first("Synth", false, 10, BIG_FILE);
-        RetroTrackWriter second("Synth", false, 10, BIG_FILE);
+        Backend::Recorder::RetroTrackWriter first("Synth", false, 10, BIG_FILE);
+        Backend::Recorder::RetroTrackWriter second("Synth", false, 10, BIG_FILE);
         ASSERT_NE(first.getBaseFileName(), second.getBaseFileName());
         const std::string firstFile = first.getBufferFileName(0);
         EXPECT_EQ("0_", CppLib::getFileName(firstFile).substr(0, 2));
@@ -225,7 +225,7 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersNeverTakeInFilesOfACrashedRun)
     // numbered files under the next few hundred names lie in the way of the next writer.
     std::string suffix;
     {
-        RetroTrackWriter earlier("Synth", false, 10, BIG_FILE);
+        Backend::Recorder::RetroTrackWriter earlier("Synth", false, 10, BIG_FILE);
         suffix = CppLib::getFileName(earlier.getBaseFileName());
     }
     const unsigned number = std::stoul(suffix.substr(1), nullptr, 16);
@@ -235,7 +235,7 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersNeverTakeInFilesOfACrashedRun)
         std::snprintf(name, sizeof(name), "3_%x.tmp", next & 0xFFFF);
         ScratchFolder::writeFile(folder / name, "left");
     }
-    RetroTrackWriter writer("Synth", false, 10, BIG_FILE);
+    Backend::Recorder::RetroTrackWriter writer("Synth", false, 10, BIG_FILE);
     ASSERT_FALSE(writer.getBaseFileName().empty());
     EXPECT_EQ(1u, writer.listFiles().size());
     EXPECT_EQ(1, writer.getUsedFiles());
@@ -243,7 +243,7 @@ TEST_F(RetroTrackWriterTest, TemporaryBuffersNeverTakeInFilesOfACrashedRun)
 
 TEST_F(RetroTrackWriterTest, MidiFileNamesTakeTheFirstFreeName)
 {
-    RetroTrackWriter writer("Synth A", true, 10, BIG_FILE);
+    Backend::Recorder::RetroTrackWriter writer("Synth A", true, 10, BIG_FILE);
     const std::string take = folder.outside("take.mid");
     EXPECT_EQ(folder.outside("take_Synth A.mid"), writer.getMidiFileName(take));
     ScratchFolder::writeFile(folder.outside("take_Synth A.mid"), "x");
@@ -262,7 +262,7 @@ TEST_F(RetroTrackWriterTest, MidiFileNamesTakeTheFirstFreeName)
 
 TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
 {
-    RetroTrackWriter writer("Synth A", true, 10, 30);
+    Backend::Recorder::RetroTrackWriter writer("Synth A", true, 10, 30);
     writer.setLastEventTime(1000);
     writer.openCurrentFile();
     for (int i = 0; i < 8; ++i)  // two buffer files
@@ -274,7 +274,7 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     const std::string events = "00 90 3C 64 02 90 3D 64 02 90 3E 64 02 90 3F 64 02 90 40 64 02 90 41 64 "
                                "02 90 42 64 02 90 43 64";
     EXPECT_EQ(midiFileHex(7 + 32 + 8, events), hexOfFile(folder.outside("take_Synth A.mid")));
-    EXPECT_FALSE(RetroTrackWriter::isEmptyMidiFile(folder.outside("take_Synth A.mid")));
+    EXPECT_FALSE(Backend::Recorder::RetroTrackWriter::isEmptyMidiFile(folder.outside("take_Synth A.mid")));
 
     // The buffer restarts empty, timed from the export.
     EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
@@ -305,14 +305,14 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
         writer.setLastEventTime(0);
         writer.openCurrentFile();
         writer.writeEvent(trackNoteOn(60), 0);
         if (c.takeEveryName)
         {
             ScratchFolder::writeFile(folder.outside("take_Synth.mid"), "x");
-            for (int i = 0; i < RetroTrackWriter::MIDI_NAME_ATTEMPTS; ++i)
+            for (int i = 0; i < Backend::Recorder::RetroTrackWriter::MIDI_NAME_ATTEMPTS; ++i)
                 ScratchFolder::writeFile(folder.outside("take_Synth_" + std::to_string(i) + ".mid"), "x");
             EXPECT_EQ("", writer.getMidiFileName(c.fileName));
         }
@@ -327,20 +327,22 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
 
 TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
 {
-    EXPECT_EQ("Out_ A_B_C_D_E_F_G_H_I_", RetroTrackWriter::toFileNamePart("Out: A/B\\C*D?E\"F<G>H|I\t"));
+    EXPECT_EQ("Out_ A_B_C_D_E_F_G_H_I_",
+              Backend::Recorder::RetroTrackWriter::toFileNamePart("Out: A/B\\C*D?E\"F<G>H|I\t"));
     // Buffer names add a hash of the exact name once it was changed (or holds the "~" that marks the hash).
-    EXPECT_EQ("Synth 1", RetroTrackWriter::toBufferNamePart("Synth 1"));
-    EXPECT_EQ("Out_ A_B~", RetroTrackWriter::toBufferNamePart("Out: A/B").substr(0, 9));
-    EXPECT_EQ(17u, RetroTrackWriter::toBufferNamePart("Out: A/B").size());
-    EXPECT_NE(RetroTrackWriter::toBufferNamePart("Out: A/B"), RetroTrackWriter::toBufferNamePart("Out/ A:B"));
-    EXPECT_NE("A~1", RetroTrackWriter::toBufferNamePart("A~1"));
-    RetroTrackWriter writer("Out: A/B", true, 10, BIG_FILE);
+    EXPECT_EQ("Synth 1", Backend::Recorder::RetroTrackWriter::toBufferNamePart("Synth 1"));
+    EXPECT_EQ("Out_ A_B~", Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out: A/B").substr(0, 9));
+    EXPECT_EQ(17u, Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out: A/B").size());
+    EXPECT_NE(Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out: A/B"),
+              Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out/ A:B"));
+    EXPECT_NE("A~1", Backend::Recorder::RetroTrackWriter::toBufferNamePart("A~1"));
+    Backend::Recorder::RetroTrackWriter writer("Out: A/B", true, 10, BIG_FILE);
     writer.setLastEventTime(0);
     writer.openCurrentFile();
     writer.writeEvent(trackNoteOn(60), 0);
     EXPECT_EQ("00 90 3C 64", file0Hex(writer));
-    EXPECT_TRUE(
-        ScratchFolder::isFile(folder / ("0_" + RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));
+    EXPECT_TRUE(ScratchFolder::isFile(
+        folder / ("0_" + Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));
     EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
     EXPECT_EQ(midiFileHex(7 + 4 + 8, "00 90 3C 64"), hexOfFile(folder.outside("take_Out_ A_B.mid")));
 }
@@ -371,8 +373,8 @@ TEST(RetroTrackWriterEmptyTest, OnlyAllSoundOffAndMetaEventsCountAsEmpty)
     {
         SCOPED_TRACE(c.name);
         ScratchFolder::writeFile(folder / "check.mid", header + c.body);
-        EXPECT_EQ(c.empty, RetroTrackWriter::isEmptyMidiFile(folder / "check.mid"));
+        EXPECT_EQ(c.empty, Backend::Recorder::RetroTrackWriter::isEmptyMidiFile(folder / "check.mid"));
     }
-    EXPECT_FALSE(RetroTrackWriter::isEmptyMidiFile(folder / "missing.mid"));
+    EXPECT_FALSE(Backend::Recorder::RetroTrackWriter::isEmptyMidiFile(folder / "missing.mid"));
 }
 }  // namespace RetroTrackWriterTest

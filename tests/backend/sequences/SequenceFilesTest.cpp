@@ -136,12 +136,12 @@ TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
 
-    const SequenceSetting byName("a");
+    const Backend::SequenceManagement::SequenceSetting byName("a");
     EXPECT_EQ(byName.getPreset(), "a");
     EXPECT_EQ(byName.getSequence().toString(), "60|64,67");
 
     // From a layer: the name's blanks go, and the preset wins over an embedded sequence.
-    const SequenceSetting fromXml(
+    const Backend::SequenceManagement::SequenceSetting fromXml(
         XmlDocument(
             "<SequenceSetting preset=\" a \" useNote=\"false\"><Sequence>1</Sequence></SequenceSetting>",
             false)
@@ -153,12 +153,12 @@ TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
     // Saving again replaces the file and keeps one entry.
     manager.savePreset("a", "0|12");
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(SequenceSetting("a").getSequence().toString(), "0|12");
+    EXPECT_EQ(Backend::SequenceManagement::SequenceSetting("a").getSequence().toString(), "0|12");
 
     // A name with a dot stays whole.
     manager.savePreset("v1.2 arp", "0,7");
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b", "v1.2 arp"}));
-    EXPECT_EQ(SequenceSetting("v1.2 arp").getSequence().toString(), "0,7");
+    EXPECT_EQ(Backend::SequenceManagement::SequenceSetting("v1.2 arp").getSequence().toString(), "0,7");
     manager.refresh();
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b", "v1.2 arp"}));
 
@@ -213,9 +213,9 @@ TEST_F(SequenceFilesTest, PresetFilesThatGiveNoSteps)
     {
         SCOPED_TRACE(c.name);
         ScratchFolder::writeFile(sequenceFolder() + "\\" + c.name + ".seq", c.content);
-        EXPECT_EQ(SequenceSetting(c.name).getSequence().toString(), c.expected);
+        EXPECT_EQ(Backend::SequenceManagement::SequenceSetting(c.name).getSequence().toString(), c.expected);
     }
-    EXPECT_TRUE(SequenceSetting("missing").isEmpty());
+    EXPECT_TRUE(Backend::SequenceManagement::SequenceSetting("missing").isEmpty());
 }
 
 // An import asks for the same presets thousands of times: each file is read once, until cleared.
@@ -223,7 +223,7 @@ TEST_F(SequenceFilesTest, PresetStepsAreReadOncePerPreset)
 {
     managerWith({"kept.seq"});
     ScratchFolder::writeFile(scratch / "AppData\\Quenby Software\\Pelkora 3\\escaped.seq", SEQUENCE_FILE);
-    SequencePresetSteps presets;
+    Backend::SequenceManagement::SequencePresetSteps presets;
     EXPECT_EQ(presets.get("kept").toString(), "60|64,67");
     EXPECT_FALSE(presets.get("missing").hasSteps());
     EXPECT_FALSE(presets.get("..\\escaped").hasSteps());

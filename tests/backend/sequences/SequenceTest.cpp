@@ -18,16 +18,16 @@ using Backend::MidiEngine::MidiMessage;
 using Backend::MidiEngine::PelMidiMessage;
 
 // Every field of every note: "note:velocity:length", with "R" for a rest; notes joined by "|", steps by ",".
-std::string fields(const Sequence& sequence)
+std::string fields(const Backend::SequenceManagement::Sequence& sequence)
 {
     std::string text;
     for (size_t s = 0; s < sequence.getSteps().size(); ++s)
     {
         text += s > 0 ? "," : "";
-        const Sequence::Step& step = sequence.getSteps()[s];
+        const Backend::SequenceManagement::Sequence::Step& step = sequence.getSteps()[s];
         for (size_t n = 0; n < step.size(); ++n)
         {
-            const SequenceNote& note = step[n];
+            const Backend::SequenceManagement::SequenceNote& note = step[n];
             text += (n > 0 ? "|" : "") + std::to_string(note.getNote()) + ":" +
                     std::to_string(note.getVelocity()) + ":" + std::to_string(note.getLength()) +
                     (note.isRest() ? "R" : "");
@@ -74,7 +74,7 @@ TEST(SequenceTest, ParsesTheTextGrammar)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(fields(Sequence(c.text)), c.expected);
+        EXPECT_EQ(fields(Backend::SequenceManagement::Sequence(c.text)), c.expected);
     }
 }
 
@@ -98,9 +98,9 @@ TEST(SequenceTest, FormatsTheTextThatParsesBackTheSame)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        const Sequence sequence(c.text);
+        const Backend::SequenceManagement::Sequence sequence(c.text);
         EXPECT_EQ(sequence.toString(), c.formatted);
-        EXPECT_EQ(Sequence(sequence.toString()).toString(), c.formatted);
+        EXPECT_EQ(Backend::SequenceManagement::Sequence(sequence.toString()).toString(), c.formatted);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(SequenceTest, ParsingCostsTheLengthOfTheText)
     for (int i = 0; i < steps; ++i)
         text += i % 2 == 0 ? "60|7 V-3, " : "-,";
     const ULONGLONG start = GetTickCount64();
-    const Sequence sequence(text);
+    const Backend::SequenceManagement::Sequence sequence(text);
     const ULONGLONG elapsed = GetTickCount64() - start;
     ASSERT_EQ(sequence.getStepCount(), steps);
     EXPECT_EQ(sequence.getSteps()[0].size(), 2u);
@@ -124,7 +124,7 @@ TEST(SequenceTest, ParsingCostsTheLengthOfTheText)
 
 TEST(SequenceTest, PositionAdvancesAndWrapsAndStaysWithoutSteps)
 {
-    Sequence three("0,1,2");
+    Backend::SequenceManagement::Sequence three("0,1,2");
     std::vector<int> positions;
     for (int i = 0; i < 4; ++i)
     {
@@ -133,7 +133,7 @@ TEST(SequenceTest, PositionAdvancesAndWrapsAndStaysWithoutSteps)
     }
     EXPECT_EQ(positions, (std::vector<int>{1, 2, 0, 1}));
 
-    Sequence none;
+    Backend::SequenceManagement::Sequence none;
     none.advance();
     EXPECT_EQ(none.getPosition(), 0);
 }
@@ -161,7 +161,7 @@ TEST(SequenceTest, FoldsNotesIntoRangeKeepingThePitchClass)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.note);
-        EXPECT_EQ(Sequence::foldNote(c.note), c.expected);
+        EXPECT_EQ(Backend::SequenceManagement::Sequence::foldNote(c.note), c.expected);
         EXPECT_EQ((c.note % 12 + 12) % 12, c.expected % 12);
     }
 }
@@ -200,7 +200,7 @@ TEST(SequenceTest, PlaysTheCurrentStepThroughTheEngine)
     {
         SCOPED_TRACE(c.name);
         ArpeggioHarness harness;
-        Sequence sequence(c.sequence);
+        Backend::SequenceManagement::Sequence sequence(c.sequence);
         sequence.setPosition(c.position);
         const PelMidiMessage message(c.type, static_cast<char>(c.note), static_cast<char>(c.velocity), 3, 0,
                                      5, -1, -1);
@@ -231,12 +231,12 @@ class SequenceSettingTest : public ::testing::Test
             CoUninitialize();
     }
 
-    static SequenceSetting read(const std::string& xml)
+    static Backend::SequenceManagement::SequenceSetting read(const std::string& xml)
     {
-        return SequenceSetting(XmlDocument(xml, false).getRootElement());
+        return Backend::SequenceManagement::SequenceSetting(XmlDocument(xml, false).getRootElement());
     }
 
-    static std::string write(const SequenceSetting& setting, int indent)
+    static std::string write(const Backend::SequenceManagement::SequenceSetting& setting, int indent)
     {
         std::ostringstream out;
         setting.writeXml(out, indent);
@@ -244,7 +244,7 @@ class SequenceSettingTest : public ::testing::Test
     }
 
     // Preset, flags and steps.
-    static std::string describe(const SequenceSetting& setting)
+    static std::string describe(const Backend::SequenceManagement::SequenceSetting& setting)
     {
         return "[" + setting.getPreset() + "] " + (setting.getUseNote() ? "N" : "n") +
                (setting.getUseVelocity() ? "V" : "v") + (setting.getUseLength() ? "L" : "l") + " " +
@@ -257,10 +257,10 @@ class SequenceSettingTest : public ::testing::Test
 
 TEST_F(SequenceSettingTest, DefaultAndNamedSettings)
 {
-    EXPECT_EQ(describe(SequenceSetting()), "[] NVl ");
-    EXPECT_TRUE(SequenceSetting().isEmpty());
-    EXPECT_EQ(describe(SequenceSetting("Off")), "[] NVL ");
-    EXPECT_EQ(describe(SequenceSetting("  ")), "[] NVL ");
+    EXPECT_EQ(describe(Backend::SequenceManagement::SequenceSetting()), "[] NVl ");
+    EXPECT_TRUE(Backend::SequenceManagement::SequenceSetting().isEmpty());
+    EXPECT_EQ(describe(Backend::SequenceManagement::SequenceSetting("Off")), "[] NVL ");
+    EXPECT_EQ(describe(Backend::SequenceManagement::SequenceSetting("  ")), "[] NVL ");
 }
 
 TEST_F(SequenceSettingTest, ReadsTheElement)
@@ -296,8 +296,8 @@ TEST_F(SequenceSettingTest, ReadsTheElement)
 
 TEST_F(SequenceSettingTest, WritesTheElementAndReadsItBack)
 {
-    SequenceSetting own;
-    own.setSequence(Sequence("0|4|7, - ,12 v-20 L960"));
+    Backend::SequenceManagement::SequenceSetting own;
+    own.setSequence(Backend::SequenceManagement::Sequence("0|4|7, - ,12 v-20 L960"));
     own.setUseVelocity(false);
     const std::string ownXml = write(own, 1);
     EXPECT_EQ(ownXml,
@@ -307,8 +307,8 @@ TEST_F(SequenceSettingTest, WritesTheElementAndReadsItBack)
     EXPECT_EQ(describe(read(ownXml)), describe(own));
 
     // A preset's steps stay in its file; the name is escaped.
-    SequenceSetting named("a & \"b\"");
-    named.setSequence(Sequence("1"));
+    Backend::SequenceManagement::SequenceSetting named("a & \"b\"");
+    named.setSequence(Backend::SequenceManagement::Sequence("1"));
     EXPECT_EQ(write(named, 0), "<SequenceSetting preset=\"a &amp; &quot;b&quot;\" useNote=\"true\" "
                                "useVelocity=\"true\" useLength=\"true\">\n"
                                "</SequenceSetting>\n");
@@ -341,16 +341,17 @@ TEST_F(SequenceSettingTest, MapsVersion2NumbersToPresetNames)
         {112, 0, "", false, false, "Nvl"},
         {-1, 0, "", false, false, "Nvl"},
     };
-    SequencePresetSteps presets;
+    Backend::SequenceManagement::SequencePresetSteps presets;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.number);
         bool drum = !c.drum;
         bool doubleTiming = false;
-        const SequenceSetting setting =
-            SequenceSetting::fromV2PresetIndex(c.number, c.mode, drum, doubleTiming, presets);
+        const Backend::SequenceManagement::SequenceSetting setting =
+            Backend::SequenceManagement::SequenceSetting::fromV2PresetIndex(c.number, c.mode, drum,
+                                                                            doubleTiming, presets);
         EXPECT_EQ(setting.getPreset(), c.name);
-        EXPECT_EQ(SequenceSetting::v2PresetName(c.number), c.name);
+        EXPECT_EQ(Backend::SequenceManagement::SequenceSetting::v2PresetName(c.number), c.name);
         EXPECT_EQ(drum, c.drum);
         EXPECT_EQ(doubleTiming, c.doubleTiming);
         EXPECT_EQ(describe(setting).substr(setting.getPreset().size() + 3, 3), c.flags);

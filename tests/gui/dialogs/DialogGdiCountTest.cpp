@@ -1,6 +1,6 @@
 #include "DialogSeams.h"
 #include "gui/framework/preset/PresetDialog.h"
-#include "gui/root/busy/SaveToProgramDialog.h"
+#include "gui/root/save/SaveToProgramDialog.h"
 #include "resources/DialogsResources.h"
 #include "root/PelGuiFixture.h"
 #include "support/GdiObjectCount.h"

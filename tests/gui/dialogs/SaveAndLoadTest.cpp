@@ -1,5 +1,5 @@
 #include "DialogSeams.h"
-#include "gui/root/busy/SaveToBankDialog.h"
+#include "gui/root/save/SaveToBankDialog.h"
 #include "gui/toolkit/FileDialog.h"
 #include "gui/toolkit/WindowText.h"
 #include "resources/DialogsResources.h"

@@ -27,7 +27,7 @@ uint32_t packed(bool relative, int value)
 
 TEST_F(PelGuiFixture, CreateMakesTheWindowInTheHostShowsTheSavedScreensAndHandsTheWindowToTheCore)
 {
-    core.screenState = ScreenState();
+    core.screenState = Backend::ScreenState();
     core.screenState.help = true;
     createGui();
     ASSERT_NE(nullptr, window());
@@ -89,7 +89,7 @@ TEST_F(PelGuiFixture, WithEveryScreenHiddenOnlyTheStripWithRTAndKIsLeft)
 
 TEST_F(PelGuiFixture, TheOutputScreensPanelsBringTheOutputScreenWithThem)
 {
-    core.screenState = ScreenState();
+    core.screenState = Backend::ScreenState();
     core.screenState.output = false;
     createGui();
     ASSERT_FALSE(gui->isOutputPanelShowing());

@@ -24,17 +24,17 @@ class RecordingListener final : public JoystickEngine::Listener
         return taken;
     }
 
-    void axisChanged(const JoyAxisElementId& id, unsigned value) override
+    void axisChanged(const Backend::Joystick::JoyAxisElementId& id, unsigned value) override
     {
         events.push_back("axis " + std::to_string(int(id.joystick)) + " " + std::to_string(id.axis) + " " +
                          std::to_string(value));
     }
-    void buttonDown(const JoyButtonElementId& id, bool repeat) override
+    void buttonDown(const Backend::Joystick::JoyButtonElementId& id, bool repeat) override
     {
         events.push_back(std::string(repeat ? "repeat " : "down ") + std::to_string(int(id.joystick)) + " " +
                          std::to_string(id.button));
     }
-    void buttonUp(const JoyButtonElementId& id) override
+    void buttonUp(const Backend::Joystick::JoyButtonElementId& id) override
     {
         events.push_back("up " + std::to_string(int(id.joystick)) + " " + std::to_string(id.button));
     }

@@ -34,13 +34,13 @@ class ThreadListener final : public JoystickEngine::Listener
         return recorded;
     }
 
-    void axisChanged(const JoyAxisElementId&, unsigned) override {}
-    void buttonDown(const JoyButtonElementId& id, bool repeat) override
+    void axisChanged(const Backend::Joystick::JoyAxisElementId&, unsigned) override {}
+    void buttonDown(const Backend::Joystick::JoyButtonElementId& id, bool repeat) override
     {
         record((repeat ? "repeat " : "down ") + std::to_string(int(id.joystick)) + " " +
                std::to_string(id.button));
     }
-    void buttonUp(const JoyButtonElementId& id) override
+    void buttonUp(const Backend::Joystick::JoyButtonElementId& id) override
     {
         record("up " + std::to_string(int(id.joystick)) + " " + std::to_string(id.button));
     }

@@ -3,7 +3,7 @@
 #include "base/Win32.h"
 
 // Check boxes of the setup pages.
-namespace SetupChecks
+namespace Gui::SetupChecks
 {
 inline bool isChecked(HWND dialog, int id)
 {
@@ -14,4 +14,4 @@ inline void check(HWND dialog, int id, bool on)
 {
     CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED);
 }
-}  // namespace SetupChecks
+}  // namespace Gui::SetupChecks

@@ -279,7 +279,8 @@ const RECT* JoystickCtl::areaOfAxis(int index) const
     }
 }
 
-void JoystickCtl::setAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum)
+void JoystickCtl::setAxisValue(const Backend::Joystick::JoyAxisElementId& id, int value, int minimum,
+                               int maximum)
 {
     if (!isAxisIndex(id.axis) || id.joystick < 0)
         return;
@@ -592,7 +593,7 @@ void JoystickCtl::wheel(WPARAM wParam, LPARAM lParam)
     // Within the range the backend reported, so that a pitch-bend axis wheels past 127.
     const int next = axis.value + steps;
     if (next >= std::min(axis.minimum, axis.maximum) && next <= std::max(axis.minimum, axis.maximum))
-        listener->axisWheel(JoyAxisElementId{0, index}, axis.value, steps);
+        listener->axisWheel(Backend::Joystick::JoyAxisElementId{0, index}, axis.value, steps);
 }
 
 void JoystickCtl::select(POINT point)

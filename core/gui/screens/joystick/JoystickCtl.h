@@ -27,7 +27,7 @@ class JoystickCtl final : public WindowsLib::WindowBase
         virtual void pad2Moved(int u, int v) = 0;
         virtual void slider1Moved(int z) = 0;
         virtual void slider2Moved(int r) = 0;
-        virtual void axisWheel(const JoyAxisElementId& axis, int value, int steps) = 0;
+        virtual void axisWheel(const Backend::Joystick::JoyAxisElementId& axis, int value, int steps) = 0;
         virtual void axisSelected(int axis) = 0;
         virtual void buttonSelected(int button) = 0;
         virtual void buttonPressed(int button) = 0;
@@ -98,7 +98,7 @@ class JoystickCtl final : public WindowsLib::WindowBase
                      const Backend::Joystick::JoyElementId& clicked);
     bool isMultipleSelected() const;
     void setAllUnassigned();
-    void setAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum);
+    void setAxisValue(const Backend::Joystick::JoyAxisElementId& id, int value, int minimum, int maximum);
     void redrawElement(const Backend::Joystick::JoyElementId& id);
     void redrawAxis(int index);
     void redrawButton(int index);

@@ -63,15 +63,17 @@ void JoystickGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPa
         break;
     case MSG_BUTTON_DOWN:
     case MSG_BUTTON_UP:
-        owner.showButtonState(JoyButtonElementId{static_cast<char>(lowByte(wParam)), secondByte(wParam)},
-                              id == MSG_BUTTON_DOWN);
+        owner.showButtonState(
+            Backend::Joystick::JoyButtonElementId{static_cast<char>(lowByte(wParam)), secondByte(wParam)},
+            id == MSG_BUTTON_DOWN);
         break;
     case MSG_AXIS_VALUE: {
         const auto word = static_cast<uint32_t>(wParam);
         const auto range = static_cast<uint32_t>(lParam);
-        owner.showAxisValue(JoyAxisElementId{static_cast<char>(lowByte(wParam)), secondByte(wParam)},
-                            static_cast<int>(word >> 16 & 0xFFFF), static_cast<int>(range & 0xFFFF),
-                            static_cast<int>(range >> 16 & 0xFFFF));
+        owner.showAxisValue(
+            Backend::Joystick::JoyAxisElementId{static_cast<char>(lowByte(wParam)), secondByte(wParam)},
+            static_cast<int>(word >> 16 & 0xFFFF), static_cast<int>(range & 0xFFFF),
+            static_cast<int>(range >> 16 & 0xFFFF));
         break;
     }
     case MSG_REFRESH:

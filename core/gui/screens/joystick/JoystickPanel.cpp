@@ -21,12 +21,12 @@ bool isShownRange(int joystick)
     return joystick == 0 || joystick == 1;
 }
 
-bool isKnown(const JoyButtonElementId& id)
+bool isKnown(const Backend::Joystick::JoyButtonElementId& id)
 {
     return isShownRange(id.joystick) && id.button >= 0 && id.button < JoystickCtl::BUTTONS;
 }
 
-bool isKnown(const JoyAxisElementId& id)
+bool isKnown(const Backend::Joystick::JoyAxisElementId& id)
 {
     return isShownRange(id.joystick) && id.axis >= 0 && id.axis < JoystickCtl::AXES;
 }
@@ -158,13 +158,14 @@ void JoystickPanel::setDisabledInputs(const std::set<int>& inputs)
     mainPanel.refresh();
 }
 
-void JoystickPanel::showButtonState(const JoyButtonElementId& id, bool down)
+void JoystickPanel::showButtonState(const Backend::Joystick::JoyButtonElementId& id, bool down)
 {
     if (isKnown(id))
         mainPanel.showButtonState(id, down);
 }
 
-void JoystickPanel::showAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum)
+void JoystickPanel::showAxisValue(const Backend::Joystick::JoyAxisElementId& id, int value, int minimum,
+                                  int maximum)
 {
     if (isKnown(id) && id.joystick == getJoystickShown())
         getPicture().setAxisValue(id, value, minimum, maximum);

@@ -59,8 +59,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     void setButtonConfigurationMap(const JoystickButtonConfigurationMap& map);
     void setAxisConfigurationMap(const AxisConfigurationMap& map);
     void setDisabledInputs(const std::set<int>& inputs);
-    void showButtonState(const JoyButtonElementId& id, bool down);
-    void showAxisValue(const JoyAxisElementId& id, int value, int minimum, int maximum);
+    void showButtonState(const Backend::Joystick::JoyButtonElementId& id, bool down);
+    void showAxisValue(const Backend::Joystick::JoyAxisElementId& id, int value, int minimum, int maximum);
     // Every panel shown again; resetEntry goes back to the first entry (after a preset load or a new
     // program).
     void refreshAll(bool resetEntry);
@@ -103,7 +103,9 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     AxisConfigurationMap axes;
     PresetList presets;
     JoystickGuiMessageManager guiMessages;
-    Component::EchoGuard<JoyAxisElementId, JoyAxisElementIdHash> axisEchoes;
-    Component::EchoGuard<JoyButtonElementId, JoyButtonElementIdHash> buttonEchoes;
+    Component::EchoGuard<Backend::Joystick::JoyAxisElementId, Backend::Joystick::JoyAxisElementIdHash>
+        axisEchoes;
+    Component::EchoGuard<Backend::Joystick::JoyButtonElementId, Backend::Joystick::JoyButtonElementIdHash>
+        buttonEchoes;
 };
 }  // namespace Gui::Joystick

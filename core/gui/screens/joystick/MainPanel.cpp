@@ -121,7 +121,7 @@ void MainPanel::markAssignedElements()
     const int shown = getJoystickShown();
     for (const auto& entry : screen.getButtons().getMap())
     {
-        const JoyButtonElementId& id = entry.first;
+        const Backend::Joystick::JoyButtonElementId& id = entry.first;
         if (id.joystick == shown && id.button >= 0 && id.button < JoystickCtl::BUTTONS &&
             isAssigned(entry.second))
         {
@@ -131,7 +131,7 @@ void MainPanel::markAssignedElements()
     }
     for (const auto& entry : screen.getAxes().getMap())
     {
-        const JoyAxisElementId& id = entry.first;
+        const Backend::Joystick::JoyAxisElementId& id = entry.first;
         if (id.joystick == shown && id.axis >= 0 && id.axis < JoystickCtl::AXES && isAssigned(entry.second))
         {
             picture.getAxis(id.axis).unassigned = false;
@@ -140,7 +140,7 @@ void MainPanel::markAssignedElements()
     }
 }
 
-void MainPanel::updateButtonAssigned(const JoyButtonElementId& id)
+void MainPanel::updateButtonAssigned(const Backend::Joystick::JoyButtonElementId& id)
 {
     if (id.joystick != getJoystickShown() || id.button < 0 || id.button >= JoystickCtl::BUTTONS)
         return;
@@ -149,7 +149,7 @@ void MainPanel::updateButtonAssigned(const JoyButtonElementId& id)
     picture.redrawButton(id.button);
 }
 
-void MainPanel::updateAxisAssigned(const JoyAxisElementId& id)
+void MainPanel::updateAxisAssigned(const Backend::Joystick::JoyAxisElementId& id)
 {
     if (id.joystick != getJoystickShown() || id.axis < 0 || id.axis >= JoystickCtl::AXES)
         return;
@@ -158,7 +158,7 @@ void MainPanel::updateAxisAssigned(const JoyAxisElementId& id)
     picture.redrawAxis(id.axis);
 }
 
-void MainPanel::showButtonState(const JoyButtonElementId& id, bool down)
+void MainPanel::showButtonState(const Backend::Joystick::JoyButtonElementId& id, bool down)
 {
     if (id.joystick != getJoystickShown() || id.button < 0 || id.button >= JoystickCtl::BUTTONS)
         return;
@@ -244,7 +244,7 @@ void MainPanel::slider2Moved(int r)
                          r);
 }
 
-void MainPanel::axisWheel(const JoyAxisElementId& axis, int value, int steps)
+void MainPanel::axisWheel(const Backend::Joystick::JoyAxisElementId& axis, int value, int steps)
 {
     const int joystick = getJoystickShown();
     const int next = value + steps;

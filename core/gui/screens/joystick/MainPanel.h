@@ -28,9 +28,9 @@ class MainPanel final : public SkinPanel, public JoystickCtl::Listener, public B
 
     void refresh();
     void markAssignedElements();
-    void updateButtonAssigned(const JoyButtonElementId& id);
-    void updateAxisAssigned(const JoyAxisElementId& id);
-    void showButtonState(const JoyButtonElementId& id, bool down);
+    void updateButtonAssigned(const Backend::Joystick::JoyButtonElementId& id);
+    void updateAxisAssigned(const Backend::Joystick::JoyAxisElementId& id);
+    void showButtonState(const Backend::Joystick::JoyButtonElementId& id, bool down);
     // The key of the joystick list's choice: 0 or 1.
     int getJoystickShown() const;
 
@@ -43,7 +43,7 @@ class MainPanel final : public SkinPanel, public JoystickCtl::Listener, public B
     void pad2Moved(int u, int v) override;
     void slider1Moved(int z) override;
     void slider2Moved(int r) override;
-    void axisWheel(const JoyAxisElementId& axis, int value, int steps) override;
+    void axisWheel(const Backend::Joystick::JoyAxisElementId& axis, int value, int steps) override;
     void axisSelected(int axis) override;
     void buttonSelected(int button) override;
     void buttonPressed(int button) override;

@@ -87,7 +87,7 @@ std::string arpeggioKind(const Layer& layer)
     return layer.getArpeggio() != nullptr ? layer.getArpeggio()->getTypeName() : OFF;
 }
 
-bool sameSteps(const Sequence& a, const Sequence& b)
+bool sameSteps(const Backend::SequenceManagement::Sequence& a, const Backend::SequenceManagement::Sequence& b)
 {
     return a.toString() == b.toString();
 }
@@ -305,7 +305,7 @@ void SettingsPanel::refresh()
         InvalidateRect(toggleButton.getWindow(), nullptr, TRUE);
     }
     noteStackButton.setCheckedState(layer->useNoteStack);
-    const SequenceSetting& sequence = layer->sequenceSetting;
+    const Backend::SequenceManagement::SequenceSetting& sequence = layer->sequenceSetting;
     if (!sequence.getPreset().empty())
         sequenceList.setSelectedKey(sequence.getPreset());
     else if (sequence.isEmpty())
@@ -520,7 +520,8 @@ void SettingsPanel::applyField(int id)
         WindowProperties::setFlag(toggleButton.getWindow(), "GRAYTEXT", false);
     Skinner::setGrayText(dialog, id, false, true);
 
-    const Sequence typedSteps(id == IDC_LAYER_SEQUENCE_EDITOR ? text : std::string());
+    const Backend::SequenceManagement::Sequence typedSteps(id == IDC_LAYER_SEQUENCE_EDITOR ? text
+                                                                                           : std::string());
     std::vector<Layer> changed;
     for (Layer* layer : selectedElements())
     {
@@ -562,7 +563,7 @@ void SettingsPanel::applyField(int id)
             layer->velocity = RelativeFixedValue(text);
             break;
         case IDC_LAYER_COMPRESSION:
-            layer->compress = Fraction(text);
+            layer->compress = Backend::Layers::Fraction(text);
             break;
         case IDC_LAYER_SEQUENCE_EDITOR:
             layer->sequenceSetting.setSequence(typedSteps);
@@ -665,7 +666,7 @@ void SettingsPanel::arpeggioChanged()
 void SettingsPanel::sequenceChanged()
 {
     Skinner::setGrayText(getWindow(), IDC_LAYER_SEQUENCE, false, true);
-    SequenceSetting setting(sequenceList.getSelectedKey());
+    Backend::SequenceManagement::SequenceSetting setting(sequenceList.getSelectedKey());
     setting.setUseNote(useNoteButton.isChecked());
     setting.setUseVelocity(useVelocityButton.isChecked());
     std::vector<Layer> changed;

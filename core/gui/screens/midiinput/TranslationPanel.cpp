@@ -50,9 +50,9 @@ void TranslationPanel::initialize()
     enumerate();
     settingsWindow.initializeLists();
     sourceList.clear();
-    sourceList.addItem(MidiTranslationCondition::OFF, "Off");
-    sourceList.addItem(MidiTranslationCondition::D1, "D1");
-    sourceList.addItem(MidiTranslationCondition::D2, "D2");
+    sourceList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationCondition::OFF, "Off");
+    sourceList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D1, "D1");
+    sourceList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2, "D2");
     operatorList.clear();
     const char* const operators[] = {"<", ">", "<=", ">=", "=", "<>"};
     for (int i = 0; i < 6; ++i)
@@ -125,11 +125,12 @@ void TranslationPanel::refresh()
     }
     else
     {
-        sourceList.setSelectedInt(MidiTranslationCondition::OFF);
-        operatorList.setSelectedInt(MidiTranslationCondition::GE);
+        sourceList.setSelectedInt(Backend::MidiInput::TranslationManagement::MidiTranslationCondition::OFF);
+        operatorList.setSelectedInt(Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GE);
         setTextByCode(dialog, IDC_MI_CONDITION_VALUE, "");
     }
-    const bool compared = sourceList.getSelectedInt() != MidiTranslationCondition::OFF;
+    const bool compared = sourceList.getSelectedInt() !=
+                          Backend::MidiInput::TranslationManagement::MidiTranslationCondition::OFF;
     showItem(dialog, IDC_MI_CONDITION_OPERATOR, compared);
     showItem(dialog, IDC_MI_CONDITION_VALUE, compared);
     settingsWindow.startBatch();
@@ -269,13 +270,19 @@ INT_PTR TranslationPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         {
             const int source = sourceList.getSelectedInt();
             changeCondition(
-                IDC_MI_CONDITION_SOURCE, [source](MidiTranslationCondition& c) { c.setWhich(source); }, true);
+                IDC_MI_CONDITION_SOURCE,
+                [source](Backend::MidiInput::TranslationManagement::MidiTranslationCondition& c) {
+                    c.setWhich(source);
+                },
+                true);
         }
         else if (lParam == IDC_MI_CONDITION_OPERATOR)
         {
             const int op = operatorList.getSelectedInt();
             changeCondition(
-                IDC_MI_CONDITION_OPERATOR, [op](MidiTranslationCondition& c) { c.setOp(op); }, true);
+                IDC_MI_CONDITION_OPERATOR,
+                [op](Backend::MidiInput::TranslationManagement::MidiTranslationCondition& c) { c.setOp(op); },
+                true);
         }
     }
     else if (message == WM_COMMAND && LOWORD(wParam) == IDC_MI_CONDITION_VALUE &&
@@ -283,7 +290,11 @@ INT_PTR TranslationPanel::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     {
         const int value = WindowText::getDlgItemTextAsInt(hwnd, IDC_MI_CONDITION_VALUE);
         changeCondition(
-            IDC_MI_CONDITION_VALUE, [value](MidiTranslationCondition& c) { c.setValue(value); }, false);
+            IDC_MI_CONDITION_VALUE,
+            [value](Backend::MidiInput::TranslationManagement::MidiTranslationCondition& c) {
+                c.setValue(value);
+            },
+            false);
     }
     else if (message == GuiMessages::MSG_SIZE_CHANGED)
     {

@@ -137,7 +137,8 @@ void MidiTranslationDialog::applyList(int id)
         // A new mode keeps the field's number as a fixed one; the echo shows what was stored.
         const int number =
             ValueRow::usesNumber(mode) ? WindowText::getDlgItemTextAsInt(getWindow(), row.getNumberId()) : 0;
-        const MidiTranslationValue value(mode, RelativeFixedValue(false, number));
+        const Backend::MidiInput::TranslationManagement::MidiTranslationValue value(
+            mode, RelativeFixedValue(false, number));
         for (MidiSettingsType* settings : batch)
             if (settings != nullptr)
                 id == IDC_TS_D1_MODE ? settings->setD1(value) : settings->setD2(value);
@@ -159,7 +160,8 @@ void MidiTranslationDialog::applyEdit(int id)
     }
     else if (id == IDC_TS_D1 || id == IDC_TS_D2)
     {
-        const MidiTranslationValue value = (id == IDC_TS_D1 ? d1Row : d2Row).read();
+        const Backend::MidiInput::TranslationManagement::MidiTranslationValue value =
+            (id == IDC_TS_D1 ? d1Row : d2Row).read();
         applyToBatch(
             [id, &value](MidiSettingsType& s) { id == IDC_TS_D1 ? s.setD1(value) : s.setD2(value); });
         markMixedValues();

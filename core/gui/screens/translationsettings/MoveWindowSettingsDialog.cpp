@@ -61,7 +61,7 @@ void MoveWindowSettingsDialog::markMixedValues()
 
 void MoveWindowSettingsDialog::applyX()
 {
-    const MidiTranslationValue x = xRow.read();
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue x = xRow.read();
     applyToBatch([&x](MoveWindowSettingsType& s) { s.setX(x); });
     xRow.updateNumberVisibility();
     markMixedValues();
@@ -69,7 +69,7 @@ void MoveWindowSettingsDialog::applyX()
 
 void MoveWindowSettingsDialog::applyY()
 {
-    const MidiTranslationValue y = yRow.read();
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue y = yRow.read();
     applyToBatch([&y](MoveWindowSettingsType& s) { s.setY(y); });
     yRow.updateNumberVisibility();
     markMixedValues();
@@ -96,8 +96,12 @@ void MoveWindowSettingsDialog::buttonChanged(int id, bool)
     if (id != IDC_TS_CURRENT)
         return;
     const WindowsLib::Rect position = gui->getMainWindowPosition();
-    xRow.show(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.left)));
-    yRow.show(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.top)));
+    xRow.show(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+        RelativeFixedValue(false, position.left)));
+    yRow.show(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+        Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+        RelativeFixedValue(false, position.top)));
     applyX();
     applyY();
 }

@@ -122,7 +122,7 @@ void SelectControlSettingsDialog::applyType()
 void SelectControlSettingsDialog::applyValue()
 {
     clearMark(getWindow(), IDC_TS_VALUE);
-    const MidiTranslationValue value = valueRow.read();
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue value = valueRow.read();
     applyToBatch([&value](SelectControlSettingsType& s) { s.setValue(value); });
 }
 

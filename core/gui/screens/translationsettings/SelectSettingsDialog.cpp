@@ -60,32 +60,38 @@ void SelectSettingsDialog::showBatch()
     typeList.clear();
     if (settings->allowsUpDown())
     {
-        typeList.addItem(MidiTranslationValue::UP, "Up");
-        typeList.addItem(MidiTranslationValue::DOWN, "Down");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::UP, "Up");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::DOWN, "Down");
     }
     if (settings->allowsSelected())
-        typeList.addItem(MidiTranslationValue::SELECTED, "Selected");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::SELECTED,
+                         "Selected");
     if (settings->allowsSpecific())
-        typeList.addItem(MidiTranslationValue::SPECIFIC, "Specific");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                         "Specific");
     if (settings->allowsAll())
-        typeList.addItem(MidiTranslationValue::ALL, "All");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::ALL, "All");
     if (settings->allowsUseD1())
-        typeList.addItem(MidiTranslationValue::USE_D1, "Use D1");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D1, "Use D1");
     if (settings->allowsUseD2())
-        typeList.addItem(MidiTranslationValue::USE_D2, "Use D2");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2, "Use D2");
     if (settings->allowsD1Relative())
-        typeList.addItem(MidiTranslationValue::D1_RELATIVE, "D1 Relative");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE,
+                         "D1 Relative");
     if (settings->allowsD2Relative())
-        typeList.addItem(MidiTranslationValue::D2_RELATIVE, "D2 Relative");
+        typeList.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::D2_RELATIVE,
+                         "D2 Relative");
     valueRowShown = settings->hasValue();
     for (int id : {IDC_TS_VALUE_LABEL, IDC_TS_VALUE_MODE})
         showItem(dialog, id, valueRowShown);
     layOutTypeRow(settings->hasType());
-    const MidiTranslationValue type = settings->getType();
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue type = settings->getType();
     typeList.setSelectedInt(type.getMode());
     const int number = type.getNumber().getValue();
     setIntByCode(dialog, IDC_TS_TYPE_NUMBER,
-                 type.getMode() == MidiTranslationValue::SPECIFIC ? number + 1 : number);
+                 type.getMode() == Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC
+                     ? number + 1
+                     : number);
     valueRow.show(settings->getValue());
     updateVisibility();
     markMixedValues();
@@ -142,10 +148,12 @@ void SelectSettingsDialog::applyType()
     const int mode = typeList.getSelectedIndex() >= 0 ? typeList.getSelectedInt() : 0;
     const int typed = WindowText::getDlgItemTextAsInt(dialog, IDC_TS_TYPE_NUMBER);
     // "Specific" counts items from 1 (below 1 is the first); the relative modes keep the amount typed.
-    const int number = mode == MidiTranslationValue::SPECIFIC ? std::max(1, typed) - 1
-                       : typeUsesNumber(mode)                 ? typed
-                                                              : 0;
-    const MidiTranslationValue type(mode, RelativeFixedValue(false, number));
+    const int number = mode == Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC
+                           ? std::max(1, typed) - 1
+                       : typeUsesNumber(mode) ? typed
+                                              : 0;
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue type(
+        mode, RelativeFixedValue(false, number));
     applyToBatch([&type](SelectSettingsType& s) { s.setType(type); });
     updateVisibility();
 }
@@ -154,7 +162,7 @@ void SelectSettingsDialog::applyValue()
 {
     clearMark(getWindow(), IDC_TS_VALUE_MODE);
     clearMark(getWindow(), IDC_TS_VALUE);
-    const MidiTranslationValue value = valueRow.read();
+    const Backend::MidiInput::TranslationManagement::MidiTranslationValue value = valueRow.read();
     applyToBatch([&value](SelectSettingsType& s) { s.setValue(value); });
 }
 

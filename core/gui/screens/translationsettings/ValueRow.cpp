@@ -21,20 +21,22 @@ void ValueRow::attach(HWND dialogWindow, int listId, int fieldId, int itemsPerCo
 void ValueRow::fillModes()
 {
     list.clear();
-    list.addItem(MidiTranslationValue::SPECIFIC, "Specific");
-    list.addItem(MidiTranslationValue::USE_D1, "Use D1");
-    list.addItem(MidiTranslationValue::USE_D2, "Use D2");
-    list.addItem(MidiTranslationValue::D1_RELATIVE, "D1 Relative");
-    list.addItem(MidiTranslationValue::D2_RELATIVE, "D2 Relative");
+    list.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC, "Specific");
+    list.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D1, "Use D1");
+    list.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2, "Use D2");
+    list.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE, "D1 Relative");
+    list.addItem(Backend::MidiInput::TranslationManagement::MidiTranslationValue::D2_RELATIVE, "D2 Relative");
 }
 
-void ValueRow::show(const MidiTranslationValue& value)
+void ValueRow::show(const Backend::MidiInput::TranslationManagement::MidiTranslationValue& value)
 {
     list.setSelectedInt(value.getMode());
     // The offset of the relative modes is a signed number, never marked fixed; only a specific number is
     // fixed or relative.
     const RelativeFixedValue& number = value.getNumber();
-    const bool plainOffset = value.getMode() != MidiTranslationValue::SPECIFIC && number.getValue() < 0;
+    const bool plainOffset =
+        value.getMode() != Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC &&
+        number.getValue() < 0;
     setTextByCode(dialog, numberId,
                   (plainOffset ? RelativeFixedValue(true, number.getValue()) : number).toString());
     updateNumberVisibility();
@@ -45,15 +47,17 @@ int ValueRow::getMode() const
     return list.getSelectedIndex() >= 0 ? list.getSelectedInt() : 0;
 }
 
-MidiTranslationValue ValueRow::read() const
+Backend::MidiInput::TranslationManagement::MidiTranslationValue ValueRow::read() const
 {
-    return MidiTranslationValue(getMode(), readRelativeFixedValue(dialog, numberId));
+    return Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+        getMode(), readRelativeFixedValue(dialog, numberId));
 }
 
 bool ValueRow::usesNumber(int mode)
 {
-    return mode == MidiTranslationValue::SPECIFIC || mode == MidiTranslationValue::D1_RELATIVE ||
-           mode == MidiTranslationValue::D2_RELATIVE;
+    return mode == Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC ||
+           mode == Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE ||
+           mode == Backend::MidiInput::TranslationManagement::MidiTranslationValue::D2_RELATIVE;
 }
 
 void ValueRow::updateNumberVisibility()

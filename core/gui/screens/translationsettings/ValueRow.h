@@ -21,9 +21,9 @@ class ValueRow
     // The five modes; once, before the window exists.
     void fillModes();
     // The mode selected (none for a mode the list does not offer) and the number written by code.
-    void show(const MidiTranslationValue& value);
+    void show(const Backend::MidiInput::TranslationManagement::MidiTranslationValue& value);
     // The list's mode (0 when none is selected) with the number field's text.
-    MidiTranslationValue read() const;
+    Backend::MidiInput::TranslationManagement::MidiTranslationValue read() const;
     int getMode() const;
     static bool usesNumber(int mode);
     void updateNumberVisibility();

@@ -30,7 +30,7 @@ class RecordingListener final : public JoystickCtl::Listener
     void pad2Moved(int u, int v) override { record("pad2 " + std::to_string(u) + " " + std::to_string(v)); }
     void slider1Moved(int z) override { record("slider1 " + std::to_string(z)); }
     void slider2Moved(int r) override { record("slider2 " + std::to_string(r)); }
-    void axisWheel(const JoyAxisElementId& axis, int value, int steps) override
+    void axisWheel(const Backend::Joystick::JoyAxisElementId& axis, int value, int steps) override
     {
         record("wheel " + std::to_string(axis.axis) + " " + std::to_string(value) + " " +
                std::to_string(steps));
@@ -141,14 +141,14 @@ TEST_F(JoystickCtlTest, TheBoxesSitWhereTheirValuesWithinTheirRangesPutThem)
     EXPECT_EQ("18,138,34,154", text(xy));
     const RECT r = picture->getMovableBox(JoystickCtl::DRAG_R);
     EXPECT_EQ("361,138,377,154", text(r));
-    picture->setAxisValue(JoyAxisElementId{0, 3}, 127, 0, 127);
-    picture->setAxisValue(JoyAxisElementId{0, 4}, 127, 0, 127);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 3}, 127, 0, 127);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 4}, 127, 0, 127);
     EXPECT_EQ("509,11,525,27", text(picture->getMovableBox(JoystickCtl::DRAG_UV)));
-    picture->setAxisValue(JoyAxisElementId{0, 2}, 0, 127, 0);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 2}, 0, 127, 0);
     EXPECT_EQ("166,11,182,27", text(picture->getMovableBox(JoystickCtl::DRAG_Z)));
     // An identifier that names no axis changes nothing.
-    picture->setAxisValue(JoyAxisElementId{0, 6}, 99, 0, 127);
-    picture->setAxisValue(JoyAxisElementId{0, -1}, 99, 0, 127);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 6}, 99, 0, 127);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, -1}, 99, 0, 127);
     for (int axis = 0; axis < JoystickCtl::AXES; ++axis)
         EXPECT_NE(99, picture->getAxis(axis).value) << axis;
 }
@@ -241,7 +241,7 @@ TEST_F(JoystickCtlTest, DraggingMapsTheGridEdgesOntoTheFullRange)
     EXPECT_EQ((std::vector<std::string>{"slider1 127", "slider1 63"}), listener.take());
     send(WM_LBUTTONUP, 0, 0);
     EXPECT_EQ("166,138,182,154", text(picture->getMovableBox(JoystickCtl::DRAG_Z)));
-    picture->setAxisValue(JoyAxisElementId{0, 5}, 127, 0, 127);
+    picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 5}, 127, 0, 127);
     send(WM_LBUTTONDOWN, 365, 15);
     ASSERT_EQ(JoystickCtl::DRAG_R, picture->getDragMode());
     send(WM_MOUSEMOVE, 0, 146);
@@ -325,7 +325,7 @@ TEST_F(JoystickCtlTest, TheWheelStepsWithinTheReportedRange)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        picture->setAxisValue(JoyAxisElementId{0, 0}, c.value, c.minimum, c.maximum);
+        picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, 0}, c.value, c.minimum, c.maximum);
         wheelAt(210, 20, c.delta);
         const std::vector<std::string> heard = listener.take();
         EXPECT_EQ(c.heard, heard.empty() ? std::string() : heard.front());
@@ -388,7 +388,7 @@ TEST_F(JoystickCtlTest, PaintingLeavesNoGdiObjectBehind)
     ASSERT_GT(before, 0);
     for (int i = 0; i < 300; ++i)
     {
-        picture->setAxisValue(JoyAxisElementId{0, i % 6}, i % 128, 0, 127);
+        picture->setAxisValue(Backend::Joystick::JoyAxisElementId{0, i % 6}, i % 128, 0, 127);
         picture->redrawButton(i % 36);
     }
     EXPECT_EQ(before, Support::countGdiObjects());

@@ -101,13 +101,14 @@ class JoystickScreenFixture : public ControlsScreenFixture
     const AxisConfiguration* backendAxis(int joystick, int axis)
     {
         barrier();
-        return pel->getJoystickManager().getAxes().find(JoyAxisElementId{static_cast<char>(joystick), axis});
+        return pel->getJoystickManager().getAxes().find(
+            Backend::Joystick::JoyAxisElementId{static_cast<char>(joystick), axis});
     }
     const JoystickButtonConfiguration* backendButton(int joystick, int button)
     {
         barrier();
         return pel->getJoystickManager().getButtons().find(
-            JoyButtonElementId{static_cast<char>(joystick), button});
+            Backend::Joystick::JoyButtonElementId{static_cast<char>(joystick), button});
     }
     // The joystick list's choice as the user makes it.
     void showJoystick(int index) { ASSERT_TRUE(choose(mainPanel().getJoystickList(), index)); }

@@ -108,7 +108,7 @@ TEST_F(JoystickScreenTest, AButtonWithANoteOnDownAndANoteOffUpPlaysBothWhenClick
     ASSERT_TRUE(afterEcho([&] { return !picture().getButton(0).unassigned; }));
     ASSERT_TRUE(chooseKey(upPanel().getFunctionList(), "MidiNoteOff"));
     ASSERT_TRUE(afterEcho([&] {
-        const auto* button = screen().getButtons().find(JoyButtonElementId{0, 0});
+        const auto* button = screen().getButtons().find(Backend::Joystick::JoyButtonElementId{0, 0});
         return button != nullptr && button->getUpFunctionName(0) == "MidiNoteOff";
     }));
     // Both on the first MIDI channel, chosen in their MIDI settings dialogs.
@@ -187,7 +187,7 @@ TEST_F(JoystickScreenTest, ValuesTypedBeforeTheEchoOfAnEarlierEditAreKept)
     for (const char c : std::string("77"))
         SendMessageA(min, WM_CHAR, static_cast<WPARAM>(c), 0);
     ASSERT_TRUE(afterEcho([&] { return !picture().getAxis(0).unassigned; }));
-    const AxisConfiguration* shown = screen().getAxes().find(JoyAxisElementId{0, 0});
+    const AxisConfiguration* shown = screen().getAxes().find(Backend::Joystick::JoyAxisElementId{0, 0});
     ASSERT_TRUE(shown != nullptr && shown->functions.size() == 1);
     EXPECT_EQ(77, shown->functions[0].min);
     // The next edit posts the screen's copy: the backend keeps the typed minimum.
@@ -223,7 +223,7 @@ TEST_F(JoystickScreenTest, ValuesTypedBeforeTheEchoOfAnEarlierEditAreKept)
                                      button->getEntries()[0].down.get());
         return note != nullptr ? static_cast<int>(note->getD2()) : -1;
     };
-    EXPECT_EQ(77, velocityOf(screen().getButtons().find(JoyButtonElementId{0, 3})));
+    EXPECT_EQ(77, velocityOf(screen().getButtons().find(Backend::Joystick::JoyButtonElementId{0, 3})));
     EXPECT_EQ(77, velocityOf(backendButton(0, 3)));
 }
 
@@ -258,13 +258,13 @@ TEST_F(JoystickScreenTest, MessagesNamingElementsOutsideThePictureChangeNothing)
         PostMessageA(window, c.message, c.wParam, c.lParam);
     }
     auto badAxis = std::make_unique<std::vector<AxisConfiguration>>(2);
-    (*badAxis)[0].id = JoyAxisElementId{0, 9};
-    (*badAxis)[1].id = JoyAxisElementId{5, 0};
+    (*badAxis)[0].id = Backend::Joystick::JoyAxisElementId{0, 9};
+    (*badAxis)[1].id = Backend::Joystick::JoyAxisElementId{5, 0};
     PostMessageA(window, Posts::MSG_UPDATE_AXIS_CONFIGURATIONS, 0,
                  reinterpret_cast<LPARAM>(badAxis.release()));
     auto badButtons = std::make_unique<std::vector<JoystickButtonConfiguration>>();
-    badButtons->emplace_back(JoyButtonElementId{0, 200});
-    badButtons->emplace_back(JoyButtonElementId{7, 1});
+    badButtons->emplace_back(Backend::Joystick::JoyButtonElementId{0, 200});
+    badButtons->emplace_back(Backend::Joystick::JoyButtonElementId{7, 1});
     PostMessageA(window, Posts::MSG_UPDATE_BUTTON_CONFIGURATIONS, 0,
                  reinterpret_cast<LPARAM>(badButtons.release()));
     // A message in range after them shows they were all handled.
@@ -381,7 +381,7 @@ TEST_F(JoystickScreenTest, TheSettingsDialogEditsTheFunctionsOfAMapThatReplacedT
     ASSERT_NE(nullptr, channel);
     ASSERT_TRUE(choose(*channel, 4));
     const auto* shown = dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(
-        screen().getButtons().find(JoyButtonElementId{0, 5})->getEntries()[0].down.get());
+        screen().getButtons().find(Backend::Joystick::JoyButtonElementId{0, 5})->getEntries()[0].down.get());
     ASSERT_NE(nullptr, shown);
     EXPECT_EQ(3, shown->getChannel());
     const auto* stored = dynamic_cast<const Backend::FunctionManagement::MidiSettingsType*>(
@@ -428,7 +428,10 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     pel->getJoystickMessageManager().getMaster().postLParamPayload(
         JoystickMessageManager::MSG_LOAD_PRESET, std::make_unique<std::string>("Two Buttons"));
     ASSERT_TRUE(afterEcho([&] {
-        return screen().getButtons().find(JoyButtonElementId{0, 0})->getDownFunctionName(0) == "MidiNoteOn";
+        return screen()
+                   .getButtons()
+                   .find(Backend::Joystick::JoyButtonElementId{0, 0})
+                   ->getDownFunctionName(0) == "MidiNoteOn";
     }));
     EXPECT_EQ("MidiNoteOn", downPanel().getFunctionList().getSelectedKey());
     EXPECT_FALSE(picture().getAxis(0).unassigned);

@@ -153,7 +153,7 @@ TEST_F(JoystickSettingsTest, TheArrowsStepThroughEntriesAndAnEventAfterTheLastAp
     EXPECT_EQ("127", axisText(IDC_JOY_MAX));
     ASSERT_TRUE(choose(axisDialog().getEventList(), controllerIndex(9)));
     ASSERT_TRUE(afterEcho([&] {
-        const auto* axis = screen().getAxes().find(JoyAxisElementId{0, 2});
+        const auto* axis = screen().getAxes().find(Backend::Joystick::JoyAxisElementId{0, 2});
         return axis != nullptr && axis->functions.size() == 2;
     }));
     const Backend::Joystick::AxisFunction& added = stored(0, 2, 1);
@@ -213,12 +213,17 @@ TEST_F(JoystickSettingsTest, ButtonsOfMixedKindsAreMarkedAndTakeOneKindTogether)
 
     // The first button's kind for both: only the second one's function is replaced.
     const Backend::FunctionManagement::Function* kept =
-        screen().getButtons().find(JoyButtonElementId{0, 2})->getEntries()[0].down.get();
+        screen().getButtons().find(Backend::Joystick::JoyButtonElementId{0, 2})->getEntries()[0].down.get();
     ASSERT_TRUE(chooseKey(downPanel().getFunctionList(), "MidiNoteOn"));
     ASSERT_TRUE(afterEcho([&] {
-        return screen().getButtons().find(JoyButtonElementId{0, 4})->getDownFunctionName(0) == "MidiNoteOn";
+        return screen()
+                   .getButtons()
+                   .find(Backend::Joystick::JoyButtonElementId{0, 4})
+                   ->getDownFunctionName(0) == "MidiNoteOn";
     }));
-    EXPECT_EQ(kept, screen().getButtons().find(JoyButtonElementId{0, 2})->getEntries()[0].down.get());
+    EXPECT_EQ(
+        kept,
+        screen().getButtons().find(Backend::Joystick::JoyButtonElementId{0, 2})->getEntries()[0].down.get());
     EXPECT_FALSE(grey(downPanel().getFunctionList().getWindow()));
     GetWindowRect(downPanel().getSettingsWindow().getWindow(), &settings);
     EXPECT_GT(settings.bottom - settings.top, 0);

@@ -191,9 +191,9 @@ struct RecorderClock
     explicit RecorderClock(uint32_t start)
     {
         recorderClock = start;
-        RetroRecorder::setClock(&readRecorderClock);
+        Backend::Recorder::RetroRecorder::setClock(&readRecorderClock);
     }
-    ~RecorderClock() { RetroRecorder::setClock(nullptr); }
+    ~RecorderClock() { Backend::Recorder::RetroRecorder::setClock(nullptr); }
     RecorderClock(const RecorderClock&) = delete;
     RecorderClock& operator=(const RecorderClock&) = delete;
 };
@@ -352,7 +352,7 @@ TEST_F(LayerScreenTest, SettingsEditsWriteEveryEditSelectedLayer)
         EXPECT_EQ(layer.transpose, RelativeFixedValue(true, 12));
         EXPECT_EQ(layer.zone, 127);
         EXPECT_EQ(layer.maxVelocity, 127);
-        EXPECT_EQ(layer.compress, Fraction(3, 4));
+        EXPECT_EQ(layer.compress, Backend::Layers::Fraction(3, 4));
     }
     EXPECT_EQ(layers[1].channel, 0);
     EXPECT_EQ(layers[1].transpose, RelativeFixedValue(true, 0));
@@ -554,8 +554,8 @@ TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatA
         pel->getRetroRecorder().getMessageManager().postSaveMidi(name, host->get());
         MSG done = {};
         return TestSupport::waitUntil([&] {
-            return PeekMessageA(&done, host->get(), RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+            return PeekMessageA(&done, host->get(), Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
         });
     };
     ASSERT_TRUE(saveMidi(scratch / "missing\\sync.mid"));

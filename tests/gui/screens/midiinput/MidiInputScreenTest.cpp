@@ -69,26 +69,35 @@ TEST_F(MidiInputScreenTest, AControllerRuleMadeOnTheScreenTranslatesTheControlle
         afterEcho([&] { return kindOf(screenRule(anyEvent(controller(7)))) == "MidiControllerChange"; }));
     auto& dialog = midiDialog(eventPanel());
     ASSERT_TRUE(isShown(dialog.getWindow()));
-    ASSERT_TRUE(chooseInt(dialog.getD1Row().getList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(chooseInt(dialog.getD1Row().getList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC));
     ASSERT_TRUE(afterEcho([&] {
         const MidiSettingsType* shown = midiSettings(screenRule(anyEvent(controller(7))));
-        return shown != nullptr && shown->getD1().getMode() == MidiTranslationValue::SPECIFIC;
+        return shown != nullptr &&
+               shown->getD1().getMode() ==
+                   Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC;
     }));
     ASSERT_TRUE(isShown(GetDlgItem(dialog.getWindow(), IDC_TS_D1)));
     setText(dialog.getWindow(), IDC_TS_D1, "10");
     // Straight to the synth: the program has no layer that would take the default output.
     ASSERT_TRUE(chooseInt(dialog.getOutputList(), 0));
-    ASSERT_TRUE(chooseInt(eventPanel().getSourceList(), MidiTranslationCondition::D2));
+    ASSERT_TRUE(chooseInt(eventPanel().getSourceList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2));
     ASSERT_TRUE(afterEcho([&] { return isShown(panelItem(eventPanel(), IDC_MI_CONDITION_VALUE)); }));
-    ASSERT_TRUE(chooseInt(eventPanel().getOperatorList(), MidiTranslationCondition::GE));
+    ASSERT_TRUE(chooseInt(eventPanel().getOperatorList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GE));
     setText(eventPanel().getWindow(), IDC_MI_CONDITION_VALUE, "64");
 
     const auto stored = backendRule(anyEvent(controller(7)));
     ASSERT_EQ("MidiControllerChange", kindOf(stored.get()));
     const Translation& rule = *stored->getTranslation(0);
-    EXPECT_EQ(MidiTranslationCondition(MidiTranslationCondition::D2, MidiTranslationCondition::GE, 64),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationCondition(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2,
+                  Backend::MidiInput::TranslationManagement::MidiTranslationCondition::GE, 64),
               rule.condition);
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, 10)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(false, 10)),
               midiSettings(stored.get())->getD1());
     EXPECT_FALSE(mainPanel().getGrid().getCell(7).unused);
 
@@ -169,10 +178,13 @@ TEST_F(MidiInputBatchTest, ThreeEventsOfOneKindShowTheFirstsValuesMarkTheDiffere
     clickCell(2);
     auto& dialog = midiDialog(eventPanel());
     setText(dialog.getWindow(), IDC_TS_ZONE, "5");
-    ASSERT_TRUE(chooseInt(dialog.getD2Row().getList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(chooseInt(dialog.getD2Row().getList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC));
     ASSERT_TRUE(afterEcho([&] {
         const MidiSettingsType* shown = midiSettings(screenRule(anyEvent(controller(2))));
-        return shown != nullptr && shown->getD2().getMode() == MidiTranslationValue::SPECIFIC;
+        return shown != nullptr &&
+               shown->getD2().getMode() ==
+                   Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC;
     }));
 
     selectThreeControllers();
@@ -183,15 +195,21 @@ TEST_F(MidiInputBatchTest, ThreeEventsOfOneKindShowTheFirstsValuesMarkTheDiffere
     EXPECT_FALSE(isMarked(window, IDC_TS_D1_MODE));
     EXPECT_FALSE(isMarked(window, IDC_TS_OUT));
     EXPECT_FALSE(isMarked(eventPanel().getWindow(), IDC_MI_KIND));
-    EXPECT_EQ(MidiTranslationValue::USE_D2, dialog.getD2Row().getMode()) << "the first one's mode";
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2,
+              dialog.getD2Row().getMode())
+        << "the first one's mode";
 
-    chooseWithoutPumping(dialog.getD2Row().getList(), std::to_string(MidiTranslationValue::USE_D1));
+    chooseWithoutPumping(
+        dialog.getD2Row().getList(),
+        std::to_string(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D1));
     EXPECT_EQ(std::vector<size_t>{3u}, takeEchoes());
     for (int number : {1, 2, 3})
     {
         const auto stored = backendRule(anyEvent(controller(number)));
         ASSERT_NE(nullptr, midiSettings(stored.get())) << number;
-        EXPECT_EQ(MidiTranslationValue::USE_D1, midiSettings(stored.get())->getD2().getMode()) << number;
+        EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D1,
+                  midiSettings(stored.get())->getD2().getMode())
+            << number;
     }
     EXPECT_FALSE(isMarked(window, IDC_TS_D2_MODE));
     EXPECT_TRUE(isMarked(window, IDC_TS_ZONE)) << "the zones still differ";
@@ -381,11 +399,13 @@ TEST_F(MidiInputScreenTest, TheArrowsReachAKeysNoteOffEntriesAndAFilterOnTheDefa
     // A condition on the default "Unchanged" makes it a filter: a used entry the arrows step past.
     clickCell(30);
     EXPECT_FALSE(nextEnabled());
-    ASSERT_TRUE(chooseInt(eventPanel().getSourceList(), MidiTranslationCondition::D2));
+    ASSERT_TRUE(chooseInt(eventPanel().getSourceList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2));
     ASSERT_TRUE(afterEcho([&] {
         const Configuration* rule = screenRule(anyEvent(controller(30)));
         return rule != nullptr && rule->getTranslationCount() == 1 &&
-               rule->getTranslation(0)->condition.getWhich() == MidiTranslationCondition::D2;
+               rule->getTranslation(0)->condition.getWhich() ==
+                   Backend::MidiInput::TranslationManagement::MidiTranslationCondition::D2;
     }));
     EXPECT_TRUE(nextEnabled());
     // And a save keeps it.
@@ -598,7 +618,9 @@ TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
     ASSERT_TRUE(isShown(dialog.getWindow()));
     EXPECT_EQ("5", Gui::WindowText::getDlgItemTextAsString(dialog.getWindow(), IDC_TS_ZONE));
     setText(dialog.getWindow(), IDC_TS_ZONE, "7");
-    chooseWithoutPumping(dialog.getD1Row().getList(), std::to_string(MidiTranslationValue::USE_D2));
+    chooseWithoutPumping(
+        dialog.getD1Row().getList(),
+        std::to_string(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2));
     EXPECT_EQ(std::vector<size_t>{3u}, takeEchoes());
     for (int number : {50, 51, 52})
     {
@@ -606,7 +628,8 @@ TEST_F(MidiInputMessagesTest, AMapReplacedUnderAShownDialogIsWhatLaterEditsPost)
         SCOPED_TRACE(number);
         ASSERT_EQ("MidiNoteOn", kindOf(stored.get()));
         EXPECT_EQ(6, midiSettings(stored.get())->getZone());
-        EXPECT_EQ(MidiTranslationValue::USE_D2, midiSettings(stored.get())->getD1().getMode());
+        EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2,
+                  midiSettings(stored.get())->getD1().getMode());
     }
 }
 
@@ -834,14 +857,20 @@ TEST_F(MidiInputDialogsTest, TheMidiDialogStoresZoneOutputChannelAndDataAsTyped)
     ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getChannelList(), 0));
     EXPECT_EQ(0, stored<MidiSettingsType>(11)->getChannel().getChannel());
 
-    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::D1_RELATIVE));
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE));
     ASSERT_TRUE(afterEcho([&] { return isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
     setText(dialog, IDC_TS_D1, "-12");
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(true, -12)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE,
+                  RelativeFixedValue(true, -12)),
               stored<MidiSettingsType>(11)->getD1());
-    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(), MidiTranslationValue::USE_D2));
+    ASSERT_TRUE(chooseInt(midiDialog(eventPanel()).getD1Row().getList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2));
     ASSERT_TRUE(afterEcho([&] { return !isShown(GetDlgItem(dialog, IDC_TS_D1)); }));
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::USE_D2, RelativeFixedValue(false, 0)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::USE_D2,
+                  RelativeFixedValue(false, 0)),
               stored<MidiSettingsType>(11)->getD1());
 }
 
@@ -868,7 +897,8 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
     EXPECT_EQ(valueLabel.left,
               Gui::FunctionSettingsWindow::SettingsDialogFields::itemRect(dialog, IDC_TS_VALUE_LABEL).left);
     EXPECT_FALSE(isShown(GetDlgItem(dialog, IDC_TS_VALUE))) << "no value row, whatever the list held";
-    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::SPECIFIC));
+    ASSERT_TRUE(chooseInt(select.getTypeList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC));
     ASSERT_TRUE(isShown(GetDlgItem(dialog, IDC_TS_TYPE_NUMBER)));
     struct Item
     {
@@ -880,14 +910,18 @@ TEST_F(MidiInputDialogsTest, TheSelectDialogMovesItsValueRowAndCountsItemsFromOn
         SCOPED_TRACE(item.typed);
         setText(dialog, IDC_TS_TYPE_NUMBER, item.typed);
         ASSERT_NE(nullptr, stored<SelectSettingsType>(12));
-        EXPECT_EQ(
-            MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, item.stored)),
-            stored<SelectSettingsType>(12)->getType());
+        EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                      Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                      RelativeFixedValue(false, item.stored)),
+                  stored<SelectSettingsType>(12)->getType());
     }
     // The relative modes keep the amount as typed.
-    ASSERT_TRUE(chooseInt(select.getTypeList(), MidiTranslationValue::D1_RELATIVE));
+    ASSERT_TRUE(chooseInt(select.getTypeList(),
+                          Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE));
     setText(dialog, IDC_TS_TYPE_NUMBER, "-2");
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::D1_RELATIVE, RelativeFixedValue(false, -2)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::D1_RELATIVE,
+                  RelativeFixedValue(false, -2)),
               stored<SelectSettingsType>(12)->getType());
     clickCell(13);
     clickCell(12);
@@ -928,18 +962,26 @@ TEST_F(MidiInputDialogsTest, TheOtherDialogsWriteEveryTranslationOfTheBatch)
     auto& move = editor().getMoveWindowDialog();
     clickButton(move.getCurrentButton().getWindow());
     const WindowsLib::Rect position = gui->getMainWindowPosition();
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.left)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(false, position.left)),
               stored<MoveWindowSettingsType>(17)->getX());
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, position.top)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(false, position.top)),
               stored<MoveWindowSettingsType>(17)->getY());
     setText(move.getWindow(), IDC_TS_X, "-20");
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(true, -20)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(true, -20)),
               stored<MoveWindowSettingsType>(17)->getX());
     // Left of the primary monitor the position is negative, and still fixed.
     SetWindowPos(host->get(), nullptr, -1920, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_EQ(-1920, gui->getMainWindowPosition().left);
     clickButton(move.getCurrentButton().getWindow());
-    EXPECT_EQ(MidiTranslationValue(MidiTranslationValue::SPECIFIC, RelativeFixedValue(false, -1920)),
+    EXPECT_EQ(Backend::MidiInput::TranslationManagement::MidiTranslationValue(
+                  Backend::MidiInput::TranslationManagement::MidiTranslationValue::SPECIFIC,
+                  RelativeFixedValue(false, -1920)),
               stored<MoveWindowSettingsType>(17)->getX());
     EXPECT_EQ("=-1920", Gui::WindowText::getDlgItemTextAsString(move.getWindow(), IDC_TS_X));
 

@@ -205,8 +205,8 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     core->getRetroRecorderMessageManager().postSaveMidi(scratch / "sweep.mid", notify);
     MSG msg;
     const bool saved = TestSupport::waitUntil([&] {
-        return PeekMessageA(&msg, notify, RetroRecorder::MSG_SAVE_MIDI_DONE,
-                            RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+        return PeekMessageA(&msg, notify, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                            Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
     });
     DestroyWindow(notify);
     ASSERT_TRUE(saved);

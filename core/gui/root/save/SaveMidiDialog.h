@@ -14,7 +14,7 @@ class SaveMidiDialog final : public ModalDialog
   public:
     static constexpr UINT COMPLETION = MessageBlocks::LOCAL + 12;
 
-    SaveMidiDialog(RetroRecorderMessageManager& retroRecorder, const std::string& fileName)
+    SaveMidiDialog(Backend::Recorder::RetroRecorderMessageManager& retroRecorder, const std::string& fileName)
         : ModalDialog(COMPLETION, "Saving Midi...")
         , recorder(retroRecorder)
         , file(fileName)
@@ -30,7 +30,7 @@ class SaveMidiDialog final : public ModalDialog
     }
 
   private:
-    RetroRecorderMessageManager& recorder;
+    Backend::Recorder::RetroRecorderMessageManager& recorder;
     std::string file;
 };
 }  // namespace Gui::Save
