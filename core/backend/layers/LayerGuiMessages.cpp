@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-using WindowsLib::takeWindowPayload;
-
 namespace Backend::Layers::LayerGuiMessages
 {
+using WindowsLib::takeWindowPayload;
+
 void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)

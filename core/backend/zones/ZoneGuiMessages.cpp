@@ -5,10 +5,10 @@
 
 #include <memory>
 
-using WindowsLib::takeWindowPayload;
-
 namespace Backend::Zones::ZoneGuiMessages
 {
+using WindowsLib::takeWindowPayload;
+
 void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
     switch (message)

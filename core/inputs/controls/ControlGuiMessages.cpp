@@ -7,10 +7,10 @@
 
 #include <memory>
 
-using WindowsLib::takeWindowPayload;
-
 namespace Backend::Controls::ControlGuiMessages
 {
+using WindowsLib::takeWindowPayload;
+
 namespace
 {
 WPARAM keyOf(const Cell& cell)

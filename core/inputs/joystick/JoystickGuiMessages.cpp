@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-using WindowsLib::takeWindowPayload;
-
 namespace Backend::Joystick::JoystickGuiMessages
 {
+using WindowsLib::takeWindowPayload;
+
 namespace
 {
 template <class T> void postCopy(HWND window, UINT message, const T& value)

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-using WindowsLib::takeWindowPayload;
-
 namespace Backend::MidiInput::MidiInputGuiMessages
 {
+using WindowsLib::takeWindowPayload;
+
 void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
 {
     switch (message)

@@ -26,7 +26,9 @@ namespace Gui::MidiInput
 // MIDI-input presets and the copy buffers. Every edit changes the copy, then goes to the backend thread as
 // whole configurations; the backend's echoes come back through the screen's GUI message manager. Built on
 // the backend thread with the GUI root; everything else runs on the UI thread.
-class MidiInputPanel final : public SkinPanel, public Preset::PresetGuiOwner, public TranslationSettingsOwner
+class MidiInputPanel final : public SkinPanel,
+                             public Preset::PresetGuiOwner,
+                             public TranslationSettingsWindow::TranslationSettingsOwner
 {
   public:
     using Configuration = Backend::MidiInput::MidiEventConfiguration;

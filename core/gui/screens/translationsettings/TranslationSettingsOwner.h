@@ -4,7 +4,7 @@ namespace Gui
 {
 class PelGuiIF;
 
-namespace MidiInput
+namespace MidiInput::TranslationSettingsWindow
 {
 // What the translation editor asks of the screen that shows it: the GUI, and the post of the selected events'
 // configurations after an edit. The MIDI-input screen implements it; the editor sits below that screen.
@@ -20,5 +20,5 @@ class TranslationSettingsOwner
     TranslationSettingsOwner& operator=(const TranslationSettingsOwner&) = default;
     ~TranslationSettingsOwner() = default;
 };
-}  // namespace MidiInput
+}  // namespace MidiInput::TranslationSettingsWindow
 }  // namespace Gui
