@@ -58,8 +58,8 @@ class PresetFolder
     };
     // Files past this are refused unread: reading and parsing one held the backend thread for seconds.
     static const unsigned long long MAX_PRESET_BYTES = 16ull * 1024 * 1024;
-    // Hands the root element to readSection only when it is named sectionName; otherwise reads nothing and
-    // answers why.
+    // Hands the root element to readSection only when it is named sectionName (any root when sectionName is
+    // empty); otherwise reads nothing and answers why.
     Refusal loadSection(const std::string& name, const std::string& sectionName,
                         const std::function<void(const XmlElement&)>& readSection) const;
     // The line the display shows for a preset that was not loaded: the folder's kind, the name and why.

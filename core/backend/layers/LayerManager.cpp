@@ -73,7 +73,11 @@ LayerManager::LayerManager(PelIF& pelCore)
 
 void LayerManager::loadPreset(const std::string& name)
 {
-    presets.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
+    // As the oscillators' presets: a missing or broken file changes nothing, and the display says why.
+    const PresetFolder::Refusal refused =
+        presets.loadSection(name, std::string(), [this](const XmlElement& root) { readXml(root); });
+    if (refused != PresetFolder::Refusal::NONE)
+        core->appendDisplayText(presets.refusalText(name, refused, std::string()));
 }
 
 void LayerManager::readXml(const XmlElement& section)

@@ -99,8 +99,12 @@ void OscManager::writeXml(std::ostream& out, int indent, const std::vector<int>&
 
 void OscManager::loadPreset(const std::string& name)
 {
-    // A missing or broken file gives no root; replacing the list with nothing would lose it.
-    presetFolder.loadPreset(name, [this](const XmlElement& root) { readXml(root); });
+    // A missing or broken file gives no root; replacing the list with nothing would lose it. Any root is read
+    // as the section. A key, button or rule may have asked while playing: the display says why, never a box.
+    const PresetFolder::Refusal refused =
+        presetFolder.loadSection(name, std::string(), [this](const XmlElement& root) { readXml(root); });
+    if (refused != PresetFolder::Refusal::NONE)
+        pel.appendDisplayText(presetFolder.refusalText(name, refused, std::string()));
 }
 
 void OscManager::savePreset(const std::string& name, const std::vector<int>& ids)

@@ -155,6 +155,33 @@ TEST_F(LayerFilesTest, PresetFileHoldsTheSectionAndReadsBackEqual)
     EXPECT_EQ(3, loaded[3].id);
     EXPECT_EQ(describeLayers({layers[0]}).substr(3), describeLayers({loaded[3]}).substr(3));
     EXPECT_EQ(describeLayers({layers[2]}).substr(3), describeLayers({loaded[4]}).substr(3));
+
+    // A missing, broken or over-size preset changes nothing, the engine's copy included; the display says
+    // which and why.
+    const std::string kept = managerLayers();
+    ScratchFolder::writeFile(presetPath("broken"), "<?xml version=\"1.0\"?>\n<Layers merge=\"false\"");
+    ASSERT_TRUE(ScratchFolder::writeFileOfSize(presetPath("huge"), "<Layers>", 20ull * 1024 * 1024));
+    struct Case
+    {
+        const char* name;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"missing", "there is no such preset file"},
+        {"broken", "the file is not well-formed XML"},
+        {"huge", "the file is larger than 16 MB"},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        core.log.clear();
+        onBackend([&] { manager.loadPreset(c.name); });
+        EXPECT_EQ(kept, managerLayers());
+        EXPECT_EQ(managerLayers(), engineLayers());
+        EXPECT_EQ(std::vector<std::string>{"appendDisplayText(\"Layer preset \"" + std::string(c.name) +
+                                           "\" not loaded: " + c.reason + ".\r\n\")"},
+                  core.log.getCalls());
+    }
 }
 
 TEST_F(LayerFilesTest, VersionTwoLayerLines)

@@ -619,18 +619,34 @@ TEST_F(OscManagerTest, PresetsAreSavedLoadedRenamedAndDeleted)
     EXPECT_EQ((Texts{"list"}), gui.takeTexts());
     expectEngineHasTheList();
 
-    // Missing, broken and unnamable presets leave the list alone and tell no one: the engine keeps the copy
-    // it has been stepping.
+    // Missing, broken and unnamable presets leave the list alone and tell the GUI nothing: the engine keeps
+    // the copy it has been stepping. The display says which preset and why.
     ScratchFolder::writeFile(presetFolder() + "\\Broken.pst",
                              "<?xml version=\"1.0\"?>\n<Oscillators merge=\"true\"");
     ScratchFolder::writeFile(presetFolder() + "\\Layers.pst", "<Layers><Oscillator type=\"saw\"/></Layers>");
+    ASSERT_TRUE(
+        ScratchFolder::writeFileOfSize(presetFolder() + "\\Huge.pst", "<Oscillators>", 20ull * 1024 * 1024));
     pel.engine.playTimeSlice(5000, 5001);
-    for (const char* name : {"Missing", "Broken", "..\\All", ""})
+    struct Case
     {
-        SCOPED_TRACE(name);
-        manager.loadPreset(name);
+        const char* name;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {"Missing", "there is no such preset file"}, {"Broken", "the file is not well-formed XML"},
+        {"Huge", "the file is larger than 16 MB"},   {"..\\All", "there is no such preset file"},
+        {"", "there is no such preset file"},
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        pel.log.clear();
+        manager.loadPreset(c.name);
         EXPECT_EQ(3, manager.getOscList().size());
         EXPECT_TRUE(gui.takeTexts().empty());
+        EXPECT_EQ(std::vector<std::string>{"appendDisplayText(\"Oscillator preset \"" + std::string(c.name) +
+                                           "\" not loaded: " + c.reason + ".\r\n\")"},
+                  pel.log.getCalls());
     }
     pel.flushEngine();
     EXPECT_EQ(5000, pel.engineOscillators().getOscillators()[0].lastTick);
