@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace
 {
@@ -215,31 +216,113 @@ PresetFolder::Refusal PresetFolder::readPresetRoot(const std::string& path, cons
     return Refusal::NONE;
 }
 
-bool PresetFolder::renamePreset(const std::string& oldName, const std::string& newName)
+namespace
+{
+// Why the file system refused to move or delete a preset's file.
+PresetChangeFailure::Reason fileRefusal(DWORD error)
+{
+    switch (error)
+    {
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return PresetChangeFailure::Reason::NAME_TAKEN;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return PresetChangeFailure::Reason::FILE_MISSING;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED:
+        return PresetChangeFailure::Reason::FILE_IN_USE;
+    default:
+        return PresetChangeFailure::Reason::OTHER;
+    }
+}
+}  // namespace
+
+PresetChangeFailure::Reason PresetFolder::moveEntry(const std::string& oldName, const std::string& newName)
 {
     const int position = list.find(oldName);
-    if (position < 0 || !isValidPresetName(oldName) || !isValidPresetName(newName))
-        return false;
+    if (position < 0)
+        return PresetChangeFailure::Reason::NO_PRESET;
+    if (!isValidPresetName(oldName) || !isValidPresetName(newName))
+        return PresetChangeFailure::Reason::INVALID_NAME;
+    // The dialog hands back the name unchanged when the user only confirms it.
+    if (newName == oldName)
+        return PresetChangeFailure::Reason::NONE;
     // Names stay unique, also when the other entry has no file of its own (a subfolder).
     const int existing = list.find(newName);
     if (existing >= 0 && existing != position)
-        return false;
+        return PresetChangeFailure::Reason::NAME_TAKEN;
     // MoveFileA never replaces a file, so a name in use elsewhere is refused here.
     if (!MoveFileA(getPresetPath(oldName).c_str(), getPresetPath(newName).c_str()))
-        return false;
+        return fileRefusal(GetLastError());
     list[static_cast<size_t>(position)].name = newName;
     list.sortByName();
-    return true;
+    return PresetChangeFailure::Reason::NONE;
+}
+
+PresetChangeFailure::Reason PresetFolder::deleteEntry(const std::string& name)
+{
+    if (list.find(name) < 0)
+        return PresetChangeFailure::Reason::NO_PRESET;
+    if (!isValidPresetName(name))
+        return PresetChangeFailure::Reason::INVALID_NAME;
+    // A file already gone counts as deleted, so its entry can always be removed.
+    const std::string path = getPresetPath(name);
+    if (!DeleteFileA(path.c_str()))
+    {
+        const DWORD error = GetLastError();
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return fileRefusal(error);
+    }
+    list.remove(name);
+    return PresetChangeFailure::Reason::NONE;
+}
+
+bool PresetFolder::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    return moveEntry(oldName, newName) == PresetChangeFailure::Reason::NONE;
 }
 
 bool PresetFolder::deletePreset(const std::string& name)
 {
-    if (list.find(name) < 0 || !isValidPresetName(name))
-        return false;
-    // A file already gone counts as deleted, so its entry can always be removed.
-    const std::string path = getPresetPath(name);
-    if (!DeleteFileA(path.c_str()) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return false;
-    list.remove(name);
-    return true;
+    return deleteEntry(name) == PresetChangeFailure::Reason::NONE;
+}
+
+void PresetFolder::renamePreset(const std::string& oldName, const std::string& newName, HWND window,
+                                UINT answer)
+{
+    PresetChangeFailure failure;
+    failure.reason = moveEntry(oldName, newName);
+    if (failure.reason == PresetChangeFailure::Reason::NONE)
+        return;
+    failure.rename = true;
+    failure.name = oldName;
+    failure.newName = newName;
+    answerRefusal(std::move(failure), window, answer);
+}
+
+void PresetFolder::deletePreset(const std::string& name, HWND window, UINT answer)
+{
+    PresetChangeFailure failure;
+    failure.reason = deleteEntry(name);
+    if (failure.reason == PresetChangeFailure::Reason::NONE ||
+        failure.reason == PresetChangeFailure::Reason::NO_PRESET)
+        return;
+    failure.name = name;
+    answerRefusal(std::move(failure), window, answer);
+}
+
+void PresetFolder::answerRefusal(PresetChangeFailure failure, HWND window, UINT answer) const
+{
+    if (window == nullptr)
+        return;
+    for (const std::string* name : {&failure.name, &failure.newName})
+    {
+        const int position = list.find(*name);
+        if (position >= 0)
+            failure.held.push_back(list[static_cast<size_t>(position)]);
+    }
+    WindowsLib::postWindowPayload(window, answer, 0,
+                                  std::make_unique<PresetChangeFailure>(std::move(failure)));
 }

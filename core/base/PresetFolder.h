@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/PresetChangeFailure.h"
 #include "base/PresetList.h"
 #include "base/Win32.h"
 
@@ -79,6 +80,11 @@ class PresetFolder
     // The list changes only when the file was moved or deleted; false otherwise.
     bool renamePreset(const std::string& oldName, const std::string& newName);
     bool deletePreset(const std::string& name);
+    // The same, answering a refusal to the GUI window (nothing for a null window): message with lParam a heap
+    // PresetChangeFailure. The screen changed its list when it asked, so only a refusal needs an answer; a
+    // delete of a name the folder does not list needs none either, as both lists lack it.
+    void renamePreset(const std::string& oldName, const std::string& newName, HWND window, UINT answer);
+    void deletePreset(const std::string& name, HWND window, UINT answer);
 
     // The longest name whose file name (the name and ".pst") a folder can hold.
     static constexpr size_t MAX_NAME_LENGTH = 251;
@@ -88,6 +94,10 @@ class PresetFolder
     static bool isValidPresetName(const std::string& name);
 
   private:
+    PresetChangeFailure::Reason moveEntry(const std::string& oldName, const std::string& newName);
+    PresetChangeFailure::Reason deleteEntry(const std::string& name);
+    void answerRefusal(PresetChangeFailure failure, HWND window, UINT answer) const;
+
     void* owner;
     PresetList list;
     std::string folderName;

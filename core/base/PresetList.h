@@ -18,6 +18,7 @@ class PresetList : public std::vector<PresetInfo>
     void sortByName();
     // Renames the entry and keeps the list sorted; false, changing nothing, when there is no such entry, the
     // new name is not a valid preset name or another entry has it (ignoring case, as the files' names do).
-    // The screens post a rename only when this succeeds, so the list never shows what the folder refused.
+    // The screens post a rename only when this succeeds, so the list never shows a name the folder's rules
+    // refuse; what the file system refuses comes back as the core's answer.
     bool rename(const std::string& oldName, const std::string& newName);
 };

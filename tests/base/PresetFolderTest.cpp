@@ -4,10 +4,13 @@
 #include "base/PelUtils.h"
 #include "base/RegistryRedirect.h"
 #include "base/ScratchFolder.h"
+#include "base/UniqueHandle.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlElement.h"
+#include "fakes/GuiWindowSink.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -331,6 +334,87 @@ TEST_F(PresetFolderTest, DeleteRemovesFileAndEntryOnlyTogether)
     // Names from a message are not trusted as paths.
     EXPECT_FALSE(folder.deletePreset("..\\Layer Presets\\a"));
     EXPECT_TRUE(ScratchFolder::isFile(folder.getPresetPath("a")));
+}
+
+TEST_F(PresetFolderTest, OnlyARefusedRenameOrDeleteIsAnsweredWithTheFoldersEntriesOfItsNamesAndWhy)
+{
+    using Reason = PresetChangeFailure::Reason;
+    const UINT answer = WM_APP + 3001;
+    struct Case
+    {
+        const char* name;
+        const char* oldName;
+        // Null for a delete.
+        const char* newName;
+        bool answered;
+        Reason reason;
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {"renamed", "a", "c", false, Reason::NONE, {}},
+        {"renamed to its own name", "a", "a", false, Reason::NONE, {}},
+        {"new name listed", "a", "b", true, Reason::NAME_TAKEN, {"a", "b"}},
+        {"new name held by an unlisted file", "a", "other", true, Reason::NAME_TAKEN, {"a"}},
+        {"not listed", "x", "c", true, Reason::NO_PRESET, {}},
+        {"no file name", "a", "c:d", true, Reason::INVALID_NAME, {"a"}},
+        {"file gone", "gone", "c", true, Reason::FILE_MISSING, {"gone"}},
+        {"deleted", "b", nullptr, false, Reason::NONE, {}},
+        {"file gone, deleted", "gone", nullptr, false, Reason::NONE, {}},
+        {"read-only file", "locked", nullptr, true, Reason::FILE_IN_USE, {"locked"}},
+        {"open file", "open", nullptr, true, Reason::FILE_IN_USE, {"open"}},
+        // Both lists lack it: nothing to mend.
+        {"delete not listed", "other", nullptr, false, Reason::NONE, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::removeTree(dataFolder("Layer Presets"));
+        const std::string path = dataFolder("Layer Presets");
+        WindowsLib::createFolders(path);
+        for (const char* name : {"a", "gone", "locked", "open"})
+            ScratchFolder::writeFile(path + "\\" + name + ".pst", presetText("true"));
+        ScratchFolder::writeFile(path + "\\b.pst", presetText("false"));
+        PresetFolder folder = makeLayerFolder();
+        ScratchFolder::writeFile(path + "\\other.pst", "unlisted");
+        DeleteFileA(folder.getPresetPath("gone").c_str());
+        SetFileAttributesA(folder.getPresetPath("locked").c_str(), FILE_ATTRIBUTE_READONLY);
+        const WindowsLib::UniqueFileHandle open(CreateFileA(
+            folder.getPresetPath("open").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(open);
+
+        std::vector<PresetChangeFailure> answers;
+        GuiWindowSink gui{[](UINT message, WPARAM, LPARAM lParam) {
+            if (message == WM_APP + 3001)
+                WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam);
+        }};
+        if (c.newName != nullptr)
+            folder.renamePreset(c.oldName, c.newName, gui.get(), answer);
+        else
+            folder.deletePreset(c.oldName, gui.get(), answer);
+        gui.take(answer, answer, [&](const GuiWindowSink::Post& post) {
+            answers.push_back(*reinterpret_cast<const PresetChangeFailure*>(post.lParam));
+        });
+        SetFileAttributesA(folder.getPresetPath("locked").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        ASSERT_EQ(answers.size(), c.answered ? 1u : 0u);
+        if (!c.answered)
+            continue;
+        const PresetChangeFailure& failure = answers[0];
+        EXPECT_EQ(failure.rename, c.newName != nullptr);
+        EXPECT_EQ(failure.name, c.oldName);
+        EXPECT_EQ(failure.newName, c.newName != nullptr ? c.newName : "");
+        EXPECT_EQ(failure.reason, c.reason);
+        std::vector<std::string> held;
+        for (const PresetInfo& info : failure.held)
+        {
+            held.push_back(info.name);
+            EXPECT_EQ(info.merge, info.name != "b") << info.name;
+        }
+        EXPECT_EQ(held, c.held);
+        // The folder's own list is as before.
+        EXPECT_EQ(namesOf(folder.getList()),
+                  (std::vector<std::string>{"a", "b", "gone", "locked", "open", "y"}));
+    }
 }
 
 TEST_F(PresetFolderTest, SaveWritesTheWholeFileIntoAMissingFolderAndListsIt)

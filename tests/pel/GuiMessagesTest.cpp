@@ -15,6 +15,7 @@
 #include "base/MessageBlocks.h"
 #include "base/NoteToggle.h"
 #include "base/PelMidiMessage.h"
+#include "base/PresetChangeFailure.h"
 #include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace GuiMessagesTest
@@ -130,8 +132,19 @@ TEST(GuiMessagesTest, TheInputSourcesPayloadsAndEveryPresetAnswerAreFreedToo)
           Layers::LayerGuiMessages::MSG_PRESET_SAVED, Joystick::JoystickGuiMessages::MSG_PRESET_SAVED,
           Oscillators::OscGuiMessages::MSG_PRESET_SAVED})
         WindowsLib::postWindowPayload(window, saved, 0, std::make_unique<PresetInfo>(PresetInfo{"a", false}));
+    for (UINT refused : {ComputerInput::ComputerInputGuiMessages::MSG_PRESET_NOT_CHANGED,
+                         MidiInput::MidiInputGuiMessages::MSG_PRESET_NOT_CHANGED,
+                         Controls::ControlGuiMessages::MSG_PRESET_NOT_CHANGED,
+                         Layers::LayerGuiMessages::MSG_PRESET_NOT_CHANGED,
+                         Joystick::JoystickGuiMessages::MSG_PRESET_NOT_CHANGED,
+                         Oscillators::OscGuiMessages::MSG_PRESET_NOT_CHANGED})
+    {
+        auto failure = std::make_unique<PresetChangeFailure>();
+        failure->held = {PresetInfo{"a", true}, PresetInfo{"b", false}};
+        WindowsLib::postWindowPayload(window, refused, 0, std::move(failure));
+    }
     EXPECT_GT(balance.unfreed(), 0);
-    EXPECT_EQ(17u, gui.take().size());
+    EXPECT_EQ(23u, gui.take().size());
     EXPECT_EQ(0, balance.unfreed());
 }
 

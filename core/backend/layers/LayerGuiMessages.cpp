@@ -2,6 +2,7 @@
 
 #include "backend/layers/LayerList.h"
 #include "base/NoteToggle.h"
+#include "base/PresetChangeFailure.h"
 #include "base/PresetInfo.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
@@ -26,6 +27,9 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case MSG_PRESET_SAVED:
         takeWindowPayload<PresetInfo>(lParam);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        takeWindowPayload<PresetChangeFailure>(lParam);
         break;
     case MSG_EDIT_SELECT_LAYER:
         takeWindowPayload<SelectType>(wParam);

@@ -113,12 +113,12 @@ void LayerManager::writeXml(std::ostream& out, int indent, const std::vector<int
 
 void LayerManager::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    presets.renamePreset(oldName, newName);
+    presets.renamePreset(oldName, newName, getGuiWindow(), LayerGuiMessages::MSG_PRESET_NOT_CHANGED);
 }
 
 void LayerManager::deletePreset(const std::string& name)
 {
-    presets.deletePreset(name);
+    presets.deletePreset(name, getGuiWindow(), LayerGuiMessages::MSG_PRESET_NOT_CHANGED);
 }
 
 void LayerManager::dataSelect(const SelectType& which)

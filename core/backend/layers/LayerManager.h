@@ -51,6 +51,7 @@ class LayerManager
     void savePreset(const std::string& name, const std::vector<int>& ids);
     // The "Layers" section, "merge" true exactly when ids are given.
     void writeXml(std::ostream& out, int indent, const std::vector<int>& ids) const;
+    // A refusal is answered to the screen, which changed its list when it asked.
     void renamePreset(const std::string& oldName, const std::string& newName);
     void deletePreset(const std::string& name);
 

@@ -1,6 +1,7 @@
 #include "backend/protocol/OscGuiMessages.h"
 
 #include "backend/oscillators/OscList.h"
+#include "base/PresetChangeFailure.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 
@@ -14,6 +15,8 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         WindowsLib::takeWindowPayload<OscList>(lParam);
     else if (message == MSG_PRESET_SAVED)
         WindowsLib::takeWindowPayload<PresetInfo>(lParam);
+    else if (message == MSG_PRESET_NOT_CHANGED)
+        WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam);
 }
 
 void postOscList(HWND window, const OscList& list)

@@ -115,12 +115,13 @@ void OscManager::savePreset(const std::string& name, const std::vector<int>& ids
 
 void OscManager::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    presetFolder.renamePreset(oldName, newName);
+    presetFolder.renamePreset(oldName, newName, pel.getGuiWindowHandle(),
+                              OscGuiMessages::MSG_PRESET_NOT_CHANGED);
 }
 
 void OscManager::deletePreset(const std::string& name)
 {
-    presetFolder.deletePreset(name);
+    presetFolder.deletePreset(name, pel.getGuiWindowHandle(), OscGuiMessages::MSG_PRESET_NOT_CHANGED);
 }
 
 std::vector<Oscillator*> OscManager::addressed(const SelectType& which, bool upAndDownAddressAll)

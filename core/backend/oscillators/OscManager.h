@@ -61,6 +61,7 @@ class OscManager
     void handleSetOscillators(const OscList& list, bool echo);
     // Exactly the listed oscillators become selected; nothing is posted.
     void handleSetSelectedOscillators(const std::vector<int>& ids);
+    // A refusal is answered to the screen, which changed its list when it asked.
     void renamePreset(const std::string& oldName, const std::string& newName);
     void deletePreset(const std::string& name);
 

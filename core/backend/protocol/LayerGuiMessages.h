@@ -39,6 +39,9 @@ const UINT MSG_SET_LAYER_SOLO = MessageBlocks::LAYERS + 9;
 const UINT MSG_SET_LAYER_NOTE_TOGGLE = MessageBlocks::LAYERS + 10;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::LAYERS + 11;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::LAYERS + 12;
 
 void postLayerList(HWND window, const LayerList& list);
 void postDataSelectLayer(HWND window, int layerId, bool selected);

@@ -29,6 +29,9 @@ const UINT MSG_DATA_SELECT_OSC = MessageBlocks::OSCILLATORS + 6;
 const UINT MSG_SET_OSC_VALUE = MessageBlocks::OSCILLATORS + 7;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::OSCILLATORS + 8;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::OSCILLATORS + 9;
 
 void postOscList(HWND window, const OscList& list);
 // wParam: the oscillator's id, lParam: the value; allocates nothing. True when the window's queue took it.

@@ -1,5 +1,6 @@
 #include "inputs/controls/ControlGuiMessages.h"
 
+#include "base/PresetChangeFailure.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "inputs/controls/Control.h"
@@ -56,6 +57,9 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         break;
     case MSG_PRESET_SAVED:
         takeWindowPayload<PresetInfo>(lParam);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        takeWindowPayload<PresetChangeFailure>(lParam);
         break;
     default:
         break;

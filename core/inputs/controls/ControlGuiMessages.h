@@ -30,6 +30,9 @@ const UINT MSG_DATA_SELECT_CONTROL = MessageBlocks::CONTROLS + 4;
 const UINT MSG_SELECT_CONTROL = FunctionManagement::Functions::ControlFocusPost::MSG_SELECT_CONTROL;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::CONTROLS + 6;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::CONTROLS + 7;
 
 void postUpdateControls(HWND window, const std::vector<Control>& controls, bool applyInGui,
                         bool refreshSettings);

@@ -132,6 +132,17 @@ void ControlManager::savePreset(const std::string& name, const std::vector<Cell>
     presets.savePreset(name, write, pel.getGuiWindowHandle(), ControlGuiMessages::MSG_PRESET_SAVED);
 }
 
+void ControlManager::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    presets.renamePreset(oldName, newName, pel.getGuiWindowHandle(),
+                         ControlGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
+void ControlManager::deletePreset(const std::string& name)
+{
+    presets.deletePreset(name, pel.getGuiWindowHandle(), ControlGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
 void ControlManager::clear()
 {
     map.getControls().clear();

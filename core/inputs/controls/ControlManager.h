@@ -48,6 +48,9 @@ class ControlManager
     void writeXml(std::ostream& out, int indent, const std::vector<Cell>& selection) const;
     // Writes the preset file and lists it; a file that cannot be written is not listed.
     void savePreset(const std::string& name, const std::vector<Cell>& selection);
+    // A refusal is answered to the screen, which changed its list when it asked.
+    void renamePreset(const std::string& oldName, const std::string& newName);
+    void deletePreset(const std::string& name);
     // A program without a "Controls" section: no controls, the GUI told, nothing sent.
     void clear();
 

@@ -49,14 +49,14 @@ void ControlMessageManager::handleMessage(const MSG& msg)
         std::unique_ptr<std::string> newName = takeLParamPayload<std::string>(msg);
         if (oldName && newName)
         {
-            controlManager.getPresetFolder().renamePreset(*oldName, *newName);
+            controlManager.renamePreset(*oldName, *newName);
         }
         break;
     }
     case MSG_DELETE_PRESET:
         if (std::unique_ptr<std::string> name = takeLParamPayload<std::string>(msg))
         {
-            controlManager.getPresetFolder().deletePreset(*name);
+            controlManager.deletePreset(*name);
         }
         break;
     case MSG_SAVE_PRESET: {

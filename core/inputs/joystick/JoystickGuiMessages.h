@@ -38,6 +38,9 @@ const UINT MSG_AXIS_VALUE = MessageBlocks::JOYSTICK + 8;
 const UINT MSG_REFRESH = MessageBlocks::JOYSTICK + 9;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::JOYSTICK + 10;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::JOYSTICK + 11;
 
 void postButtonConfigurations(HWND window, const std::vector<JoystickButtonConfiguration>& list);
 void postButtonConfigurationMap(HWND window, const JoystickButtonConfigurationMap& map);

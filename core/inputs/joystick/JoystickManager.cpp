@@ -191,6 +191,16 @@ void JoystickManager::savePreset(const std::string& name, const std::vector<JoyE
     presets.savePreset(name, write, guiWindow(), JoystickGuiMessages::MSG_PRESET_SAVED);
 }
 
+void JoystickManager::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    presets.renamePreset(oldName, newName, guiWindow(), JoystickGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
+void JoystickManager::deletePreset(const std::string& name)
+{
+    presets.deletePreset(name, guiWindow(), JoystickGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
 void JoystickManager::setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list,
                                               bool echoToGui)
 {

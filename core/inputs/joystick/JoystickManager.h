@@ -58,6 +58,9 @@ class JoystickManager
     // A missing or unreadable preset changes nothing; the screen is told to refresh in every case.
     void loadPreset(const std::string& name);
     void savePreset(const std::string& name, const std::vector<JoyElementId>& selection);
+    // A refusal is answered to the screen, which changed its list when it asked.
+    void renamePreset(const std::string& oldName, const std::string& newName);
+    void deletePreset(const std::string& name);
 
     void setButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list, bool echoToGui);
     void setAxisConfigurations(const std::vector<AxisConfiguration>& list, bool echoToGui);

@@ -116,12 +116,12 @@ void JoystickMessageManager::handleMessage(const MSG& msg)
         auto oldName = takePayload<std::string>(msg);
         auto newName = takeLParamPayload<std::string>(msg);
         if (oldName && newName)
-            joystickManager.getPresetFolder().renamePreset(*oldName, *newName);
+            joystickManager.renamePreset(*oldName, *newName);
         break;
     }
     case MSG_DELETE_PRESET:
         if (auto name = takeLParamPayload<std::string>(msg))
-            joystickManager.getPresetFolder().deletePreset(*name);
+            joystickManager.deletePreset(*name);
         break;
     case MSG_SET_JOYSTICK_DISABLED:
         joystickManager.setJoystickDisabled(static_cast<int>(msg.wParam & 0xFF), lParam != 0);

@@ -1,5 +1,6 @@
 #include "inputs/keyboard/ComputerInputGuiMessages.h"
 
+#include "base/PresetChangeFailure.h"
 #include "base/PresetInfo.h"
 #include "base/WindowPost.h"
 #include "inputs/keyboard/KeyConfiguration.h"
@@ -47,6 +48,9 @@ void freePayload(UINT message, WPARAM /*wParam*/, LPARAM lParam)
         break;
     case MSG_PRESET_SAVED:
         WindowsLib::takeWindowPayload<PresetInfo>(lParam);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam);
         break;
     default:
         break;

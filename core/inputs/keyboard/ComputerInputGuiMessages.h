@@ -26,6 +26,9 @@ const UINT MSG_UPDATE_HOOK_CONTROL_KEYS = MessageBlocks::COMPUTER_INPUT + 3;
 const UINT MSG_REFRESH_SETTINGS = MessageBlocks::COMPUTER_INPUT + 4;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::COMPUTER_INPUT + 5;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::COMPUTER_INPUT + 6;
 
 void postKeyConfigurations(HWND window, const std::vector<KeyConfiguration>& list);
 void postKeyConfigurationMap(HWND window, const KeyConfigurationMap& keys, bool useKeyUpMod);

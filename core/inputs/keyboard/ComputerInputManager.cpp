@@ -170,6 +170,17 @@ void ComputerInputManager::savePreset(const std::string& name, const std::vector
     presets.savePreset(name, write, pel->getGuiWindowHandle(), ComputerInputGuiMessages::MSG_PRESET_SAVED);
 }
 
+void ComputerInputManager::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    presets.renamePreset(oldName, newName, pel->getGuiWindowHandle(),
+                         ComputerInputGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
+void ComputerInputManager::deletePreset(const std::string& name)
+{
+    presets.deletePreset(name, pel->getGuiWindowHandle(), ComputerInputGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
 int ComputerInputManager::physicalKey(const Key& key)
 {
     // Two keys are one key when their codes agree in the low byte; the modifiers are not part of it.

@@ -62,6 +62,9 @@ class ComputerInputManager
     // Writes the preset file (only the selected keys, then marked "merge", for a selection) and lists it; a
     // file that cannot be written is not listed.
     void savePreset(const std::string& name, const std::vector<Key>& selection);
+    // A refusal is answered to the screen, which changed its list when it asked.
+    void renamePreset(const std::string& oldName, const std::string& newName);
+    void deletePreset(const std::string& name);
 
     // A press runs every down function, an auto-repeat those of the keep-sending entries. A press also
     // keeps the up functions its release will run: with useKeyUpMod those of the key with the modifiers held

@@ -44,12 +44,12 @@ void ComputerInputMessageManager::handleMessage(const MSG& msg)
         std::unique_ptr<std::string> oldName = takePayload<std::string>(msg);
         std::unique_ptr<std::string> newName = takeLParamPayload<std::string>(msg);
         if (oldName && newName)
-            computerInput.getPresetFolder().renamePreset(*oldName, *newName);
+            computerInput.renamePreset(*oldName, *newName);
         break;
     }
     case MSG_DELETE_PRESET:
         if (std::unique_ptr<std::string> name = takeLParamPayload<std::string>(msg))
-            computerInput.getPresetFolder().deletePreset(*name);
+            computerInput.deletePreset(*name);
         break;
     case MSG_SAVE_PRESET: {
         std::unique_ptr<std::string> name = takePayload<std::string>(msg);

@@ -24,6 +24,9 @@ const UINT MSG_SET_EVENT_CONFIGURATION_MAP = MessageBlocks::MIDI_INPUT + 2;
 const UINT MSG_REFRESH = MessageBlocks::MIDI_INPUT + 3;
 // The answer to a preset save (PresetFolder::savePreset): wParam the SaveResult; lParam PresetInfo.
 const UINT MSG_PRESET_SAVED = MessageBlocks::MIDI_INPUT + 4;
+// The answer to a preset rename or delete that the folder refused (PresetFolder::renamePreset,
+// deletePreset): lParam PresetChangeFailure.
+const UINT MSG_PRESET_NOT_CHANGED = MessageBlocks::MIDI_INPUT + 5;
 
 void postUpdateEventConfigurations(HWND window, const std::vector<MidiEventConfiguration>& configurations);
 void postMidiEventConfigurationMap(HWND window, const MidiEventConfigurationMap& map);

@@ -129,6 +129,17 @@ void MidiInputManager::savePreset(const std::string& name, const std::vector<Mid
     presets.savePreset(name, write, pel->getGuiWindowHandle(), MidiInputGuiMessages::MSG_PRESET_SAVED);
 }
 
+void MidiInputManager::renamePreset(const std::string& oldName, const std::string& newName)
+{
+    presets.renamePreset(oldName, newName, pel->getGuiWindowHandle(),
+                         MidiInputGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
+void MidiInputManager::deletePreset(const std::string& name)
+{
+    presets.deletePreset(name, pel->getGuiWindowHandle(), MidiInputGuiMessages::MSG_PRESET_NOT_CHANGED);
+}
+
 void MidiInputManager::writeXml(std::ostream& out, int indent, const std::vector<MidiEvent>& selection) const
 {
     const std::string tabs = xmlIndent(indent);

@@ -44,6 +44,9 @@ class MidiInputManager
     void loadPreset(const std::string& name);
     // A selection writes only the selected events (an empty rule for those without one), marked merge.
     void savePreset(const std::string& name, const std::vector<MidiEvent>& selection);
+    // A refusal is answered to the screen, which changed its list when it asked.
+    void renamePreset(const std::string& oldName, const std::string& newName);
+    void deletePreset(const std::string& name);
     // Rules edited elsewhere, each replacing the rule of its event; they act through this core. With echo the
     // screen gets them back.
     void setConfigurations(const std::vector<MidiEventConfiguration>& configurations, bool echo);

@@ -30,12 +30,12 @@ void MidiInputMessageManager::handleMessage(const MSG& msg)
         auto oldName = takePayload<std::string>(msg);
         auto newName = takeLParamPayload<std::string>(msg);
         if (oldName && newName)
-            midiInputManager.getPresetFolder().renamePreset(*oldName, *newName);
+            midiInputManager.renamePreset(*oldName, *newName);
         break;
     }
     case MSG_DELETE_PRESET:
         if (auto name = takeLParamPayload<std::string>(msg))
-            midiInputManager.getPresetFolder().deletePreset(*name);
+            midiInputManager.deletePreset(*name);
         break;
     case MSG_SAVE_PRESET: {
         auto name = takePayload<std::string>(msg);

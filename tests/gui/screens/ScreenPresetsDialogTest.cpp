@@ -10,9 +10,11 @@
 #include "resources/DialogsResources.h"
 #include "resources/LayersResources.h"
 #include "root/PelGuiFixture.h"
+#include "support/RunningCoreFixture.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,14 @@ std::vector<std::string> listedPresets(HWND dialog)
         names.push_back(text);
     }
     return names;
+}
+
+void selectPreset(HWND dialog, const std::string& name)
+{
+    const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
+    const LRESULT at = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(name.c_str()));
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
 std::vector<std::string> namesOf(const std::vector<PresetInfo>& presets)
@@ -229,4 +239,145 @@ TEST_F(PresetsOnTheScreensTest, SelectedOnlyWithNothingSelectedListsTheWholePres
     EXPECT_TRUE(DialogSeams::boxes().empty());
 }
 }  // namespace PresetsOnTheScreens
+
+namespace RefusedPresetChanges
+{
+// Each screen with presets and its component's folder on the running core.
+struct Screen
+{
+    const char* folderName;
+    Gui::Preset::PresetGuiOwner* (Gui::PelGuiIF::*owner)();
+    PresetFolder& (*folder)(Backend::Pel&);
+};
+
+const Screen SCREENS[] = {
+    {"Oscillator Presets", &Gui::PelGuiIF::getOscillatorPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getOscManager().getPresetFolder(); }},
+    {"Layer Presets", &Gui::PelGuiIF::getLayerPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getLayerManager().getPresetFolder(); }},
+    {"Control Presets", &Gui::PelGuiIF::getControlPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getControlManager().getPresetFolder(); }},
+    {"Joystick Presets", &Gui::PelGuiIF::getJoystickInputPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getJoystickManager().getPresetFolder(); }},
+    {"Computer Input Presets", &Gui::PelGuiIF::getComputerInputPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getComputerInputManager().getPresetFolder(); }},
+    {"Midi Input Presets", &Gui::PelGuiIF::getMidiInputPanelAsPresetGuiOwner,
+     [](Backend::Pel& pel) -> PresetFolder& { return pel.getMidiInputManager().getPresetFolder(); }},
+};
+
+// Names with their merge flags, as "Name+" for a merging preset.
+std::vector<std::string> entriesOf(const std::vector<PresetInfo>& presets)
+{
+    std::vector<std::string> entries;
+    for (const PresetInfo& preset : presets)
+        entries.push_back(preset.name + (preset.merge ? "+" : ""));
+    return entries;
+}
+
+// The GUI on the running core, whose six folders each hold a preset saved from a selection ("Merged") and a
+// whole one ("Whole") when the core lists them at its start.
+class RefusedPresetChangesTest : public RunningCoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        RunningCoreFixture::SetUp();
+        for (const Screen& screen : SCREENS)
+        {
+            const std::string folder = dataFolder() + "\\" + screen.folderName;
+            WindowsLib::createFolders(folder);
+            ScratchFolder::writeFile(folder + "\\Merged.pst", "<Section merge=\"true\">\n</Section>\n");
+            ScratchFolder::writeFile(folder + "\\Whole.pst", "<Section merge=\"false\">\n</Section>\n");
+        }
+        start();
+        host = std::make_unique<GuiTest::HostWindow>(900, 700);
+        gui.reset(messages().sendCreatePelGui(false));
+        ASSERT_NE(gui, nullptr);
+        gui->initialize();
+        gui->create(host->get());
+        TestSupport::pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        gui.reset();
+        host.reset();
+        TestSupport::pumpMessages();
+        RunningCoreFixture::TearDown();
+    }
+
+    // What the open dialog lists once the core has handled the request and boxes message boxes were shown in
+    // all; false when that many were not shown.
+    bool listedOnceAnswered(HWND dialog, size_t boxes, std::vector<std::string>& listed)
+    {
+        barrier();
+        const bool answered = TestSupport::pumpUntil([&] { return DialogSeams::boxes().size() >= boxes; });
+        listed = listedPresets(dialog);
+        return answered;
+    }
+
+    DialogSeams seams;
+    std::unique_ptr<GuiTest::HostWindow> host;
+    std::unique_ptr<Gui::PelGuiIF> gui;
+};
+
+TEST_F(RefusedPresetChangesTest, ARenameOrDeleteTheFolderRefusedIsUndoneOnTheScreenAndTheUserIsToldWhy)
+{
+    const std::vector<std::string> both = {"Merged", "Whole"};
+    const std::vector<std::string> bothEntries = {"Merged+", "Whole"};
+    for (const Screen& screen : SCREENS)
+    {
+        SCOPED_TRACE(screen.folderName);
+        Gui::Preset::PresetGuiOwner& owner = *(gui.get()->*screen.owner)();
+        const PresetFolder& folder = screen.folder(*pel);
+        const std::string path = dataFolder() + "\\" + screen.folderName + "\\";
+        ASSERT_EQ(entriesOf(owner.getPresetList()), bothEntries);
+        // A file the core does not list holds the new name; the other preset's file may not be deleted.
+        ScratchFolder::writeFile(path + "Taken.pst", "unlisted");
+        SetFileAttributesA((path + "Whole.pst").c_str(), FILE_ATTRIBUTE_READONLY);
+        DialogSeams::boxes().clear();
+
+        std::vector<std::string> afterRename;
+        std::vector<std::string> afterDelete;
+        GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
+            selectPreset(dialog, "Merged");
+            {
+                GuiTest::DuringDialog edit("Edit Preset Name", [](HWND nameDialog) {
+                    SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, "Taken");
+                    GuiTest::clickDialogButton(nameDialog, IDOK);
+                });
+                GuiTest::clickDialogButton(dialog, IDOK);
+            }
+            const bool renameAnswered = listedOnceAnswered(dialog, 1, afterRename);
+            selectPreset(dialog, "Whole");
+            GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
+            // The question, then the answer.
+            listedOnceAnswered(dialog, renameAnswered ? 3 : 2, afterDelete);
+            GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        Gui::Preset::PresetDialog(owner).run(gui->getWindowHandle());
+        SetFileAttributesA((path + "Whole.pst").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+        EXPECT_EQ(afterRename, both);
+        EXPECT_EQ(afterDelete, both);
+        EXPECT_EQ(entriesOf(owner.getPresetList()), bothEntries);
+        barrier();
+        EXPECT_EQ(entriesOf(folder.getList()), bothEntries);
+        EXPECT_TRUE(ScratchFolder::isFile(path + "Merged.pst"));
+        EXPECT_TRUE(ScratchFolder::isFile(path + "Whole.pst"));
+        EXPECT_EQ(ScratchFolder::readFile(path + "Taken.pst"), "unlisted");
+        EXPECT_EQ(
+            DialogSeams::boxes(),
+            (std::vector<std::string>{
+                "Not Renamed: The preset \"Merged\" was not renamed.\nThe preset folder already holds a "
+                "preset or file named \"Taken\".",
+                "Delete Preset: Are you sure you want to delete?",
+                "Not Deleted: The preset \"Whole\" was not deleted.\nIts file is in use by another program, "
+                "or may not be changed."}));
+        // Each screen takes the same path once the answer came: one failing screen tells enough.
+        if (HasFailure())
+            return;
+    }
+}
+}  // namespace RefusedPresetChanges
 }  // namespace ScreenPresetsDialogTest

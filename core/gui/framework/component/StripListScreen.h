@@ -50,6 +50,11 @@ class StripListScreen : public StripScreen<int, Config>, public Preset::PresetGu
     {
         takeSaveAnswer(presets, result, preset, this->getWindow());
     }
+    // The backend's answer to a rename or delete its folder refused.
+    void presetNotChanged(const PresetChangeFailure& failure)
+    {
+        takeChangeFailure(presets, failure, this->getWindow());
+    }
     // The backend loads the preset and answers with the new list.
     void loadPreset(const std::string& name) { manager->postLoadPreset(name); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class PresetList;
+struct PresetChangeFailure;
 
 namespace Gui::Preset
 {
@@ -29,6 +30,10 @@ class PresetGuiOwner
     // The backend's answer to savePreset (the screen's preset-saved message): a written preset joins presets
     // with the merge flag its file carries; one that was not written is told the user, over window.
     void takeSaveAnswer(PresetList& presets, int result, const PresetInfo& preset, HWND window);
+    // The backend's answer to a rename or delete that its folder refused (the screen's preset-not-changed
+    // message): presets shows again what the folder holds under the names involved, and the user is told
+    // what was not done and why, over window.
+    void takeChangeFailure(PresetList& presets, const PresetChangeFailure& failure, HWND window);
 
   private:
     HWND presetDialog = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/screens/computerinput/ComputerInputGuiMessageManager.h"
 
+#include "base/PresetChangeFailure.h"
 #include "base/WindowPost.h"
 #include "gui/screens/computerinput/ComputerInputPanel.h"
 #include "inputs/keyboard/KeyConfiguration.h"
@@ -45,6 +46,10 @@ void ComputerInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARA
     case MSG_PRESET_SAVED:
         if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
             owner.presetSaved(static_cast<int>(wParam), *preset);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam))
+            owner.presetNotChanged(*failure);
         break;
     default:
         break;

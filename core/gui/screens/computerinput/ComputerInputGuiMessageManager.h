@@ -29,6 +29,8 @@ class ComputerInputGuiMessageManager final : public GuiMessageManager
         Backend::ComputerInput::ComputerInputGuiMessages::MSG_REFRESH_SETTINGS;
     static constexpr UINT MSG_PRESET_SAVED =
         Backend::ComputerInput::ComputerInputGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_PRESET_NOT_CHANGED =
+        Backend::ComputerInput::ComputerInputGuiMessages::MSG_PRESET_NOT_CHANGED;
     static constexpr UINT MSG_LAST = MessageBlocks::COMPUTER_INPUT + 6;
 
     ComputerInputGuiMessageManager(GuiMessageManagerMaster& owner, ComputerInputPanel& panel);

@@ -97,6 +97,11 @@ void ComputerInputPanel::presetSaved(int result, const PresetInfo& preset)
     takeSaveAnswer(presets, result, preset, getWindow());
 }
 
+void ComputerInputPanel::presetNotChanged(const PresetChangeFailure& failure)
+{
+    takeChangeFailure(presets, failure, getWindow());
+}
+
 void ComputerInputPanel::refreshSettings()
 {
     settingsPanel.getMainSettingsPanel().refresh();

@@ -67,6 +67,8 @@ class ComputerInputPanel final
     std::vector<PresetInfo>& getPresetList() override { return presets; }
     // The backend's answer to savePreset: the list shows a preset once its file was written.
     void presetSaved(int result, const PresetInfo& preset);
+    // The backend's answer to a rename or delete its folder refused.
+    void presetNotChanged(const PresetChangeFailure& failure);
 
     void refreshSettings();
     // The first selected key's configuration; the empty one when no key is selected or it has none.

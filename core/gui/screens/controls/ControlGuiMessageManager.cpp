@@ -1,6 +1,7 @@
 #include "gui/screens/controls/ControlGuiMessageManager.h"
 
 #include "base/Cell.h"
+#include "base/PresetChangeFailure.h"
 #include "base/SelectControlType.h"
 #include "base/WindowPost.h"
 #include "gui/framework/GuiMessageManagerMaster.h"
@@ -53,6 +54,10 @@ void ControlGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPar
     case MSG_PRESET_SAVED:
         if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
             panel->presetSaved(static_cast<int>(wParam), *preset);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam))
+            panel->presetNotChanged(*failure);
         break;
     case MSG_SELECT_CONTROL:
         panel->focusControl(

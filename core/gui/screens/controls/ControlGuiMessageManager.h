@@ -22,6 +22,8 @@ class ControlGuiMessageManager final : public GuiMessageManager
         Backend::Controls::ControlGuiMessages::MSG_DATA_SELECT_CONTROL;
     static constexpr UINT MSG_SELECT_CONTROL = Backend::Controls::ControlGuiMessages::MSG_SELECT_CONTROL;
     static constexpr UINT MSG_PRESET_SAVED = Backend::Controls::ControlGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_PRESET_NOT_CHANGED =
+        Backend::Controls::ControlGuiMessages::MSG_PRESET_NOT_CHANGED;
     static constexpr UINT MSG_LAST = MessageBlocks::CONTROLS + 7;
 
     ControlGuiMessageManager(GuiMessageManagerMaster& owner, ControlPanel& screen);

@@ -91,6 +91,11 @@ void ControlPanel::presetSaved(int result, const PresetInfo& preset)
     takeSaveAnswer(presetList, result, preset, getWindow());
 }
 
+void ControlPanel::presetNotChanged(const PresetChangeFailure& failure)
+{
+    takeChangeFailure(presetList, failure, getWindow());
+}
+
 void ControlPanel::resetFunctionIndex()
 {
     settingsPanel.setFunctionIndex(0);

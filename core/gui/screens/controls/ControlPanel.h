@@ -49,6 +49,8 @@ class ControlPanel final : public SkinPanel,
     std::vector<PresetInfo>& getPresetList() override { return presetList; }
     // The backend's answer to savePreset: the list shows a preset once its file was written.
     void presetSaved(int result, const PresetInfo& preset);
+    // The backend's answer to a rename or delete its folder refused.
+    void presetNotChanged(const PresetChangeFailure& failure);
 
     void resetFunctionIndex() override;
     void showSettingsPanel(bool show) override;

@@ -1,5 +1,6 @@
 #include "gui/screens/joystick/JoystickGuiMessageManager.h"
 
+#include "base/PresetChangeFailure.h"
 #include "gui/screens/joystick/JoystickPanel.h"
 #include "inputs/joystick/AxisConfiguration.h"
 #include "inputs/joystick/AxisConfigurationMap.h"
@@ -82,6 +83,10 @@ void JoystickGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lPa
     case MSG_PRESET_SAVED:
         if (const auto preset = payloadOf<PresetInfo>(lParam))
             owner.presetSaved(static_cast<int>(wParam), *preset);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = payloadOf<PresetChangeFailure>(lParam))
+            owner.presetNotChanged(*failure);
         break;
     default:
         break;

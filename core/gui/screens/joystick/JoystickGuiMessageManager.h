@@ -37,6 +37,8 @@ class JoystickGuiMessageManager final : public GuiMessageManager
     static constexpr UINT MSG_AXIS_VALUE = Backend::Joystick::JoystickGuiMessages::MSG_AXIS_VALUE;
     static constexpr UINT MSG_REFRESH = Backend::Joystick::JoystickGuiMessages::MSG_REFRESH;
     static constexpr UINT MSG_PRESET_SAVED = Backend::Joystick::JoystickGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_PRESET_NOT_CHANGED =
+        Backend::Joystick::JoystickGuiMessages::MSG_PRESET_NOT_CHANGED;
     static constexpr UINT MSG_LAST = MessageBlocks::JOYSTICK + 11;
 
     JoystickGuiMessageManager(GuiMessageManagerMaster& owner, JoystickPanel& panel);

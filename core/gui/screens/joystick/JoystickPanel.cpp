@@ -95,6 +95,11 @@ void JoystickPanel::presetSaved(int result, const PresetInfo& preset)
     takeSaveAnswer(presets, result, preset, getWindow());
 }
 
+void JoystickPanel::presetNotChanged(const PresetChangeFailure& failure)
+{
+    takeChangeFailure(presets, failure, getWindow());
+}
+
 void JoystickPanel::updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list)
 {
     settingsPanel.getButtonWindow().clearBatches();

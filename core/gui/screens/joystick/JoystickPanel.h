@@ -52,6 +52,8 @@ class JoystickPanel final : public SkinPanel, public Preset::PresetGuiOwner
     std::vector<PresetInfo>& getPresetList() override { return presets; }
     // The backend's answer to savePreset: the list shows a preset once its file was written.
     void presetSaved(int result, const PresetInfo& preset);
+    // The backend's answer to a rename or delete its folder refused.
+    void presetNotChanged(const PresetChangeFailure& failure);
 
     // The backend's answers.
     void updateButtonConfigurations(const std::vector<JoystickButtonConfiguration>& list);

@@ -2,6 +2,7 @@
 
 #include "backend/protocol/LayerGuiMessages.h"
 #include "base/NoteToggle.h"
+#include "base/PresetChangeFailure.h"
 #include "base/RelativeFixedValue.h"
 #include "base/SelectType.h"
 #include "base/WindowPost.h"
@@ -63,6 +64,10 @@ void LayerGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam
         break;
     case Messages::MSG_PRESET_SAVED:
         panel->presetSaved(static_cast<int>(wParam), *takeWindowPayload<PresetInfo>(lParam));
+        break;
+    case Messages::MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = takeWindowPayload<PresetChangeFailure>(lParam))
+            panel->presetNotChanged(*failure);
         break;
     default:
         break;

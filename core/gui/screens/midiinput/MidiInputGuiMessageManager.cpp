@@ -1,5 +1,6 @@
 #include "gui/screens/midiinput/MidiInputGuiMessageManager.h"
 
+#include "base/PresetChangeFailure.h"
 #include "base/WindowPost.h"
 #include "gui/screens/midiinput/MidiInputPanel.h"
 #include "midiinput/events/MidiEventConfiguration.h"
@@ -41,6 +42,10 @@ void MidiInputGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lP
     case MSG_PRESET_SAVED:
         if (const auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
             owner.presetSaved(static_cast<int>(wParam), *preset);
+        break;
+    case MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam))
+            owner.presetNotChanged(*failure);
         break;
     default:
         break;

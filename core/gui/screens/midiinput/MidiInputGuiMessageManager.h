@@ -25,6 +25,8 @@ class MidiInputGuiMessageManager final : public GuiMessageManager
         Backend::MidiInput::MidiInputGuiMessages::MSG_SET_EVENT_CONFIGURATION_MAP;
     static constexpr UINT MSG_REFRESH = Backend::MidiInput::MidiInputGuiMessages::MSG_REFRESH;
     static constexpr UINT MSG_PRESET_SAVED = Backend::MidiInput::MidiInputGuiMessages::MSG_PRESET_SAVED;
+    static constexpr UINT MSG_PRESET_NOT_CHANGED =
+        Backend::MidiInput::MidiInputGuiMessages::MSG_PRESET_NOT_CHANGED;
     static constexpr UINT MSG_LAST = MessageBlocks::MIDI_INPUT + 5;
 
     MidiInputGuiMessageManager(GuiMessageManagerMaster& owner, MidiInputPanel& panel);

@@ -236,4 +236,9 @@ void MidiInputPanel::presetSaved(int result, const PresetInfo& preset)
 {
     takeSaveAnswer(presets, result, preset, getWindow());
 }
+
+void MidiInputPanel::presetNotChanged(const PresetChangeFailure& failure)
+{
+    takeChangeFailure(presets, failure, getWindow());
+}
 }  // namespace Gui::MidiInput

@@ -56,6 +56,8 @@ class MidiInputPanel final : public SkinPanel,
     std::vector<PresetInfo>& getPresetList() override { return presets; }
     // The backend's answer to savePreset: the list shows a preset once its file was written.
     void presetSaved(int result, const PresetInfo& preset);
+    // The backend's answer to a rename or delete its folder refused.
+    void presetNotChanged(const PresetChangeFailure& failure);
 
     // The first selected event's configuration; the empty one when nothing is selected or it has none.
     const Configuration& findCurrentConfiguration();

@@ -1,6 +1,7 @@
 #include "gui/screens/oscillators/OscGuiMessageManager.h"
 
 #include "backend/protocol/OscGuiMessages.h"
+#include "base/PresetChangeFailure.h"
 #include "base/WindowPost.h"
 #include "gui/screens/oscillators/OscPanel.h"
 
@@ -41,6 +42,10 @@ void OscGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
     case Messages::MSG_PRESET_SAVED:
         if (auto preset = WindowsLib::takeWindowPayload<PresetInfo>(lParam))
             panel->presetSaved(static_cast<int>(wParam), *preset);
+        break;
+    case Messages::MSG_PRESET_NOT_CHANGED:
+        if (const auto failure = WindowsLib::takeWindowPayload<PresetChangeFailure>(lParam))
+            panel->presetNotChanged(*failure);
         break;
     default:
         break;
