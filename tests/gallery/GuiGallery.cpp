@@ -10,6 +10,9 @@
 #include "backend/sequences/SequencePresetManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
+#include "base/PresetChangeFailure.h"
+#include "base/PresetList.h"
+#include "base/SaveResult.h"
 #include "base/SelectedObject.h"
 #include "base/UniqueHandle.h"
 #include "base/WindowDc.h"
@@ -23,6 +26,7 @@
 #include "functions/model/OnOffToggleSettingsType.h"
 #include "functions/model/SelectControlSettingsType.h"
 #include "functions/model/SelectSettingsType.h"
+#include "gui/framework/SaveFailure.h"
 #include "gui/framework/preset/PresetDialog.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
 #include "gui/framework/preset/PresetMenu.h"
@@ -1086,8 +1090,13 @@ class DialogGalleryPresets final : public Gui::Preset::PresetGuiOwner
     void renamePreset(const std::string&, const std::string&) override {}
     void deletePreset(const std::string&) override {}
     std::vector<PresetInfo>& getPresetList() override { return presets; }
-    std::vector<PresetInfo> presets{PresetInfo("Strings", false), PresetInfo("Bass Split", true),
-                                    PresetInfo("Drums", false)};
+    // The core refused a rename: the screen's answer, its box included.
+    void refuse(const PresetChangeFailure& failure, HWND window)
+    {
+        takeChangeFailure(presets, failure, window);
+    }
+    PresetList presets{
+        {PresetInfo("Strings", false), PresetInfo("Bass Split", true), PresetInfo("Drums", false)}};
 };
 
 void command(HWND dialog, int id)
@@ -1190,6 +1199,20 @@ TEST(DialogGallery, EveryDialog)
     {
         auto error = shootDialog("Error", "message-box-error", IDOK);
         Backend::PelUtils::showMessageBox(gui.getWindowHandle(), "Name cannot be blank", "Error", MB_OK);
+    }
+    {
+        auto notSaved = shootDialog("Not Saved", "message-box-not-saved", IDOK);
+        Gui::SaveFailure::report(gui.getWindowHandle(), "The preset \"Strings\" was not saved.",
+                                 SaveResult::NOT_WRITTEN, std::string());
+    }
+    {
+        auto notRenamed = shootDialog("Not Renamed", "message-box-not-renamed", IDOK);
+        PresetChangeFailure failure;
+        failure.rename = true;
+        failure.name = "Drums";
+        failure.newName = "Bass Split";
+        failure.reason = PresetChangeFailure::Reason::NAME_TAKEN;
+        presets.refuse(failure, gui.getWindowHandle());
     }
     {
         GuiTest::DuringDialog setup("Pelkora Setup", [](HWND sheet) {
