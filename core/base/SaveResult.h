@@ -16,4 +16,7 @@ const int INVALID_NAME = 3;
 const int UNKNOWN_PRESET_KIND = 4;
 // No answer came: the thread that writes had stopped. The GUI's own finding, never posted.
 const int NO_ANSWER = 5;
+// The bank declares an encoding other than UTF-8, in which the program's text beyond ASCII would read back as
+// other characters.
+const int OTHER_ENCODING = 6;
 }  // namespace SaveResult

@@ -182,6 +182,11 @@ std::wstring xmlTextToWide(const std::string& text)
 }
 }  // namespace
 
+bool XmlDocument::isUtf8(const std::string& bytes)
+{
+    return isUtf8Xml(bytes);
+}
+
 XmlDocument::XmlDocument(const std::string& source, bool isFile)
 {
     ComPtr<IXMLDOMDocument> loading = createDocument();

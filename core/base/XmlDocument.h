@@ -18,6 +18,10 @@ class XmlDocument
 
     XmlElement getRootElement() const;
 
+    // True when the bytes of an XML file are UTF-8 as they stand: no UTF-16 (with or without its mark) and no
+    // other encoding declared.
+    static bool isUtf8(const std::string& bytes);
+
   private:
     Microsoft::WRL::ComPtr<IXMLDOMDocument> document;
 };

@@ -503,6 +503,10 @@ void Pel::saveIntoBank(const std::string& target, int index, HWND window)
             loadBank(target);
             result = SaveResult::SAVED;
         }
+        else if (position == BankSplicer::OTHER_ENCODING)
+        {
+            result = SaveResult::OTHER_ENCODING;
+        }
         else if (!Bank::isBankFile(currentBank.path))
         {
             result = SaveResult::SOURCE_NOT_READ;

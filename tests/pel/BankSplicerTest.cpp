@@ -155,15 +155,33 @@ TEST_F(BankSplicerTest, AFailedSaveWritesNothing)
         EXPECT_FALSE(ScratchFolder::isFile(c.scratchFile));
     }
 
-    // A name beyond ASCII would read back as other characters from a bank in another encoding.
-    ScratchFolder::writeFile(bank(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Bank>\n" +
-                                         programText("A") + "</Bank>\n");
-    const auto writeAccented = [](std::ostream& out) {
+    // Text beyond ASCII, in the name or anywhere in the program, would read back as other characters from a
+    // bank in another encoding; plain ASCII reads the same in both.
+    const std::string latin1Bank = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Bank>\n" +
+                                   programText("A") + "<Program name=\"B\">\n<Control name=\"Caf\xE9\"/>\n" +
+                                   "</Program>\n</Bank>\n";
+    ScratchFolder::writeFile(bank(), latin1Bank);
+    const auto writeAccentedName = [](std::ostream& out) {
         out << "<Program name=\"Caf\xC3\xA9\">" << std::endl << "</Program>" << std::endl;
     };
-    EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeAccented), -1);
-    EXPECT_EQ(ScratchFolder::readFile(target), "kept");
+    const auto writeAccentedControl = [](std::ostream& out) {
+        out << "<Program name=\"New\">" << std::endl
+            << "<Control name=\"Caf\xC3\xA9\"/>" << std::endl
+            << "</Program>" << std::endl;
+    };
+    for (const BankSplicer::ProgramWriter& write :
+         {BankSplicer::ProgramWriter(writeAccentedName), BankSplicer::ProgramWriter(writeAccentedControl)})
+    {
+        EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, write),
+                  BankSplicer::OTHER_ENCODING);
+        EXPECT_EQ(ScratchFolder::readFile(target), "kept");
+        EXPECT_EQ(ScratchFolder::readFile(bank()), latin1Bank);
+    }
     EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeProgramNamedNew), 0);
+    // The bank's own text beyond ASCII stays as its encoding has it.
+    EXPECT_NE(ScratchFolder::readFile(target).find("<Control name=\"Caf\xE9\"/>"), std::string::npos);
+    ScratchFolder::writeFile(bank(), bankText({"A"}));
+    EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeAccentedControl), 0);
 }
 
 TEST_F(BankSplicerTest, TheBankSizeCutsAfterCountProgramsOrAppendsEmptyOnes)
@@ -544,6 +562,20 @@ TEST_F(BankFilesTest, AFailedSaveChangesNothingAndStillTellsTheDialogWhy)
         EXPECT_EQ(readLines(bank()), bankText({"A", "B", "C"}));
         EXPECT_EQ(ScratchFolder::readFile(broken), "<Bank>\n<Program name=\"A\">\n</Bank>\n");
     }
+    // A bank in another encoding cannot take a program whose text goes beyond ASCII, and the dialog says why.
+    const std::string latin1 = scratch / "latin1.bnk";
+    const std::string latin1Text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Bank>\n<Program "
+                                   "name=\"Caf\xE9\">\n</Program>\n</Bank>\n";
+    ScratchFolder::writeFile(latin1, latin1Text);
+    loadBank(latin1);
+    core->loadProgramByIndex(0);
+    barrier();
+    ASSERT_EQ(core->getCurrentProgram().name, "Caf\xE9");
+    messages().postSaveToCurrentBank(0, gui.get());
+    barrier();
+    EXPECT_EQ(takeCompletion(BankSplicer::MSG_BANK_SAVED), SaveResult::OTHER_ENCODING);
+    EXPECT_EQ(ScratchFolder::readFile(latin1), latin1Text);
+
     // Nothing to post to: nothing is posted.
     messages().postSaveToCurrentBank(-1, nullptr);
     barrier();

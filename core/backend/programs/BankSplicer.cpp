@@ -7,6 +7,7 @@
 #include "base/XmlDocument.h"
 #include "base/XmlWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -111,6 +112,12 @@ int BankSplicer::saveIntoBank(const std::string& bankPath, const std::string& ta
     }
     std::ostringstream program;
     writeProgram(program);
+    const std::string programText = program.str();
+    if (!XmlDocument::isUtf8(bank.getText()) &&
+        std::any_of(programText.begin(), programText.end(), [](char c) { return (c & 0x80) != 0; }))
+    {
+        return OTHER_ENCODING;
+    }
     const std::vector<BankText::Range>& programs = bank.getPrograms();
     size_t from = 0;
     size_t to = 0;
@@ -119,15 +126,15 @@ int BankSplicer::saveIntoBank(const std::string& bankPath, const std::string& ta
     {
         from = bank.wholeLineBefore(programs[static_cast<size_t>(index)].begin);
         to = bank.wholeLineAfter(programs[static_cast<size_t>(index)].end);
-        names[static_cast<size_t>(index)] = programName(program.str());
+        names[static_cast<size_t>(index)] = programName(programText);
     }
     else
     {
         from = to = bank.wholeLineBefore(bank.getRootEnd());
         position = static_cast<int>(programs.size());
-        names.push_back(programName(program.str()));
+        names.push_back(programName(programText));
     }
-    return replaceThroughScratch(target, bank, from, to, program.str(), names) ? position : -1;
+    return replaceThroughScratch(target, bank, from, to, programText, names) ? position : -1;
 }
 
 bool BankSplicer::changeBankSize(const std::string& bankPath, int count) const

@@ -37,11 +37,15 @@ class BankSplicer
 
     explicit BankSplicer(std::string scratchFile);
 
+    // What saveIntoBank answers when the bank declares an encoding other than UTF-8 and the program holds
+    // characters beyond ASCII: spliced in as the program writes them (UTF-8), they would read back as others.
+    static constexpr int OTHER_ENCODING = -2;
+
     // Writes a copy of the bank into target with the program in place of the one at index; an index at or
     // past the end appends the program after the last one, inside the root. Answers the position the
-    // program took, or -1 when nothing was written (negative index, a bank that cannot be read or is not
-    // well-formed, a scratch file that cannot be written, a result that does not read back as the bank's
-    // programs with this one at its position, a failed copy).
+    // program took, OTHER_ENCODING, or -1 when nothing was written (negative index, a bank that cannot be
+    // read or is not well-formed, a scratch file that cannot be written, a result that does not read back as
+    // the bank's programs with this one at its position, a failed copy).
     [[nodiscard]] int saveIntoBank(const std::string& bankPath, const std::string& target, int index,
                                    const ProgramWriter& writeProgram) const;
 
