@@ -192,6 +192,9 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     // Stopped by a click on the square: the stop value goes out and the strip shows it.
     playClick(0);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !strips().getOsc(0)->playing; }));
+    // The strip shows the stop at once; the clock runs on only once the engine has it too, or a slice played
+    // before the stop reached the engine would still step the sweep.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !enginePlays(0); }));
     const std::vector<int> after = valuesOf(
         playUntil([](const std::vector<MidiMessage>& played) { return !valuesOf(played, 74).empty(); }), 74);
     ASSERT_FALSE(after.empty());
