@@ -121,24 +121,25 @@ std::streamoff wholeEventsLength(std::istream& in)
     }
 }
 
-// Cuts a buffer file back to its whole events, so that events appended to it are read in step.
-void cutToWholeEvents(const std::string& path)
+// Cuts a buffer file back to its whole events, so that events appended to it are read in step. False when
+// the file ends partway through an event and could not be cut.
+bool cutToWholeEvents(const std::string& path)
 {
     std::streamoff whole = 0;
     {
         std::ifstream in(path, std::ios::binary);
         if (!in.is_open())
-            return;
+            return true;
         whole = wholeEventsLength(in);
     }
     if (whole >= fileSize(path))
-        return;
-    const WindowsLib::UniqueFileHandle file(
-        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return true;
+    const WindowsLib::UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER end;
     end.QuadPart = whole;
-    if (file && SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN))
-        SetEndOfFile(file.get());
+    return file && SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
 }
 }  // namespace
 
@@ -315,8 +316,11 @@ void RetroTrackWriter::openCurrentFile()
         return;
     }
     const std::string file = getBufferFileName(0);
-    cutToWholeEvents(file);
-    stream.open(file, std::ios::binary | std::ios::app);
+    // Events appended after a part of one would be read out of step: better to record nothing.
+    if (cutToWholeEvents(file))
+        stream.open(file, std::ios::binary | std::ios::app);
+    else
+        stream.setstate(std::ios::failbit);
     bytesWritten = stream.is_open() ? fileSize(file) : 0;
     if (usedFiles <= 0)
         usedFiles = 1;
