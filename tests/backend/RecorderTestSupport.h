@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace RecorderTest
@@ -75,5 +76,19 @@ inline std::string hex(const std::string& bytes)
 inline std::string hexOfFile(const std::string& file)
 {
     return hex(ScratchFolder::readFile(file));
+}
+
+// When PEL_MIDI_CHECK_DIR is set, copies an exported MIDI file there under name, with the note events
+// ("on|off NOTE SECONDS" lines) that independent readers must find in it. False when the copy failed.
+inline bool copyForMidiCheck(const std::string& file, const std::string& name, const std::string& noteTimes)
+{
+    const char* checkFolder = std::getenv("PEL_MIDI_CHECK_DIR");
+    if (checkFolder == nullptr || *checkFolder == '\0')
+        return true;
+    const std::string copy = std::string(checkFolder) + "\\" + name;
+    if (!CopyFileA(file.c_str(), copy.c_str(), FALSE))
+        return false;
+    ScratchFolder::writeFile(copy + ".expect", noteTimes);
+    return true;
 }
 }  // namespace RecorderTest

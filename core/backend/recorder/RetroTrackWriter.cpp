@@ -2,6 +2,7 @@
 
 #include "backend/recorder/RetroRecording.h"
 #include "base/CppLib.h"
+#include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
 #include <algorithm>
@@ -81,6 +82,64 @@ bool readVariableLength(std::istream& in, uint32_t& value)
             return true;
     }
     return true;
+}
+
+// The length of a buffer file's whole events: a delta time, a channel status and that message's data bytes
+// each. A run that ended inside a write (killed, crashed, a full disk) can leave part of an event behind it.
+std::streamoff wholeEventsLength(std::istream& in)
+{
+    constexpr int eof = std::char_traits<char>::eof();
+    std::streamoff whole = 0;
+    std::streamoff position = 0;
+    for (;;)
+    {
+        int byte = eof;
+        for (int i = 0; i < 4; ++i)
+        {
+            byte = in.get();
+            if (byte == eof)
+                return whole;
+            ++position;
+            if ((byte & 0x80) == 0)
+                break;
+        }
+        const int status = in.get();
+        if ((byte & 0x80) != 0 || status == eof)
+            return whole;
+        ++position;
+        const auto type = static_cast<MidiMessage::MessageType>(status & 0xF0);
+        if ((status & 0x80) == 0 || !isChannelMessage(type))
+            return whole;
+        for (int i = MidiMessage(type).getMessageSize(); i > 0; --i)
+        {
+            byte = in.get();
+            if (byte == eof || (byte & 0x80) != 0)
+                return whole;
+            ++position;
+        }
+        whole = position;
+    }
+}
+
+// Cuts a buffer file back to its whole events, so that events appended to it are read in step. False when
+// the file ends partway through an event and could not be cut.
+bool cutToWholeEvents(const std::string& path)
+{
+    std::streamoff whole = 0;
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.is_open())
+            return true;
+        whole = wholeEventsLength(in);
+    }
+    if (whole >= fileSize(path))
+        return true;
+    const WindowsLib::UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE,
+                                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER end;
+    end.QuadPart = whole;
+    return file && SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
 }
 }  // namespace
 
@@ -257,7 +316,11 @@ void RetroTrackWriter::openCurrentFile()
         return;
     }
     const std::string file = getBufferFileName(0);
-    stream.open(file, std::ios::binary | std::ios::app);
+    // Events appended after a part of one would be read out of step: better to record nothing.
+    if (cutToWholeEvents(file))
+        stream.open(file, std::ios::binary | std::ios::app);
+    else
+        stream.setstate(std::ios::failbit);
     bytesWritten = stream.is_open() ? fileSize(file) : 0;
     if (usedFiles <= 0)
         usedFiles = 1;
@@ -360,15 +423,20 @@ bool RetroTrackWriter::writeMidiFile(std::ofstream& out)
     char block[COPY_BLOCK];
     for (const std::string& file : listFiles())
     {
+        // Only whole events: a part of one would put every later event out of step.
         std::ifstream in(file, std::ios::binary);
-        while (in)
+        std::streamoff left = wholeEventsLength(in);
+        in.clear();
+        in.seekg(0);
+        while (in && left > 0)
         {
-            in.read(block, COPY_BLOCK);
+            in.read(block, static_cast<std::streamsize>(std::min<std::streamoff>(COPY_BLOCK, left)));
             const std::streamsize count = in.gcount();
             if (count <= 0)
                 break;
             out.write(block, count);
             trackBytes += static_cast<uint32_t>(count);
+            left -= count;
         }
     }
     writeBytes(out, CLOSING_EVENTS);

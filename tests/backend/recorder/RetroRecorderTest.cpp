@@ -10,7 +10,6 @@
 #include "fakes/FakePel.h"
 #include "support/WaitUntil.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -368,18 +367,12 @@ TEST_F(RetroRecorderTest, NotesPlayedThroughTheEngineKeepTheirTimesInTheMidiFile
          "off 72 10.510\n"},
         {"take_Synth B.mid", "81 48 90 3E 64", "on 62 1.000\n"},
     };
-    const char* checkFolder = std::getenv("PEL_MIDI_CHECK_DIR");
     for (const Expected& e : expected)
     {
         SCOPED_TRACE(e.file);
         const std::string file = folder.outside(e.file);
         EXPECT_EQ(e.events, eventsHex(file));
-        if (checkFolder != nullptr && *checkFolder != '\0')
-        {
-            const std::string copy = std::string(checkFolder) + "\\" + e.file;
-            EXPECT_TRUE(CopyFileA(file.c_str(), copy.c_str(), FALSE));
-            ScratchFolder::writeFile(copy + ".expect", e.times);
-        }
+        EXPECT_TRUE(RecorderTest::copyForMidiCheck(file, e.file, e.times));
     }
 }
 

@@ -153,9 +153,10 @@ TEST_F(RetroTrackWriterTest, TheRingRotatesAtTheFileSizeAndKeepsTenFiles)
 
 TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
 {
+    // Each holds one whole event: a program change to its own number.
     for (int number = 0; number < 12; ++number)
         ScratchFolder::writeFile(folder / (std::to_string(number) + "_Synth.tmp"),
-                                 std::string(1, char(number)));
+                                 std::string("\x00\xC0", 2) + char(number));
     // Other ports' files and files that are no buffer files stay untouched.
     const std::string others[] = {"0_My_Synth.tmp", "x_Synth.tmp", "0_Synth.mid", "0_Synth 2.tmp"};
     for (const std::string& other : others)
@@ -172,8 +173,8 @@ TEST_F(RetroTrackWriterTest, BufferFilesOfAnEarlierRunAreContinued)
         writer.setLastEventTime(0);
         writer.openCurrentFile();
         writer.writeEvent(trackNoteOn(60), 0);
-        EXPECT_EQ("00 00 90 3C 64", file0Hex(writer));
-        EXPECT_EQ("09", hexOfFile(folder / "9_Synth.tmp"));
+        EXPECT_EQ("00 C0 00 00 90 3C 64", file0Hex(writer));
+        EXPECT_EQ("00 C0 09", hexOfFile(folder / "9_Synth.tmp"));
     }
     // Kept files survive the writer.
     EXPECT_TRUE(ScratchFolder::isFile(folder / "9_Synth.tmp"));
@@ -288,6 +289,61 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     EXPECT_TRUE(ScratchFolder::isFile(folder.outside("take_Synth A_0.mid")));
     EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth A_1.mid")));
     EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
+}
+
+// A run that ended inside a write (killed, crashed, disk full) can leave a buffer file that stops partway
+// through an event; what follows it must not be read out of step.
+TEST_F(RetroTrackWriterTest, AnEventCutOffAtTheEndOfABufferFileIsDropped)
+{
+    struct Case
+    {
+        const char* name;
+        const char* cut;
+    };
+    const Case cases[] = {
+        {"no cut", ""},
+        {"inside a two-byte delta", "\x81"},
+        {"after the delta", "\x02"},
+        {"after the status byte", "\x02\x90"},
+        {"after the first data byte", "\x02\x90\x3D"},
+        {"after the status of a one-data-byte message", "\x02\xC0"},
+    };
+    // Two whole events, the second after 128 ticks.
+    const std::string whole("\x00\x90\x3C\x64\x81\x00\x80\x3C\x40", 9);
+    const std::string wholeHex = "00 90 3C 64 81 00 80 3C 40";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::writeFile(folder / "0_Synth.tmp", whole + c.cut);
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        writer.setLastEventTime(1000);
+        writer.openCurrentFile();
+        writer.writeEvent(trackNoteOn(62), 1010);
+        writer.writeEvent(MidiMessage(MidiMessage::NOTE_OFF, 62, 64, 0), 1510);
+        EXPECT_EQ(wholeHex + " 02 90 3E 64 64 80 3E 40", file0Hex(writer));
+        ASSERT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+        EXPECT_EQ(midiFileHex(7 + 9 + 8 + 8, wholeHex + " 02 90 3E 64 64 80 3E 40"),
+                  hexOfFile(folder.outside("take_Synth.mid")));
+        EXPECT_TRUE(RecorderTest::copyForMidiCheck(folder.outside("take_Synth.mid"),
+                                                   "cut_" + std::to_string(&c - cases) + ".mid",
+                                                   "on 60 0.000\noff 60 0.640\non 62 0.650\noff 62 1.150\n"));
+        DeleteFileA(folder.outside("take_Synth.mid").c_str());
+    }
+}
+
+// An older buffer file can end partway through an event too (a write that failed when the ring rotated): the
+// export leaves that event out, so the next file's events keep their places.
+TEST_F(RetroTrackWriterTest, AnExportLeavesOutAnEventCutOffInAnyBufferFile)
+{
+    ScratchFolder::writeFile(folder / "2_Synth.tmp", std::string("\x00\x90\x3C\x64\x02\x90", 6));
+    ScratchFolder::writeFile(folder / "1_Synth.tmp", std::string("\x03\x80\x3C\x40\x81", 5));
+    ScratchFolder::writeFile(folder / "0_Synth.tmp",
+                             std::string("\x04\x90\x3E\x64\x05\xC1\x07\x06\xE0\x00", 10));
+    Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+    // Exported as found, without file 0 being opened first.
+    ASSERT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    EXPECT_EQ(midiFileHex(7 + 4 + 4 + 7 + 8, "00 90 3C 64 03 80 3C 40 04 90 3E 64 05 C1 07"),
+              hexOfFile(folder.outside("take_Synth.mid")));
 }
 
 TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
