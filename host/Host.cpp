@@ -3,6 +3,7 @@
 #include "PelApp.h"
 #include "PelAppGui.h"
 #include "ProgramDirectory.h"
+#include "SingleInstance.h"
 #include "base/PelGuiIF.h"
 #include "base/Trace.h"
 
@@ -25,8 +26,14 @@ int showCommandFor(const std::string& commandLine, int showCommand)
 int winMain(HINSTANCE instance, const char* commandLine, int showCommand)
 {
     traceCall("src\\Pelkora", __LINE__, "WinMain", "IN");
+    // Claimed before anything is read or created: the frame that the check below looks for comes only after
+    // seconds of setting up, and a second start in that time would run as a second instance.
+    SingleInstance only;
+    if (!only.isOwned() && !only.waitForRunning(PelAppGui::WINDOW_CLASS))
+        return 0;
     ProgramDirectory::addProgramDirectoryToPath();
 
+    // A running copy that does not take the mutex (an older build) still has its frame.
     const HWND running = FindWindowA(PelAppGui::WINDOW_CLASS, nullptr);
     if (running != nullptr)
     {

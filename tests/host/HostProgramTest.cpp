@@ -1,3 +1,5 @@
+#include "SingleInstance.h"
+#include "base/UniqueHandle.h"
 #include "base/Win32.h"
 #include "hook/HookTestMessages.h"
 #include "support/MachineLock.h"
@@ -247,9 +249,16 @@ class ProgramProcess
         return code;
     }
 
-  private:
+    // Ends the run by force, as a crash would: nothing of the program's own shut-down runs.
+    void kill()
+    {
+        TerminateProcess(info.hProcess, 99);
+        WaitForSingleObject(info.hProcess, EXIT_TIMEOUT_MS);
+    }
+
     bool hasEnded() const { return WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0; }
 
+  private:
     PROCESS_INFORMATION info = {};
     bool started = false;
 };
@@ -371,6 +380,50 @@ TEST_F(HostProgramTest, ASecondStartBringsTheFirstForwardAndEnds)
 
     postCommand(frame, ID_EXIT);
     EXPECT_EQ(0, first.waitForExit());
+}
+
+TEST_F(HostProgramTest, TwoStartsBackToBackRunOneInstance)
+{
+    // The second start comes while the first is still setting up, long before its frame exists.
+    ProgramProcess first;
+    ProgramProcess second;
+    ASSERT_TRUE(first.isStarted());
+    ASSERT_TRUE(second.isStarted());
+    // Either may win: each either gets a frame or ends without one.
+    const HWND firstFrame = first.waitForFrame();
+    const HWND secondFrame = second.waitForFrame();
+    ASSERT_NE(firstFrame == nullptr, secondFrame == nullptr) << "exactly one start makes a frame";
+    ProgramProcess& running = firstFrame != nullptr ? first : second;
+    ProgramProcess& ended = firstFrame != nullptr ? second : first;
+    const HWND frame = firstFrame != nullptr ? firstFrame : secondFrame;
+
+    EXPECT_EQ(0, ended.waitForExit());
+    ASSERT_TRUE(running.waitForMessageLoop(frame));
+    EXPECT_FALSE(running.hasEnded());
+    EXPECT_EQ(1, countFrames());
+    EXPECT_TRUE(hasTrayIcon(frame));
+
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, running.waitForExit());
+}
+
+TEST_F(HostProgramTest, AStartAfterTheRunningOneWasKilledRunsNormally)
+{
+    ProgramProcess first;
+    ASSERT_NE(nullptr, first.waitForFrame());
+    // A handle of our own keeps the instance mutex alive past the kill, so the next start finds it abandoned
+    // rather than gone.
+    const WindowsLib::UniqueKernelHandle mutex(OpenMutexA(SYNCHRONIZE, FALSE, SingleInstance::MUTEX_NAME));
+    ASSERT_TRUE(mutex);
+    first.kill();
+
+    ProgramProcess next;
+    const HWND frame = next.waitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(next.waitForMessageLoop(frame));
+    EXPECT_EQ(1, countFrames());
+    postCommand(frame, ID_EXIT);
+    EXPECT_EQ(0, next.waitForExit());
 }
 
 TEST_F(HostProgramTest, HideStartsHiddenWithTheTrayIconAndTheTrayMenuRestores)
