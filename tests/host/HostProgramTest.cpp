@@ -196,11 +196,8 @@ class ProgramProcess
     {
         if (!started)
             return;
-        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT)
-        {
-            TerminateProcess(info.hProcess, 99);
-            WaitForSingleObject(info.hProcess, EXIT_TIMEOUT_MS);
-        }
+        if (!hasEnded())
+            kill();
         CloseHandle(info.hThread);
         CloseHandle(info.hProcess);
     }
