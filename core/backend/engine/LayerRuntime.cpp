@@ -84,6 +84,7 @@ bool ServedOutputs::add(char output, char channel)
 LayerRuntime::LayerRuntime(const Layers::Layer& source)
     : layer(source)
 {
+    noteOutputs.fill(NO_OUTPUT);
 }
 
 bool LayerRuntime::zoneMatches(const PelMidiMessage& message) const
@@ -99,9 +100,31 @@ bool LayerRuntime::accepts(const PelMidiMessage& message) const
            velocity >= layer.minVelocity && velocity <= layer.maxVelocity && zoneMatches(message);
 }
 
-bool LayerRuntime::route(const MidiEngine& engine, PelMidiMessage& message) const
+char LayerRuntime::currentOutput(const MidiEngine& engine) const
 {
-    const char output = layer.output == -1 ? engine.getDefaultMidiOutput() : layer.output;
+    return layer.output == -1 ? engine.getDefaultMidiOutput() : layer.output;
+}
+
+char LayerRuntime::noteOutput(const MidiEngine& engine, const PelMidiMessage& message)
+{
+    const char output = currentOutput(engine);
+    char& remembered = noteOutputs[static_cast<unsigned char>(message.getD1())];
+    if (message.isNoteOn())
+    {
+        remembered = output;
+        return output;
+    }
+    if (message.isNoteOff() && remembered != NO_OUTPUT)
+    {
+        const char sounding = remembered;
+        remembered = NO_OUTPUT;
+        return sounding;
+    }
+    return output;
+}
+
+bool LayerRuntime::route(const MidiEngine& engine, char output, PelMidiMessage& message) const
+{
     if (!engine.isOutputEnabled(output))
     {
         return false;
@@ -231,7 +254,7 @@ void LayerRuntime::playOther(MidiEngine& engine, const PelMidiMessage& message, 
         return;
     }
     PelMidiMessage routed = message;
-    if (!route(engine, routed) || !served.add(routed.getOutput(), routed.getChannel()))
+    if (!route(engine, currentOutput(engine), routed) || !served.add(routed.getOutput(), routed.getChannel()))
     {
         return;
     }
@@ -242,7 +265,7 @@ void LayerRuntime::playOther(MidiEngine& engine, const PelMidiMessage& message, 
 void LayerRuntime::send(MidiEngine& engine, const PelMidiMessage& message)
 {
     PelMidiMessage routed = message;
-    if (!route(engine, routed))
+    if (!route(engine, noteOutput(engine, message), routed))
     {
         return;
     }
@@ -287,6 +310,7 @@ void LayerRuntime::reset()
     }
     noteToggles.reset();
     noteStack.clear();
+    noteOutputs.fill(NO_OUTPUT);
 }
 
 }  // namespace Backend::MidiEngine

@@ -3,6 +3,7 @@
 #include "backend/engine/NoteStack.h"
 #include "backend/layers/Layer.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -50,13 +51,23 @@ class LayerRuntime
   private:
     bool accepts(const PelMidiMessage& message) const;
     bool zoneMatches(const PelMidiMessage& message) const;
-    // The layer's output and channel applied to the message; false when the output is not playable.
-    bool route(const MidiEngine& engine, PelMidiMessage& message) const;
+    // The layer's own output, or the engine's default output when it has none.
+    char currentOutput(const MidiEngine& engine) const;
+    // The output a note goes to: a Note Off where its Note On went, so that a change of the default output
+    // in between leaves no note sounding.
+    char noteOutput(const MidiEngine& engine, const PelMidiMessage& message);
+    // The output and the layer's channel applied to the message; false when the output is not playable.
+    bool route(const MidiEngine& engine, char output, PelMidiMessage& message) const;
     bool hasArpeggio() const { return layer.getArpeggio() != nullptr; }
 
     Layers::Layer layer;
+    static constexpr char NO_OUTPUT = -1;
+
     NoteStack noteStack;
     std::bitset<128> noteToggles;
+    // Indexed by the note byte before the layer's transposition: the output of its sounding Note On. A fixed
+    // table, so the clock thread never allocates here.
+    std::array<char, 256> noteOutputs;
 };
 
 // Moves a note by steps of the major scale of key (only its pitch class counts); seven steps are an octave.

@@ -665,18 +665,42 @@ void MidiEngine::setOscSpeed(const Oscillators::OscId& id, int ticks)
 
 void MidiEngine::setZoneMap(const Zones::ZoneMap& zoneMap)
 {
-    zones.clear();
+    // The map comes again whenever some input's zones change, often while keys are held: their Note Offs
+    // need the memories, also of a zone that left the map.
+    for (auto& entry : zones)
+    {
+        entry.second.retire();
+    }
     Zones::ZoneMap::ConstIterator it(zoneMap);
     while (const Zones::Zone* zone = it.next())
     {
-        zones.emplace(zone->id, ZoneRuntime(*zone));
+        auto found = zones.find(zone->id);
+        if (found != zones.end())
+        {
+            found->second.setZone(*zone);
+        }
+        else
+        {
+            zones.emplace(zone->id, ZoneRuntime(*zone));
+        }
+    }
+    for (auto entry = zones.begin(); entry != zones.end();)
+    {
+        if (entry->second.isRetired() && !entry->second.remembersTransposedNote())
+        {
+            entry = zones.erase(entry);
+        }
+        else
+        {
+            ++entry;
+        }
     }
 }
 
 void MidiEngine::setZone(const Zones::Zone& zone)
 {
     auto it = zones.find(zone.id);
-    if (it != zones.end())
+    if (it != zones.end() && !it->second.isRetired())
     {
         it->second.setZone(zone);
     }

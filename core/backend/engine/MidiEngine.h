@@ -140,7 +140,8 @@ class MidiEngine final : public MidiEngineIF
     void setOscValuesShown(bool shown);
     bool areOscValuesShown() const { return oscValuesShown; }
 
-    // Replaces every zone runtime (their memories go with them).
+    // Takes the zones of the map. A zone that stays keeps its memory; one that left keeps it, untransposed,
+    // while it remembers a transposed note, so that held notes still end where they went.
     void setZoneMap(const Zones::ZoneMap& zoneMap);
     // Only the transposition of an existing zone changes; its memory stays.
     void setZone(const Zones::Zone& zone);

@@ -30,16 +30,32 @@ char ZoneRuntime::transposeNote(const PelMidiMessage& message)
     const unsigned char index = static_cast<unsigned char>(incoming);
     if (message.isNoteOn())
     {
-        const int transposed = foldNote(incoming + zone.transpose);
+        const int transposed = retired ? incoming : foldNote(incoming + zone.transpose);
         noteMemory[index] = static_cast<unsigned char>(transposed);
         return static_cast<char>(transposed);
     }
     if (message.isNoteOff())
     {
         const unsigned char remembered = noteMemory[index];
+        if (retired)
+        {
+            noteMemory[index] = NO_NOTE;  // ended: the zone can go at the next map
+        }
         return remembered > 127 ? incoming : static_cast<char>(remembered);
     }
     return incoming;
+}
+
+bool ZoneRuntime::remembersTransposedNote() const
+{
+    for (size_t index = 0; index < noteMemory.size(); ++index)
+    {
+        if (noteMemory[index] != NO_NOTE && noteMemory[index] != index)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Backend::MidiEngine

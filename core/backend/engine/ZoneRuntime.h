@@ -20,13 +20,25 @@ class ZoneRuntime
     char transposeNote(const PelMidiMessage& message);
 
     // The transposition changes; the memory stays.
-    void setZone(const Zones::Zone& source) { zone = source; }
+    void setZone(const Zones::Zone& source)
+    {
+        zone = source;
+        retired = false;
+    }
     const Zones::Zone& getZone() const { return zone; }
+
+    // The zone left the map: its notes play untransposed, as in a zone without runtime, while the notes it
+    // transposed still end where they went.
+    void retire() { retired = true; }
+    bool isRetired() const { return retired; }
+    // Some Note On went to another note than its own, so a Note Off still needs the memory.
+    bool remembersTransposedNote() const;
 
   private:
     static constexpr unsigned char NO_NOTE = 255;
 
     Zones::Zone zone;
+    bool retired = false;
     // Indexed by the incoming note byte; a fixed table, so the clock thread never allocates here.
     std::array<unsigned char, 256> noteMemory;
 };

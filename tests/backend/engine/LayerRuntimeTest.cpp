@@ -14,7 +14,8 @@ using Backend::MidiEngine::transposeDiatonic;
 
 namespace
 {
-// "on 60 100" or "off 64 50", optionally followed by "z3" for zone 3.
+// "on 60 100" or "off 64 50", optionally followed by "z3" for zone 3. (The cases also take "default 2": the
+// engine's default output becomes 2.)
 PelMidiMessage parseInput(const std::string& text)
 {
     std::istringstream in(text);
@@ -50,11 +51,17 @@ class LayerRuntimeCases : public EngineFixture
         setLayers({layer});
         for (const std::string& input : c.inputs)
         {
+            if (input.rfind("default ", 0) == 0)
+            {
+                engine.setDefaultMidiOutput(std::stoi(input.substr(8)));
+                continue;
+            }
             engine.playMidi(parseInput(input));
         }
         EXPECT_EQ(c.expected, takePlayed());
         engine.sendReset();
         player.takePlayed();
+        engine.setDefaultMidiOutput(0);
     }
 };
 
@@ -199,6 +206,51 @@ TEST_F(LayerRuntimeCases, TranspositionAndVelocity)
          {"on 60 100"},
          {"on 60 100 o0 c9"}},
         {"an output beyond the port list plays nothing", [](Layer& l) { l.output = 9; }, {"on 60 100"}, {}},
+    };
+    for (const RuntimeCase& c : cases)
+    {
+        run(c);
+    }
+}
+
+TEST_F(LayerRuntimeCases, NoteOffsFollowTheirNoteOnsWhenTheDefaultOutputChanges)
+{
+    auto toDefault = [](Layer& l) { l.output = -1; };
+    const RuntimeCase cases[] = {
+        {"a held note ends on the old output, the next one plays on the new",
+         toDefault,
+         {"on 60 100", "default 2", "off 60 0", "on 60 90", "off 60 0"},
+         {"on 60 100 o0 c0", "off 60 0 o0 c0", "on 60 90 o2 c0", "off 60 0 o2 c0"}},
+        {"transposed notes are remembered by the note pressed",
+         [](Layer& l) {
+             l.output = -1;
+             l.transpose = RelativeFixedValue(true, 7);
+         },
+         {"on 60 100", "default 3", "off 60 0"},
+         {"on 67 100 o0 c0", "off 67 0 o0 c0"}},
+        {"mono: the note a new note ends and the note that returns",
+         [](Layer& l) {
+             l.output = -1;
+             l.mono = true;
+         },
+         {"on 60 100", "default 2", "on 64 90", "off 64 30", "default 1", "off 60 20"},
+         {"on 60 100 o0 c0", "on 64 90 o2 c0", "off 60 100 o0 c0", "on 60 30 o2 c0", "off 64 30 o2 c0",
+          "off 60 20 o2 c0"}},
+        {"type1: the second press ends the note where it sounds",
+         [](Layer& l) {
+             l.output = -1;
+             l.toggle = NoteToggle(1);
+         },
+         {"on 60 100", "default 2", "on 60 80"},
+         {"on 60 100 o0 c0", "off 60 80 o0 c0"}},
+        {"a note-off without a note-on goes to the default output",
+         toDefault,
+         {"default 2", "off 61 0"},
+         {"off 61 0 o2 c0"}},
+        {"a layer with its own output is not moved",
+         plain,
+         {"on 60 100", "default 2", "off 60 0"},
+         {"on 60 100 o1 c0", "off 60 0 o1 c0"}},
     };
     for (const RuntimeCase& c : cases)
     {

@@ -393,7 +393,7 @@ TEST_F(EngineFixture, ZoneTranspositionIsRememberedPerNote)
         (Texts{"on 72 100 o1 c0", "off 72 0 o1 c0", "on 61 100 o1 c0", "off 59 0 o1 c0", "on 60 100 o1 c0"}),
         takePlayed());
 
-    // A new map forgets the memories.
+    // A new map's transposition takes the next Note On; the held note ends where it went.
     engine.playMidi(direct(MidiMessage::NOTE_ON, 50, 100, 1, 0, 3));
     zone3.transpose = 5;
     engine.setZoneMap({zone3});
@@ -405,6 +405,69 @@ TEST_F(EngineFixture, ZoneTranspositionIsRememberedPerNote)
     engine.setZone(zone7);
     engine.playMidi(direct(MidiMessage::NOTE_ON, 50, 100, 1, 0, 7));
     EXPECT_EQ((Texts{"on 50 100 o1 c0", "off 50 0 o1 c0", "on 50 100 o1 c0"}), takePlayed());
+}
+
+TEST_F(EngineFixture, HeldTransposedNotesEndWhenTheZoneMapComesAgain)
+{
+    // Zone 3 transposes by +12 and zone 5 by -12; each case holds 60 in both, then sends a new map.
+    struct Case
+    {
+        const char* name;
+        int zone3Transpose;  // below -128: zone 3 is not in the new map
+        Texts expected;
+    };
+    const Case cases[] = {
+        {"the same map again", 12, {"off 72 0 o0 c0", "off 48 0 o0 c0", "on 72 100 o0 c0", "off 72 0 o0 c0"}},
+        {"zone 3 with a new transposition",
+         7,
+         {"off 72 0 o0 c0", "off 48 0 o0 c0", "on 67 100 o0 c0", "off 67 0 o0 c0"}},
+        {"zone 3 left the map",
+         -1000,
+         {"off 72 0 o0 c0", "off 48 0 o0 c0", "on 60 100 o0 c0", "off 60 0 o0 c0"}},
+    };
+    Layer plainLayer;
+    plainLayer.output = -1;
+    setLayers({plainLayer});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Backend::Zones::Zone zone3;
+        zone3.id = 3;
+        zone3.transpose = 12;
+        Backend::Zones::Zone zone5;
+        zone5.id = 5;
+        zone5.transpose = -12;
+        engine.setZoneMap({zone3, zone5});
+        engine.playMidi(noteOn(60, 100, 3));
+        engine.playMidi(noteOn(60, 100, 5));
+        EXPECT_EQ((Texts{"on 72 100 o0 c0", "on 48 100 o0 c0"}), takePlayed());
+
+        if (c.zone3Transpose < -128)
+        {
+            engine.setZoneMap({zone5});
+        }
+        else
+        {
+            zone3.transpose = static_cast<char>(c.zone3Transpose);
+            engine.setZoneMap({zone3, zone5});
+        }
+        engine.playMidi(noteOff(60, 0, 3));
+        engine.playMidi(noteOff(60, 0, 5));
+        // The next press in zone 3 plays by the new map.
+        engine.playMidi(noteOn(60, 100, 3));
+        engine.playMidi(noteOff(60, 0, 3));
+        EXPECT_EQ(c.expected, takePlayed());
+        EXPECT_EQ(0, engine.getNoteCount(0, 0, 72));
+        EXPECT_EQ(0, engine.getNoteCount(0, 0, 48));
+    }
+
+    // A zone that left the map stays out of it: setZone does not bring it back.
+    Backend::Zones::Zone zone3;
+    zone3.id = 3;
+    zone3.transpose = 2;
+    engine.setZone(zone3);
+    engine.playMidi(noteOn(60, 100, 3));
+    EXPECT_EQ((Texts{"on 60 100 o0 c0"}), takePlayed());
 }
 
 TEST_F(EngineFixture, ZoneTranspositionFoldsIntoTheNoteRange)
