@@ -87,9 +87,10 @@ pel_probe32() {
 # .clang-format writes it.
 pel_check_format() {
     local bad
+    command -v clang-format >/dev/null || { echo "clang-format is missing: the format cannot be checked"; return 1; }
     bad=$(cd "$PEL_ROOT" && find core host driver hook tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
-        xargs -0 -n 50 -P "$PEL_JOBS" clang-format --dry-run --Werror 2>&1 | sed -n 's/^\([^ :]*\):[0-9]*:[0-9]*: error:.*/\1/p' |
-        sort -u)
+        { xargs -0 -n 50 -P "$PEL_JOBS" clang-format --dry-run --Werror 2>&1 || true; } |
+        sed -n 's/^\([^ :]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
     [ -z "$bad" ] && return 0
     echo "Not formatted as .clang-format says (run clang-format -i on them):"
     printf '    %s\n' $bad
