@@ -30,6 +30,14 @@ bool ownProgramInFront()
            process == GetCurrentProcessId();
 }
 
+// The hook runs while there is a window to reach and something to do: keys to deliver, control keys, or the
+// releases of keys delivered before the global keyboard went off, so that the window's notes do not stick.
+bool hookWanted()
+{
+    return library.window != nullptr && (library.filter.isEnabled() || library.filter.hasControlKeys() ||
+                                         library.filter.holdsDeliveredKeys());
+}
+
 LRESULT CALLBACK keyboardProc(int code, WPARAM message, LPARAM data)
 {
     if (code == HC_ACTION)
@@ -51,18 +59,18 @@ LRESULT CALLBACK keyboardProc(int code, WPARAM message, LPARAM data)
             PostMessageA(library.window, library.changedMessage, verdict.enabled ? 1 : 0, 0);
         if (verdict.deliver)
             PostMessageA(library.window, verdict.message, verdict.wParam, verdict.lParam);
-        if (verdict.take)
-            return 1;
+        const LRESULT result = verdict.take ? 1 : CallNextHookEx(nullptr, code, message, data);
+        // Kept after the global keyboard went off only for the releases it owed; the last one ends it.
+        if (!hookWanted())
+            library.hook.reset();
+        return result;
     }
     return CallNextHookEx(nullptr, code, message, data);
 }
 
-// The hook runs while there is a window to reach and something to do: keys to deliver or control keys.
 void updateHook()
 {
-    const bool wanted =
-        library.window != nullptr && (library.filter.isEnabled() || library.filter.hasControlKeys());
-    if (!wanted)
+    if (!hookWanted())
     {
         library.hook.reset();
         return;
