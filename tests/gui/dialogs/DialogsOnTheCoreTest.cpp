@@ -1,4 +1,5 @@
 #include "DialogSeams.h"
+#include "GuiOnCoreFixture.h"
 #include "GuiTestSupport.h"
 #include "backend/protocol/Bank.h"
 #include "base/PelGuiIF.h"
@@ -7,7 +8,6 @@
 #include "gui/toolkit/WindowText.h"
 #include "resources/CoreResources.h"
 #include "resources/DialogsResources.h"
-#include "support/RunningCoreFixture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -38,33 +38,20 @@ std::vector<std::string> programNames(const std::string& bankFile)
 }
 
 // The GUI on a running core, as the host makes it, with the file dialogs and message boxes scripted.
-class DialogsOnTheCoreTest : public RunningCoreFixture
+class DialogsOnTheCoreTest : public GuiOnCoreFixture
 {
   protected:
     void SetUp() override
     {
-        RunningCoreFixture::SetUp();
+        GuiOnCoreFixture::SetUp();
         WindowsLib::createFolders(dataFolder());
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 700);
-        gui.reset(messages().sendCreatePelGui(false));
-        ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
+        startGui();
         ScratchFolder::writeFile(scratch / "live.bnk", "<Bank>\n<Program name=\"A\">\n</Program>\n"
                                                        "<Program name=\"B\">\n</Program>\n"
                                                        "<Program name=\"C\">\n</Program>\n</Bank>\n");
         messages().postLoadBank(scratch / "live.bnk");
         barrier();
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return gui->getNumberOfPrograms() == 3; }));
-    }
-
-    void TearDown() override
-    {
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
     }
 
     // Opens the Save dialog and runs action on it; the dialogs it starts close by themselves.
@@ -77,8 +64,6 @@ class DialogsOnTheCoreTest : public RunningCoreFixture
     }
 
     DialogSeams seams;
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGuiIF> gui;
 };
 
 TEST_F(DialogsOnTheCoreTest, SavingIntoASlotAndToFilesWritesThem)

@@ -1,5 +1,6 @@
 // "Edit Presets..." of each screen with presets opens the presets dialog on that screen's own list.
 
+#include "GuiOnCoreFixture.h"
 #include "base/PresetFolder.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
@@ -10,7 +11,6 @@
 #include "resources/DialogsResources.h"
 #include "resources/LayersResources.h"
 #include "root/PelGuiFixture.h"
-#include "support/RunningCoreFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -276,12 +276,12 @@ std::vector<std::string> entriesOf(const std::vector<PresetInfo>& presets)
 
 // The GUI on the running core, whose six folders each hold a preset saved from a selection ("Merged") and a
 // whole one ("Whole") when the core lists them at its start.
-class RefusedPresetChangesTest : public RunningCoreFixture
+class RefusedPresetChangesTest : public GuiOnCoreFixture
 {
   protected:
     void SetUp() override
     {
-        RunningCoreFixture::SetUp();
+        GuiOnCoreFixture::SetUp();
         for (const Screen& screen : SCREENS)
         {
             const std::string folder = dataFolder() + "\\" + screen.folderName;
@@ -289,21 +289,7 @@ class RefusedPresetChangesTest : public RunningCoreFixture
             ScratchFolder::writeFile(folder + "\\Merged.pst", "<Section merge=\"true\">\n</Section>\n");
             ScratchFolder::writeFile(folder + "\\Whole.pst", "<Section merge=\"false\">\n</Section>\n");
         }
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 700);
-        gui.reset(messages().sendCreatePelGui(false));
-        ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
-        TestSupport::pumpMessages();
-    }
-
-    void TearDown() override
-    {
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
+        startGui();
     }
 
     // What the open dialog lists once the core has handled the request and boxes message boxes were shown in
@@ -317,8 +303,6 @@ class RefusedPresetChangesTest : public RunningCoreFixture
     }
 
     DialogSeams seams;
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGuiIF> gui;
 };
 
 TEST_F(RefusedPresetChangesTest, ARenameOrDeleteTheFolderRefusedIsUndoneOnTheScreenAndTheUserIsToldWhy)
