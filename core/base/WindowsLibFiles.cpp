@@ -110,6 +110,11 @@ bool renameOver(const std::string& from, const std::string& to, DWORD flags = 0)
 // that fails there damages only that file.
 bool moveIntoPlace(const std::string& scratch, const std::string& target)
 {
+    // A read-only file is the user's own protection; Windows refuses to rename over it, and so must every
+    // file system the program runs on.
+    const DWORD attributes = GetFileAttributesA(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return false;
     if (renameOver(scratch, target))
         return true;
     if (GetLastError() != ERROR_NOT_SAME_DEVICE)

@@ -29,7 +29,7 @@ bool deleteFolder(const std::string& folder);
 // Writes the whole text into the scratch file first and renames it over the target only when that write
 // succeeded and check (when given) accepts the written scratch file, so a failure never leaves the target
 // half written or wrong. The scratch file is deleted in every case. A target or scratch file named after a
-// device (CppLib::isDeviceName) is refused.
+// device (CppLib::isDeviceName) is refused, and so is a read-only target.
 [[nodiscard]] bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
                                              const std::function<void(std::ostream&)>& write,
                                              const std::function<bool()>& check = {});

@@ -520,7 +520,8 @@ void Pel::saveToProgram(const std::string& file, HWND caller)
     int result = SaveResult::INVALID_NAME;
     if (!CppLib::isBlank(file) && !CppLib::isDeviceName(file))
     {
-        result = BankSplicer::saveToProgram(file, [this](std::ostream& out) { writeProgram(out); })
+        const BankSplicer splicer(WindowsLib::joinPath(PelUtils::getPelAppDataDir(), BANK_SCRATCH));
+        result = splicer.saveToProgram(file, [this](std::ostream& out) { writeProgram(out); })
                      ? SaveResult::SAVED
                      : SaveResult::NOT_WRITTEN;
     }

@@ -291,6 +291,12 @@ TEST(WindowsLibTest, ReplaceThroughScratchRenamesTheCheckedFileIntoPlace)
             temporary, target, [](std::ostream& out) { writeText(out, "open"); }));
     }
     EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
+    // A read-only target is the user's protection, also where the file system would let a rename replace it.
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(
+        temporary, target, [](std::ostream& out) { writeText(out, "read-only"); }));
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
     CreateDirectoryA((scratch / "folder.bnk").c_str(), nullptr);
     EXPECT_FALSE(WindowsLib::replaceFileThroughScratch(temporary, scratch / "folder.bnk",
                                                        [](std::ostream& out) { writeText(out, "folder"); }));

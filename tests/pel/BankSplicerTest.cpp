@@ -184,6 +184,50 @@ TEST_F(BankSplicerTest, AFailedSaveWritesNothing)
     EXPECT_EQ(BankSplicer(scratchFile()).saveIntoBank(bank(), target, 0, writeAccentedControl), 0);
 }
 
+TEST_F(BankSplicerTest, AProgramFileReplacesTheOldOneOnlyWhenWrittenWhole)
+{
+    const std::string file = scratch / "saved.prg";
+    const BankSplicer splicer(scratchFile());
+    ASSERT_TRUE(splicer.saveToProgram(file, writeProgramNamedNew));
+    const std::string saved = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n\n<ProgramFile>\n" +
+                              programText("New") + "</ProgramFile>\n";
+    EXPECT_EQ(ScratchFolder::readFile(file), crlf(saved));
+
+    // A disk that fills up partway, and targets that cannot be written: the old program stays whole.
+    const auto failPartway = [](std::ostream& out) {
+        out << "<Program name=\"Half";
+        out.setstate(std::ios::badbit);
+    };
+    struct Case
+    {
+        const char* name;
+        std::string target;
+        BankSplicer::ProgramWriter write;
+        std::string scratchFile;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"a write that fails partway", file, failPartway, scratchFile(), false},
+        {"a scratch file that cannot be written", file, writeProgramNamedNew, scratch / "none\\_tmpbank.tmp",
+         false},
+        {"a read-only program file", file, writeProgramNamedNew, scratchFile(), true},
+        {"a device name", scratch / "con.prg", writeProgramNamedNew, scratchFile(), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::writeFile(file, "kept");
+        if (c.readOnly)
+            SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+        EXPECT_FALSE(BankSplicer(c.scratchFile).saveToProgram(c.target, c.write));
+        SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        EXPECT_EQ(ScratchFolder::readFile(file), "kept");
+        EXPECT_FALSE(ScratchFolder::isFile(c.scratchFile));
+    }
+    EXPECT_FALSE(splicer.saveToProgram(scratch / "none\\x.prg", writeProgramNamedNew));
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "none\\x.prg"));
+}
+
 TEST_F(BankSplicerTest, TheBankSizeCutsAfterCountProgramsOrAppendsEmptyOnes)
 {
     const std::string emptyProgram = "<Program name=\"Empty\">\n</Program>\n";

@@ -162,23 +162,19 @@ bool BankSplicer::changeBankSize(const std::string& bankPath, int count) const
     return replaceThroughScratch(bankPath, bank, rootEnd, rootEnd, empty.str(), names);
 }
 
-bool BankSplicer::saveToProgram(const std::string& file, const ProgramWriter& writeProgram)
+bool BankSplicer::saveToProgram(const std::string& file, const ProgramWriter& writeProgram) const
 {
     std::string path = file;
     if (CppLib::trim(path).empty())
     {
         return false;
     }
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (!out)
-    {
-        return false;
-    }
-    out << xmlDeclaration() << std::endl << std::endl << xmlStartTag("ProgramFile") << std::endl;
-    writeProgram(out);
-    out << xmlEndTag("ProgramFile") << std::endl;
-    out.close();
-    return !out.fail();
+    // Through the scratch file: a write that fails partway (a full disk, a lost drive) keeps the old program.
+    return WindowsLib::replaceFileThroughScratch(scratch, path, [&](std::ostream& out) {
+        out << xmlDeclaration() << std::endl << std::endl << xmlStartTag("ProgramFile") << std::endl;
+        writeProgram(out);
+        out << xmlEndTag("ProgramFile") << std::endl;
+    });
 }
 
 bool BankSplicer::replaceThroughScratch(const std::string& target, const BankText& bank, size_t from,

@@ -53,8 +53,9 @@ class BankSplicer
     // file was rewritten.
     [[nodiscard]] bool changeBankSize(const std::string& bankPath, int count) const;
 
-    // A program file holding the one program; true when it was written whole.
-    [[nodiscard]] static bool saveToProgram(const std::string& file, const ProgramWriter& writeProgram);
+    // A program file holding the one program; true when it was written whole. A failure leaves an old file
+    // of that name as it was.
+    [[nodiscard]] bool saveToProgram(const std::string& file, const ProgramWriter& writeProgram) const;
 
   private:
     // Replaces target with the bank's text where [from, to) gives way to insert, when the result reads
