@@ -122,8 +122,14 @@ bool moveIntoPlace(const std::string& scratch, const std::string& target)
     const size_t folderEnd = target.find_last_of("\\/");
     const std::string name = scratch.substr(scratch.find_last_of("\\/") + 1);
     const std::string beside = folderEnd == std::string::npos ? name : target.substr(0, folderEnd + 1) + name;
-    if (CppLib::isDeviceName(beside) || !renameOver(scratch, beside, MOVEFILE_COPY_ALLOWED))
+    if (CppLib::isDeviceName(beside))
         return false;
+    if (!renameOver(scratch, beside, MOVEFILE_COPY_ALLOWED))
+    {
+        // A copy that ran out of room leaves its part behind.
+        DeleteFileA(beside.c_str());
+        return false;
+    }
     if (renameOver(beside, target))
         return true;
     DeleteFileA(beside.c_str());

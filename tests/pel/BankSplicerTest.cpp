@@ -4,8 +4,10 @@
 #include "base/ComUtil.h"
 #include "base/SaveResult.h"
 #include "base/SelectType.h"
+#include "base/UniqueHandle.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -226,6 +228,36 @@ TEST_F(BankSplicerTest, AProgramFileReplacesTheOldOneOnlyWhenWrittenWhole)
     }
     EXPECT_FALSE(splicer.saveToProgram(scratch / "none\\x.prg", writeProgramNamedNew));
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "none\\x.prg"));
+}
+
+// Run by a script that mounts a small file system and fills it (skipped elsewhere).
+TEST_F(BankSplicerTest, AProgramFileOnAFullDiskKeepsTheOldOne)
+{
+    const char* folder = std::getenv("PEL_FULL_DISK_DIR");
+    if (folder == nullptr)
+        GTEST_SKIP() << "needs a full file system in PEL_FULL_DISK_DIR";
+    const std::string file = std::string(folder) + "\\saved.prg";
+    ASSERT_EQ(ScratchFolder::readFile(file), "kept");
+    // More than the room the old file's block leaves.
+    const auto writeLargeProgram = [](std::ostream& out) {
+        out << "<Program name=\"Large\">" << std::endl;
+        for (int i = 0; i < 300; ++i)
+            out << "\t<Layers merge=\"true\">" << std::endl << "\t</Layers>" << std::endl;
+        out << "</Program>" << std::endl;
+    };
+    EXPECT_FALSE(BankSplicer(scratchFile()).saveToProgram(file, writeLargeProgram));
+    EXPECT_EQ(ScratchFolder::readFile(file), "kept");
+    EXPECT_FALSE(ScratchFolder::isFile(scratchFile()));
+    // Nothing is left beside it either.
+    WIN32_FIND_DATAA entry;
+    const WindowsLib::UniqueFindHandle find(FindFirstFileA((std::string(folder) + "\\*").c_str(), &entry));
+    ASSERT_TRUE(find);
+    std::vector<std::string> names;
+    do
+        names.push_back(entry.cFileName);
+    while (FindNextFileA(find.get(), &entry));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "filler", "saved.prg"}));
 }
 
 TEST_F(BankSplicerTest, TheBankSizeCutsAfterCountProgramsOrAppendsEmptyOnes)
