@@ -2,7 +2,8 @@
 
 // What the core answers for every file it writes on request (a program, a bank, a bank's size, MIDI files, a
 // version-2 import, a preset): the wParam of the waiting dialogs' completion messages and of the screens'
-// preset-saved messages. Anything but SAVED means that nothing was written and an old file stayed as it was.
+// preset-saved messages. Anything but SAVED and EVENTS_LOST means that nothing was written and an old file
+// stayed as it was.
 namespace SaveResult
 {
 const int SAVED = 0;
@@ -19,4 +20,7 @@ const int NO_ANSWER = 5;
 // The bank declares an encoding other than UTF-8, in which the program's text beyond ASCII would read back as
 // other characters.
 const int OTHER_ENCODING = 6;
+// The recording's buffer could not take every event played since the last save (its file could not be opened
+// or written): the MIDI file, when there is one, holds only what the buffer kept.
+const int EVENTS_LOST = 7;
 }  // namespace SaveResult

@@ -3,6 +3,7 @@
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroTrackWriter.h"
 #include "base/PelUtils.h"
+#include "base/SaveResult.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 
@@ -76,6 +77,22 @@ inline std::string hex(const std::string& bytes)
 inline std::string hexOfFile(const std::string& file)
 {
     return hex(ScratchFolder::readFile(file));
+}
+
+// A save's answer for a port by its name in SaveResult.
+inline std::string resultName(int result)
+{
+    switch (result)
+    {
+    case SaveResult::SAVED:
+        return "SAVED";
+    case SaveResult::NOT_WRITTEN:
+        return "NOT_WRITTEN";
+    case SaveResult::EVENTS_LOST:
+        return "EVENTS_LOST";
+    default:
+        return std::to_string(result);
+    }
 }
 
 // When PEL_MIDI_CHECK_DIR is set, copies an exported MIDI file there under name, with the note events

@@ -4,12 +4,16 @@
 #include "backend/protocol/PelGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "base/PelMidiMessage.h"
 #include "base/RegistrySettings.h"
 #include "base/SaveResult.h"
+#include "base/WindowPost.h"
+#include "support/DisplayTextReader.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,29 @@ class PelRecorderTest : public PelFilesFixture
         return ::testing::AssertionFailure() << "never played";
     }
 
+    // Saves through the recorder as the Save Midi dialog does; its answer, -1 when none came.
+    int saveMidi(const std::string& file,
+                 std::unique_ptr<Backend::Recorder::RetroSaveReport>* report = nullptr)
+    {
+        const HWND dialog =
+            CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        core->getRetroRecorderMessageManager().postSaveMidi(file, dialog);
+        MSG msg;
+        const bool done = TestSupport::waitUntil(
+            [&] {
+                return PeekMessageA(&msg, dialog, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                    Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
+            },
+            WAIT_MILLISECONDS);
+        DestroyWindow(dialog);
+        if (!done)
+            return -1;
+        auto answer = WindowsLib::takeWindowPayload<Backend::Recorder::RetroSaveReport>(msg.lParam);
+        if (report != nullptr)
+            *report = std::move(answer);
+        return static_cast<int>(msg.wParam);
+    }
+
     int32_t tick = 1000;
 };
 
@@ -180,30 +207,49 @@ TEST_F(PelRecorderTest, ASaveAskedThroughTheCoreWritesOneMidiFilePerPortThatPlay
     messages().sendSetMidiOutputPorts({output(0, "Synth A"), output(1, "Synth B")});
     EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 1)));
 
-    // The dialog's answer, -1 when none came.
-    const auto save = [&](const std::string& file) {
-        const HWND dialog =
-            CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-        core->getRetroRecorderMessageManager().postSaveMidi(file, dialog);
-        MSG msg;
-        const bool done = TestSupport::waitUntil(
-            [&] {
-                return PeekMessageA(&msg, dialog, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                    Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
-            },
-            WAIT_MILLISECONDS);
-        DestroyWindow(dialog);
-        return done ? static_cast<int>(msg.wParam) : -1;
-    };
     // A folder that does not exist: the dialog is told, and the recording stays for the next try.
-    EXPECT_EQ(save(scratch / "none\\take.mid"), SaveResult::NOT_WRITTEN);
-    ASSERT_EQ(save(scratch / "take.mid"), SaveResult::SAVED);
+    EXPECT_EQ(saveMidi(scratch / "none\\take.mid"), SaveResult::NOT_WRITTEN);
+    ASSERT_EQ(saveMidi(scratch / "take.mid"), SaveResult::SAVED);
 
     const std::string saved = hexOfFile(scratch / "take_Synth B.mid");
     EXPECT_EQ(saved.substr(0, 11), "4D 54 68 64");
     EXPECT_NE(saved.find("00 90 3C 64"), std::string::npos) << saved;
     // Nothing played on the other port: its file held only the closing events and is gone.
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "take_Synth A.mid"));
+}
+
+TEST_F(PelRecorderTest, ABufferFileThatCannotBeOpenedIsToldInTheMidiDisplayOnceAndFailsTheSave)
+{
+    ASSERT_TRUE(CreateDirectoryA(bufferFile("Synth B").c_str(), nullptr));
+    const std::vector<MidiOutputPort> ports = {output(0, "Synth A"), output(1, "Synth B")};
+    messages().sendSetMidiOutputPorts(ports);
+    for (int number = 60; number < 63; ++number)
+    {
+        EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, number, 0)));
+        EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, number, 1)));
+    }
+    messages().sendSetMidiOutputPorts(ports);
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 63, 1)));
+
+    std::unique_ptr<Backend::Recorder::RetroSaveReport> report;
+    EXPECT_EQ(saveMidi(scratch / "take.mid", &report), SaveResult::EVENTS_LOST);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->ports.size(), 2u);
+    EXPECT_EQ(report->ports[0].result, SaveResult::SAVED);
+    EXPECT_EQ(report->ports[0].file, scratch / "take_Synth A.mid");
+    EXPECT_NE(hexOfFile(scratch / "take_Synth A.mid").find("00 90 3C 64 00 90 3D 64 00 90 3E 64"),
+              std::string::npos);
+    EXPECT_EQ(report->ports[1].name, "Synth B");
+    EXPECT_EQ(report->ports[1].result, SaveResult::EVENTS_LOST);
+    EXPECT_EQ(report->ports[1].file, "");
+
+    DisplayTextReader display(core->getDisplayMessageManager());
+    const std::string text = display.read();
+    const std::string line = Backend::Recorder::RetroRecorder::stoppedText("Synth B");
+    const size_t first = text.find(line);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, first + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("Synth A:"), std::string::npos) << text;
 }
 
 // Stored recorder settings, as a previous run left them.

@@ -1,11 +1,11 @@
 #include "backend/recorder/RetroRecorder.h"
 
 #include "backend/recorder/RetroRecordEvent.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "backend/recorder/RetroTrackWriter.h"
 #include "base/CppLib.h"
 #include "base/PelIF.h"
 #include "base/RegistrySettings.h"
-#include "base/SaveResult.h"
 #include "base/WindowPost.h"
 #include "base/WindowsLibFiles.h"
 
@@ -87,6 +87,7 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
     {
         writer.second->setLastEventTime(now());
         writer.second->openCurrentFile();
+        watch(*writer.second);
     }
 }
 
@@ -95,19 +96,42 @@ void RetroRecorder::recordEvent(const RetroRecordEvent& event)
     if (!enabled)
         return;
     const auto writer = writers.find(event.output);
-    if (writer != writers.end())
-        writer->second->writeEvent(event.message, event.time);
+    if (writer == writers.end())
+        return;
+    writer->second->writeEvent(event.message, event.time);
+    watch(*writer->second);
 }
 
 void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
 {
-    bool written = true;
+    auto report = std::make_unique<RetroSaveReport>();
     for (auto& writer : writers)
-        written = writer.second->exportMidi(fileName) && written;
+    {
+        report->ports.push_back(writer.second->exportMidi(fileName));
+        watch(*writer.second);
+    }
     // The waiting dialog closes on this, whatever was written, and says what was not.
-    WindowsLib::postWindowMessage(notify, MSG_SAVE_MIDI_DONE,
-                                  static_cast<WPARAM>(written ? SaveResult::SAVED : SaveResult::NOT_WRITTEN),
-                                  0);
+    const int result = report->getResult();
+    WindowsLib::postWindowPayload(notify, MSG_SAVE_MIDI_DONE, static_cast<WPARAM>(result), std::move(report));
+}
+
+std::string RetroRecorder::stoppedText(const std::string& portName)
+{
+    return "Couldn't record output " + portName + ": its buffer file in \"" + getFolder() +
+           "\" cannot be written.\r\n";
+}
+
+void RetroRecorder::watch(const RetroTrackWriter& writer)
+{
+    if (writer.isTakingEvents())
+    {
+        if (!stoppedPorts.empty())
+            stoppedPorts.erase(writer.getPortName());
+    }
+    else if (stoppedPorts.insert(writer.getPortName()).second)
+    {
+        core.appendDisplayText(stoppedText(writer.getPortName()));
+    }
 }
 
 void RetroRecorder::setBufferSize(int bytes)

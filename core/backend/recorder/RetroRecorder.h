@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ class RetroRecorder
     // Recorder thread.
     void startRecording(const std::vector<Backend::MidiEngine::MidiOutputPort>& ports);
     void recordEvent(const RetroRecordEvent& event);
-    // Exports every port's buffer, then posts MSG_SAVE_MIDI_DONE to notify in every case, with a SaveResult
-    // in wParam: NOT_WRITTEN when a port's file could not be written.
+    // Exports every port's buffer, then posts MSG_SAVE_MIDI_DONE to notify once in every case, with a
+    // RetroSaveReport in lParam and its result in wParam.
     void saveMidi(const std::string& fileName, HWND notify);
     // Ignored outside MIN_BUFFER_SIZE..MAX_BUFFER_SIZE.
     void setBufferSize(int bytes);
@@ -70,11 +71,19 @@ class RetroRecorder
     static uint32_t now() { return RetroRecording::now(); }
     static void setClock(Clock clock) { RetroRecording::setClock(clock); }
 
+    // The line the MIDI display shows when a port's buffer stops taking events.
+    static std::string stoppedText(const std::string& portName);
+
   private:
     void closeFiles();
+    // Tells the MIDI display once when the port's buffer stops taking events, and again only after it took
+    // them once more.
+    void watch(const RetroTrackWriter& writer);
 
     Backend::PelIF& core;
     std::map<char, std::unique_ptr<RetroTrackWriter>> writers;
+    // The ports, by name, whose stop the display was told of; kept when their writers are made anew.
+    std::set<std::string> stoppedPorts;
     RetroRecorderMessageManager messageManager;
     bool keepFiles;
     int fileCount = FILE_COUNT;

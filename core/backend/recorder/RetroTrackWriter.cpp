@@ -2,6 +2,7 @@
 
 #include "backend/recorder/RetroRecording.h"
 #include "base/CppLib.h"
+#include "base/SaveResult.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 
@@ -328,13 +329,17 @@ void RetroTrackWriter::openCurrentFile()
 
 void RetroTrackWriter::closeCurrentFile()
 {
-    if (stream.is_open())
-        stream.close();
+    if (!stream.is_open())
+        return;
+    stream.close();
+    // What the stream still held is gone when the close could not write it (a full disk).
+    if (stream.fail())
+        lostEvents = true;
 }
 
 void RetroTrackWriter::rotate()
 {
-    stream.close();
+    closeCurrentFile();
     if (usedFiles < fileCount)
     {
         ++usedFiles;
@@ -352,13 +357,14 @@ void RetroTrackWriter::rotate()
 void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
 {
     // System and real-time messages stay out, so every export is a plain valid track.
-    if (!stream.is_open() || stream.fail() || !isChannelMessage(message.getMessageType()))
+    if (!isChannelMessage(message.getMessageType()))
         return;
-    if (static_cast<int64_t>(bytesWritten) + ROTATE_MARGIN > bytesPerFile)
-    {
+    if (isTakingEvents() && static_cast<int64_t>(bytesWritten) + ROTATE_MARGIN > bytesPerFile)
         rotate();
-        if (!stream.is_open() || stream.fail())
-            return;
+    if (!isTakingEvents())
+    {
+        lostEvents = true;
+        return;
     }
     // Unsigned arithmetic: a wrap of the millisecond clock does no harm, and a pause of any length, or an
     // event stamped before the previous one, is a long pause. Only an event stamped before its port's
@@ -390,6 +396,8 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
         ++bytes;
     }
     bytesWritten += bytes;
+    if (stream.fail())
+        lostEvents = true;
 }
 
 std::string RetroTrackWriter::getMidiFileName(const std::string& fileName) const
@@ -448,28 +456,36 @@ bool RetroTrackWriter::writeMidiFile(std::ofstream& out)
     return !out.fail();
 }
 
-bool RetroTrackWriter::exportMidi(const std::string& fileName)
+RetroSaveReport::Port RetroTrackWriter::exportMidi(const std::string& fileName)
 {
+    RetroSaveReport::Port answer;
+    answer.name = portName;
+    answer.result = SaveResult::NOT_WRITTEN;
     const std::string midiFile = getMidiFileName(fileName);
     if (midiFile.empty())
-        return false;
+        return answer;
     std::ofstream out(midiFile, std::ios::binary | std::ios::trunc);
     if (!out.is_open())
-        return false;
+        return answer;
     closeCurrentFile();
     if (!writeMidiFile(out))
     {
         // A file that could not be written completely must not cost the buffer.
         DeleteFileA(midiFile.c_str());
         openCurrentFile();
-        return false;
+        return answer;
     }
     if (isEmptyMidiFile(midiFile))
         DeleteFileA(midiFile.c_str());
+    else
+        answer.file = midiFile;
     deleteFiles();
     setLastEventTime(RetroRecording::now());
     openCurrentFile();
-    return true;
+    // An empty file is no complete recording when the buffer missed events.
+    answer.result = lostEvents ? SaveResult::EVENTS_LOST : SaveResult::SAVED;
+    lostEvents = false;
+    return answer;
 }
 
 bool RetroTrackWriter::isEmptyMidiFile(const std::string& path)

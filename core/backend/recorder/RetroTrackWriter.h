@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/recorder/RetroSaveReport.h"
 #include "base/MidiMessage.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@ namespace Backend::Recorder
 // The retrospective recording of one output port: a ring of buffer files in the recorder folder, each a
 // bare track body of a Standard MIDI File (delta times and channel messages), numbered from 0 (the newest,
 // being written) upwards. An export puts them, oldest first, into one format-0 MIDI file.
-// Lives on the recorder thread; file errors are silent.
+// Lives on the recorder thread. It tells of file errors only through its state: whether its buffer takes
+// events, and whether it missed any since the last export.
 class RetroTrackWriter
 {
   public:
@@ -35,11 +37,12 @@ class RetroTrackWriter
     // Opens buffer file 0 for appending.
     void openCurrentFile();
     void closeCurrentFile();
-    // Appends one channel message; other messages are not recorded.
+    // Appends one channel message; other messages are not recorded. One that the buffer cannot take is lost.
     void writeEvent(const Backend::MidiEngine::MidiMessage& message, uint32_t time);
-    // Writes the MIDI file beside fileName and starts an empty buffer; false, keeping the buffer, when the
-    // file could not be written (a recording without events writes no file and counts as done).
-    [[nodiscard]] bool exportMidi(const std::string& fileName);
+    // Writes the MIDI file beside fileName and starts an empty buffer, which also forgets the events lost
+    // (EVENTS_LOST); NOT_WRITTEN, keeping the buffer, when the file could not be written. A recording without
+    // events writes no file.
+    [[nodiscard]] RetroSaveReport::Port exportMidi(const std::string& fileName);
     // Deletes every buffer file of this port.
     void deleteFiles();
 
@@ -50,6 +53,11 @@ class RetroTrackWriter
         lastEventTime = time;
         recordingStarts = true;
     }
+    // Buffer file 0 is open and its writes have not failed.
+    bool isTakingEvents() const { return stream.is_open() && !stream.fail(); }
+    // An event was lost since the last export: the buffer did not take it, or its write failed.
+    bool hasLostEvents() const { return lostEvents; }
+    const std::string& getPortName() const { return portName; }
     int getUsedFiles() const { return usedFiles; }
     const std::string& getBaseFileName() const { return baseFileName; }
     // Full path of buffer file n.
@@ -94,5 +102,6 @@ class RetroTrackWriter
     int usedFiles = 0;
     std::ofstream stream;
     int bytesWritten = 0;
+    bool lostEvents = false;
 };
 }  // namespace Backend::Recorder

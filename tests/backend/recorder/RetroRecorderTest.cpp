@@ -4,13 +4,17 @@
 #include "RecorderTestSupport.h"
 #include "backend/engine/MidiEngine.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "backend/recorder/RetroSaveReport.h"
+#include "base/SaveResult.h"
 #include "base/UniqueHandle.h"
+#include "base/WindowPost.h"
 #include "base/WorkerThread.h"
 #include "fakes/FakeMidiPlayer.h"
 #include "fakes/FakePel.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,16 +94,56 @@ class RetroRecorderTest : public ::testing::Test
     }
     ~RetroRecorderTest() override { DestroyWindow(window); }
 
-    // Waits for the next completion message.
+    // Waits for the next completion message and keeps its answer.
     bool waitForDone()
     {
         MSG msg;
-        return TestSupport::waitUntil(
-            [&] {
-                return PeekMessageA(&msg, window, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
-                                    Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
-            },
-            RECORDER_WAIT_MILLISECONDS);
+        if (!TestSupport::waitUntil(
+                [&] {
+                    return PeekMessageA(&msg, window, Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                        Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
+                                        PM_REMOVE) != FALSE;
+                },
+                RECORDER_WAIT_MILLISECONDS))
+            return false;
+        result = static_cast<int>(msg.wParam);
+        report = WindowsLib::takeWindowPayload<Backend::Recorder::RetroSaveReport>(msg.lParam);
+        return true;
+    }
+
+    // The last answer's report, a "port|file written|result" line per port; files outside the recorder
+    // folder are named from the scratch folder on.
+    std::vector<std::string> reportLines() const
+    {
+        std::vector<std::string> lines;
+        if (!report)
+            return {"(no report)"};
+        const std::string outside = folder.outside("");
+        for (const Backend::Recorder::RetroSaveReport::Port& port : report->ports)
+        {
+            std::string file = port.file;
+            if (file.compare(0, outside.size(), outside) == 0)
+                file.erase(0, outside.size());
+            lines.push_back(port.name + "|" + file + "|" + RecorderTest::resultName(port.result));
+        }
+        return lines;
+    }
+
+    // The lines the recorder wrote into the MIDI display.
+    std::vector<std::string> displayLines() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& call : pel.log.getCalls())
+        {
+            if (call.rfind("appendDisplayText", 0) == 0)
+                lines.push_back(call);
+        }
+        return lines;
+    }
+
+    static std::string stoppedLine(const std::string& port)
+    {
+        return "appendDisplayText(\"" + Backend::Recorder::RetroRecorder::stoppedText(port) + "\")";
     }
 
     bool hasPendingDone()
@@ -125,6 +169,8 @@ class RetroRecorderTest : public ::testing::Test
     RecorderTest::RecorderFolder folder;
     FakePel pel;
     HWND window = nullptr;
+    int result = -1;
+    std::unique_ptr<Backend::Recorder::RetroSaveReport> report;
 };
 
 TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
@@ -152,6 +198,76 @@ TEST_F(RetroRecorderTest, EverySaveEndsWithOneCompletionMessage)
     recorder.stop();
     EXPECT_FALSE(hasPendingDone());
     EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth_0.mid")));
+}
+
+TEST_F(RetroRecorderTest, ABufferThatStopsTakingEventsIsToldOnceAndItsSaveIsAFailure)
+{
+    Backend::Recorder::RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    ASSERT_TRUE(CreateDirectoryA((folder / "0_Synth.tmp").c_str(), nullptr));
+    const std::vector<MidiOutputPort> ports = {port(1, "Synth"), port(2, "Other")};
+    manager.postStartRecording(ports);
+    for (int note = 60; note < 63; ++note)
+    {
+        manager.postRecordEvent(noteOn(note), 1);
+        manager.postRecordEvent(noteOn(note), 2);
+    }
+    manager.postStartRecording(ports);  // the same port list again: still the same stop
+    manager.postRecordEvent(noteOn(63), 1);
+    save(recorder);
+    EXPECT_EQ(SaveResult::EVENTS_LOST, result);
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth||EVENTS_LOST", "Other|take_Other.mid|SAVED"}));
+    EXPECT_EQ("00 90 3C 64 00 90 3D 64 00 90 3E 64", eventsHex(folder.outside("take_Other.mid")));
+    EXPECT_EQ(displayLines(), std::vector<std::string>{stoppedLine("Synth")});
+
+    // Nothing lost since: no failure, and still nothing more told.
+    save(recorder);
+    EXPECT_EQ(SaveResult::SAVED, result);
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth||SAVED", "Other||SAVED"}));
+
+    // Usable again after an export; a later stop (the port handed over anew) is told again.
+    ASSERT_TRUE(RemoveDirectoryA((folder / "0_Synth.tmp").c_str()));
+    save(recorder);
+    manager.postRecordEvent(noteOn(64), 1);
+    manager.postStartRecording({port(2, "Other")});
+    sync(recorder);
+    ASSERT_TRUE(DeleteFileA((folder / "0_Synth.tmp").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((folder / "0_Synth.tmp").c_str(), nullptr));
+    manager.postStartRecording(ports);
+    sync(recorder);
+    EXPECT_EQ(displayLines(), (std::vector<std::string>{stoppedLine("Synth"), stoppedLine("Synth")}));
+    recorder.stop();
+    EXPECT_TRUE(RemoveDirectoryA((folder / "0_Synth.tmp").c_str()));
+}
+
+TEST_F(RetroRecorderTest, ASaveSaysWhichPortsWereSavedAndWhichNot)
+{
+    Backend::Recorder::RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    manager.postStartRecording({port(1, "Synth A"), port(2, "Synth B"), port(3, "Silent")});
+    manager.postRecordEvent(noteOn(60), 1);
+    manager.postRecordEvent(noteOn(61), 2);
+    // A folder takes the name of port B's MIDI file: that file cannot be created.
+    ASSERT_TRUE(CreateDirectoryA(folder.outside("take_Synth B.mid").c_str(), nullptr));
+    save(recorder);
+    EXPECT_EQ(SaveResult::NOT_WRITTEN, result);
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth A|take_Synth A.mid|SAVED",
+                                                       "Synth B||NOT_WRITTEN", "Silent||SAVED"}));
+    EXPECT_EQ("00 90 3C 64", eventsHex(folder.outside("take_Synth A.mid")));
+    EXPECT_EQ("", hexOfFile(folder / "0_Synth A.tmp"));
+    EXPECT_TRUE(displayLines().empty());
+
+    // Port B kept its recording for the next save.
+
+    ASSERT_TRUE(RemoveDirectoryA(folder.outside("take_Synth B.mid").c_str()));
+    save(recorder);
+    EXPECT_EQ(SaveResult::SAVED, result);
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth A||SAVED", "Synth B|take_Synth B.mid|SAVED",
+                                                       "Silent||SAVED"}));
+    EXPECT_EQ("00 90 3D 64", eventsHex(folder.outside("take_Synth B.mid")));
+    recorder.stop();
 }
 
 TEST_F(RetroRecorderTest, WritersAreMadeForEnabledAndPresentPortsOnly)

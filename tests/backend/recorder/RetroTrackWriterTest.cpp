@@ -3,8 +3,10 @@
 #include "RecorderTestSupport.h"
 #include "base/CppLib.h"
 #include "base/MidiMessage.h"
+#include "base/SaveResult.h"
 
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ std::string file0Hex(Backend::Recorder::RetroTrackWriter& writer)
     const std::string text = hexOfFile(writer.getBufferFileName(0));
     writer.openCurrentFile();
     return text;
+}
+
+// What an export answered: "port|file written|result".
+std::string answerText(const Backend::Recorder::RetroSaveReport::Port& answer)
+{
+    return answer.name + "|" + answer.file + "|" + RecorderTest::resultName(answer.result);
 }
 
 std::vector<int> numbersOf(const std::vector<std::string>& files)
@@ -271,7 +279,8 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     ASSERT_EQ(2u, writer.listFiles().size());
 
     RecorderTest::clockValue() = 5000;
-    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    EXPECT_EQ("Synth A|" + folder.outside("take_Synth A.mid") + "|SAVED",
+              answerText(writer.exportMidi(folder.outside("take.mid"))));
     const std::string events = "00 90 3C 64 02 90 3D 64 02 90 3E 64 02 90 3F 64 02 90 40 64 02 90 41 64 "
                                "02 90 42 64 02 90 43 64";
     EXPECT_EQ(midiFileHex(7 + 32 + 8, events), hexOfFile(folder.outside("take_Synth A.mid")));
@@ -284,8 +293,9 @@ TEST_F(RetroTrackWriterTest, AnExportWritesOneTrackAndStartsAnEmptyBuffer)
     EXPECT_EQ("02 90 46 64", file0Hex(writer));
 
     // Nothing but the closing events: the second file of the name is deleted again.
-    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
-    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    EXPECT_EQ("Synth A|" + folder.outside("take_Synth A_0.mid") + "|SAVED",
+              answerText(writer.exportMidi(folder.outside("take.mid"))));
+    EXPECT_EQ("Synth A||SAVED", answerText(writer.exportMidi(folder.outside("take.mid"))));
     EXPECT_TRUE(ScratchFolder::isFile(folder.outside("take_Synth A_0.mid")));
     EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth A_1.mid")));
     EXPECT_EQ(std::vector<int>{0}, numbersOf(writer.listFiles()));
@@ -321,7 +331,7 @@ TEST_F(RetroTrackWriterTest, AnEventCutOffAtTheEndOfABufferFileIsDropped)
         writer.writeEvent(trackNoteOn(62), 1010);
         writer.writeEvent(MidiMessage(MidiMessage::NOTE_OFF, 62, 64, 0), 1510);
         EXPECT_EQ(wholeHex + " 02 90 3E 64 64 80 3E 40", file0Hex(writer));
-        ASSERT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+        ASSERT_EQ(SaveResult::SAVED, writer.exportMidi(folder.outside("take.mid")).result);
         EXPECT_EQ(midiFileHex(7 + 9 + 8 + 8, wholeHex + " 02 90 3E 64 64 80 3E 40"),
                   hexOfFile(folder.outside("take_Synth.mid")));
         EXPECT_TRUE(RecorderTest::copyForMidiCheck(folder.outside("take_Synth.mid"),
@@ -341,7 +351,7 @@ TEST_F(RetroTrackWriterTest, AnExportLeavesOutAnEventCutOffInAnyBufferFile)
                              std::string("\x04\x90\x3E\x64\x05\xC1\x07\x06\xE0\x00", 10));
     Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
     // Exported as found, without file 0 being opened first.
-    ASSERT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    ASSERT_EQ(SaveResult::SAVED, writer.exportMidi(folder.outside("take.mid")).result);
     EXPECT_EQ(midiFileHex(7 + 4 + 4 + 7 + 8, "00 90 3C 64 03 80 3C 40 04 90 3E 64 05 C1 07"),
               hexOfFile(folder.outside("take_Synth.mid")));
 }
@@ -372,10 +382,70 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
                 ScratchFolder::writeFile(folder.outside("take_Synth_" + std::to_string(i) + ".mid"), "x");
             EXPECT_EQ("", writer.getMidiFileName(c.fileName));
         }
-        EXPECT_FALSE(writer.exportMidi(c.fileName));
+        EXPECT_EQ("Synth||NOT_WRITTEN", answerText(writer.exportMidi(c.fileName)));
         EXPECT_EQ("00 90 3C 64", file0Hex(writer));
         writer.writeEvent(trackNoteOn(61), 0);
         EXPECT_EQ("00 90 3C 64 00 90 3D 64", file0Hex(writer));
+        writer.closeCurrentFile();
+        writer.deleteFiles();
+    }
+}
+
+// A buffer file 0 that cannot be opened: what is played is lost and the next export says so; once an export
+// finds the buffer usable again, the port records as before.
+TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
+{
+    const std::string recorderFolder = Backend::Recorder::RetroRecorder::getFolder();
+    const std::string file0 = folder / "0_Synth.tmp";
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> block;
+        std::function<bool()> unblock;
+    };
+    const Case cases[] = {
+        {"a folder stands at file 0", [&] { return CreateDirectoryA(file0.c_str(), nullptr) != FALSE; },
+         [&] { return RemoveDirectoryA(file0.c_str()) != FALSE; }},
+        {"a file stands at the recorder folder",
+         [&] {
+             ScratchFolder::writeFile(folder.outside("in the way"), "x");
+             return MoveFileA(recorderFolder.c_str(), folder.outside("recorder").c_str()) &&
+                    MoveFileA(folder.outside("in the way").c_str(), recorderFolder.c_str());
+         },
+         [&] {
+             return DeleteFileA(recorderFolder.c_str()) &&
+                    MoveFileA(folder.outside("recorder").c_str(), recorderFolder.c_str());
+         }},
+    };
+    const std::string take = folder.outside("take.mid");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.block());
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        writer.setLastEventTime(0);
+        writer.openCurrentFile();
+        EXPECT_FALSE(writer.isTakingEvents());
+        EXPECT_FALSE(writer.hasLostEvents());
+        writer.writeEvent(MidiMessage(MidiMessage::TIMING_TICK), 0);  // never recorded: nothing lost
+        EXPECT_FALSE(writer.hasLostEvents());
+        writer.writeEvent(trackNoteOn(61), 0);
+        writer.writeEvent(trackNoteOn(62), 0);
+        EXPECT_TRUE(writer.hasLostEvents());
+
+        // Nothing kept, so no file; still no success.
+        EXPECT_EQ("Synth||EVENTS_LOST", answerText(writer.exportMidi(take)));
+        EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth.mid")));
+        EXPECT_FALSE(writer.isTakingEvents());
+        EXPECT_FALSE(writer.hasLostEvents());
+
+        // Usable again: the export opens a new file 0, and nothing was lost since the last export.
+        ASSERT_TRUE(c.unblock());
+        EXPECT_EQ("Synth||SAVED", answerText(writer.exportMidi(take)));
+        EXPECT_TRUE(writer.isTakingEvents());
+        writer.writeEvent(trackNoteOn(63), 0);
+        EXPECT_EQ("00 90 3F 64", file0Hex(writer));
+        EXPECT_FALSE(writer.hasLostEvents());
         writer.closeCurrentFile();
         writer.deleteFiles();
     }
@@ -399,7 +469,8 @@ TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
     EXPECT_EQ("00 90 3C 64", file0Hex(writer));
     EXPECT_TRUE(ScratchFolder::isFile(
         folder / ("0_" + Backend::Recorder::RetroTrackWriter::toBufferNamePart("Out: A/B") + ".tmp")));
-    EXPECT_TRUE(writer.exportMidi(folder.outside("take.mid")));
+    EXPECT_EQ("Out: A/B|" + folder.outside("take_Out_ A_B.mid") + "|SAVED",
+              answerText(writer.exportMidi(folder.outside("take.mid"))));
     EXPECT_EQ(midiFileHex(7 + 4 + 8, "00 90 3C 64"), hexOfFile(folder.outside("take_Out_ A_B.mid")));
 }
 

@@ -2,6 +2,10 @@
 #include "GuiOnCoreFixture.h"
 #include "GuiTestSupport.h"
 #include "backend/protocol/Bank.h"
+#include "backend/protocol/MidiOutputPort.h"
+#include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroRecorderMessageManager.h"
+#include "base/MidiMessage.h"
 #include "base/PelGuiIF.h"
 #include "base/WindowsLibFiles.h"
 #include "gui/framework/preset/PresetGuiOwner.h"
@@ -144,6 +148,39 @@ TEST_F(DialogsOnTheCoreTest, AFailedSaveSaysWhatWasNotSavedAndWhy)
     EXPECT_EQ(DialogSeams::boxes(),
               std::vector<std::string>{
                   notSaved("\"" + scratch / "none\\new.bnk" + "\" was not imported.", unwritable)});
+}
+
+TEST_F(DialogsOnTheCoreTest, ASaveMidiThatMissesSomePortsSaysWhichWereSavedAndWhyNotTheOthers)
+{
+    // Port B's MIDI file cannot be created where a folder takes its name; port C's buffer file cannot be
+    // opened, so what it played is lost.
+    ASSERT_TRUE(CreateDirectoryA((scratch / "take_B.mid").c_str(), nullptr));
+    ASSERT_TRUE(
+        CreateDirectoryA((Backend::Recorder::RetroRecorder::getFolder() + "\\0_C.tmp").c_str(), nullptr));
+    std::vector<Backend::MidiEngine::MidiOutputPort> ports(3);
+    for (size_t i = 0; i < ports.size(); ++i)
+    {
+        ports[i].index = static_cast<char>(i);
+        ports[i].name = std::string(1, static_cast<char>('A' + i));
+        ports[i].enabled = true;
+        ports[i].exists = true;
+    }
+    messages().sendSetMidiOutputPorts(ports);
+    for (char output = 0; output < 3; ++output)
+        core->getRetroRecorderMessageManager().postRecordEvent(
+            Backend::MidiEngine::MidiMessage(Backend::MidiEngine::MidiMessage::NOTE_ON, 60, 100, 0), output);
+
+    DialogSeams::fileAnswers() = {scratch / "take"};
+    withSaveDialog([](HWND dialog) { GuiTest::clickDialogButton(dialog, IDC_SAVE_MIDI); });
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        std::vector<std::string>{
+            "Not Saved: Not all MIDI files of \"" + scratch / "take" + "\" were saved.\nSaved: \"" +
+            scratch / "take_A.mid" +
+            "\"\nNot saved: B. The file could not be written: its folder may be missing or read-only, or "
+            "the disk full.\nNot saved: C. Events played were lost: the recorder's buffer file could not "
+            "be written (its folder may be missing or read-only, or the disk full)."});
+    EXPECT_NE(ScratchFolder::readFile(scratch / "take_A.mid").find("\x90\x3C\x64"), std::string::npos);
 }
 
 TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAListedOneAndRefusesNamesNoFileCanHave)

@@ -14,8 +14,13 @@ int ModalDialog::runDialog(HWND owner)
     result = SaveResult::NO_ANSWER;
     runModal<WINDOW_PROPERTY>(Backend::PelUtils::getDllInstance(), IDD_BUSY_DIALOG, owner);
     if (result != SaveResult::SAVED)
-        SaveFailure::report(owner, failureHeadline(), result, source());
+        reportFailure(owner, result);
     return result;
+}
+
+void ModalDialog::reportFailure(HWND owner, int failure) const
+{
+    SaveFailure::report(owner, failureHeadline(), failure, source());
 }
 
 void ModalDialog::finish(HWND hwnd)
@@ -24,11 +29,12 @@ void ModalDialog::finish(HWND hwnd)
     EndDialog(hwnd, 0);
 }
 
-INT_PTR ModalDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM)
+INT_PTR ModalDialog::dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == completionMessage)
     {
         result = static_cast<int>(wParam);
+        takeAnswer(lParam);
         finish(hwnd);
         return TRUE;
     }

@@ -38,6 +38,10 @@ class ModalDialog : public WindowsLib::WindowBase
     virtual std::string failureHeadline() const = 0;
     // What the work had to read, for the failure message; empty when it read no file of the user's.
     virtual std::string source() const { return std::string(); }
+    // The completion message's lParam: a kind whose worker answers with a heap payload takes it here.
+    virtual void takeAnswer(LPARAM) {}
+    // Tells the user what was not written, once the dialog is gone: the headline and why.
+    virtual void reportFailure(HWND owner, int failure) const;
 
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -8,11 +8,13 @@
 #include "backend/protocol/MidiInputPort.h"
 #include "backend/protocol/MidiOutputPort.h"
 #include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "base/PelMidiMessage.h"
 #include "base/PresetList.h"
 #include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
+#include "base/WindowPost.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/toolkit/Button.h"
@@ -553,10 +555,12 @@ TEST_F(LayerScreenTest, AnUpArpeggioWithATypedSequencePlaysTheHeldNoteEveryBeatA
     const auto saveMidi = [&](const std::string& name) {
         pel->getRetroRecorder().getMessageManager().postSaveMidi(name, host->get());
         MSG done = {};
-        return TestSupport::waitUntil([&] {
+        const bool answered = TestSupport::waitUntil([&] {
             return PeekMessageA(&done, host->get(), Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE,
                                 Backend::Recorder::RetroRecorder::MSG_SAVE_MIDI_DONE, PM_REMOVE) != FALSE;
         });
+        WindowsLib::takeWindowPayload<Backend::Recorder::RetroSaveReport>(done.lParam);
+        return answered;
     };
     ASSERT_TRUE(saveMidi(scratch / "missing\\sync.mid"));
     useLayers(1);

@@ -8,10 +8,12 @@
 #include "backend/protocol/OscGuiMessages.h"
 #include "backend/recorder/RetroRecorder.h"
 #include "backend/recorder/RetroRecorderMessageManager.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "base/PelMidiMessage.h"
 #include "base/RelativeFixedValue.h"
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
+#include "base/WindowPost.h"
 #include "gui/root/PelGui.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/toolkit/Button.h"
@@ -213,6 +215,7 @@ TEST_F(OscScreenTest, AnEditedOscillatorSweepsWithinItsRangeAndItsStopValueEndsI
     });
     DestroyWindow(notify);
     ASSERT_TRUE(saved);
+    WindowsLib::takeWindowPayload<Backend::Recorder::RetroSaveReport>(msg.lParam);
     const std::string file = scratch / "sweep_Synth.mid";
     ASSERT_TRUE(ScratchFolder::isFile(file));
     const char* oscScreenCheckFolder = std::getenv("PEL_OSC_MIDI_CHECK_DIR");
