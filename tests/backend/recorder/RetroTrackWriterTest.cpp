@@ -6,6 +6,7 @@
 #include "base/SaveResult.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -449,6 +450,31 @@ TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
         writer.closeCurrentFile();
         writer.deleteFiles();
     }
+}
+
+// Run by a script that mounts a small file system and fills it (skipped elsewhere).
+TEST_F(RetroTrackWriterTest, EventsAFullDiskCannotTakeAreLostAndTheExportSaysSo)
+{
+    const char* fullDisk = std::getenv("PEL_FULL_DISK_DIR");
+    if (fullDisk == nullptr)
+        GTEST_SKIP() << "needs a full file system in PEL_FULL_DISK_DIR";
+    Backend::PelUtils::setLocalAppDataPath(fullDisk);
+    ASSERT_TRUE(WindowsLib::createFolders(Backend::Recorder::RetroRecorder::getFolder()));
+    {
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        writer.setLastEventTime(0);
+        writer.openCurrentFile();
+        // More than the stream holds before it writes.
+        for (int i = 0; i < 5000 && !writer.hasLostEvents(); ++i)
+            writer.writeEvent(trackNoteOn(60 + i % 10), 0);
+        EXPECT_TRUE(writer.hasLostEvents());
+        EXPECT_FALSE(writer.isTakingEvents());
+        const Backend::Recorder::RetroSaveReport::Port answer = writer.exportMidi(folder.outside("take.mid"));
+        EXPECT_EQ(answer.result, SaveResult::EVENTS_LOST);
+        writer.closeCurrentFile();
+        writer.deleteFiles();
+    }
+    Backend::PelUtils::setLocalAppDataPath(folder.outside("AppData"));
 }
 
 TEST_F(RetroTrackWriterTest, PortNamesAreMadeValidFileNames)
