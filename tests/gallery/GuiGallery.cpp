@@ -7,6 +7,7 @@
 #include "GuiTestSupport.h"
 #include "LayersResources.h"
 #include "OscZonesResources.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "backend/sequences/SequencePresetManager.h"
 #include "base/PelMidiMessage.h"
 #include "base/PelUtils.h"
@@ -32,6 +33,7 @@
 #include "gui/framework/preset/PresetMenu.h"
 #include "gui/framework/preset/SequencePresetDialog.h"
 #include "gui/root/PelGui.h"
+#include "gui/root/save/SaveMidiDialog.h"
 #include "gui/root/save/SaveToBankDialog.h"
 #include "gui/screens/controls/grid/SyntheticMouse.h"
 #include "gui/screens/controls/grid/Widget.h"
@@ -1204,6 +1206,17 @@ TEST(DialogGallery, EveryDialog)
         auto notSaved = shootDialog("Not Saved", "message-box-not-saved", IDOK);
         Gui::SaveFailure::report(gui.getWindowHandle(), "The preset \"Strings\" was not saved.",
                                  SaveResult::NOT_WRITTEN, std::string());
+    }
+    {
+        // A save of the recording that reached some ports' files and not the others.
+        auto notAll = shootDialog("Not Saved", "message-box-midi-saved-in-part", IDOK);
+        Backend::Recorder::RetroSaveReport report;
+        report.ports = {{"Pelkora", "C:\\Takes\\take_Pelkora.mid", SaveResult::SAVED},
+                        {"Synth", "", SaveResult::NOT_WRITTEN},
+                        {"Drums", "C:\\Takes\\take_Drums.mid", SaveResult::EVENTS_LOST}};
+        Backend::PelUtils::showMessageBox(
+            gui.getWindowHandle(), Gui::Save::SaveMidiDialog::failureText("C:\\Takes\\take.mid", report),
+            "Not Saved", MB_OK | MB_ICONERROR);
     }
     {
         auto notRenamed = shootDialog("Not Renamed", "message-box-not-renamed", IDOK);

@@ -24,6 +24,10 @@ class SaveMidiDialog final : public ModalDialog
     {
     }
 
+    // The message for a save that was not SAVED for every port: a line per port, with the file written or the
+    // port's name, and why not.
+    static std::string failureText(const std::string& file, const Backend::Recorder::RetroSaveReport& report);
+
   protected:
     void run(HWND dialog) override { recorder.postSaveMidi(file, dialog); }
     bool workerRunning() const override { return recorder.isRunning(); }
@@ -33,9 +37,6 @@ class SaveMidiDialog final : public ModalDialog
 
   private:
     static std::string headline(const std::string& file);
-    // The message for a save that was not SAVED for every port: a line per port, with the file written or the
-    // port's name, and why not.
-    static std::string failureText(const std::string& file, const Backend::Recorder::RetroSaveReport& report);
 
     Backend::Recorder::RetroRecorderMessageManager& recorder;
     std::string file;
