@@ -19,4 +19,6 @@ const int NO_ANSWER = 5;
 // The bank declares an encoding other than UTF-8, in which the program's text beyond ASCII would read back as
 // other characters.
 const int OTHER_ENCODING = 6;
+// A file of that name exists already and may not be replaced (a step-sequence preset); it stayed as it was.
+const int NAME_TAKEN = 7;
 }  // namespace SaveResult
