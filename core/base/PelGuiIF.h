@@ -158,7 +158,9 @@ class PelGuiIF
     virtual int getNumberOfPrograms() const = 0;
     // The same object as getSequencePresetManager.
     virtual Backend::SequenceManagement::SequencePresetList& getSequencePresetList() = 0;
+    // Asks the core to save the preset; its answer comes to handleSequencePresetSaved.
     virtual void addSequencePreset(const std::string& name, const std::string& sequenceText) = 0;
+    // On the copy, at once: a refusal is told the user and the copy lists the names as the folder holds them.
     virtual void editSequencePreset(const std::string& oldName, const std::string& newName) = 0;
     virtual void deleteSequencePreset(const std::string& name) = 0;
     virtual Backend::SequenceManagement::SequencePresetManager& getSequencePresetManager() = 0;
@@ -183,5 +185,11 @@ class PelGuiIF
     virtual void displayHelp(int stringId) = 0;
     virtual WindowsLib::Rect getMainWindowPosition() const = 0;
     virtual bool isVstPlugin() const = 0;
+    // The core's answer to addSequencePreset (a SaveResult): the copy lists the preset only when it was
+    // saved; otherwise the user is told why not.
+    virtual void handleSequencePresetSaved(int result, const std::string& name) = 0;
+    // The Sequence Preset Dialog open on the copy (null when none): it is filled again when an answer
+    // changes the copy, and owns the messages that tell of a refusal.
+    virtual void setSequencePresetDialog(HWND dialog) = 0;
 };
 }  // namespace Gui

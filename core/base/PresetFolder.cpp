@@ -174,17 +174,31 @@ std::string PresetFolder::refusalText(const std::string& name, Refusal why,
 bool PresetFolder::writePresetFile(const std::string& path,
                                    const std::function<void(std::ostream&)>& writeContent)
 {
+    return writeFile(path, writeContent, true);
+}
+
+bool PresetFolder::writeNewPresetFile(const std::string& path,
+                                      const std::function<void(std::ostream&)>& writeContent)
+{
+    return writeFile(path, writeContent, false);
+}
+
+bool PresetFolder::writeFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent,
+                             bool replace)
+{
     const std::string dataFolder = Backend::PelUtils::getPelAppDataDir();
     const size_t folderEnd = path.find_last_of("\\/");
     // Without installed defaults the folder may not exist yet; the user's preset must still be saved.
     if (folderEnd != std::string::npos)
         WindowsLib::createFolders(path.substr(0, folderEnd));
     WindowsLib::createFolders(dataFolder);
-    return WindowsLib::replaceFileThroughScratch(WindowsLib::joinPath(dataFolder, PRESET_SCRATCH), path,
-                                                 [&writeContent](std::ostream& out) {
-                                                     out << xmlDeclaration() << std::endl << std::endl;
-                                                     writeContent(out);
-                                                 });
+    const std::string scratch = WindowsLib::joinPath(dataFolder, PRESET_SCRATCH);
+    const auto write = [&writeContent](std::ostream& out) {
+        out << xmlDeclaration() << std::endl << std::endl;
+        writeContent(out);
+    };
+    return replace ? WindowsLib::replaceFileThroughScratch(scratch, path, write)
+                   : WindowsLib::writeNewFileThroughScratch(scratch, path, write);
 }
 
 bool PresetFolder::readPresetFile(const std::string& path,
@@ -216,10 +230,7 @@ PresetFolder::Refusal PresetFolder::readPresetRoot(const std::string& path, cons
     return Refusal::NONE;
 }
 
-namespace
-{
-// Why the file system refused to move or delete a preset's file.
-PresetChangeFailure::Reason fileRefusal(DWORD error)
+PresetChangeFailure::Reason PresetFolder::fileRefusal(DWORD error)
 {
     switch (error)
     {
@@ -237,7 +248,26 @@ PresetChangeFailure::Reason fileRefusal(DWORD error)
         return PresetChangeFailure::Reason::OTHER;
     }
 }
-}  // namespace
+
+PresetChangeFailure::Reason PresetFolder::moveFile(const std::string& from, const std::string& to)
+{
+    // MoveFileA never replaces a file, so a name in use elsewhere is refused here.
+    if (!MoveFileA(from.c_str(), to.c_str()))
+        return fileRefusal(GetLastError());
+    return PresetChangeFailure::Reason::NONE;
+}
+
+PresetChangeFailure::Reason PresetFolder::deleteFile(const std::string& path)
+{
+    // A file already gone counts as deleted, so its entry can always be removed.
+    if (!DeleteFileA(path.c_str()))
+    {
+        const DWORD error = GetLastError();
+        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return fileRefusal(error);
+    }
+    return PresetChangeFailure::Reason::NONE;
+}
 
 PresetChangeFailure::Reason PresetFolder::moveEntry(const std::string& oldName, const std::string& newName)
 {
@@ -253,9 +283,9 @@ PresetChangeFailure::Reason PresetFolder::moveEntry(const std::string& oldName, 
     const int existing = list.find(newName);
     if (existing >= 0 && existing != position)
         return PresetChangeFailure::Reason::NAME_TAKEN;
-    // MoveFileA never replaces a file, so a name in use elsewhere is refused here.
-    if (!MoveFileA(getPresetPath(oldName).c_str(), getPresetPath(newName).c_str()))
-        return fileRefusal(GetLastError());
+    const PresetChangeFailure::Reason moved = moveFile(getPresetPath(oldName), getPresetPath(newName));
+    if (moved != PresetChangeFailure::Reason::NONE)
+        return moved;
     list[static_cast<size_t>(position)].name = newName;
     list.sortByName();
     return PresetChangeFailure::Reason::NONE;
@@ -267,14 +297,9 @@ PresetChangeFailure::Reason PresetFolder::deleteEntry(const std::string& name)
         return PresetChangeFailure::Reason::NO_PRESET;
     if (!isValidPresetName(name))
         return PresetChangeFailure::Reason::INVALID_NAME;
-    // A file already gone counts as deleted, so its entry can always be removed.
-    const std::string path = getPresetPath(name);
-    if (!DeleteFileA(path.c_str()))
-    {
-        const DWORD error = GetLastError();
-        if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-            return fileRefusal(error);
-    }
+    const PresetChangeFailure::Reason deleted = deleteFile(getPresetPath(name));
+    if (deleted != PresetChangeFailure::Reason::NONE)
+        return deleted;
     list.remove(name);
     return PresetChangeFailure::Reason::NONE;
 }

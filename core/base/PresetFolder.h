@@ -70,6 +70,9 @@ class PresetFolder
     // scratch file of the data folder first and replaces the old one only when that write succeeded.
     [[nodiscard]] static bool writePresetFile(const std::string& path,
                                               const std::function<void(std::ostream&)>& writeContent);
+    // The same, but never over an existing file: false when the path names one, also one made meanwhile.
+    [[nodiscard]] static bool writeNewPresetFile(const std::string& path,
+                                                 const std::function<void(std::ostream&)>& writeContent);
     static bool readPresetFile(const std::string& path,
                                const std::function<void(const XmlElement&)>& readRoot);
     // The same, answering why nothing was read (NOT_XML also for a root of any name when sectionName is
@@ -86,6 +89,11 @@ class PresetFolder
     void renamePreset(const std::string& oldName, const std::string& newName, HWND window, UINT answer);
     void deletePreset(const std::string& name, HWND window, UINT answer);
 
+    // A preset's file moved without replacing another, or deleted (a file already gone counts as deleted):
+    // NONE when done, else why the file system refused, for any folder's preset files.
+    static PresetChangeFailure::Reason moveFile(const std::string& from, const std::string& to);
+    static PresetChangeFailure::Reason deleteFile(const std::string& path);
+
     // The longest name whose file name (the name and ".pst") a folder can hold.
     static constexpr size_t MAX_NAME_LENGTH = 251;
     // The one rule for a preset's name, in the dialogs and in the core: a name that can stand as a file name
@@ -94,6 +102,9 @@ class PresetFolder
     static bool isValidPresetName(const std::string& name);
 
   private:
+    static bool writeFile(const std::string& path, const std::function<void(std::ostream&)>& writeContent,
+                          bool replace);
+    static PresetChangeFailure::Reason fileRefusal(DWORD error);
     PresetChangeFailure::Reason moveEntry(const std::string& oldName, const std::string& newName);
     PresetChangeFailure::Reason deleteEntry(const std::string& name);
     void answerRefusal(PresetChangeFailure failure, HWND window, UINT answer) const;

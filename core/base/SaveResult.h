@@ -23,4 +23,6 @@ const int OTHER_ENCODING = 6;
 // The recording's buffer could not take every event played since the last save (its file could not be opened
 // or written): the MIDI file, when there is one, holds only what the buffer kept.
 const int EVENTS_LOST = 7;
+// A file of that name exists already and may not be replaced (a step-sequence preset); it stayed as it was.
+const int NAME_TAKEN = 8;
 }  // namespace SaveResult

@@ -99,23 +99,23 @@ bool isDotEntry(const char* name)
     return std::string(name) == "." || std::string(name) == "..";
 }
 
-bool renameOver(const std::string& from, const std::string& to, DWORD flags = 0)
+bool renameFile(const std::string& from, const std::string& to, DWORD flags)
 {
-    return MoveFileExA(from.c_str(), to.c_str(),
-                       flags | MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExA(from.c_str(), to.c_str(), flags | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-// Replaces target by the scratch file through a rename, which leaves either the old or the new file, never
-// a part of one. A scratch file on another drive is first moved beside the target under its own name: a copy
-// that fails there damages only that file.
-bool moveIntoPlace(const std::string& scratch, const std::string& target)
+// Puts the scratch file in target's place through a rename, which leaves either the old or the new file,
+// never a part of one; an existing target is replaced only when replace is set. A scratch file on another
+// drive is first moved beside the target under its own name: a copy that fails there damages only that file.
+bool moveIntoPlace(const std::string& scratch, const std::string& target, bool replace)
 {
     // A read-only file is the user's own protection; Windows refuses to rename over it, and so must every
     // file system the program runs on.
     const DWORD attributes = GetFileAttributesA(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return false;
-    if (renameOver(scratch, target))
+    const DWORD last = replace ? MOVEFILE_REPLACE_EXISTING : 0;
+    if (renameFile(scratch, target, last))
         return true;
     if (GetLastError() != ERROR_NOT_SAME_DEVICE)
         return false;
@@ -124,16 +124,46 @@ bool moveIntoPlace(const std::string& scratch, const std::string& target)
     const std::string beside = folderEnd == std::string::npos ? name : target.substr(0, folderEnd + 1) + name;
     if (CppLib::isDeviceName(beside))
         return false;
-    if (!renameOver(scratch, beside, MOVEFILE_COPY_ALLOWED))
+    if (!renameFile(scratch, beside, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
     {
         // A copy that ran out of room leaves its part behind.
         DeleteFileA(beside.c_str());
         return false;
     }
-    if (renameOver(beside, target))
+    if (renameFile(beside, target, last))
         return true;
     DeleteFileA(beside.c_str());
     return false;
+}
+
+bool writeThroughScratch(const std::string& scratch, const std::string& target,
+                         const std::function<void(std::ostream&)>& write, const std::function<bool()>& check,
+                         bool replace)
+{
+    // A device opened as a file could block the writer for ever.
+    if (CppLib::isDeviceName(scratch) || CppLib::isDeviceName(target))
+    {
+        return false;
+    }
+    {
+        TextFileBuffer file(scratch);
+        if (!file.isOpen())
+        {
+            return false;
+        }
+        std::ostream out(&file);
+        write(out);
+        // Closing writes the last block: it fails when that write does.
+        const bool closed = file.close();
+        if (!closed || out.fail())
+        {
+            DeleteFileA(scratch.c_str());
+            return false;
+        }
+    }
+    const bool moved = (!check || check()) && moveIntoPlace(scratch, target, replace);
+    DeleteFileA(scratch.c_str());
+    return moved;
 }
 }  // namespace
 
@@ -211,29 +241,12 @@ bool replaceFileThroughScratch(const std::string& scratch, const std::string& ta
                                const std::function<void(std::ostream&)>& write,
                                const std::function<bool()>& check)
 {
-    // A device opened as a file could block the writer for ever.
-    if (CppLib::isDeviceName(scratch) || CppLib::isDeviceName(target))
-    {
-        return false;
-    }
-    {
-        TextFileBuffer file(scratch);
-        if (!file.isOpen())
-        {
-            return false;
-        }
-        std::ostream out(&file);
-        write(out);
-        // Closing writes the last block: it fails when that write does.
-        const bool closed = file.close();
-        if (!closed || out.fail())
-        {
-            DeleteFileA(scratch.c_str());
-            return false;
-        }
-    }
-    const bool replaced = (!check || check()) && moveIntoPlace(scratch, target);
-    DeleteFileA(scratch.c_str());
-    return replaced;
+    return writeThroughScratch(scratch, target, write, check, true);
+}
+
+bool writeNewFileThroughScratch(const std::string& scratch, const std::string& target,
+                                const std::function<void(std::ostream&)>& write)
+{
+    return writeThroughScratch(scratch, target, write, {}, false);
 }
 }  // namespace WindowsLib

@@ -33,4 +33,8 @@ bool deleteFolder(const std::string& folder);
 [[nodiscard]] bool replaceFileThroughScratch(const std::string& scratch, const std::string& target,
                                              const std::function<void(std::ostream&)>& write,
                                              const std::function<bool()>& check = {});
+// The same, but an existing target is never replaced: false when a file or folder of that name exists, also
+// one made while the scratch file was written.
+[[nodiscard]] bool writeNewFileThroughScratch(const std::string& scratch, const std::string& target,
+                                              const std::function<void(std::ostream&)>& write);
 }  // namespace WindowsLib

@@ -878,7 +878,9 @@ void Pel::appendDisplayText(const std::string& text)
 
 void Pel::addSequencePreset(const std::string& name, const std::string& sequenceText)
 {
-    sequencePresets.savePreset(name, sequenceText);
+    const int result = sequencePresets.savePreset(name, sequenceText);
+    // The GUI lists the preset only from this answer.
+    PelGuiMessages::postSequencePresetSaved(getGuiWindowHandle(), result, name);
 }
 
 void Pel::selectZone(const SelectType& which)

@@ -304,6 +304,28 @@ TEST(WindowsLibTest, ReplaceThroughScratchRenamesTheCheckedFileIntoPlace)
     EXPECT_FALSE(ScratchFolder::isFile(temporary));
 }
 
+TEST(WindowsLibTest, WriteNewThroughScratchNeverReplacesAFile)
+{
+    ScratchFolder scratch;
+    const std::string temporary = scratch / "_tmppreset.tmp";
+    const std::string target = scratch / "a.seq";
+    EXPECT_TRUE(WindowsLib::writeNewFileThroughScratch(temporary, target,
+                                                       [](std::ostream& out) { writeText(out, "first"); }));
+    EXPECT_EQ(ScratchFolder::readFile(target), "first");
+
+    // There before, or made by another program while the scratch file was written: the file stays as it was.
+    EXPECT_FALSE(WindowsLib::writeNewFileThroughScratch(temporary, target,
+                                                        [](std::ostream& out) { writeText(out, "second"); }));
+    const std::string late = scratch / "b.seq";
+    EXPECT_FALSE(WindowsLib::writeNewFileThroughScratch(temporary, late, [&](std::ostream& out) {
+        ScratchFolder::writeFile(late, "meanwhile");
+        writeText(out, "late");
+    }));
+    EXPECT_EQ(ScratchFolder::readFile(target), "first");
+    EXPECT_EQ(ScratchFolder::readFile(late), "meanwhile");
+    EXPECT_FALSE(ScratchFolder::isFile(temporary));
+}
+
 // Writers end each line with std::endl: the scratch file still gets whole blocks, not a write for each line,
 // and the lines arrive with the platform's line ends.
 TEST(WindowsLibTest, ReplaceThroughScratchWritesInBlocks)
@@ -369,6 +391,12 @@ TEST(WindowsLibTest, ReplaceThroughScratchFromAnotherDriveRenamesBesideTheTarget
                                                       [](std::ostream& out) { writeText(out, "new bank"); }));
     EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
     EXPECT_FALSE(ScratchFolder::isFile(temporary));
+    EXPECT_FALSE(ScratchFolder::isFile(otherDrive + "\\_tmpbank.tmp"));
+
+    // A new file is never put over one there, also not from the file moved beside it, which goes.
+    EXPECT_FALSE(WindowsLib::writeNewFileThroughScratch(temporary, target,
+                                                        [](std::ostream& out) { writeText(out, "other"); }));
+    EXPECT_EQ(ScratchFolder::readFile(target), "new bank");
     EXPECT_FALSE(ScratchFolder::isFile(otherDrive + "\\_tmpbank.tmp"));
 
     // The last rename refused: the file moved beside the target goes too.

@@ -285,6 +285,11 @@ class FakePelGui : public Gui::PelGuiIF
     void displayHelp(int stringId) override { log.record("displayHelp", stringId); }
     WindowsLib::Rect getMainWindowPosition() const override { return mainWindowPosition; }
     bool isVstPlugin() const override { return vstPlugin; }
+    void handleSequencePresetSaved(int result, const std::string& name) override
+    {
+        log.record("handleSequencePresetSaved", result, name);
+    }
+    void setSequencePresetDialog(HWND dialog) override { log.record("setSequencePresetDialog", dialog); }
 
   private:
     void showPanel(const char* operation, bool& showing, bool show)

@@ -85,6 +85,7 @@ TEST(GuiMessagesTest, EveryPayloadPostedToTheGuiIsFreedByTheOneFunction)
     PelGuiMessages::postMidiInputPortsChanged(window, inputs);
     PelGuiMessages::postMidiOutputPortsChanged(window, outputs);
     PelGuiMessages::postMoveWindow(window, value, value);
+    PelGuiMessages::postSequencePresetSaved(window, 1, "Rise");
     PelGuiMessages::postDisplayMidiOutputEvent(window, MidiEngine::PelMidiMessage());
     Layers::LayerGuiMessages::postLayerList(window, layers);
     Layers::LayerGuiMessages::postDataSelectLayer(window, 1, true);
@@ -99,7 +100,7 @@ TEST(GuiMessagesTest, EveryPayloadPostedToTheGuiIsFreedByTheOneFunction)
     Oscillators::OscGuiMessages::postOscList(window, oscillators);
     Oscillators::OscGuiMessages::postOscValue(window, Oscillators::OscGuiMessages::MSG_SET_OSC_VALUE, 0, 64);
     EXPECT_GT(balance.unfreed(), 0);
-    EXPECT_EQ(21u, gui.take().size());
+    EXPECT_EQ(22u, gui.take().size());
     EXPECT_EQ(0, balance.unfreed());
 }
 

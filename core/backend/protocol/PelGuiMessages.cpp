@@ -18,6 +18,7 @@ void freePayload(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case MSG_DEFAULT_BANK_CHANGED:
+    case MSG_SEQUENCE_PRESET_SAVED:
         takeWindowPayload<std::string>(lParam);
         break;
     case MSG_BANK_CHANGED:
@@ -149,6 +150,14 @@ void postMoveWindow(HWND window, const RelativeFixedValue& x, const RelativeFixe
     if (window != nullptr)
         WindowsLib::postWindowPayloads(window, MSG_MOVE_WINDOW, std::make_unique<RelativeFixedValue>(x),
                                        std::make_unique<RelativeFixedValue>(y));
+}
+
+void postSequencePresetSaved(HWND window, int result, const std::string& name)
+{
+    if (window != nullptr)
+        WindowsLib::postWindowPayload(window, MSG_SEQUENCE_PRESET_SAVED,
+                                      static_cast<WPARAM>(static_cast<INT_PTR>(result)),
+                                      std::make_unique<std::string>(name));
 }
 
 void postDisplayMidiOutputEvent(HWND window, const MidiEngine::PelMidiMessage& message)

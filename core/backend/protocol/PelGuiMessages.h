@@ -88,8 +88,10 @@ const UINT MSG_MOUSE_SENSITIVITY_CHANGED = MessageBlocks::CORE + 49;
 const UINT MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED = MessageBlocks::CORE + 50;
 // Any other flag or number of the settings table that changed: wParam the Setting, lParam the value.
 const UINT MSG_SETTING_CHANGED = MessageBlocks::CORE + 51;
+// The answer to a step-sequence preset save: wParam the SaveResult; lParam std::string, the name.
+const UINT MSG_SEQUENCE_PRESET_SAVED = MessageBlocks::CORE + 52;
 // The block's last number in use: like its first it carries nothing.
-const UINT MSG_LAST = MessageBlocks::CORE + 52;
+const UINT MSG_LAST = MessageBlocks::CORE + 53;
 
 // wParam: the value (a bool as 0 or 1), lParam 0.
 void postValue(HWND window, UINT message, int value);
@@ -105,6 +107,7 @@ void postProgramNameChanged(HWND window, const Program& program);
 void postMidiInputPortsChanged(HWND window, const std::vector<MidiEngine::MidiInputPort>& ports);
 void postMidiOutputPortsChanged(HWND window, const std::vector<MidiEngine::MidiOutputPort>& ports);
 void postMoveWindow(HWND window, const RelativeFixedValue& x, const RelativeFixedValue& y);
+void postSequencePresetSaved(HWND window, int result, const std::string& name);
 // On the clock thread: allocates nothing.
 void postDisplayMidiOutputEvent(HWND window, const MidiEngine::PelMidiMessage& message);
 

@@ -4,6 +4,7 @@
 #include "base/CppLib.h"
 #include "base/PelUtils.h"
 #include "base/PresetFolder.h"
+#include "base/SaveResult.h"
 #include "base/UniqueHandle.h"
 #include "base/Win32.h"
 #include "base/WindowsLibFiles.h"
@@ -40,11 +41,8 @@ void SequencePresetManager::ensureFolder() const
     (void)WindowsLib::copyFolder(PelUtils::getPelProgDir() + "\\Default\\Sequences", folder);
 }
 
-void SequencePresetManager::refresh()
+void SequencePresetManager::forEachListedEntry(const std::function<void(const std::string&)>& take)
 {
-    clear();
-    ensureFolder();
-
     WIN32_FIND_DATAA entry = {};
     WindowsLib::UniqueFindHandle find(FindFirstFileA((getFolder() + "\\*").c_str(), &entry));
     if (!find)
@@ -54,43 +52,91 @@ void SequencePresetManager::refresh()
         // A device name would open the device whenever a layer loads the sequence.
         const std::string name = entry.cFileName;
         if (name != "." && name != ".." && !CppLib::isDeviceName(name))
-            add(CppLib::removeExtension(name));
+            take(CppLib::removeExtension(name));
     } while (FindNextFileA(find.get(), &entry));
 }
 
-void SequencePresetManager::savePreset(const std::string& name, const std::string& sequenceText)
+void SequencePresetManager::refresh()
+{
+    clear();
+    ensureFolder();
+    forEachListedEntry([this](const std::string& name) { add(name); });
+}
+
+int SequencePresetManager::savePreset(const std::string& name, const std::string& sequenceText)
 {
     if (!isValidPresetName(name))
-        return;
+        return SaveResult::INVALID_NAME;
+    // A preset is never overwritten: the file may have come after the list was made.
+    const std::string path = getPath(name);
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return SaveResult::NAME_TAKEN;
     const Sequence sequence(sequenceText);
-    if (!PresetFolder::writePresetFile(getPath(name),
-                                       [&sequence](std::ostream& out) { sequence.writeXml(out, 1); }))
-        return;
-    // Saving over a listed preset replaces its file; the name stays listed once.
+    if (!PresetFolder::writeNewPresetFile(path,
+                                          [&sequence](std::ostream& out) { sequence.writeXml(out, 1); }))
+        return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES ? SaveResult::NAME_TAKEN
+                                                                           : SaveResult::NOT_WRITTEN;
     if (!contains(name))
         add(name);
+    return SaveResult::SAVED;
 }
 
-void SequencePresetManager::renamePreset(const std::string& oldName, const std::string& newName)
+PresetChangeFailure::Reason SequencePresetManager::renamePreset(const std::string& oldName,
+                                                                const std::string& newName)
 {
-    if (!contains(oldName) || contains(newName) || !isValidPresetName(newName))
-        return;
-    // The list follows the disk: a failed move keeps the old entry.
-    if (!MoveFileA(getPath(oldName).c_str(), getPath(newName).c_str()))
-        return;
-    remove(oldName);
-    add(newName);
+    const PresetChangeFailure::Reason reason = moveEntry(oldName, newName);
+    if (reason != PresetChangeFailure::Reason::NONE)
+    {
+        relist(oldName);
+        relist(newName);
+    }
+    return reason;
 }
 
-void SequencePresetManager::deletePreset(const std::string& name)
+PresetChangeFailure::Reason SequencePresetManager::deletePreset(const std::string& name)
 {
     if (!contains(name))
+        return PresetChangeFailure::Reason::NO_PRESET;
+    if (!isValidPresetName(name))
+        return PresetChangeFailure::Reason::INVALID_NAME;
+    const PresetChangeFailure::Reason reason = PresetFolder::deleteFile(getPath(name));
+    if (reason == PresetChangeFailure::Reason::NONE)
+        remove(name);
+    else
+        relist(name);
+    return reason;
+}
+
+PresetChangeFailure::Reason SequencePresetManager::moveEntry(const std::string& oldName,
+                                                             const std::string& newName)
+{
+    if (!contains(oldName))
+        return PresetChangeFailure::Reason::NO_PRESET;
+    if (!isValidPresetName(oldName) || !isValidPresetName(newName))
+        return PresetChangeFailure::Reason::INVALID_NAME;
+    // The dialog hands back the name unchanged when the user only confirms it.
+    if (newName == oldName)
+        return PresetChangeFailure::Reason::NONE;
+    if (contains(newName))
+        return PresetChangeFailure::Reason::NAME_TAKEN;
+    const PresetChangeFailure::Reason reason = PresetFolder::moveFile(getPath(oldName), getPath(newName));
+    if (reason != PresetChangeFailure::Reason::NONE)
+        return reason;
+    remove(oldName);
+    add(newName);
+    return reason;
+}
+
+void SequencePresetManager::relist(const std::string& name)
+{
+    bool held = false;
+    forEachListedEntry([&](const std::string& entry) { held = held || entry == name; });
+    if (held == contains(name))
         return;
-    // A file already gone counts as deleted; any other failure keeps the entry.
-    const std::string path = getPath(name);
-    if (!DeleteFileA(path.c_str()) && GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return;
-    remove(name);
+    if (held)
+        add(name);
+    else
+        remove(name);
 }
 
 }  // namespace Backend::SequenceManagement

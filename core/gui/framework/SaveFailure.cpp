@@ -17,6 +17,8 @@ std::string reason(int result, const std::string& source)
     case SaveResult::UNKNOWN_PRESET_KIND:
         return "The file's name does not say whose preset it is: it must begin with \"key\", \"midiin\", "
                "\"control\" or \"layer\" and a blank.";
+    case SaveResult::NAME_TAKEN:
+        return "A file of that name is already in the folder: it was left as it was.";
     case SaveResult::NO_ANSWER:
         return "The program's core had stopped.";
     case SaveResult::EVENTS_LOST:

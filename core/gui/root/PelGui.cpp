@@ -11,11 +11,16 @@
 #include "base/PelMidiMessage.h"
 #include "base/PelPostIF.h"
 #include "base/PelUtils.h"
+#include "base/PresetChangeFailure.h"
 #include "base/Rect.h"
 #include "base/RelativeFixedValue.h"
+#include "base/SaveResult.h"
 #include "base/Trace.h"
 #include "base/WindowPost.h"
+#include "gui/framework/ChangeFailure.h"
 #include "gui/framework/GuiMessageBlocks.h"
+#include "gui/framework/SaveFailure.h"
+#include "gui/framework/preset/PresetListDialog.h"
 #include "gui/framework/preset/PresetNameDialog.h"
 #include "gui/root/busy/ImportVersion2BankDialog.h"
 #include "gui/root/busy/ImportVersion2PresetDialog.h"
@@ -812,20 +817,57 @@ void PelGui::handleResetPel()
 void PelGui::addSequencePreset(const std::string& name, const std::string& sequenceText)
 {
     posts->postAddSequencePreset(name, sequenceText);
-    sequencePresets.add(name);
-    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
+}
+
+void PelGui::handleSequencePresetSaved(int result, const std::string& name)
+{
+    if (result != SaveResult::SAVED)
+    {
+        SaveFailure::report(sequenceMessageOwner(), "The preset \"" + name + "\" was not saved.", result,
+                            std::string());
+        return;
+    }
+    if (!sequencePresets.contains(name))
+        sequencePresets.add(name);
+    showSequencePresets();
 }
 
 void PelGui::editSequencePreset(const std::string& oldName, const std::string& newName)
 {
-    sequencePresets.renamePreset(oldName, newName);
-    outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
+    PresetChangeFailure failure;
+    failure.reason = sequencePresets.renamePreset(oldName, newName);
+    showSequencePresets();
+    if (failure.reason == PresetChangeFailure::Reason::NONE)
+        return;
+    failure.rename = true;
+    failure.name = oldName;
+    failure.newName = newName;
+    ChangeFailure::report(sequenceMessageOwner(), failure);
 }
 
 void PelGui::deleteSequencePreset(const std::string& name)
 {
-    sequencePresets.deletePreset(name);
+    PresetChangeFailure failure;
+    failure.reason = sequencePresets.deletePreset(name);
+    showSequencePresets();
+    // Nothing to tell for a name the copy does not list: nothing lists it.
+    if (failure.reason == PresetChangeFailure::Reason::NONE ||
+        failure.reason == PresetChangeFailure::Reason::NO_PRESET)
+        return;
+    failure.name = name;
+    ChangeFailure::report(sequenceMessageOwner(), failure);
+}
+
+void PelGui::showSequencePresets()
+{
     outputPanel.getLayerPanel().getSettingsPanel().updateSequencePresetList();
+    if (sequencePresetDialog != nullptr)
+        SendMessageA(sequencePresetDialog, Preset::PresetListDialog::MSG_REFILL, 0, 0);
+}
+
+HWND PelGui::sequenceMessageOwner() const
+{
+    return sequencePresetDialog != nullptr ? sequencePresetDialog : guiWindow;
 }
 
 void PelGui::setFocus()

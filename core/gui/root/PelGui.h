@@ -204,6 +204,8 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void displayHelp(int stringId) override { helpPanel.displayHelp(stringId); }
     WindowsLib::Rect getMainWindowPosition() const override;
     bool isVstPlugin() const override { return vstPlugin; }
+    void handleSequencePresetSaved(int result, const std::string& name) override;
+    void setSequencePresetDialog(HWND dialog) override { sequencePresetDialog = dialog; }
 
     void buttonChanged(int id, bool checked) override;
 
@@ -256,6 +258,10 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     void handleBraskGlobalKeyChanged(bool on);
     void setSwitchButtons(System::SystemPanel::ButtonId button, Button& miniButton, bool checked);
     void postToHost(UINT message, WPARAM wParam) const;
+    // The sequence lists show the copy again: the layers settings panel's and the open dialog's.
+    void showSequencePresets();
+    // The window that owns what the user is told about the sequence presets.
+    HWND sequenceMessageOwner() const;
 
     GdiManager gdiManager;
     Skinner skinner;
@@ -277,6 +283,7 @@ class PelGui final : public PelGuiIF, public Button::Listener, private WindowsLi
     PopupMenu gmProgramMenu;
     PopupMenu dataMenu;
     Backend::SequenceManagement::SequencePresetManager sequencePresets;
+    HWND sequencePresetDialog = nullptr;
     SetupPages setupPages;
     GuiMessageManagerMaster master;
     PelGuiMessageManager pelGuiMessages;

@@ -91,6 +91,10 @@ void PelGuiMessageManager::handleMessage(UINT id, WPARAM wParam, LPARAM lParam)
     case Posts::MSG_SHOW_DEFAULT_MIDI_OUTPUT_MENU:
         gui->showDefaultMidiOutputMenu();
         break;
+    case Posts::MSG_SEQUENCE_PRESET_SAVED:
+        if (const std::unique_ptr<std::string> name = takeWindowPayload<std::string>(lParam))
+            gui->handleSequencePresetSaved(intOf(wParam), *name);
+        break;
     default:
         // The block's first and last numbers carry nothing.
         break;

@@ -3,7 +3,9 @@
 #include "backend/sequences/SequenceSetting.h"
 #include "base/ComUtil.h"
 #include "base/PelUtils.h"
+#include "base/PresetChangeFailure.h"
 #include "base/RegistryRedirect.h"
+#include "base/SaveResult.h"
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "base/XmlDocument.h"
@@ -20,6 +22,7 @@ namespace
 using Backend::PelUtils;
 using Backend::SequenceManagement::SequencePresetList;
 using Backend::SequenceManagement::SequencePresetManager;
+using Reason = PresetChangeFailure::Reason;
 
 const char* const SEQUENCE_FILE = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                                   "\r\n"
@@ -132,7 +135,7 @@ TEST_F(SequenceFilesTest, ListsEveryEntryByItsBaseName)
 TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
 {
     SequencePresetManager manager = managerWith({"b.seq"});
-    manager.savePreset("a", "60|64, 67");
+    EXPECT_EQ(manager.savePreset("a", "60|64, 67"), SaveResult::SAVED);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
 
@@ -150,10 +153,10 @@ TEST_F(SequenceFilesTest, SavedPresetIsFormattedAndLoadsByName)
     EXPECT_EQ(fromXml.getSequence().toString(), "60|64,67");
     EXPECT_FALSE(fromXml.getUseNote());
 
-    // Saving again replaces the file and keeps one entry.
-    manager.savePreset("a", "0|12");
+    // A preset is never overwritten.
+    EXPECT_EQ(manager.savePreset("a", "0|12"), SaveResult::NAME_TAKEN);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Backend::SequenceManagement::SequenceSetting("a").getSequence().toString(), "0|12");
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
 
     // A name with a dot stays whole.
     manager.savePreset("v1.2 arp", "0,7");
@@ -176,8 +179,8 @@ TEST_F(SequenceFilesTest, FailedSaveKeepsTheOldFileAndTheList)
     SequencePresetManager manager = managerWith({"a.seq"});
     // The scratch file every save goes through cannot be made.
     WindowsLib::createFolders(scratch / "AppData\\Quenby Software\\Pelkora 3\\_tmppreset.tmp");
-    manager.savePreset("a", "1,2,3");
-    manager.savePreset("b", "1");
+    EXPECT_EQ(manager.savePreset("a", "1,2,3"), SaveResult::NAME_TAKEN);
+    EXPECT_EQ(manager.savePreset("b", "1"), SaveResult::NOT_WRITTEN);
     EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\a.seq"), SEQUENCE_FILE);
     EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\b.seq"));
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a"}));
@@ -189,10 +192,37 @@ TEST_F(SequenceFilesTest, NamesOutsideTheFolderAreNeverWritten)
     for (const char* name : {"..\\escaped", "..", "", "a/b", "NUL", "com2"})
     {
         SCOPED_TRACE(name);
-        manager.savePreset(name, "60");
+        EXPECT_EQ(manager.savePreset(name, "60"), SaveResult::INVALID_NAME);
     }
     EXPECT_TRUE(manager.empty());
     EXPECT_FALSE(ScratchFolder::isFile(scratch / "AppData\\Quenby Software\\Pelkora 3\\escaped.seq"));
+}
+
+// The list was made at the start: a file may have come since, or a second request for the same name.
+TEST_F(SequenceFilesTest, ASaveNeverReplacesAnEntryOfTheFolderItDoesNotList)
+{
+    SequencePresetManager manager = managerWith({});
+    ScratchFolder::writeFile(sequenceFolder() + "\\copied.seq", "unlisted");
+    ScratchFolder::writeFile(sequenceFolder() + "\\locked.seq", "read-only");
+    SetFileAttributesA((sequenceFolder() + "\\locked.seq").c_str(), FILE_ATTRIBUTE_READONLY);
+    CreateDirectoryA((sequenceFolder() + "\\folder.seq").c_str(), nullptr);
+    const struct
+    {
+        const char* name;
+        const char* content;
+    } cases[] = {{"copied", "unlisted"}, {"locked", "read-only"}, {"folder", nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(manager.savePreset(c.name, "1,2"), SaveResult::NAME_TAKEN);
+        const std::string path = sequenceFolder() + "\\" + c.name + ".seq";
+        if (c.content != nullptr)
+            EXPECT_EQ(ScratchFolder::readFile(path), c.content);
+        else
+            EXPECT_TRUE(ScratchFolder::isFolder(path));
+    }
+    EXPECT_TRUE(manager.empty());
+    EXPECT_FALSE(ScratchFolder::isFile(scratch / "AppData\\Quenby Software\\Pelkora 3\\_tmppreset.tmp"));
 }
 
 TEST_F(SequenceFilesTest, PresetFilesThatGiveNoSteps)
@@ -242,13 +272,14 @@ TEST_F(SequenceFilesTest, RenamesOnlyFromAListedToAnUnlistedName)
 {
     SequencePresetManager manager = managerWith({"a.seq", "b.seq"});
 
-    manager.renamePreset("a", "b");
-    manager.renamePreset("x", "y");
-    manager.renamePreset("a", "..\\y");
+    EXPECT_EQ(manager.renamePreset("a", "b"), Reason::NAME_TAKEN);
+    EXPECT_EQ(manager.renamePreset("x", "y"), Reason::NO_PRESET);
+    EXPECT_EQ(manager.renamePreset("a", "..\\y"), Reason::INVALID_NAME);
+    EXPECT_EQ(manager.renamePreset("a", "a"), Reason::NONE);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
 
-    manager.renamePreset("a", "c");
+    EXPECT_EQ(manager.renamePreset("a", "c"), Reason::NONE);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b", "c"}));
     EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
     EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\c.seq"), SEQUENCE_FILE);
@@ -259,10 +290,10 @@ TEST_F(SequenceFilesTest, DeletesOnlyListedPresets)
     SequencePresetManager manager = managerWith({"a.seq", "b.seq"});
     ScratchFolder::writeFile(sequenceFolder() + "\\unlisted.seq", SEQUENCE_FILE);
 
-    manager.deletePreset("unlisted");
+    EXPECT_EQ(manager.deletePreset("unlisted"), Reason::NO_PRESET);
     EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\unlisted.seq"));
 
-    manager.deletePreset("a");
+    EXPECT_EQ(manager.deletePreset("a"), Reason::NONE);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
     EXPECT_FALSE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
 
@@ -270,24 +301,41 @@ TEST_F(SequenceFilesTest, DeletesOnlyListedPresets)
     HANDLE lock = CreateFileA((sequenceFolder() + "\\b.seq").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    manager.deletePreset("b");
+    EXPECT_EQ(manager.deletePreset("b"), Reason::FILE_IN_USE);
     CloseHandle(lock);
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
+    // So can a read-only one.
+    SetFileAttributesA((sequenceFolder() + "\\b.seq").c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(manager.deletePreset("b"), Reason::FILE_IN_USE);
+    SetFileAttributesA((sequenceFolder() + "\\b.seq").c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"b"}));
 
     // A file already gone outside the program: its entry can still be removed.
     DeleteFileA((sequenceFolder() + "\\b.seq").c_str());
-    manager.deletePreset("b");
+    EXPECT_EQ(manager.deletePreset("b"), Reason::NONE);
     EXPECT_TRUE(namesOf(manager).empty());
 }
 
-TEST_F(SequenceFilesTest, RenameThatFailsOnDiskKeepsTheEntry)
+// A refused rename lists both names as the folder holds them, as a new look at the folder would.
+TEST_F(SequenceFilesTest, ARenameRefusedOnDiskListsBothNamesAsTheFolderHoldsThem)
 {
-    SequencePresetManager manager = managerWith({"a.seq"});
-    // A folder of the new name makes the move fail although the list has no such preset.
+    SequencePresetManager manager = managerWith({"a.seq", "b.seq"});
+    // Entries that came after the list was made hold the new names.
     CreateDirectoryA((sequenceFolder() + "\\c.seq").c_str(), nullptr);
-    manager.renamePreset("a", "c");
-    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a"}));
+    ScratchFolder::writeFile(sequenceFolder() + "\\d.seq", "unlisted");
+    EXPECT_EQ(manager.renamePreset("a", "c"), Reason::NAME_TAKEN);
+    EXPECT_EQ(manager.renamePreset("a", "d"), Reason::NAME_TAKEN);
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_TRUE(ScratchFolder::isFile(sequenceFolder() + "\\a.seq"));
+    EXPECT_EQ(ScratchFolder::readFile(sequenceFolder() + "\\d.seq"), "unlisted");
+
+    // A file gone outside the program goes from the list.
+    DeleteFileA((sequenceFolder() + "\\b.seq").c_str());
+    EXPECT_EQ(manager.renamePreset("b", "e"), Reason::FILE_MISSING);
+    EXPECT_EQ(namesOf(manager), (std::vector<std::string>{"a", "c", "d"}));
+    SequencePresetManager again;
+    again.refresh();
+    EXPECT_EQ(namesOf(manager), namesOf(again));
     RemoveDirectoryA((sequenceFolder() + "\\c.seq").c_str());
 }
 }  // namespace

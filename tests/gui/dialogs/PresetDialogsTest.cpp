@@ -1,5 +1,9 @@
 #include "DialogSeams.h"
+#include "GuiOnCoreFixture.h"
+#include "backend/protocol/PelGuiMessages.h"
+#include "base/SaveResult.h"
 #include "base/ScratchFolder.h"
+#include "base/WindowsLibFiles.h"
 #include "fakes/CallLog.h"
 #include "gui/framework/preset/PresetDialog.h"
 #include "gui/framework/preset/PresetMenu.h"
@@ -9,6 +13,7 @@
 #include "root/PelGuiFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -234,6 +239,9 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     GuiTest::DuringDialog drive("Sequence Preset Dialog", [&](HWND dialog) {
         title = Gui::WindowText::getWindowTextAsString(dialog);
         GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
+        // The fake core writes nothing: the test answers as the core does.
+        Backend::PelGuiMessages::postSequencePresetSaved(window(), SaveResult::SAVED, "Down");
+        TestSupport::pumpMessages();
         select(dialog, "Up");
         GuiTest::clickDialogButton(dialog, IDOK);
         afterRename = listed(dialog);
@@ -253,6 +261,143 @@ TEST_F(SequencePresetDialogTest, AddsTheShownSequenceNeverOverwritesRenamesAndDe
     EXPECT_FALSE(ScratchFolder::isFile(folder + "\\Up.seq"));
     EXPECT_FALSE(ScratchFolder::isFile(folder + "\\Rise.seq"));
     EXPECT_EQ(gui->getSequencePresetList().getNames(), std::vector<std::string>{"Down"});
+}
+
+// The Sequence Preset Dialog on the GUI of a running core, whose sequence folder holds "Down" and "Up" when
+// it starts.
+class SequencePresetsOnTheCoreTest : public GuiOnCoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        GuiOnCoreFixture::SetUp();
+        WindowsLib::createFolders(folder());
+        for (const char* name : {"Down", "Up"})
+            ScratchFolder::writeFile(path(name), "<Sequence>60</Sequence>\n");
+        startGui();
+        ASSERT_EQ(gui->getSequencePresetList().getNames(), (Names{"Down", "Up"}));
+    }
+
+    using Names = std::vector<std::string>;
+    static std::string folder() { return Backend::SequenceManagement::SequencePresetManager::getFolder(); }
+    static std::string path(const std::string& name) { return folder() + "\\" + name + ".seq"; }
+
+    // What a new look at the folder lists.
+    static Names folderNames()
+    {
+        Backend::SequenceManagement::SequencePresetManager fresh;
+        fresh.refresh();
+        return fresh.getNames();
+    }
+
+    // The core has handled every request and the GUI has taken its answers.
+    void answered()
+    {
+        barrier();
+        TestSupport::pumpMessages();
+    }
+
+    // Runs action in the open Sequence Preset Dialog, which it closes.
+    void inDialog(std::function<void(HWND)> action)
+    {
+        GuiTest::DuringDialog drive("Sequence Preset Dialog", [&](HWND dialog) {
+            action(dialog);
+            GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        Gui::Preset::SequencePresetDialog(*gui, "0,3,7").run(gui->getWindowHandle());
+    }
+
+    static void rename(HWND dialog, const std::string& from, const std::string& to)
+    {
+        GuiTest::DuringDialog edit("Edit Preset Name", [&](HWND nameDialog) {
+            SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, to.c_str());
+            GuiTest::clickDialogButton(nameDialog, IDOK);
+        });
+        select(dialog, from);
+        GuiTest::clickDialogButton(dialog, IDOK);
+    }
+
+    DialogSeams seams;
+};
+
+TEST_F(SequencePresetsOnTheCoreTest, OnlyASequenceTheCoreWroteIsListedAndOneItDidNotWriteIsTold)
+{
+    // Copied in after the start: neither list knows it.
+    ScratchFolder::writeFile(path("Copied"), "unlisted");
+    GuiTest::DuringDialog add("Add Preset", [](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, "Rise");
+        GuiTest::clickDialogButton(dialog, IDOK);
+    });
+    Names afterAdd;
+    Names afterRefusal;
+    inDialog([&](HWND dialog) {
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
+        answered();
+        afterAdd = listed(dialog);
+        // A request for a name whose file exists still reaches the core (two quick adds, a file copied in).
+        gui->addSequencePreset("Copied", "1,2");
+        answered();
+        afterRefusal = listed(dialog);
+    });
+    // The scratch file that every preset is written through cannot be made.
+    WindowsLib::createFolders(dataFolder() + "\\_tmppreset.tmp");
+    gui->addSequencePreset("Nowhere", "1");
+    answered();
+
+    EXPECT_EQ(afterAdd, (Names{"Down", "Rise", "Up"}));
+    EXPECT_EQ(afterRefusal, afterAdd);
+    EXPECT_EQ(gui->getSequencePresetList().getNames(), afterAdd);
+    EXPECT_EQ(pel->getSequencePresetManager().getNames(), afterAdd);
+    EXPECT_EQ(ScratchFolder::readFile(path("Copied")), "unlisted");
+    EXPECT_TRUE(ScratchFolder::isFile(path("Rise")));
+    EXPECT_FALSE(ScratchFolder::isFile(path("Nowhere")));
+    EXPECT_EQ(DialogSeams::boxes(),
+              (Names{"Not Saved: The preset \"Copied\" was not saved.\nA file of that name is already in the "
+                     "folder: it was left as it was.",
+                     "Not Saved: The preset \"Nowhere\" was not saved.\nThe file could not be written: its "
+                     "folder may be missing or read-only, or the disk full."}));
+}
+
+TEST_F(SequencePresetsOnTheCoreTest, ARefusedRenameOrDeleteIsToldAndTheListShowsTheFolder)
+{
+    // A file that came after the start holds the new name; the other preset's file may not be deleted.
+    ScratchFolder::writeFile(path("Taken"), "unlisted");
+    SetFileAttributesA(path("Down").c_str(), FILE_ATTRIBUTE_READONLY);
+    Names afterRename;
+    Names afterDelete;
+    Names afterMissing;
+    inDialog([&](HWND dialog) {
+        rename(dialog, "Up", "Taken");
+        afterRename = listed(dialog);
+        select(dialog, "Down");
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
+        afterDelete = listed(dialog);
+        // Deleted by another program meanwhile.
+        DeleteFileA(path("Up").c_str());
+        rename(dialog, "Up", "Gone");
+        afterMissing = listed(dialog);
+    });
+    SetFileAttributesA(path("Down").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    EXPECT_EQ(afterRename, (Names{"Down", "Taken", "Up"}));
+    EXPECT_EQ(afterDelete, afterRename);
+    EXPECT_EQ(afterMissing, (Names{"Down", "Taken"}));
+    EXPECT_EQ(gui->getSequencePresetList().getNames(), folderNames());
+    EXPECT_EQ(ScratchFolder::readFile(path("Taken")), "unlisted");
+    EXPECT_TRUE(ScratchFolder::isFile(path("Down")));
+    EXPECT_FALSE(ScratchFolder::isFile(path("Gone")));
+    // The core's list changes with its saves only.
+    answered();
+    EXPECT_EQ(pel->getSequencePresetManager().getNames(), (Names{"Down", "Up"}));
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        (Names{
+            "Not Renamed: The preset \"Up\" was not renamed.\nThe preset folder already holds a preset "
+            "or file named \"Taken\".",
+            "Delete Preset: Are you sure you want to delete?",
+            "Not Deleted: The preset \"Down\" was not deleted.\nIts file is in use by another program, or "
+            "may not be changed.",
+            "Not Renamed: The preset \"Up\" was not renamed.\nIts file is missing from the preset folder."}));
 }
 }  // namespace
 }  // namespace PresetDialogsTest

@@ -90,10 +90,10 @@ TEST(PelGuiMessageManagerTest, TakesTheCoreBlockWithItsEmptyFirstAndLastNumbers)
     Gui::PelGuiMessageManager manager(master, gui);
     EXPECT_FALSE(manager.wantMessage(33217));
     EXPECT_TRUE(manager.wantMessage(33218));
-    EXPECT_TRUE(manager.wantMessage(33270));
-    EXPECT_FALSE(manager.wantMessage(33271));
+    EXPECT_TRUE(manager.wantMessage(33271));
+    EXPECT_FALSE(manager.wantMessage(33272));
     manager.handleMessage(33218, 1, 1);
-    manager.handleMessage(33270, 1, 1);
+    manager.handleMessage(33271, 1, 1);
     EXPECT_TRUE(gui.log.getCalls().empty());
 }
 
@@ -198,6 +198,8 @@ TEST(PelGuiMessageManagerTest, EveryNumberPostedByTheCoreReachesItsOperationAndI
         {"mouse", value(Posts::MSG_MOUSE_SENSITIVITY_CHANGED, 3), "handleMouseSensitivityChanged(3)"},
         {"click zone", value(Posts::MSG_CLICK_ZONE_CHANNEL_TRANSPOSE_CHANGED, 1),
          "handleClickZoneChannelTransposeChanged(true)"},
+        {"sequence saved", [&] { Posts::postSequencePresetSaved(target, 0, "Rise"); },
+         "handleSequencePresetSaved(0, \"Rise\")"},
     };
     // The twelve panels, show (any non-zero wParam is true) then toggle.
     const char* const panels[] = {"SystemPanel", "Help",    "Display", "Osc", "Joystick", "ComputerInput",

@@ -1,37 +1,14 @@
 #include "gui/framework/preset/PresetGuiOwner.h"
 
-#include "base/PelUtils.h"
 #include "base/PresetChangeFailure.h"
 #include "base/PresetList.h"
 #include "base/SaveResult.h"
+#include "gui/framework/ChangeFailure.h"
 #include "gui/framework/SaveFailure.h"
 #include "gui/framework/preset/PresetListDialog.h"
 
 namespace Gui::Preset
 {
-namespace
-{
-std::string changeFailureReason(const PresetChangeFailure& failure)
-{
-    using Reason = PresetChangeFailure::Reason;
-    switch (failure.reason)
-    {
-    case Reason::NO_PRESET:
-        return "The preset folder holds no preset of that name.";
-    case Reason::INVALID_NAME:
-        return "The name cannot stand as a file name.";
-    case Reason::NAME_TAKEN:
-        return "The preset folder already holds a preset or file named \"" + failure.newName + "\".";
-    case Reason::FILE_MISSING:
-        return "Its file is missing from the preset folder.";
-    case Reason::FILE_IN_USE:
-        return "Its file is in use by another program, or may not be changed.";
-    default:
-        return failure.rename ? "The file could not be renamed." : "The file could not be deleted.";
-    }
-}
-}  // namespace
-
 void PresetGuiOwner::takeSaveAnswer(PresetList& presets, int result, const PresetInfo& preset, HWND window)
 {
     if (result != SaveResult::SAVED)
@@ -54,10 +31,6 @@ void PresetGuiOwner::takeChangeFailure(PresetList& presets, const PresetChangeFa
         presets.addOrUpdate(held);
     if (presetDialog != nullptr)
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
-    const char* const done = failure.rename ? "renamed" : "deleted";
-    Backend::PelUtils::showMessageBox(presetDialog != nullptr ? presetDialog : window,
-                                      "The preset \"" + failure.name + "\" was not " + done + ".\n" +
-                                          changeFailureReason(failure),
-                                      failure.rename ? "Not Renamed" : "Not Deleted", MB_OK | MB_ICONERROR);
+    ChangeFailure::report(presetDialog != nullptr ? presetDialog : window, failure);
 }
 }  // namespace Gui::Preset

@@ -11,6 +11,17 @@ std::vector<std::string> SequencePresetDialog::names() const
     return gui.getSequencePresetManager().getNames();
 }
 
+void SequencePresetDialog::initialize(HWND hwnd)
+{
+    SetWindowTextA(hwnd, "Sequence Preset Dialog");
+    gui.setSequencePresetDialog(hwnd);
+}
+
+void SequencePresetDialog::finish()
+{
+    gui.setSequencePresetDialog(nullptr);
+}
+
 bool SequencePresetDialog::add(HWND hwnd)
 {
     const std::vector<std::string> existing = names();
