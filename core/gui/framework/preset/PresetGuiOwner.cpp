@@ -2,6 +2,7 @@
 
 #include "base/PelUtils.h"
 #include "base/PresetChangeFailure.h"
+#include "base/PresetFolder.h"
 #include "base/PresetList.h"
 #include "base/SaveResult.h"
 #include "gui/framework/SaveFailure.h"
@@ -45,6 +46,11 @@ void PresetGuiOwner::takeSaveAnswer(PresetList& presets, int result, const Prese
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
 }
 
+std::string PresetGuiOwner::getPresetPath(const std::string& name) const
+{
+    return PresetFolder::presetPathIn(getPresetFolderName(), name);
+}
+
 void PresetGuiOwner::takeChangeFailure(PresetList& presets, const PresetChangeFailure& failure, HWND window)
 {
     presets.remove(failure.name);
@@ -54,6 +60,28 @@ void PresetGuiOwner::takeChangeFailure(PresetList& presets, const PresetChangeFa
         presets.addOrUpdate(held);
     if (presetDialog != nullptr)
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
+    tellChangeFailure(failure, window);
+}
+
+bool PresetGuiOwner::renameListed(PresetList& presets, const std::string& oldName, const std::string& newName,
+                                  HWND window)
+{
+    if (presets.rename(oldName, newName))
+        return true;
+    using Reason = PresetChangeFailure::Reason;
+    PresetChangeFailure failure;
+    failure.rename = true;
+    failure.name = oldName;
+    failure.newName = newName;
+    failure.reason = presets.find(oldName) < 0                   ? Reason::NO_PRESET
+                     : !PresetFolder::isValidPresetName(newName) ? Reason::INVALID_NAME
+                                                                 : Reason::NAME_TAKEN;
+    tellChangeFailure(failure, window);
+    return false;
+}
+
+void PresetGuiOwner::tellChangeFailure(const PresetChangeFailure& failure, HWND window) const
+{
     const char* const done = failure.rename ? "renamed" : "deleted";
     Backend::PelUtils::showMessageBox(presetDialog != nullptr ? presetDialog : window,
                                       "The preset \"" + failure.name + "\" was not " + done + ".\n" +
