@@ -67,6 +67,23 @@ std::string PresetFolder::getPresetPath(const std::string& name) const
     return WindowsLib::joinPath(getFolderPath(), name + ".pst");
 }
 
+std::string PresetFolder::presetPathIn(const std::string& presetFolderName, const std::string& name)
+{
+    return PresetFolder(nullptr, presetFolderName).getPresetPath(name);
+}
+
+std::string PresetFolder::nameOfFileAt(const std::string& path)
+{
+    if (path.empty())
+        return std::string();
+    WIN32_FIND_DATAA entry;
+    const WindowsLib::UniqueFindHandle find(FindFirstFileA(path.c_str(), &entry));
+    // A folder of that name is no preset: writing over it fails, and the user is told so.
+    if (!find || (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::string();
+    return CppLib::getBaseName(entry.cFileName);
+}
+
 void PresetFolder::ensureFolder() const
 {
     const std::string path = getFolderPath();

@@ -28,6 +28,11 @@ class PresetFolder
     // The folder path, a backslash, the name and ".pst"; empty for a name that is no file name, so that
     // no file outside the folder is ever opened through it.
     std::string getPresetPath(const std::string& name) const;
+    // The same for the folder of that name, for those who keep no folder of their own (the screens).
+    static std::string presetPathIn(const std::string& presetFolderName, const std::string& name);
+    // The name that the folder's file at path goes by, in its own letter case, or empty when the folder holds
+    // no such file: file names ignore case, so a name in other case would replace that file.
+    static std::string nameOfFileAt(const std::string& path);
 
     // Copies the folder from the program folder's "Default" folder when it is missing.
     void ensureFolder() const;

@@ -735,6 +735,7 @@ struct GalleryPresets final : Gui::Preset::PresetGuiOwner
     void renamePreset(const std::string&, const std::string&) override {}
     void deletePreset(const std::string&) override {}
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::string getPresetFolderName() const override { return "Gallery Presets"; }
     std::vector<PresetInfo> presets{{"Mono Bass", false}, {"Split at C4", false}};
 };
 
@@ -1092,6 +1093,7 @@ class DialogGalleryPresets final : public Gui::Preset::PresetGuiOwner
     void renamePreset(const std::string&, const std::string&) override {}
     void deletePreset(const std::string&) override {}
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::string getPresetFolderName() const override { return "Gallery Presets"; }
     // The core refused a rename: the screen's answer, its box included.
     void refuse(const PresetChangeFailure& failure, HWND window)
     {

@@ -648,18 +648,23 @@ Preset::PresetGuiOwner* PelGui::presetOwnerOfKind(const std::string& kind)
 
 void PelGui::importVersion2Preset(const std::string& file)
 {
-    // The names its screen lists: the preset of one of them, in any letter case, is replaced only on Yes.
+    // A preset that its screen lists, or whose file its folder holds, in any letter case, is replaced only on
+    // Yes: the import writes the file without listing it, so importing twice would replace the first unasked.
     std::vector<std::string> taken;
+    Preset::PresetNameDialog::PathOf pathOf;
     if (Preset::PresetGuiOwner* owner = presetOwnerOfKind(Backend::Version2Importer::presetKind(file)))
+    {
         for (const PresetInfo& preset : owner->getPresetList())
             taken.push_back(preset.name);
+        pathOf = [owner](const std::string& name) { return owner->getPresetPath(name); };
+    }
     EditBoxDialog dialog;
     dialog.caption = "Enter Preset Name";
     dialog.prompt = "Preset Name:";
     dialog.text = "default preset name";
-    dialog.check = [&taken](HWND box, std::string& name) {
+    dialog.check = [&taken, &pathOf](HWND box, std::string& name) {
         name = Preset::PresetNameDialog::checkedName(box, name);
-        return !name.empty() && Preset::PresetNameDialog::confirmOverwrite(box, taken, name);
+        return !name.empty() && Preset::PresetNameDialog::confirmOverwrite(box, taken, pathOf, name);
     };
     if (dialog.run(guiWindow))
         ImportVersion2PresetDialog(*posts, file, dialog.getText()).runDialog(guiWindow);

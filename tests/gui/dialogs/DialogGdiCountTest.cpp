@@ -18,6 +18,7 @@ class NoPresets final : public Gui::Preset::PresetGuiOwner
     void renamePreset(const std::string&, const std::string&) override {}
     void deletePreset(const std::string&) override {}
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::string getPresetFolderName() const override { return "No Presets"; }
     std::vector<PresetInfo> presets{PresetInfo("One", false)};
 };
 

@@ -13,6 +13,7 @@
 #include "resources/CoreResources.h"
 #include "resources/DialogsResources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,6 +66,24 @@ class DialogsOnTheCoreTest : public GuiOnCoreFixture
         gui->showSaveDialog();
         barrier();
         TestSupport::pumpMessages();
+    }
+
+    // Imports the version-2 preset oldFile, typing each text in turn into the name dialog, which is cancelled
+    // when they leave it open; returns once the core has written the preset.
+    void importPreset(const std::string& oldFile, const std::vector<std::string>& typed)
+    {
+        GuiTest::DuringDialog name("Enter Preset Name", [&](HWND dialog) {
+            for (const std::string& text : typed)
+            {
+                SetDlgItemTextA(dialog, IDC_EDIT_BOX_TEXT, text.c_str());
+                GuiTest::clickDialogButton(dialog, IDOK);
+            }
+            if (IsWindowVisible(dialog))
+                GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        DialogSeams::fileAnswers() = {oldFile};
+        gui->importVersion2File();
+        barrier();
     }
 
     DialogSeams seams;
@@ -193,20 +212,7 @@ TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAListedOneAndRefu
     const std::string saved = ScratchFolder::readFile(preset);
     const std::string oldFile = scratch / "layer Split.pst";
     ScratchFolder::writeFile(oldFile, "v2 preset\nL 120\nl 0 59 -1 -1 5\n");
-    const auto import = [&](const std::vector<std::string>& typed) {
-        GuiTest::DuringDialog name("Enter Preset Name", [&](HWND dialog) {
-            for (const std::string& text : typed)
-            {
-                SetDlgItemTextA(dialog, IDC_EDIT_BOX_TEXT, text.c_str());
-                GuiTest::clickDialogButton(dialog, IDOK);
-            }
-            if (IsWindowVisible(dialog))
-                GuiTest::clickDialogButton(dialog, IDCANCEL);
-        });
-        DialogSeams::fileAnswers() = {oldFile};
-        gui->importVersion2File();
-        barrier();
-    };
+    const auto import = [&](const std::vector<std::string>& typed) { importPreset(oldFile, typed); };
 
     // Names no preset file can have, then the listed name in other letter case, not to be replaced.
     DialogSeams::boxAnswers() = {IDOK, IDOK, IDNO};
@@ -228,6 +234,44 @@ TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAListedOneAndRefu
     EXPECT_STREQ(entry.cFileName, "Split.pst");
     EXPECT_FALSE(FindNextFileA(find, &entry));
     FindClose(find);
+}
+
+TEST_F(DialogsOnTheCoreTest, AVersion2PresetAsksBeforeReplacingAFileItsScreenDoesNotList)
+{
+    const std::string folder = dataFolder() + "\\Layer Presets\\";
+    const std::string oldFile = scratch / "layer Split.pst";
+    ScratchFolder::writeFile(oldFile, "v2 preset\nL 120\nl 0 59 -1 -1 5\n");
+    const std::string imported = "channel=\"5\"";
+
+    importPreset(oldFile, {"Imported"});
+    ASSERT_NE(ScratchFolder::readFile(folder + "Imported.pst").find(imported), std::string::npos);
+    // The import does not list what it wrote, and a file copied in after the start is not listed either.
+    ScratchFolder::writeFile(folder + "Imported.pst", "first import");
+    ScratchFolder::writeFile(folder + "Copied.pst", "copied in");
+    EXPECT_TRUE(gui->getLayerPanelAsPresetGuiOwner()->getPresetList().empty());
+
+    DialogSeams::boxAnswers() = {IDNO, IDNO};
+    importPreset(oldFile, {"imported"});
+    importPreset(oldFile, {"COPIED"});
+    EXPECT_EQ(ScratchFolder::readFile(folder + "Imported.pst"), "first import");
+    EXPECT_EQ(ScratchFolder::readFile(folder + "Copied.pst"), "copied in");
+    // Replaced on Yes, under the file's own spelling.
+    DialogSeams::boxAnswers() = {IDYES};
+    importPreset(oldFile, {" copied "});
+    EXPECT_NE(ScratchFolder::readFile(folder + "Copied.pst").find(imported), std::string::npos);
+
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{overwrite, overwrite, overwrite}));
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA entry = {};
+    const HANDLE find = FindFirstFileA((folder + "*.pst").c_str(), &entry);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    do
+        files.push_back(entry.cFileName);
+    while (FindNextFileA(find, &entry));
+    FindClose(find);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Copied.pst", "Imported.pst"}));
 }
 
 TEST_F(DialogsOnTheCoreTest, BankSizeGrowsAndAConfirmedShrinkCutsTheBank)

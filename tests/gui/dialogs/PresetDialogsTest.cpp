@@ -72,6 +72,7 @@ class RecordingOwner final : public Gui::Preset::PresetGuiOwner
                       presets.end());
     }
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::string getPresetFolderName() const override { return "Recorded Presets"; }
 
     std::vector<PresetInfo> presets;
     Fakes::CallLog log;
@@ -398,6 +399,30 @@ TEST_F(SequencePresetsOnTheCoreTest, ARefusedRenameOrDeleteIsToldAndTheListShows
             "Not Deleted: The preset \"Down\" was not deleted.\nIts file is in use by another program, or "
             "may not be changed.",
             "Not Renamed: The preset \"Up\" was not renamed.\nIts file is missing from the preset folder."}));
+}
+
+TEST_F(SequencePresetDialogTest, AddRefusesTheNameOfASequenceFileTheListDoesNotShow)
+{
+    // Copied into the folder after the list was read.
+    const std::string file = Backend::SequenceManagement::SequencePresetManager::getFolder() + "\\Copied.seq";
+    ScratchFolder::writeFile(file, "copied in");
+    bool stayedOpen = false;
+    GuiTest::DuringDialog add("Add Preset", [&](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, " cOPIED ");
+        GuiTest::clickDialogButton(dialog, IDOK);
+        stayedOpen = IsWindowVisible(dialog) != FALSE;
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
+    });
+    GuiTest::DuringDialog drive("Sequence Preset Dialog", [](HWND dialog) {
+        GuiTest::clickDialogButton(dialog, IDC_PRESET_ADD);
+        GuiTest::clickDialogButton(dialog, IDCANCEL);
+    });
+    Gui::Preset::SequencePresetDialog(*gui, "0 3 7").run(window());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(DialogSeams::boxes(), std::vector<std::string>{"Error: Preset already exists"});
+    EXPECT_TRUE(posts.log.getCalls().empty());
+    EXPECT_EQ(ScratchFolder::readFile(file), "copied in");
+    EXPECT_EQ(gui->getSequencePresetList().getNames(), std::vector<std::string>{"Up"});
 }
 }  // namespace
 }  // namespace PresetDialogsTest

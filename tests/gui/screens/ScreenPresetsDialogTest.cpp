@@ -45,6 +45,47 @@ void selectPreset(HWND dialog, const std::string& name)
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
+// Adds a preset in the owner's Presets dialog as the user does: the name typed, "Selected Only" as given; an
+// add dialog that a refusal or a No left open is cancelled. The Presets dialog stays open until
+// waitForCore has let the core answer; what it lists then.
+std::vector<std::string> addPreset(Gui::Preset::PresetGuiOwner& owner, HWND window, const std::string& typed,
+                                   bool selectedOnly, const std::function<void()>& waitForCore)
+{
+    GuiTest::DuringDialog name("Add Preset", [&](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_PRESET_NAME, typed.c_str());
+        CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, selectedOnly ? BST_CHECKED : BST_UNCHECKED);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+        if (IsWindowVisible(dialog))
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    });
+    std::vector<std::string> shown;
+    GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PRESET_ADD, 0), 0);
+        waitForCore();
+        TestSupport::pumpMessages();
+        shown = listedPresets(dialog);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    });
+    Gui::Preset::PresetDialog(owner).run(window);
+    return shown;
+}
+
+// The ".pst" files of a folder as the file system spells them, in order.
+std::vector<std::string> presetFilesIn(const std::string& folderPath)
+{
+    std::vector<std::string> files;
+    WIN32_FIND_DATAA entry = {};
+    const HANDLE find = FindFirstFileA((folderPath + "\\*.pst").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return files;
+    do
+        files.push_back(entry.cFileName);
+    while (FindNextFileA(find, &entry));
+    FindClose(find);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 std::vector<std::string> namesOf(const std::vector<PresetInfo>& presets)
 {
     std::vector<std::string> names;
@@ -120,42 +161,10 @@ class PresetsOnTheScreensTest : public PelGuiFixture
         Backend::PelUtils::setLocalAppDataPath("");
     }
 
-    // Adds a preset in the owner's Presets dialog as the user does: the name typed, "Selected Only" as given.
-    // The dialog stays open until the core has answered; what it lists then.
     std::vector<std::string> add(Gui::Preset::PresetGuiOwner& owner, const std::string& typed,
                                  bool selectedOnly)
     {
-        GuiTest::DuringDialog name("Add Preset", [&](HWND dialog) {
-            SetDlgItemTextA(dialog, IDC_PRESET_NAME, typed.c_str());
-            CheckDlgButton(dialog, IDC_PRESET_SELECTED_ONLY, selectedOnly ? BST_CHECKED : BST_UNCHECKED);
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-            if (IsWindowVisible(dialog))
-                SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-        });
-        std::vector<std::string> shown;
-        GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PRESET_ADD, 0), 0);
-            core.waitForBackendThread();
-            TestSupport::pumpMessages();
-            shown = listedPresets(dialog);
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-        });
-        Gui::Preset::PresetDialog(owner).run(window());
-        return shown;
-    }
-
-    std::vector<std::string> presetFiles(const PresetFolder& folder) const
-    {
-        std::vector<std::string> files;
-        WIN32_FIND_DATAA entry = {};
-        const HANDLE find = FindFirstFileA((folder.getFolderPath() + "\\*.pst").c_str(), &entry);
-        if (find == INVALID_HANDLE_VALUE)
-            return files;
-        do
-            files.push_back(entry.cFileName);
-        while (FindNextFileA(find, &entry));
-        FindClose(find);
-        return files;
+        return addPreset(owner, window(), typed, selectedOnly, [this] { core.waitForBackendThread(); });
     }
 
     ScratchFolder scratch;
@@ -176,7 +185,7 @@ TEST_F(PresetsOnTheScreensTest, ANameInOtherLetterCaseAsksAndReplacesTheListedPr
 
     const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
     EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{overwrite, overwrite}));
-    EXPECT_EQ(presetFiles(folder), std::vector<std::string>{"Alpha.pst"});
+    EXPECT_EQ(presetFilesIn(folder.getFolderPath()), std::vector<std::string>{"Alpha.pst"});
     ASSERT_EQ(folder.getList().size(), 1u);
     EXPECT_EQ(folder.getList()[0].name, "Alpha");
     ASSERT_EQ(keys.getPresetList().size(), 1u);
@@ -359,6 +368,75 @@ TEST_F(RefusedPresetChangesTest, ARenameOrDeleteTheFolderRefusedIsUndoneOnTheScr
                 "Not Deleted: The preset \"Whole\" was not deleted.\nIts file is in use by another program, "
                 "or may not be changed."}));
         // Each screen takes the same path once the answer came: one failing screen tells enough.
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(RefusedPresetChangesTest, AddAsksBeforeReplacingAPresetFileThatTheScreenDoesNotList)
+{
+    const std::string copied = "<Section merge=\"true\">\n</Section>\n";
+    const std::string overwrite = "Confirm Overwrite: Preset already exists. Overwrite?";
+    for (const Screen& screen : SCREENS)
+    {
+        SCOPED_TRACE(screen.folderName);
+        Gui::Preset::PresetGuiOwner& owner = *(gui.get()->*screen.owner)();
+        const PresetFolder& folder = screen.folder(*pel);
+        const std::string path = dataFolder() + "\\" + screen.folderName;
+        // Copied into the folder after the core listed it.
+        ScratchFolder::writeFile(path + "\\Copied.pst", copied);
+        DialogSeams::boxes().clear();
+        const auto add = [&](const std::string& typed) {
+            return addPreset(owner, gui->getWindowHandle(), typed, false, [this] { barrier(); });
+        };
+
+        DialogSeams::boxAnswers() = {IDNO};
+        EXPECT_EQ(add("copied"), (std::vector<std::string>{"Merged", "Whole"}));
+        EXPECT_EQ(ScratchFolder::readFile(path + "\\Copied.pst"), copied);
+        // Confirmed, the file keeps its spelling and the lists show it once.
+        DialogSeams::boxAnswers() = {IDYES};
+        EXPECT_EQ(add(" COPIED "), (std::vector<std::string>{"Copied", "Merged", "Whole"}));
+        EXPECT_NE(ScratchFolder::readFile(path + "\\Copied.pst"), copied);
+        EXPECT_EQ(presetFilesIn(path), (std::vector<std::string>{"Copied.pst", "Merged.pst", "Whole.pst"}));
+        EXPECT_EQ(DialogSeams::boxes(), (std::vector<std::string>{overwrite, overwrite}));
+        barrier();
+        EXPECT_EQ(entriesOf(folder.getList()), (std::vector<std::string>{"Copied", "Merged+", "Whole"}));
+        EXPECT_EQ(entriesOf(owner.getPresetList()), (std::vector<std::string>{"Copied", "Merged+", "Whole"}));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(RefusedPresetChangesTest, ARenameToANameTheScreenListsIsRefusedWithTheReason)
+{
+    for (const Screen& screen : SCREENS)
+    {
+        SCOPED_TRACE(screen.folderName);
+        Gui::Preset::PresetGuiOwner& owner = *(gui.get()->*screen.owner)();
+        const std::string path = dataFolder() + "\\" + screen.folderName;
+        DialogSeams::boxes().clear();
+        std::vector<std::string> listed;
+        GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
+            selectPreset(dialog, "Merged");
+            GuiTest::DuringDialog edit("Edit Preset Name", [](HWND nameDialog) {
+                SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, "whole");
+                GuiTest::clickDialogButton(nameDialog, IDOK);
+            });
+            GuiTest::clickDialogButton(dialog, IDOK);
+            listed = listedPresets(dialog);
+            GuiTest::clickDialogButton(dialog, IDCANCEL);
+        });
+        Gui::Preset::PresetDialog(owner).run(gui->getWindowHandle());
+
+        EXPECT_EQ(
+            DialogSeams::boxes(),
+            std::vector<std::string>{"Not Renamed: The preset \"Merged\" was not renamed.\nThe preset folder "
+                                     "already holds a preset or file named \"whole\"."});
+        EXPECT_EQ(listed, (std::vector<std::string>{"Merged", "Whole"}));
+        EXPECT_EQ(entriesOf(owner.getPresetList()), (std::vector<std::string>{"Merged+", "Whole"}));
+        barrier();
+        EXPECT_EQ(entriesOf(screen.folder(*pel).getList()), (std::vector<std::string>{"Merged+", "Whole"}));
+        EXPECT_EQ(presetFilesIn(path), (std::vector<std::string>{"Merged.pst", "Whole.pst"}));
         if (HasFailure())
             return;
     }

@@ -34,7 +34,7 @@ class StripListScreen : public StripScreen<int, Config>, public Preset::PresetGu
 
     void renamePreset(const std::string& oldName, const std::string& newName) override
     {
-        if (presets.rename(oldName, newName))
+        if (this->renameListed(presets, oldName, newName, this->getWindow()))
             manager->postRenamePreset(oldName, newName);
     }
 

@@ -16,7 +16,8 @@ std::vector<std::string> PresetDialog::names() const
 bool PresetDialog::add(HWND hwnd)
 {
     const std::vector<std::string> existing = names();
-    PresetNameDialog dialog(PresetNameDialog::Kind::ADD, existing, std::string());
+    PresetNameDialog dialog(PresetNameDialog::Kind::ADD, existing, std::string(),
+                            [this](const std::string& name) { return owner.getPresetPath(name); });
     if (!dialog.run(hwnd))
         return false;
     owner.savePreset(dialog.getName(), dialog.isSelectedOnly());

@@ -1,6 +1,7 @@
 #include "gui/framework/preset/PresetGuiOwner.h"
 
 #include "base/PresetChangeFailure.h"
+#include "base/PresetFolder.h"
 #include "base/PresetList.h"
 #include "base/SaveResult.h"
 #include "gui/framework/ChangeFailure.h"
@@ -22,6 +23,11 @@ void PresetGuiOwner::takeSaveAnswer(PresetList& presets, int result, const Prese
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
 }
 
+std::string PresetGuiOwner::getPresetPath(const std::string& name) const
+{
+    return PresetFolder::presetPathIn(getPresetFolderName(), name);
+}
+
 void PresetGuiOwner::takeChangeFailure(PresetList& presets, const PresetChangeFailure& failure, HWND window)
 {
     presets.remove(failure.name);
@@ -32,5 +38,22 @@ void PresetGuiOwner::takeChangeFailure(PresetList& presets, const PresetChangeFa
     if (presetDialog != nullptr)
         SendMessageA(presetDialog, PresetListDialog::MSG_REFILL, 0, 0);
     ChangeFailure::report(presetDialog != nullptr ? presetDialog : window, failure);
+}
+
+bool PresetGuiOwner::renameListed(PresetList& presets, const std::string& oldName, const std::string& newName,
+                                  HWND window)
+{
+    if (presets.rename(oldName, newName))
+        return true;
+    using Reason = PresetChangeFailure::Reason;
+    PresetChangeFailure failure;
+    failure.rename = true;
+    failure.name = oldName;
+    failure.newName = newName;
+    failure.reason = presets.find(oldName) < 0                   ? Reason::NO_PRESET
+                     : !PresetFolder::isValidPresetName(newName) ? Reason::INVALID_NAME
+                                                                 : Reason::NAME_TAKEN;
+    ChangeFailure::report(presetDialog != nullptr ? presetDialog : window, failure);
+    return false;
 }
 }  // namespace Gui::Preset

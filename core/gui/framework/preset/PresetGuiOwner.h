@@ -19,6 +19,11 @@ class PresetGuiOwner
     virtual void renamePreset(const std::string& oldName, const std::string& newName) = 0;
     virtual void deletePreset(const std::string& name) = 0;
     virtual std::vector<PresetInfo>& getPresetList() = 0;
+    // The component's preset folder ("Layer Presets" ...), where the add dialog also looks for a file that
+    // the list does not show.
+    virtual std::string getPresetFolderName() const = 0;
+    // The path of the file that the preset of name is saved to; empty for a name that is no file name.
+    std::string getPresetPath(const std::string& name) const;
 
     // The presets dialog open on this list (null when none): it is filled again when an answer changes the
     // list while it is open.
@@ -34,6 +39,10 @@ class PresetGuiOwner
     // message): presets shows again what the folder holds under the names involved, and the user is told
     // what was not done and why, over window.
     void takeChangeFailure(PresetList& presets, const PresetChangeFailure& failure, HWND window);
+    // Renames the entry of presets before the screen posts the rename; a rename that the list refuses (the
+    // new name is listed already) is told the user, over window, and false.
+    bool renameListed(PresetList& presets, const std::string& oldName, const std::string& newName,
+                      HWND window);
 
   private:
     HWND presetDialog = nullptr;

@@ -48,26 +48,32 @@ std::string PresetNameDialog::checkedName(HWND dialog, std::string text)
     return text;
 }
 
-const std::string* PresetNameDialog::findExisting(const std::vector<std::string>& existingNames,
-                                                  const std::string& candidate)
+std::string PresetNameDialog::findExisting(const std::vector<std::string>& existingNames,
+                                           const PathOf& pathOf, const std::string& candidate)
 {
+    if (pathOf)
+    {
+        const std::string onDisk = PresetFolder::nameOfFileAt(pathOf(candidate));
+        if (!onDisk.empty())
+            return onDisk;
+    }
     const auto found =
         std::find_if(existingNames.begin(), existingNames.end(), [&](const std::string& existing) {
             return CppLib::equalsIgnoringCase(existing, candidate);
         });
-    return found != existingNames.end() ? &*found : nullptr;
+    return found != existingNames.end() ? *found : std::string();
 }
 
 bool PresetNameDialog::confirmOverwrite(HWND dialog, const std::vector<std::string>& existingNames,
-                                        std::string& name)
+                                        const PathOf& pathOf, std::string& name)
 {
-    const std::string* existing = findExisting(existingNames, name);
-    if (existing == nullptr)
+    const std::string existing = findExisting(existingNames, pathOf, name);
+    if (existing.empty())
         return true;
     if (Backend::PelUtils::showMessageBox(dialog, "Preset already exists. Overwrite?", "Confirm Overwrite",
                                           MB_YESNO) != IDYES)
         return false;
-    name = *existing;
+    name = existing;
     return true;
 }
 
@@ -83,9 +89,9 @@ void PresetNameDialog::handleOk(HWND hwnd)
     std::string entered = checkedName(hwnd, WindowText::getDlgItemTextAsString(hwnd, IDC_PRESET_NAME));
     if (entered.empty())
         return;
-    if (kind == Kind::ADD && !confirmOverwrite(hwnd, names, entered))
+    if (kind == Kind::ADD && !confirmOverwrite(hwnd, names, pathOf, entered))
         return;
-    if (kind == Kind::ADD_SEQUENCE && findExisting(names, entered) != nullptr)
+    if (kind == Kind::ADD_SEQUENCE && !findExisting(names, pathOf, entered).empty())
     {
         Backend::PelUtils::showMessageBox(hwnd, "Preset already exists", "Error", MB_OK);
         return;

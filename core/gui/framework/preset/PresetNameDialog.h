@@ -2,14 +2,16 @@
 
 #include "base/WindowBase.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Gui::Preset
 {
 // The name dialogs: "Add Preset" (137) and "Edit Preset Name" (136). A name is trimmed and must be a valid
-// preset name; the add dialog also checks it against the existing names, ignoring letter case as the files'
-// names do: it asks before overwriting, or, for sequences, refuses.
+// preset name; the add dialog also checks it against the existing names and the files of the folder,
+// ignoring letter case as the files' names do: it asks before overwriting, or, for sequences, refuses.
 class PresetNameDialog final : public WindowsLib::WindowBase
 {
   public:
@@ -22,11 +24,17 @@ class PresetNameDialog final : public WindowsLib::WindowBase
         EDIT,
     };
 
-    // existingNames is read only by the add kinds.
+    // The path of the file that a preset of a name is saved to (empty for a name that is no file name). The
+    // list shows only what the folder held at start and the saves since: a file copied in later, or written
+    // by an import, is found there.
+    using PathOf = std::function<std::string(const std::string&)>;
+
+    // existingNames and pathOf are read only by the add kinds.
     PresetNameDialog(Kind dialogKind, const std::vector<std::string>& existingNames,
-                     const std::string& current)
+                     const std::string& current, PathOf pathOfName = nullptr)
         : kind(dialogKind)
         , names(existingNames)
+        , pathOf(std::move(pathOfName))
         , name(current)
     {
     }
@@ -38,13 +46,14 @@ class PresetNameDialog final : public WindowsLib::WindowBase
 
     // The trimmed name, or an empty string after telling the user why it cannot be used.
     static std::string checkedName(HWND dialog, std::string text);
-    // The existing name that candidate names too (letter case aside), or null.
-    static const std::string* findExisting(const std::vector<std::string>& existingNames,
-                                           const std::string& candidate);
+    // The existing name that candidate names too (letter case aside): the spelling of the folder's file of
+    // that name, else of the listed name; empty when neither exists.
+    static std::string findExisting(const std::vector<std::string>& existingNames, const PathOf& pathOf,
+                                    const std::string& candidate);
     // Asks before the preset that name names is replaced; on Yes name takes the existing spelling, so the
     // file keeps its name and the list one entry. False on No; true at once for a new name.
     static bool confirmOverwrite(HWND dialog, const std::vector<std::string>& existingNames,
-                                 std::string& name);
+                                 const PathOf& pathOf, std::string& name);
 
   protected:
     INT_PTR dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,6 +64,7 @@ class PresetNameDialog final : public WindowsLib::WindowBase
 
     Kind kind;
     const std::vector<std::string>& names;
+    PathOf pathOf;
     std::string name;
     bool selectedOnly = false;
 };

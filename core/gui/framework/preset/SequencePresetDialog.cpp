@@ -25,7 +25,8 @@ void SequencePresetDialog::finish()
 bool SequencePresetDialog::add(HWND hwnd)
 {
     const std::vector<std::string> existing = names();
-    PresetNameDialog dialog(PresetNameDialog::Kind::ADD_SEQUENCE, existing, std::string());
+    PresetNameDialog dialog(PresetNameDialog::Kind::ADD_SEQUENCE, existing, std::string(),
+                            &Backend::SequenceManagement::SequencePresetManager::getPath);
     if (!dialog.run(hwnd))
         return false;
     gui.addSequencePreset(dialog.getName(), sequence);

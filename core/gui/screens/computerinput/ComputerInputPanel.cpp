@@ -6,6 +6,7 @@
 #include "functions/model/Function.h"
 #include "functions/panels/OnOffToggleFunctions.h"
 #include "gui/framework/BraskProxy.h"
+#include "inputs/keyboard/ComputerInputManager.h"
 #include "inputs/keyboard/ComputerInputMessageManager.h"
 #include "resources/ComputerInputResources.h"
 
@@ -82,8 +83,13 @@ void ComputerInputPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void ComputerInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    if (presets.rename(oldName, newName))
+    if (renameListed(presets, oldName, newName, getWindow()))
         backend->postRenamePreset(oldName, newName);
+}
+
+std::string ComputerInputPanel::getPresetFolderName() const
+{
+    return Backend::ComputerInput::ComputerInputManager::PRESET_FOLDER_NAME;
 }
 
 void ComputerInputPanel::deletePreset(const std::string& name)

@@ -6,6 +6,7 @@
 #include "gui/framework/GuiMessageManagerMaster.h"
 #include "gui/screens/controls/grid/Widget.h"
 #include "gui/toolkit/Skinner.h"
+#include "inputs/controls/ControlManager.h"
 #include "inputs/controls/ControlMessageManager.h"
 #include "resources/ControlsResources.h"
 
@@ -73,10 +74,15 @@ void ControlPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void ControlPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    if (!presetList.rename(oldName, newName))
+    if (!renameListed(presetList, oldName, newName, getWindow()))
         return;
     if (backend != nullptr)
         backend->postRenamePreset(oldName, newName);
+}
+
+std::string ControlPanel::getPresetFolderName() const
+{
+    return Backend::Controls::ControlManager::PRESET_FOLDER_NAME;
 }
 
 void ControlPanel::deletePreset(const std::string& name)

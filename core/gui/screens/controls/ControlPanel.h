@@ -47,6 +47,7 @@ class ControlPanel final : public SkinPanel,
     void renamePreset(const std::string& oldName, const std::string& newName) override;
     void deletePreset(const std::string& name) override;
     std::vector<PresetInfo>& getPresetList() override { return presetList; }
+    std::string getPresetFolderName() const override;
     // The backend's answer to savePreset: the list shows a preset once its file was written.
     void presetSaved(int result, const PresetInfo& preset);
     // The backend's answer to a rename or delete its folder refused.

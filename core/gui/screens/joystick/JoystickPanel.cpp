@@ -3,6 +3,7 @@
 #include "base/MessageManagerMaster.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
+#include "inputs/joystick/JoystickManager.h"
 #include "inputs/joystick/JoystickMessageManager.h"
 
 #include <algorithm>
@@ -80,8 +81,13 @@ void JoystickPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void JoystickPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    if (presets.rename(oldName, newName))
+    if (renameListed(presets, oldName, newName, getWindow()))
         backend->postRenamePreset(oldName, newName);
+}
+
+std::string JoystickPanel::getPresetFolderName() const
+{
+    return Backend::Joystick::JoystickManager::PRESET_FOLDER_NAME;
 }
 
 void JoystickPanel::deletePreset(const std::string& name)

@@ -1,5 +1,6 @@
 #include "gui/screens/layers/LayerPanel.h"
 
+#include "backend/layers/LayerManager.h"
 #include "backend/layers/LayerMessageManager.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
@@ -70,6 +71,11 @@ void LayerPanel::refreshSettingsPanel()
 void LayerPanel::postSelection(const std::vector<int>& ids)
 {
     manager->postSetSelectedLayers(ids);
+}
+
+std::string LayerPanel::getPresetFolderName() const
+{
+    return Backend::Layers::LayerManager::PRESET_FOLDER_NAME;
 }
 
 void LayerPanel::postElements()

@@ -7,6 +7,7 @@
 #include "gui/screens/layers/MainPanel.h"
 #include "gui/screens/layers/SettingsPanel.h"
 
+#include <string>
 #include <vector>
 
 class SelectType;
@@ -47,6 +48,7 @@ class LayerPanel final
     std::vector<Backend::Layers::Layer>& getElements() override { return layers.getLayers(); }
     void postElements() override;
     Component::ComponentCtl<int>& getStripCtl() override { return mainPanel.getStrips(); }
+    std::string getPresetFolderName() const override;
 
     Backend::Layers::LayerList& getLayers() { return layers; }
     // The core's requests of the GUI (tempo and its source).

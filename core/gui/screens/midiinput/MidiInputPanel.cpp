@@ -2,6 +2,7 @@
 
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
+#include "midiinput/manager/MidiInputManager.h"
 #include "midiinput/manager/MidiInputMessageManager.h"
 #include "midiinput/model/Translation.h"
 
@@ -222,8 +223,13 @@ void MidiInputPanel::savePreset(const std::string& name, bool selectedOnly)
 
 void MidiInputPanel::renamePreset(const std::string& oldName, const std::string& newName)
 {
-    if (presets.rename(oldName, newName))
+    if (renameListed(presets, oldName, newName, getWindow()))
         backend->postRenamePreset(oldName, newName);
+}
+
+std::string MidiInputPanel::getPresetFolderName() const
+{
+    return Backend::MidiInput::MidiInputManager::PRESET_FOLDER_NAME;
 }
 
 void MidiInputPanel::deletePreset(const std::string& name)

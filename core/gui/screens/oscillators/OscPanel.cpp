@@ -1,5 +1,6 @@
 #include "gui/screens/oscillators/OscPanel.h"
 
+#include "backend/oscillators/OscManager.h"
 #include "backend/oscillators/OscMessageManager.h"
 #include "base/PelGuiIF.h"
 #include "base/PresetFolder.h"
@@ -58,6 +59,11 @@ void OscPanel::refreshSettingsPanel()
 void OscPanel::postSelection(const std::vector<int>& ids)
 {
     manager->postSetSelectedOscillators(ids);
+}
+
+std::string OscPanel::getPresetFolderName() const
+{
+    return Backend::Oscillators::OscManager::PRESET_FOLDER_NAME;
 }
 
 void OscPanel::postElements()

@@ -7,6 +7,7 @@
 #include "gui/screens/oscillators/OscGuiMessageManager.h"
 #include "gui/screens/oscillators/SettingsPanel.h"
 
+#include <string>
 #include <vector>
 
 namespace Gui::Oscillators
@@ -45,6 +46,7 @@ class OscPanel final : public Component::StripListScreen<Backend::Oscillators::O
     }
     void postElements() override;
     Component::ComponentCtl<int>& getStripCtl() override { return mainPanel.getStrips(); }
+    std::string getPresetFolderName() const override;
 
     Backend::Oscillators::OscList& getOscillators() { return oscillators; }
     // Null outside the list.

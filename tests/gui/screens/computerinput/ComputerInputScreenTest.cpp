@@ -4,6 +4,7 @@
 #include "ComputerInputFixture.h"
 #include "base/PelUtils.h"
 #include "base/ScratchFolder.h"
+#include "dialogs/DialogSeams.h"
 #include "functions/model/MidiSettingsType.h"
 #include "gui/toolkit/WindowProperties.h"
 #include "gui/toolkit/WindowText.h"
@@ -325,10 +326,16 @@ TEST_F(ComputerInputScreenTest, PresetsSaveWholeOrSelectedAndTheListKeepsTheBack
         return text;
     };
     EXPECT_EQ("All Only A+ ", names());
-    // Onto a listed name or a name the backend refuses: nothing changes.
+    // Onto a listed name or a name the backend refuses: nothing changes, and the user is told why.
+    DialogSeams seams;
     screen().renamePreset("All", "Only A");
     screen().renamePreset("All", "a:b");
     EXPECT_EQ("All Only A+ ", names());
+    EXPECT_EQ(DialogSeams::boxes(),
+              (std::vector<std::string>{"Not Renamed: The preset \"All\" was not renamed.\nThe preset folder "
+                                        "already holds a preset or file named \"Only A\".",
+                                        "Not Renamed: The preset \"All\" was not renamed.\nThe name cannot "
+                                        "stand as a file name."}));
     screen().renamePreset("All", "Whole");
     screen().deletePreset("Only A");
     EXPECT_EQ("Whole ", names());

@@ -28,6 +28,7 @@ struct FakePresetOwner final : Gui::Preset::PresetGuiOwner
     void renamePreset(const std::string&, const std::string&) override {}
     void deletePreset(const std::string&) override {}
     std::vector<PresetInfo>& getPresetList() override { return presets; }
+    std::string getPresetFolderName() const override { return "Fake Presets"; }
     std::vector<PresetInfo> presets;
 };
 

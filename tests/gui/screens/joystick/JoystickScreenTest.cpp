@@ -5,6 +5,7 @@
 #include "JoystickScreenFixture.h"
 #include "base/PresetFolder.h"
 #include "base/ScratchFolder.h"
+#include "dialogs/DialogSeams.h"
 #include "functions/model/Function.h"
 #include "functions/model/MidiSettingsType.h"
 #include "gui/toolkit/GuiMessages.h"
@@ -440,9 +441,13 @@ TEST_F(JoystickScreenTest, ASelectedOnlyPresetHoldsTheSelectedButtonsAndMergesWh
     screen().savePreset("M", false);
     barrier();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return screen().getPresetList().size() == 2u; }));
+    DialogSeams seams;
     screen().renamePreset("Two Buttons", "A Pair");
     screen().renamePreset("M", "A Pair");
     barrier();
+    EXPECT_EQ(DialogSeams::boxes(),
+              std::vector<std::string>{"Not Renamed: The preset \"M\" was not renamed.\nThe preset folder "
+                                       "already holds a preset or file named \"A Pair\"."});
     ASSERT_EQ(2u, screen().getPresetList().size());
     EXPECT_EQ("A Pair", screen().getPresetList()[0].name);
     EXPECT_TRUE(screen().getPresetList()[0].merge);

@@ -15,6 +15,7 @@
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "base/WindowPost.h"
+#include "dialogs/DialogSeams.h"
 #include "gui/screens/layers/LayerPanel.h"
 #include "gui/screens/output/OutputPanel.h"
 #include "gui/toolkit/Button.h"
@@ -902,10 +903,17 @@ TEST_F(LayerScreenTest, PresetsAreSavedWithTheirMergeFlagAndRenamesThatWouldClas
         ASSERT_NE(it, shown.end());
         EXPECT_EQ(it->merge, c.merge);
     }
+    DialogSeams seams;
     owner.renamePreset("Third", "WHOLE");
     owner.renamePreset("Third", "bad:name");
     owner.renamePreset("Third", "Last");
     barrier();
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        (std::vector<std::string>{"Not Renamed: The preset \"Third\" was not renamed.\nThe preset folder "
+                                  "already holds a preset or file named \"WHOLE\".",
+                                  "Not Renamed: The preset \"Third\" was not renamed.\nThe name cannot "
+                                  "stand as a file name."}));
     EXPECT_LT(stored.find("WHOLE"), 0);
     EXPECT_GE(stored.find("Whole"), 0);
     EXPECT_GE(stored.find("Last"), 0);

@@ -14,6 +14,7 @@
 #include "base/ScratchFolder.h"
 #include "base/SelectType.h"
 #include "base/WindowPost.h"
+#include "dialogs/DialogSeams.h"
 #include "gui/root/PelGui.h"
 #include "gui/screens/oscillators/OscPanel.h"
 #include "gui/toolkit/Button.h"
@@ -741,8 +742,13 @@ TEST_F(OscScreenTest, ASelectedOnlyPresetHoldsTheEditSelectedOscillatorsAndPAppe
     EXPECT_FALSE(screen().getPresetList()[1].merge);
     screen().renamePreset("Zeta", "Alpha");
     EXPECT_EQ(screen().getPresetList()[0].name, "Alpha");
+    DialogSeams seams;
     screen().renamePreset("Alpha", "two sweeps");
     EXPECT_EQ(screen().getPresetList()[0].name, "Alpha");
+    EXPECT_EQ(
+        DialogSeams::boxes(),
+        std::vector<std::string>{"Not Renamed: The preset \"Alpha\" was not renamed.\nThe preset folder "
+                                 "already holds a preset or file named \"two sweeps\"."});
     screen().deletePreset("Alpha");
     barrier();
     ASSERT_EQ(screen().getPresetList().size(), 1u);
