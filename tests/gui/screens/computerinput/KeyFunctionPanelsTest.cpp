@@ -3,6 +3,7 @@
 // keyboard hook.
 
 #include "ComputerInputFixture.h"
+#include "GuiOnCoreFixture.h"
 #include "GuiTestSupport.h"
 #include "backend/layers/LayerManager.h"
 #include "backend/protocol/MidiOutputPort.h"
@@ -26,7 +27,6 @@
 #include "resources/ComputerInputResources.h"
 #include "resources/FunctionSettingsResources.h"
 #include "support/GdiObjectCount.h"
-#include "support/RunningCoreFixture.h"
 
 #include <memory>
 #include <string>
@@ -448,18 +448,14 @@ TEST_F(KeyFunctionPanelsTest, SwitchingKindsAndDialogsLeavesNoGdiObjectBehind)
 
 // The real core with its GUI in a visible host window and a recording MIDI player, driven by window
 // messages only.
-class KeyFunctionsOnTheCoreTest : public RunningCoreFixture
+class KeyFunctionsOnTheCoreTest : public GuiOnCoreFixture
 {
   protected:
     void SetUp() override
     {
-        RunningCoreFixture::SetUp();
-        start();
-        host = std::make_unique<GuiTest::HostWindow>(900, 700);
-        gui.reset(messages().sendCreatePelGui(false));
+        GuiOnCoreFixture::SetUp();
+        startGui();
         ASSERT_NE(gui, nullptr);
-        gui->initialize();
-        gui->create(host->get());
         gui->showComputerInput(true);
         Backend::MidiEngine::MidiOutputPort port;
         port.index = 0;
@@ -482,10 +478,7 @@ class KeyFunctionsOnTheCoreTest : public RunningCoreFixture
     {
         if (gui)
             gui->destroy();
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
+        GuiOnCoreFixture::TearDown();
     }
 
     Gui::ComputerInput::ComputerInputPanel& screen()
@@ -532,8 +525,6 @@ class KeyFunctionsOnTheCoreTest : public RunningCoreFixture
         return played;
     }
 
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGuiIF> gui;
     int32_t tick = 1000;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuiOnCoreFixture.h"
 #include "GuiTestSupport.h"
 #include "backend/protocol/MidiInputPort.h"
 #include "base/PelMidiMessage.h"
@@ -11,7 +12,6 @@
 #include "midiinput/model/Translation.h"
 #include "pel/Pel.h"
 #include "resources/MidiInputResources.h"
-#include "support/RunningCoreFixture.h"
 #include "support/WaitUntil.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@
 // The started core on a fake player with one input and one output, and its real GUI in a visible host window
 // with the MIDI-input screen showing; the test thread is the UI thread and plays the clock when it wants
 // MIDI. Everything reaches the screen as window messages.
-class MidiInputScreenFixture : public RunningCoreFixture
+class MidiInputScreenFixture : public GuiOnCoreFixture
 {
   protected:
     using MidiMessage = Backend::MidiEngine::MidiMessage;
@@ -38,7 +38,7 @@ class MidiInputScreenFixture : public RunningCoreFixture
 
     void SetUp() override
     {
-        RunningCoreFixture::SetUp();
+        GuiOnCoreFixture::SetUp();
         start();
         Backend::MidiEngine::MidiOutputPort output;
         output.index = 0;
@@ -53,23 +53,13 @@ class MidiInputScreenFixture : public RunningCoreFixture
         input.exists = true;
         messages().sendSetMidiInputPorts({input});
         barrier();
-        host = std::make_unique<GuiTest::HostWindow>(900, 1000);
-        gui.reset(static_cast<Gui::PelGui*>(core->createPelGui(false)));
-        gui->initialize();
-        gui->create(host->get());
+        createGui(1000);
+        ASSERT_NE(gui, nullptr);
         gui->showMidiInput(true);
         TestSupport::pumpMessages();
     }
 
-    void TearDown() override
-    {
-        gui.reset();
-        host.reset();
-        TestSupport::pumpMessages();
-        RunningCoreFixture::TearDown();
-    }
-
-    Gui::MidiInput::MidiInputPanel& screen() { return gui->getMidiInputPanel(); }
+    Gui::MidiInput::MidiInputPanel& screen() { return static_cast<Gui::PelGui&>(*gui).getMidiInputPanel(); }
     Gui::MidiInput::MainPanel& mainPanel() { return screen().getMainPanel(); }
     Gui::MidiInput::SettingsPanel& settings() { return screen().getSettingsPanel(); }
     TranslationPanel& eventPanel() { return settings().getEventPanel(); }
@@ -256,7 +246,5 @@ class MidiInputScreenFixture : public RunningCoreFixture
                               message.getChannel(), -1, PelMidiMessage::DEFAULT_ZONE, input, 0);
     }
 
-    std::unique_ptr<GuiTest::HostWindow> host;
-    std::unique_ptr<Gui::PelGui> gui;
     int32_t tick = 1000;
 };
