@@ -69,8 +69,6 @@ int SequencePresetManager::savePreset(const std::string& name, const std::string
         return SaveResult::INVALID_NAME;
     // A preset is never overwritten: the file may have come after the list was made.
     const std::string path = getPath(name);
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return SaveResult::NAME_TAKEN;
     const Sequence sequence(sequenceText);
     if (!PresetFolder::writeNewPresetFile(path,
                                           [&sequence](std::ostream& out) { sequence.writeXml(out, 1); }))
