@@ -64,6 +64,9 @@ void RetroRecorder::closeFiles()
 void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
 {
     closeFiles();
+    std::set<char> recorded;
+    for (const auto& writer : writers)
+        recorded.insert(writer.first);
     writers.clear();
     // A later port of the same index replaces the earlier one.
     std::map<char, std::string> names;
@@ -89,15 +92,25 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
         writer.second->openCurrentFile();
         watch(*writer.second);
     }
+    // Events dropped before count against a buffer only where it goes on: a kept port's kept files.
+    for (int index = 0; index < 256; ++index)
+    {
+        const char output = static_cast<char>(index);
+        if (!keepFiles || recorded.count(output) == 0 || writers.count(output) == 0)
+            messageManager.takeDropped(output);
+    }
 }
 
 void RetroRecorder::recordEvent(const RetroRecordEvent& event)
 {
+    const bool dropped = messageManager.takeDropped(event.output) != 0;
     if (!enabled)
         return;
     const auto writer = writers.find(event.output);
     if (writer == writers.end())
         return;
+    if (dropped)
+        writer->second->markEventsLost();
     writer->second->writeEvent(event.message, event.time);
     watch(*writer->second);
 }
@@ -107,6 +120,8 @@ void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
     auto report = std::make_unique<RetroSaveReport>();
     for (auto& writer : writers)
     {
+        if (messageManager.takeDropped(writer.first) != 0 && enabled)
+            writer.second->markEventsLost();
         report->ports.push_back(writer.second->exportMidi(fileName));
         watch(*writer.second);
     }

@@ -50,7 +50,8 @@ void RetroRecorderMessageManager::postRecordEvent(const Backend::MidiEngine::Mid
                                                   char output, uint32_t stamp)
 {
     const RetroRecordEvent event(message, output, stamp);
-    worker.tryPostMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam());
+    if (!worker.tryPostMessage(MSG_RECORD_EVENT, event.getWparam(), event.getLparam()))
+        droppedByOutput[static_cast<unsigned char>(output)].fetch_add(1, std::memory_order_relaxed);
 }
 
 void RetroRecorderMessageManager::handleMessage(const MSG& msg)

@@ -6,6 +6,9 @@
 #include "base/Win32.h"
 #include "base/WorkerThread.h"
 
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,11 +58,18 @@ class RetroRecorderMessageManager final : private WorkerThread::Handler
     void postRecordEvent(const Backend::MidiEngine::MidiMessage& message, char output, uint32_t stamp);
     // The record events dropped so far.
     uint64_t getDroppedCount() const { return worker.getDroppedCount(); }
+    // The record events of the output port dropped since the last call; the recorder thread asks, so that a
+    // recording they were lost from does not pass for whole.
+    uint32_t takeDropped(char output)
+    {
+        return droppedByOutput[static_cast<unsigned char>(output)].exchange(0);
+    }
 
   private:
     void handleMessage(const MSG& msg) override;
 
     RetroRecorder& recorder;
+    std::array<std::atomic<uint32_t>, 256> droppedByOutput{};
     // Last, so it stops before the rest goes.
     WorkerThread worker;
 };

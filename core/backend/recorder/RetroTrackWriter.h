@@ -57,6 +57,8 @@ class RetroTrackWriter
     bool isTakingEvents() const { return stream.is_open() && !stream.fail(); }
     // An event was lost since the last export: the buffer did not take it, or its write failed.
     bool hasLostEvents() const { return lostEvents; }
+    // Events of the port that never reached the buffer (a full queue) are lost from it as well.
+    void markEventsLost() { lostEvents = true; }
     const std::string& getPortName() const { return portName; }
     int getUsedFiles() const { return usedFiles; }
     const std::string& getBaseFileName() const { return baseFileName; }

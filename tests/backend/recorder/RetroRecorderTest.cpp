@@ -552,12 +552,36 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     EXPECT_EQ(static_cast<size_t>(notes), player.takePlayed().size());
     EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
 
-    // Once the thread goes on, it takes events again.
+    // Once the thread goes on, it takes events again; the recording that lost the dropped ones says so.
     sync(recorder);
     manager.postRecordEvent(noteOn(61), 1);
     save(recorder);
     const std::string events = eventsHex(folder.outside("take_Synth.mid"));
     EXPECT_EQ("00 90 3D 64", events.substr(events.size() - 11)) << events;
     EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|take_Synth.mid|EVENTS_LOST"}));
+    manager.postRecordEvent(noteOn(62), 1);
+    save(recorder, "next.mid");
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|next_Synth.mid|SAVED"}));
+
+    // Drops for a port without a buffer, or while recording is off, lose nothing from a recording.
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.get()));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        manager.postRecordEvent(noteOn(60), 2);
+    manager.postRecordEvent(noteOn(60), 2);
+    ResumeThread(thread.get());
+    manager.postEnable(false);
+    sync(recorder);
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.get()));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        manager.postRecordEvent(noteOn(60), 1);
+    manager.postRecordEvent(noteOn(60), 1);
+    ResumeThread(thread.get());
+    sync(recorder);
+    manager.postEnable(true);
+    manager.postRecordEvent(noteOn(63), 1);
+    save(recorder, "last.mid");
+    EXPECT_EQ(static_cast<uint64_t>(notes + 2), manager.getDroppedCount());
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|last_Synth.mid|SAVED"}));
 }
 }  // namespace RetroRecorderTest
