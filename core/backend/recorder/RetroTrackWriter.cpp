@@ -311,6 +311,9 @@ void RetroTrackWriter::openCurrentFile()
     if (stream.is_open())
         stream.close();
     stream.clear();
+    // A folder that could not take the temporary buffer when the writer was made may take it now.
+    if (baseFileName.empty() && !keepFiles)
+        chooseTemporaryName(RetroRecording::getFolder());
     if (baseFileName.empty())
     {
         stream.setstate(std::ios::failbit);

@@ -452,6 +452,29 @@ TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
     }
 }
 
+TEST_F(RetroTrackWriterTest, ATemporaryBufferIsMadeOnceItsFolderTakesFilesAgain)
+{
+    // A file stands where the recorder folder should be when the writer is made.
+    const std::string recorderFolder = Backend::Recorder::RetroRecorder::getFolder();
+    ScratchFolder::writeFile(folder.outside("in the way"), "x");
+    ASSERT_TRUE(MoveFileA(recorderFolder.c_str(), folder.outside("recorder").c_str()));
+    ASSERT_TRUE(MoveFileA(folder.outside("in the way").c_str(), recorderFolder.c_str()));
+    Backend::Recorder::RetroTrackWriter writer("Synth", false, 10, BIG_FILE);
+    writer.setLastEventTime(0);
+    writer.openCurrentFile();
+    EXPECT_FALSE(writer.isTakingEvents());
+    writer.writeEvent(trackNoteOn(61), 0);
+
+    ASSERT_TRUE(DeleteFileA(recorderFolder.c_str()));
+    ASSERT_TRUE(MoveFileA(folder.outside("recorder").c_str(), recorderFolder.c_str()));
+    const std::string take = folder.outside("take.mid");
+    EXPECT_EQ("Synth||EVENTS_LOST", answerText(writer.exportMidi(take)));
+    EXPECT_TRUE(writer.isTakingEvents());
+    writer.writeEvent(trackNoteOn(63), 0);
+    EXPECT_EQ("00 90 3F 64", file0Hex(writer));
+    EXPECT_EQ("Synth|" + folder.outside("take_Synth.mid") + "|SAVED", answerText(writer.exportMidi(take)));
+}
+
 // Run by a script that mounts a small file system and fills it (skipped elsewhere).
 TEST_F(RetroTrackWriterTest, EventsAFullDiskCannotTakeAreLostAndTheExportSaysSo)
 {
