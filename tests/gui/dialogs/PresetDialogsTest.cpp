@@ -1,5 +1,6 @@
 #include "DialogSeams.h"
 #include "GuiOnCoreFixture.h"
+#include "PresetListDriver.h"
 #include "backend/protocol/PelGuiMessages.h"
 #include "base/SaveResult.h"
 #include "base/ScratchFolder.h"
@@ -24,24 +25,8 @@ namespace
 {
 using Calls = std::vector<std::string>;
 
-std::vector<std::string> listed(HWND dialog)
-{
-    std::vector<std::string> names;
-    const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
-    for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i)
-    {
-        char text[128] = {};
-        SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        names.push_back(text);
-    }
-    return names;
-}
-
-void select(HWND dialog, const std::string& name)
-{
-    SendDlgItemMessageA(dialog, IDC_PRESET_LIST, LB_SELECTSTRING, static_cast<WPARAM>(-1),
-                        reinterpret_cast<LPARAM>(name.c_str()));
-}
+using PresetListDriver::listed;
+using PresetListDriver::select;
 
 // A screen's preset side that keeps its list as the screens do and records the requests.
 class RecordingOwner final : public Gui::Preset::PresetGuiOwner
@@ -308,16 +293,6 @@ class SequencePresetsOnTheCoreTest : public GuiOnCoreFixture
         Gui::Preset::SequencePresetDialog(*gui, "0,3,7").run(gui->getWindowHandle());
     }
 
-    static void rename(HWND dialog, const std::string& from, const std::string& to)
-    {
-        GuiTest::DuringDialog edit("Edit Preset Name", [&](HWND nameDialog) {
-            SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, to.c_str());
-            GuiTest::clickDialogButton(nameDialog, IDOK);
-        });
-        select(dialog, from);
-        GuiTest::clickDialogButton(dialog, IDOK);
-    }
-
     DialogSeams seams;
 };
 
@@ -368,14 +343,14 @@ TEST_F(SequencePresetsOnTheCoreTest, ARefusedRenameOrDeleteIsToldAndTheListShows
     Names afterDelete;
     Names afterMissing;
     inDialog([&](HWND dialog) {
-        rename(dialog, "Up", "Taken");
+        PresetListDriver::rename(dialog, "Up", "Taken");
         afterRename = listed(dialog);
         select(dialog, "Down");
         GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
         afterDelete = listed(dialog);
         // Deleted by another program meanwhile.
         DeleteFileA(path("Up").c_str());
-        rename(dialog, "Up", "Gone");
+        PresetListDriver::rename(dialog, "Up", "Gone");
         afterMissing = listed(dialog);
     });
     SetFileAttributesA(path("Down").c_str(), FILE_ATTRIBUTE_NORMAL);

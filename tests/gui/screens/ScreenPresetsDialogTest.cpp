@@ -5,6 +5,7 @@
 #include "base/ScratchFolder.h"
 #include "base/WindowsLibFiles.h"
 #include "dialogs/DialogSeams.h"
+#include "dialogs/PresetListDriver.h"
 #include "gui/framework/preset/PresetDialog.h"
 #include "resources/ComputerInputResources.h"
 #include "resources/ControlsResources.h"
@@ -22,28 +23,8 @@ namespace ScreenPresetsDialogTest
 {
 namespace
 {
-std::vector<std::string> listedPresets(HWND dialog)
-{
-    const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
-    std::vector<std::string> names;
-    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i)
-    {
-        std::string text(static_cast<size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-        text.resize(text.size() - 1);
-        names.push_back(text);
-    }
-    return names;
-}
-
-void selectPreset(HWND dialog, const std::string& name)
-{
-    const HWND list = GetDlgItem(dialog, IDC_PRESET_LIST);
-    const LRESULT at = SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                    reinterpret_cast<LPARAM>(name.c_str()));
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
-}
+using PresetListDriver::listed;
+using PresetListDriver::select;
 
 // Adds a preset in the owner's Presets dialog as the user does: the name typed, "Selected Only" as given; an
 // add dialog that a refusal or a No left open is cancelled. The Presets dialog stays open until
@@ -63,7 +44,7 @@ std::vector<std::string> addPreset(Gui::Preset::PresetGuiOwner& owner, HWND wind
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PRESET_ADD, 0), 0);
         waitForCore();
         TestSupport::pumpMessages();
-        shown = listedPresets(dialog);
+        shown = listed(dialog);
         SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
     });
     Gui::Preset::PresetDialog(owner).run(window);
@@ -105,7 +86,7 @@ class ScreenPresetsDialogTest : public PelGuiFixture
         bool opened = false;
         GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
             opened = true;
-            names = listedPresets(dialog);
+            names = listed(dialog);
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         });
         runCommand();
@@ -303,11 +284,11 @@ class RefusedPresetChangesTest : public GuiOnCoreFixture
 
     // What the open dialog lists once the core has handled the request and boxes message boxes were shown in
     // all; false when that many were not shown.
-    bool listedOnceAnswered(HWND dialog, size_t boxes, std::vector<std::string>& listed)
+    bool listedOnceAnswered(HWND dialog, size_t boxes, std::vector<std::string>& names)
     {
         barrier();
         const bool answered = TestSupport::pumpUntil([&] { return DialogSeams::boxes().size() >= boxes; });
-        listed = listedPresets(dialog);
+        names = listed(dialog);
         return answered;
     }
 
@@ -333,16 +314,9 @@ TEST_F(RefusedPresetChangesTest, ARenameOrDeleteTheFolderRefusedIsUndoneOnTheScr
         std::vector<std::string> afterRename;
         std::vector<std::string> afterDelete;
         GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
-            selectPreset(dialog, "Merged");
-            {
-                GuiTest::DuringDialog edit("Edit Preset Name", [](HWND nameDialog) {
-                    SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, "Taken");
-                    GuiTest::clickDialogButton(nameDialog, IDOK);
-                });
-                GuiTest::clickDialogButton(dialog, IDOK);
-            }
+            PresetListDriver::rename(dialog, "Merged", "Taken");
             const bool renameAnswered = listedOnceAnswered(dialog, 1, afterRename);
-            selectPreset(dialog, "Whole");
+            select(dialog, "Whole");
             GuiTest::clickDialogButton(dialog, IDC_PRESET_DELETE);
             // The question, then the answer.
             listedOnceAnswered(dialog, renameAnswered ? 3 : 2, afterDelete);
@@ -415,15 +389,10 @@ TEST_F(RefusedPresetChangesTest, ARenameToANameTheScreenListsIsRefusedWithTheRea
         Gui::Preset::PresetGuiOwner& owner = *(gui.get()->*screen.owner)();
         const std::string path = dataFolder() + "\\" + screen.folderName;
         DialogSeams::boxes().clear();
-        std::vector<std::string> listed;
+        std::vector<std::string> names;
         GuiTest::DuringDialog presets("Presets", [&](HWND dialog) {
-            selectPreset(dialog, "Merged");
-            GuiTest::DuringDialog edit("Edit Preset Name", [](HWND nameDialog) {
-                SetDlgItemTextA(nameDialog, IDC_PRESET_NAME, "whole");
-                GuiTest::clickDialogButton(nameDialog, IDOK);
-            });
-            GuiTest::clickDialogButton(dialog, IDOK);
-            listed = listedPresets(dialog);
+            PresetListDriver::rename(dialog, "Merged", "whole");
+            names = listed(dialog);
             GuiTest::clickDialogButton(dialog, IDCANCEL);
         });
         Gui::Preset::PresetDialog(owner).run(gui->getWindowHandle());
@@ -432,7 +401,7 @@ TEST_F(RefusedPresetChangesTest, ARenameToANameTheScreenListsIsRefusedWithTheRea
             DialogSeams::boxes(),
             std::vector<std::string>{"Not Renamed: The preset \"Merged\" was not renamed.\nThe preset folder "
                                      "already holds a preset or file named \"whole\"."});
-        EXPECT_EQ(listed, (std::vector<std::string>{"Merged", "Whole"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"Merged", "Whole"}));
         EXPECT_EQ(entriesOf(owner.getPresetList()), (std::vector<std::string>{"Merged+", "Whole"}));
         barrier();
         EXPECT_EQ(entriesOf(screen.folder(*pel).getList()), (std::vector<std::string>{"Merged+", "Whole"}));
