@@ -20,8 +20,8 @@ const int NO_ANSWER = 5;
 // The bank declares an encoding other than UTF-8, in which the program's text beyond ASCII would read back as
 // other characters.
 const int OTHER_ENCODING = 6;
-// The recording's buffer could not take every event played since the last save (its file could not be opened
-// or written): the MIDI file, when there is one, holds only what the buffer kept.
+// The recording lacks events played since the last save (its buffer file could not be opened or written, or
+// the recorder could not keep up): the MIDI file, when there is one, holds only what the buffer kept.
 const int EVENTS_LOST = 7;
 // A file of that name exists already and may not be replaced (a step-sequence preset); it stayed as it was.
 const int NAME_TAKEN = 8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/recorder/RetroRecorder.h"
+#include "backend/recorder/RetroSaveReport.h"
 #include "backend/recorder/RetroTrackWriter.h"
 #include "base/PelUtils.h"
 #include "base/SaveResult.h"
@@ -55,6 +56,21 @@ class RecorderFolder
     // A file in the scratch folder, outside the recorder folder.
     std::string outside(const std::string& name) const { return scratch / name; }
 
+    // Puts a file where the recorder folder is, so that no buffer file can be made or opened there;
+    // unblockFolder puts the folder back with what it held.
+    bool blockFolder() const
+    {
+        const std::string recorder = Backend::Recorder::RetroRecorder::getFolder();
+        ScratchFolder::writeFile(outside("in the way"), "x");
+        return MoveFileA(recorder.c_str(), outside("recorder").c_str()) &&
+               MoveFileA(outside("in the way").c_str(), recorder.c_str());
+    }
+    bool unblockFolder() const
+    {
+        const std::string recorder = Backend::Recorder::RetroRecorder::getFolder();
+        return DeleteFileA(recorder.c_str()) && MoveFileA(outside("recorder").c_str(), recorder.c_str());
+    }
+
     ScratchFolder scratch;
 };
 
@@ -79,19 +95,27 @@ inline std::string hexOfFile(const std::string& file)
     return hex(ScratchFolder::readFile(file));
 }
 
-// A save's answer for a port by its name in SaveResult.
-inline std::string resultName(int result)
+// A save's answer for a port: its result by its name in SaveResult, with what lost events and whether a
+// recording not written was kept.
+inline std::string resultName(const Backend::Recorder::RetroSaveReport::Port& port)
 {
-    switch (result)
+    using Backend::Recorder::RetroSaveReport;
+    switch (port.result)
     {
     case SaveResult::SAVED:
         return "SAVED";
     case SaveResult::NOT_WRITTEN:
-        return "NOT_WRITTEN";
-    case SaveResult::EVENTS_LOST:
-        return "EVENTS_LOST";
+        return port.kept ? "NOT_WRITTEN, kept" : "NOT_WRITTEN";
+    case SaveResult::EVENTS_LOST: {
+        std::string text = "EVENTS_LOST";
+        if ((port.lost & RetroSaveReport::LOST_IN_QUEUE) != 0)
+            text += " in queue";
+        if ((port.lost & RetroSaveReport::LOST_IN_BUFFER) != 0)
+            text += " in buffer";
+        return text;
+    }
     default:
-        return std::to_string(result);
+        return std::to_string(port.result);
     }
 }
 

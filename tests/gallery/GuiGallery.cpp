@@ -1214,8 +1214,20 @@ TEST(DialogGallery, EveryDialog)
         auto notAll = shootDialog("Not Saved", "message-box-midi-saved-in-part", IDOK);
         Backend::Recorder::RetroSaveReport report;
         report.ports = {{"Pelkora", "C:\\Takes\\take_Pelkora.mid", SaveResult::SAVED},
-                        {"Synth", "", SaveResult::NOT_WRITTEN},
-                        {"Drums", "C:\\Takes\\take_Drums.mid", SaveResult::EVENTS_LOST}};
+                        {"Synth", "", SaveResult::NOT_WRITTEN, 0, true},
+                        {"Drums", "C:\\Takes\\take_Drums.mid", SaveResult::EVENTS_LOST,
+                         Backend::Recorder::RetroSaveReport::LOST_IN_BUFFER}};
+        Backend::PelUtils::showMessageBox(
+            gui.getWindowHandle(), Gui::Save::SaveMidiDialog::failureText("C:\\Takes\\take.mid", report),
+            "Not Saved", MB_OK | MB_ICONERROR);
+    }
+    {
+        // Every file written, one of them lacking what the recorder could not keep up with.
+        auto lacking = shootDialog("Not Saved", "message-box-midi-events-lost", IDOK);
+        Backend::Recorder::RetroSaveReport report;
+        report.ports = {{"Pelkora", "C:\\Takes\\take_Pelkora.mid", SaveResult::SAVED},
+                        {"Drums", "C:\\Takes\\take_Drums.mid", SaveResult::EVENTS_LOST,
+                         Backend::Recorder::RetroSaveReport::LOST_IN_QUEUE}};
         Backend::PelUtils::showMessageBox(
             gui.getWindowHandle(), Gui::Save::SaveMidiDialog::failureText("C:\\Takes\\take.mid", report),
             "Not Saved", MB_OK | MB_ICONERROR);

@@ -252,6 +252,32 @@ TEST_F(PelRecorderTest, ABufferFileThatCannotBeOpenedIsToldInTheMidiDisplayOnceA
     EXPECT_EQ(text.find("Synth A:"), std::string::npos) << text;
 }
 
+// Switching any output hands the whole port list over again: a loss on a port that stays is still told by the
+// next save, with nothing more played on that port.
+TEST_F(PelRecorderTest, ALossIsStillToldWhenAnotherOutputWasSwitchedSince)
+{
+    ASSERT_TRUE(CreateDirectoryA(bufferFile("Synth B").c_str(), nullptr));
+    messages().sendSetMidiOutputPorts({output(0, "Synth A", false), output(1, "Synth B")});
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 60, 1)));
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 61, 1)));
+    // Into a folder that does not exist: every earlier event has been handled, and the loss stays.
+    EXPECT_EQ(saveMidi(scratch / "none\\take.mid"), SaveResult::NOT_WRITTEN);
+    ASSERT_TRUE(RemoveDirectoryA(bufferFile("Synth B").c_str()));
+
+    messages().sendSetMidiOutputPorts({output(0, "Synth A"), output(1, "Synth B")});
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 62, 0)));
+    std::unique_ptr<Backend::Recorder::RetroSaveReport> report;
+    EXPECT_EQ(saveMidi(scratch / "take.mid", &report), SaveResult::EVENTS_LOST);
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->ports.size(), 2u);
+    EXPECT_EQ(report->ports[0].result, SaveResult::SAVED);
+    EXPECT_EQ(report->ports[1].result, SaveResult::EVENTS_LOST);
+    EXPECT_EQ(report->ports[1].lost, Backend::Recorder::RetroSaveReport::LOST_IN_BUFFER);
+
+    EXPECT_TRUE(play(note(MidiMessage::NOTE_ON, 63, 1)));
+    EXPECT_EQ(saveMidi(scratch / "next.mid"), SaveResult::SAVED);
+}
+
 // Stored recorder settings, as a previous run left them.
 class PelRecorderStoredSettingsTest : public PelRecorderTest
 {

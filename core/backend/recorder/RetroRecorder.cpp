@@ -64,9 +64,12 @@ void RetroRecorder::closeFiles()
 void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
 {
     closeFiles();
-    std::set<char> recorded;
-    for (const auto& writer : writers)
-        recorded.insert(writer.first);
+    std::map<char, std::string> recorded;
+    for (auto& writer : writers)
+    {
+        recorded[writer.first] = writer.second->getPortName();
+        keepLosses(writer.first, *writer.second);
+    }
     writers.clear();
     // A later port of the same index replaces the earlier one.
     std::map<char, std::string> names;
@@ -86,11 +89,21 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
         writers[port.first] =
             std::make_unique<RetroTrackWriter>(port.second, keepFiles, fileCount, bytesPerFile, distinction);
     }
+    // The display's word on a port holds while the same port stays.
+    for (int index = 0; index < 256; ++index)
+    {
+        const char output = static_cast<char>(index);
+        const auto name = names.find(output);
+        const auto old = recorded.find(output);
+        if (name == names.end() || old == recorded.end() || old->second != name->second)
+            toldPorts.reset(static_cast<unsigned char>(output));
+    }
     for (auto& writer : writers)
     {
         writer.second->setLastEventTime(now());
         writer.second->openCurrentFile();
-        watch(*writer.second);
+        takeLosses(*writer.second);
+        watch(writer.first, *writer.second);
     }
     // Events dropped before count against a buffer only where it goes on: a kept port's kept files.
     for (int index = 0; index < 256; ++index)
@@ -99,6 +112,28 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
         if (!keepFiles || recorded.count(output) == 0 || writers.count(output) == 0)
             messageManager.takeDropped(output);
     }
+}
+
+void RetroRecorder::keepLosses(char output, RetroTrackWriter& writer)
+{
+    // Temporary buffer files go with their writer, and what they lost with them.
+    if (!keepFiles)
+        return;
+    if (messageManager.takeDropped(output) != 0 && enabled)
+        writer.markEventsLost(RetroSaveReport::LOST_IN_QUEUE);
+    if (writer.hasLostEvents())
+        lostBuffers[lowerCase(writer.getBaseFileName())] |= writer.getLostEvents();
+}
+
+void RetroRecorder::takeLosses(RetroTrackWriter& writer)
+{
+    if (lostBuffers.empty())
+        return;
+    const auto lost = lostBuffers.find(lowerCase(writer.getBaseFileName()));
+    if (lost == lostBuffers.end())
+        return;
+    writer.markEventsLost(lost->second);
+    lostBuffers.erase(lost);
 }
 
 void RetroRecorder::recordEvent(const RetroRecordEvent& event)
@@ -110,9 +145,9 @@ void RetroRecorder::recordEvent(const RetroRecordEvent& event)
     if (writer == writers.end())
         return;
     if (dropped)
-        writer->second->markEventsLost();
+        writer->second->markEventsLost(RetroSaveReport::LOST_IN_QUEUE);
     writer->second->writeEvent(event.message, event.time);
-    watch(*writer->second);
+    watch(writer->first, *writer->second);
 }
 
 void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
@@ -121,32 +156,58 @@ void RetroRecorder::saveMidi(const std::string& fileName, HWND notify)
     for (auto& writer : writers)
     {
         if (messageManager.takeDropped(writer.first) != 0 && enabled)
-            writer.second->markEventsLost();
+            writer.second->markEventsLost(RetroSaveReport::LOST_IN_QUEUE);
         report->ports.push_back(writer.second->exportMidi(fileName));
-        watch(*writer.second);
+        watch(writer.first, *writer.second);
     }
     // The waiting dialog closes on this, whatever was written, and says what was not.
     const int result = report->getResult();
     WindowsLib::postWindowPayload(notify, MSG_SAVE_MIDI_DONE, static_cast<WPARAM>(result), std::move(report));
 }
 
-std::string RetroRecorder::stoppedText(const std::string& portName)
+void RetroRecorder::setEnabled(bool on)
 {
-    return "Couldn't record output " + portName + ": its buffer file in \"" + getFolder() +
+    enabled = on;
+    // Nothing is said while recording is off; turned on, it says what still cannot record.
+    if (!enabled)
+    {
+        toldPorts.reset();
+        return;
+    }
+    for (const auto& writer : writers)
+        watch(writer.first, *writer.second);
+}
+
+std::string RetroRecorder::stoppedText(const std::string& portName, int number)
+{
+    const std::string output =
+        number > 0 ? portName + " (number " + CppLib::intToString(number) + " in Setup's list of outputs)"
+                   : portName;
+    return "Couldn't record output " + output + ": its buffer file in \"" + getFolder() +
            "\" cannot be written.\r\n";
 }
 
-void RetroRecorder::watch(const RetroTrackWriter& writer)
+void RetroRecorder::watch(char output, const RetroTrackWriter& writer)
 {
+    if (!enabled)
+        return;
+    const size_t bit = static_cast<unsigned char>(output);
     if (writer.isTakingEvents())
     {
-        if (!stoppedPorts.empty())
-            stoppedPorts.erase(writer.getPortName());
+        toldPorts.reset(bit);
+        return;
     }
-    else if (stoppedPorts.insert(writer.getPortName()).second)
+    if (toldPorts.test(bit))
+        return;
+    toldPorts.set(bit);
+    // Two ports of one name are told apart by their place in the list.
+    int number = 0;
+    for (const auto& other : writers)
     {
-        core.appendDisplayText(stoppedText(writer.getPortName()));
+        if (other.first != output && other.second->getPortName() == writer.getPortName())
+            number = static_cast<int>(bit) + 1;
     }
+    core.appendDisplayText(stoppedText(writer.getPortName(), number));
 }
 
 void RetroRecorder::setBufferSize(int bytes)

@@ -8,10 +8,10 @@
 #include "base/Win32.h"
 
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,8 @@ class RetroRecorder
     void saveMidi(const std::string& fileName, HWND notify);
     // Ignored outside MIN_BUFFER_SIZE..MAX_BUFFER_SIZE.
     void setBufferSize(int bytes);
-    void setEnabled(bool on) { enabled = on; }
+    // Turned on, it tells the MIDI display of every buffer that cannot take events.
+    void setEnabled(bool on);
 
     bool isEnabled() const { return enabled; }
     int getBytesPerFile() const { return bytesPerFile; }
@@ -71,19 +72,28 @@ class RetroRecorder
     static uint32_t now() { return RetroRecording::now(); }
     static void setClock(Clock clock) { RetroRecording::setClock(clock); }
 
-    // The line the MIDI display shows when a port's buffer stops taking events.
-    static std::string stoppedText(const std::string& portName);
+    // The line the MIDI display shows when a port's buffer stops taking events. number, the port's place
+    // in Setup's list of outputs from 1, tells it from other ports of its name; 0 when none has it.
+    static std::string stoppedText(const std::string& portName, int number = 0);
 
   private:
     void closeFiles();
-    // Tells the MIDI display once when the port's buffer stops taking events, and again only after it took
-    // them once more.
-    void watch(const RetroTrackWriter& writer);
+    // A writer that goes: what its buffer lost stays with the buffer's files, which a writer made later for
+    // the same port takes over (takeLosses).
+    void keepLosses(char output, RetroTrackWriter& writer);
+    void takeLosses(RetroTrackWriter& writer);
+    // While recording is on, tells the MIDI display once when the port's buffer stops taking events, and
+    // again only after it took them once more.
+    void watch(char output, const RetroTrackWriter& writer);
 
     Backend::PelIF& core;
     std::map<char, std::unique_ptr<RetroTrackWriter>> writers;
-    // The ports, by name, whose stop the display was told of; kept when their writers are made anew.
-    std::set<std::string> stoppedPorts;
+    // The ports, by index, whose stop the display was told of; kept for a port that stays when the writers
+    // are made anew, forgotten when recording is turned off.
+    std::bitset<256> toldPorts;
+    // Losses of kept buffers that have no writer now, by buffer name in lower case, until a writer takes
+    // them over: a buffer keeps its gap until the save that holds it.
+    std::map<std::string, int> lostBuffers;
     RetroRecorderMessageManager messageManager;
     bool keepFiles;
     int fileCount = FILE_COUNT;

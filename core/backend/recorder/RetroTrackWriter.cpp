@@ -306,6 +306,16 @@ void RetroTrackWriter::renumberFile(int number)
         MoveFileA(from.c_str(), getBufferFileName(number + 1).c_str());
 }
 
+bool RetroTrackWriter::holdsRecording() const
+{
+    // File 0's last bytes may still wait in the stream.
+    if (stream.is_open() && bytesWritten > 0)
+        return true;
+    const std::vector<std::string> files = listFiles();
+    return std::any_of(files.begin(), files.end(),
+                       [](const std::string& file) { return fileSize(file) > 0; });
+}
+
 void RetroTrackWriter::openCurrentFile()
 {
     if (stream.is_open())
@@ -337,7 +347,7 @@ void RetroTrackWriter::closeCurrentFile()
     stream.close();
     // What the stream still held is gone when the close could not write it (a full disk).
     if (stream.fail())
-        lostEvents = true;
+        lostEvents |= RetroSaveReport::LOST_IN_BUFFER;
 }
 
 void RetroTrackWriter::rotate()
@@ -366,7 +376,7 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
         rotate();
     if (!isTakingEvents())
     {
-        lostEvents = true;
+        lostEvents |= RetroSaveReport::LOST_IN_BUFFER;
         return;
     }
     // Unsigned arithmetic: a wrap of the millisecond clock does no harm, and a pause of any length, or an
@@ -400,7 +410,7 @@ void RetroTrackWriter::writeEvent(const MidiMessage& message, uint32_t time)
     }
     bytesWritten += bytes;
     if (stream.fail())
-        lostEvents = true;
+        lostEvents |= RetroSaveReport::LOST_IN_BUFFER;
 }
 
 std::string RetroTrackWriter::getMidiFileName(const std::string& fileName) const
@@ -465,17 +475,21 @@ RetroSaveReport::Port RetroTrackWriter::exportMidi(const std::string& fileName)
     answer.name = portName;
     answer.result = SaveResult::NOT_WRITTEN;
     const std::string midiFile = getMidiFileName(fileName);
-    if (midiFile.empty())
-        return answer;
-    std::ofstream out(midiFile, std::ios::binary | std::ios::trunc);
+    std::ofstream out;
+    if (!midiFile.empty())
+        out.open(midiFile, std::ios::binary | std::ios::trunc);
     if (!out.is_open())
+    {
+        answer.kept = holdsRecording();
         return answer;
+    }
     closeCurrentFile();
     if (!writeMidiFile(out))
     {
         // A file that could not be written completely must not cost the buffer.
         DeleteFileA(midiFile.c_str());
         openCurrentFile();
+        answer.kept = holdsRecording();
         return answer;
     }
     if (isEmptyMidiFile(midiFile))
@@ -486,8 +500,9 @@ RetroSaveReport::Port RetroTrackWriter::exportMidi(const std::string& fileName)
     setLastEventTime(RetroRecording::now());
     openCurrentFile();
     // An empty file is no complete recording when the buffer missed events.
-    answer.result = lostEvents ? SaveResult::EVENTS_LOST : SaveResult::SAVED;
-    lostEvents = false;
+    answer.result = lostEvents != 0 ? SaveResult::EVENTS_LOST : SaveResult::SAVED;
+    answer.lost = lostEvents;
+    lostEvents = 0;
     return answer;
 }
 

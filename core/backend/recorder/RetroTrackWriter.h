@@ -55,10 +55,14 @@ class RetroTrackWriter
     }
     // Buffer file 0 is open and its writes have not failed.
     bool isTakingEvents() const { return stream.is_open() && !stream.fail(); }
-    // An event was lost since the last export: the buffer did not take it, or its write failed.
-    bool hasLostEvents() const { return lostEvents; }
-    // Events of the port that never reached the buffer (a full queue) are lost from it as well.
-    void markEventsLost() { lostEvents = true; }
+    // An event was lost since the last export: the buffer did not take it, or its write failed, or it never
+    // reached the buffer.
+    bool hasLostEvents() const { return lostEvents != 0; }
+    // The RetroSaveReport::Loss flags of what lost events since the last export.
+    int getLostEvents() const { return lostEvents; }
+    // Events of the port that never reached this buffer (a full queue, or lost by the port's earlier writer
+    // of the same files) are lost from it as well.
+    void markEventsLost(int loss) { lostEvents |= loss; }
     const std::string& getPortName() const { return portName; }
     int getUsedFiles() const { return usedFiles; }
     const std::string& getBaseFileName() const { return baseFileName; }
@@ -88,6 +92,8 @@ class RetroTrackWriter
     void rotate();
     void deleteExcessFiles();
     void renumberFile(int number);
+    // Some buffer file holds bytes: what a save that did not write keeps for the next.
+    bool holdsRecording() const;
     // The file-name part shared by all buffer files after their number: "_" + port name + ".tmp".
     std::string getSuffix() const;
     std::string getFolder() const;
@@ -104,6 +110,6 @@ class RetroTrackWriter
     int usedFiles = 0;
     std::ofstream stream;
     int bytesWritten = 0;
-    bool lostEvents = false;
+    int lostEvents = 0;
 };
 }  // namespace Backend::Recorder

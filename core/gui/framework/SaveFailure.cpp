@@ -22,8 +22,7 @@ std::string reason(int result, const std::string& source)
     case SaveResult::NO_ANSWER:
         return "The program's core had stopped.";
     case SaveResult::EVENTS_LOST:
-        return "Events played were lost: the recorder's buffer file could not be written (its folder may be "
-               "missing or read-only, or the disk full).";
+        return "Events played were lost: the file holds only what the recorder kept.";
     case SaveResult::OTHER_ENCODING:
         return "The bank is written in an encoding other than UTF-8, which cannot hold the program's names "
                "and "

@@ -124,7 +124,7 @@ class RetroRecorderTest : public ::testing::Test
             std::string file = port.file;
             if (file.compare(0, outside.size(), outside) == 0)
                 file.erase(0, outside.size());
-            lines.push_back(port.name + "|" + file + "|" + RecorderTest::resultName(port.result));
+            lines.push_back(port.name + "|" + file + "|" + RecorderTest::resultName(port));
         }
         return lines;
     }
@@ -141,9 +141,9 @@ class RetroRecorderTest : public ::testing::Test
         return lines;
     }
 
-    static std::string stoppedLine(const std::string& port)
+    static std::string stoppedLine(const std::string& port, int number = 0)
     {
-        return "appendDisplayText(\"" + Backend::Recorder::RetroRecorder::stoppedText(port) + "\")";
+        return "appendDisplayText(\"" + Backend::Recorder::RetroRecorder::stoppedText(port, number) + "\")";
     }
 
     bool hasPendingDone()
@@ -217,7 +217,8 @@ TEST_F(RetroRecorderTest, ABufferThatStopsTakingEventsIsToldOnceAndItsSaveIsAFai
     manager.postRecordEvent(noteOn(63), 1);
     save(recorder);
     EXPECT_EQ(SaveResult::EVENTS_LOST, result);
-    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth||EVENTS_LOST", "Other|take_Other.mid|SAVED"}));
+    EXPECT_EQ(reportLines(),
+              (std::vector<std::string>{"Synth||EVENTS_LOST in buffer", "Other|take_Other.mid|SAVED"}));
     EXPECT_EQ("00 90 3C 64 00 90 3D 64 00 90 3E 64", eventsHex(folder.outside("take_Other.mid")));
     EXPECT_EQ(displayLines(), std::vector<std::string>{stoppedLine("Synth")});
 
@@ -241,6 +242,109 @@ TEST_F(RetroRecorderTest, ABufferThatStopsTakingEventsIsToldOnceAndItsSaveIsAFai
     EXPECT_TRUE(RemoveDirectoryA((folder / "0_Synth.tmp").c_str()));
 }
 
+// The port list comes again whenever any output is switched; what a buffer lost stays lost until the save
+// that holds it, with no further event on its port in between.
+TEST_F(RetroRecorderTest, ALossLastsUntilTheSaveThatHoldsItWhenThePortListComesAgain)
+{
+    struct Case
+    {
+        const char* name;
+        bool keepFiles;
+        std::vector<std::vector<MidiOutputPort>> lists;
+        const char* answer;
+    };
+    const std::vector<MidiOutputPort> both = {port(1, "Synth"), port(2, "Other")};
+    const Case cases[] = {
+        {"stays while another output is switched", true, {both}, "EVENTS_LOST in buffer"},
+        {"leaves and comes back to its buffer", true, {{port(2, "Other")}, both}, "EVENTS_LOST in buffer"},
+        {"temporary buffers start afresh, without what was lost", false, {both}, "SAVED"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Backend::Recorder::RetroRecorder recorder(pel, c.keepFiles);
+        recorder.start(true, BUFFER_SIZE);
+        Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+        ASSERT_TRUE(folder.blockFolder());
+        manager.postStartRecording({port(1, "Synth")});
+        manager.postRecordEvent(noteOn(60), 1);
+        manager.postRecordEvent(noteOn(61), 1);
+        sync(recorder);
+        ASSERT_TRUE(folder.unblockFolder());
+        for (const std::vector<MidiOutputPort>& list : c.lists)
+            manager.postStartRecording(list);
+        manager.postRecordEvent(noteOn(62), 2);
+        const std::string take = std::string(c.name) + ".mid";
+        save(recorder, take);
+        EXPECT_EQ(reportLines(),
+                  (std::vector<std::string>{std::string("Synth||") + c.answer,
+                                            "Other|" + std::string(c.name) + "_Other.mid|SAVED"}));
+
+        // The save that held the loss ends it.
+        manager.postRecordEvent(noteOn(63), 1);
+        save(recorder, "next " + take);
+        EXPECT_EQ(reportLines(),
+                  (std::vector<std::string>{"Synth|next " + std::string(c.name) + "_Synth.mid|SAVED",
+                                            "Other||SAVED"}));
+        recorder.stop();
+    }
+}
+
+// Two outputs of one name, each with its own buffer: only one buffer cannot be written.
+TEST_F(RetroRecorderTest, TwoPortsOfOneNameAreToldApartAndEachOnlyOnce)
+{
+    Backend::Recorder::RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    ASSERT_TRUE(CreateDirectoryA((folder / "0_Synth~3.tmp").c_str(), nullptr));
+    manager.postStartRecording({port(1, "Synth"), port(3, "Synth")});
+    for (int i = 0; i < 10; ++i)
+        manager.postRecordEvent(noteOn(60 + i), i % 2 == 0 ? 1 : 3);
+    save(recorder);
+    EXPECT_EQ(displayLines(), std::vector<std::string>{stoppedLine("Synth", 4)});
+    EXPECT_EQ(reportLines(),
+              (std::vector<std::string>{"Synth|take_Synth.mid|SAVED", "Synth||EVENTS_LOST in buffer"}));
+    EXPECT_EQ("00 90 3C 64 00 90 3E 64 00 90 40 64 00 90 42 64 00 90 44 64",
+              eventsHex(folder.outside("take_Synth.mid")));
+    recorder.stop();
+    EXPECT_TRUE(RemoveDirectoryA((folder / "0_Synth~3.tmp").c_str()));
+}
+
+TEST_F(RetroRecorderTest, ABufferThatCannotTakeEventsIsToldOnlyWhileRecordingIsOn)
+{
+    Backend::Recorder::RetroRecorder recorder(pel, true);
+    recorder.start(false, BUFFER_SIZE);
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    ASSERT_TRUE(CreateDirectoryA((folder / "0_Synth.tmp").c_str(), nullptr));
+    const std::vector<MidiOutputPort> ports = {port(1, "Synth")};
+    manager.postStartRecording(ports);
+    manager.postRecordEvent(noteOn(60), 1);
+    manager.postStartRecording(ports);
+    manager.postEnable(false);
+    sync(recorder);
+    EXPECT_TRUE(displayLines().empty());
+
+    // Turned on, it says so once, however often the list comes and recording is said to be on.
+    manager.postEnable(true);
+    manager.postStartRecording(ports);
+    manager.postEnable(true);
+    sync(recorder);
+    EXPECT_EQ(displayLines(), std::vector<std::string>{stoppedLine("Synth")});
+
+    // Turned off and on again while the buffer still cannot be written: said again.
+    manager.postEnable(false);
+    manager.postStartRecording(ports);
+    manager.postEnable(true);
+    sync(recorder);
+    EXPECT_EQ(displayLines(), (std::vector<std::string>{stoppedLine("Synth"), stoppedLine("Synth")}));
+
+    // Nothing was played while it was on: nothing was lost.
+    save(recorder);
+    EXPECT_EQ(reportLines(), std::vector<std::string>{"Synth||SAVED"});
+    recorder.stop();
+    EXPECT_TRUE(RemoveDirectoryA((folder / "0_Synth.tmp").c_str()));
+}
+
 TEST_F(RetroRecorderTest, ASaveSaysWhichPortsWereSavedAndWhichNot)
 {
     Backend::Recorder::RetroRecorder recorder(pel, true);
@@ -254,7 +358,7 @@ TEST_F(RetroRecorderTest, ASaveSaysWhichPortsWereSavedAndWhichNot)
     save(recorder);
     EXPECT_EQ(SaveResult::NOT_WRITTEN, result);
     EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth A|take_Synth A.mid|SAVED",
-                                                       "Synth B||NOT_WRITTEN", "Silent||SAVED"}));
+                                                       "Synth B||NOT_WRITTEN, kept", "Silent||SAVED"}));
     EXPECT_EQ("00 90 3C 64", eventsHex(folder.outside("take_Synth A.mid")));
     EXPECT_EQ("", hexOfFile(folder / "0_Synth A.tmp"));
     EXPECT_TRUE(displayLines().empty());
@@ -559,7 +663,7 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     const std::string events = eventsHex(folder.outside("take_Synth.mid"));
     EXPECT_EQ("00 90 3D 64", events.substr(events.size() - 11)) << events;
     EXPECT_EQ(static_cast<uint64_t>(notes), manager.getDroppedCount());
-    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|take_Synth.mid|EVENTS_LOST"}));
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|take_Synth.mid|EVENTS_LOST in queue"}));
     manager.postRecordEvent(noteOn(62), 1);
     save(recorder, "next.mid");
     EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|next_Synth.mid|SAVED"}));
@@ -583,5 +687,18 @@ TEST_F(RetroRecorderTest, AFullQueueDropsRecordEventsWithoutHoldingUpTheSlice)
     save(recorder, "last.mid");
     EXPECT_EQ(static_cast<uint64_t>(notes + 2), manager.getDroppedCount());
     EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth|last_Synth.mid|SAVED"}));
+
+    // A drop of a port that then leaves, with no event of the port in between, stays with its buffer until
+    // it comes back and saves.
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.get()));
+    for (long i = 0; i < WorkerThread::TRY_POST_LIMIT; ++i)
+        manager.postRecordEvent(noteOn(60), 2);
+    manager.postRecordEvent(noteOn(64), 1);
+    ResumeThread(thread.get());
+    manager.postStartRecording({});
+    manager.postStartRecording({port(1, "Synth")});
+    save(recorder, "back.mid");
+    EXPECT_EQ(static_cast<uint64_t>(notes + 3), manager.getDroppedCount());
+    EXPECT_EQ(reportLines(), (std::vector<std::string>{"Synth||EVENTS_LOST in queue"}));
 }
 }  // namespace RetroRecorderTest

@@ -52,7 +52,7 @@ std::string file0Hex(Backend::Recorder::RetroTrackWriter& writer)
 // What an export answered: "port|file written|result".
 std::string answerText(const Backend::Recorder::RetroSaveReport::Port& answer)
 {
-    return answer.name + "|" + answer.file + "|" + RecorderTest::resultName(answer.result);
+    return answer.name + "|" + answer.file + "|" + RecorderTest::resultName(answer);
 }
 
 std::vector<int> numbersOf(const std::vector<std::string>& files)
@@ -383,10 +383,39 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
                 ScratchFolder::writeFile(folder.outside("take_Synth_" + std::to_string(i) + ".mid"), "x");
             EXPECT_EQ("", writer.getMidiFileName(c.fileName));
         }
-        EXPECT_EQ("Synth||NOT_WRITTEN", answerText(writer.exportMidi(c.fileName)));
+        EXPECT_EQ("Synth||NOT_WRITTEN, kept", answerText(writer.exportMidi(c.fileName)));
         EXPECT_EQ("00 90 3C 64", file0Hex(writer));
         writer.writeEvent(trackNoteOn(61), 0);
         EXPECT_EQ("00 90 3C 64 00 90 3D 64", file0Hex(writer));
+        writer.closeCurrentFile();
+        writer.deleteFiles();
+    }
+
+    // The answer says whether there is a recording left for the next save: not when nothing was played.
+    struct Kept
+    {
+        const char* name;
+        std::string earlierFile1;
+        bool play;
+        const char* answer;
+    };
+    const Kept kept[] = {
+        {"nothing played", "", false, "Synth||NOT_WRITTEN"},
+        {"events waiting in the stream", "", true, "Synth||NOT_WRITTEN, kept"},
+        {"events of an earlier run in an older file", std::string("\x00\x90\x3C\x64", 4), false,
+         "Synth||NOT_WRITTEN, kept"},
+    };
+    for (const Kept& c : kept)
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.earlierFile1.empty())
+            ScratchFolder::writeFile(folder / "1_Synth.tmp", c.earlierFile1);
+        Backend::Recorder::RetroTrackWriter writer("Synth", true, 10, BIG_FILE);
+        writer.setLastEventTime(0);
+        writer.openCurrentFile();
+        if (c.play)
+            writer.writeEvent(trackNoteOn(60), 0);
+        EXPECT_EQ(c.answer, answerText(writer.exportMidi(folder.outside("missing\\take.mid"))));
         writer.closeCurrentFile();
         writer.deleteFiles();
     }
@@ -396,7 +425,6 @@ TEST_F(RetroTrackWriterTest, AnExportThatFindsNoFileKeepsTheBuffer)
 // finds the buffer usable again, the port records as before.
 TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
 {
-    const std::string recorderFolder = Backend::Recorder::RetroRecorder::getFolder();
     const std::string file0 = folder / "0_Synth.tmp";
     struct Case
     {
@@ -407,16 +435,8 @@ TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
     const Case cases[] = {
         {"a folder stands at file 0", [&] { return CreateDirectoryA(file0.c_str(), nullptr) != FALSE; },
          [&] { return RemoveDirectoryA(file0.c_str()) != FALSE; }},
-        {"a file stands at the recorder folder",
-         [&] {
-             ScratchFolder::writeFile(folder.outside("in the way"), "x");
-             return MoveFileA(recorderFolder.c_str(), folder.outside("recorder").c_str()) &&
-                    MoveFileA(folder.outside("in the way").c_str(), recorderFolder.c_str());
-         },
-         [&] {
-             return DeleteFileA(recorderFolder.c_str()) &&
-                    MoveFileA(folder.outside("recorder").c_str(), recorderFolder.c_str());
-         }},
+        {"a file stands at the recorder folder", [&] { return folder.blockFolder(); },
+         [&] { return folder.unblockFolder(); }},
     };
     const std::string take = folder.outside("take.mid");
     for (const Case& c : cases)
@@ -435,7 +455,7 @@ TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
         EXPECT_TRUE(writer.hasLostEvents());
 
         // Nothing kept, so no file; still no success.
-        EXPECT_EQ("Synth||EVENTS_LOST", answerText(writer.exportMidi(take)));
+        EXPECT_EQ("Synth||EVENTS_LOST in buffer", answerText(writer.exportMidi(take)));
         EXPECT_FALSE(ScratchFolder::isFile(folder.outside("take_Synth.mid")));
         EXPECT_FALSE(writer.isTakingEvents());
         EXPECT_FALSE(writer.hasLostEvents());
@@ -455,20 +475,16 @@ TEST_F(RetroTrackWriterTest, EventsABufferCannotTakeAreLostAndTheExportSaysSo)
 TEST_F(RetroTrackWriterTest, ATemporaryBufferIsMadeOnceItsFolderTakesFilesAgain)
 {
     // A file stands where the recorder folder should be when the writer is made.
-    const std::string recorderFolder = Backend::Recorder::RetroRecorder::getFolder();
-    ScratchFolder::writeFile(folder.outside("in the way"), "x");
-    ASSERT_TRUE(MoveFileA(recorderFolder.c_str(), folder.outside("recorder").c_str()));
-    ASSERT_TRUE(MoveFileA(folder.outside("in the way").c_str(), recorderFolder.c_str()));
+    ASSERT_TRUE(folder.blockFolder());
     Backend::Recorder::RetroTrackWriter writer("Synth", false, 10, BIG_FILE);
     writer.setLastEventTime(0);
     writer.openCurrentFile();
     EXPECT_FALSE(writer.isTakingEvents());
     writer.writeEvent(trackNoteOn(61), 0);
 
-    ASSERT_TRUE(DeleteFileA(recorderFolder.c_str()));
-    ASSERT_TRUE(MoveFileA(folder.outside("recorder").c_str(), recorderFolder.c_str()));
+    ASSERT_TRUE(folder.unblockFolder());
     const std::string take = folder.outside("take.mid");
-    EXPECT_EQ("Synth||EVENTS_LOST", answerText(writer.exportMidi(take)));
+    EXPECT_EQ("Synth||EVENTS_LOST in buffer", answerText(writer.exportMidi(take)));
     EXPECT_TRUE(writer.isTakingEvents());
     writer.writeEvent(trackNoteOn(63), 0);
     EXPECT_EQ("00 90 3F 64", file0Hex(writer));

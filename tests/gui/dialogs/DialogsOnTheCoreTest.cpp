@@ -197,7 +197,8 @@ TEST_F(DialogsOnTheCoreTest, ASaveMidiThatMissesSomePortsSaysWhichWereSavedAndWh
             "Not Saved: Not all MIDI files of \"" + scratch / "take" + "\" were saved.\nSaved: \"" +
             scratch / "take_A.mid" +
             "\"\nNot saved: B. The file could not be written: its folder may be missing or read-only, or "
-            "the disk full.\nNot saved: C. Events played were lost: the recorder's buffer file could not "
+            "the disk full. Its recording is kept for the next save.\nNot saved: C. Events played were lost: "
+            "the recorder's buffer file could not "
             "be written (its folder may be missing or read-only, or the disk full)."});
     EXPECT_NE(ScratchFolder::readFile(scratch / "take_A.mid").find("\x90\x3C\x64"), std::string::npos);
 }
