@@ -33,10 +33,35 @@ pel_ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
+    pel_apt_get update -qq
+    pel_apt_get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# pel_apt_get <apt-get arguments...>: apt-get as root. Another package manager (automatic upgrades on a freshly
+# started machine, a second install) may hold the package lock for minutes: this waits for it, saying so, up to
+# PEL_APT_LOCK_WAIT seconds (300), where apt-get alone gives up at once.
+pel_apt_get() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    local limit=${PEL_APT_LOCK_WAIT:-300} waited=0 errors status
+    errors=$(mktemp) || return 1
+    while :; do
+        status=0
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get "$@" 2>"$errors" || status=$?
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors" || [ "$waited" -ge "$limit" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        if [ "$waited" -eq 0 ]; then
+            local span="$((limit / 60)) minutes" holder
+            [ "$limit" -ge 120 ] || span="$limit seconds"
+            holder=$(sed -n 's/.*held by \(process [0-9]* ([^)]*)\).*/\1/p' "$errors" | head -n 1)
+            echo "Another package manager${holder:+, $holder,} holds the package lock: waiting up to $span..." >&2
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # pel_kernel_runs32: succeeds when the kernel executes 32-bit x86 programs (some kernels are built without).
@@ -65,8 +90,8 @@ pel_can_run32() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     if ! { dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386; } ||
-        ! $sudo apt-get update -qq ||
-        ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq wine32:i386 >/dev/null; then
+        ! pel_apt_get update -qq ||
+        ! pel_apt_get install -y -qq wine32:i386 >/dev/null; then
         echo "Debian's 32-bit Wine (wine32:i386) could not be installed"
         return 1
     fi
