@@ -73,21 +73,27 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
     writers.clear();
     // A later port of the same index replaces the earlier one.
     std::map<char, std::string> names;
+    std::map<char, std::string> listed;
     for (const MidiOutputPort& port : ports)
     {
         if (port.enabled && port.exists)
             names[port.index] = port.name;
+        listed[port.index] = port.name;
     }
-    // Buffer names must differ however the file system compares them: a port whose names would equal an
-    // earlier port's (the same device name twice, or one differing in case only) adds its index.
-    std::set<std::string> taken;
     for (const auto& port : names)
+        listed[port.first] = port.second;
+    // Buffer names must differ however the file system compares them: a port whose names would equal an
+    // earlier port's (the same device name twice, or one differing in case only) adds its index. Every listed
+    // port counts, enabled or not, so that switching one never moves another onto its buffer.
+    std::set<std::string> taken;
+    for (const auto& port : listed)
     {
         std::string distinction;
         if (keepFiles && !taken.insert(lowerCase(RetroTrackWriter::toBufferNamePart(port.second))).second)
             distinction = "~" + CppLib::intToString(port.first);
-        writers[port.first] =
-            std::make_unique<RetroTrackWriter>(port.second, keepFiles, fileCount, bytesPerFile, distinction);
+        if (names.count(port.first) != 0)
+            writers[port.first] = std::make_unique<RetroTrackWriter>(port.second, keepFiles, fileCount,
+                                                                     bytesPerFile, distinction);
     }
     // The display's word on a port holds while the same port stays.
     for (int index = 0; index < 256; ++index)

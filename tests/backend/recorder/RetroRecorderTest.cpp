@@ -444,6 +444,27 @@ TEST_F(RetroRecorderTest, PortsWhoseNamesLookAlikeKeepTheirOwnBuffers)
         EXPECT_EQ(e[1], eventsHex(folder.outside(e[0]))) << e[0];
 }
 
+// Two outputs of one name: switching the first off leaves the second on its own buffer.
+TEST_F(RetroRecorderTest, PortsOfOneNameKeepTheirBuffersWhenOneIsSwitchedOff)
+{
+    Backend::Recorder::RetroRecorder recorder(pel, true);
+    recorder.start(true, BUFFER_SIZE);
+    Backend::Recorder::RetroRecorderMessageManager& manager = recorder.getMessageManager();
+    manager.postStartRecording({port(1, "Synth"), port(3, "Synth")});
+    manager.postRecordEvent(noteOn(60), 1);
+    manager.postRecordEvent(noteOn(61), 3);
+    manager.postStartRecording({port(1, "Synth", false), port(3, "Synth")});
+    manager.postRecordEvent(noteOn(62), 3);
+    save(recorder);
+    EXPECT_EQ("00 90 3D 64 00 90 3E 64", eventsHex(folder.outside("take_Synth.mid")));
+
+    // Back on, the first goes on with its own buffer.
+    manager.postStartRecording({port(1, "Synth"), port(3, "Synth")});
+    save(recorder, "back.mid");
+    EXPECT_EQ("00 90 3C 64", eventsHex(folder.outside("back_Synth.mid")));
+    recorder.stop();
+}
+
 TEST_F(RetroRecorderTest, DisabledRecordingDropsEventsButKeepsTheBuffer)
 {
     pel.registrySettings.setRetroRecordEnabled(false);
