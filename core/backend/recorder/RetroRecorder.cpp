@@ -95,14 +95,12 @@ void RetroRecorder::startRecording(const std::vector<MidiOutputPort>& ports)
             writers[port.first] = std::make_unique<RetroTrackWriter>(port.second, keepFiles, fileCount,
                                                                      bytesPerFile, distinction);
     }
-    // The display's word on a port holds while the same port stays.
-    for (int index = 0; index < 256; ++index)
+    // The display's word on a port holds while the same port stays; only ports that had a writer were told.
+    for (const auto& old : recorded)
     {
-        const char output = static_cast<char>(index);
-        const auto name = names.find(output);
-        const auto old = recorded.find(output);
-        if (name == names.end() || old == recorded.end() || old->second != name->second)
-            toldPorts.reset(static_cast<unsigned char>(output));
+        const auto name = names.find(old.first);
+        if (name == names.end() || name->second != old.second)
+            toldPorts.reset(static_cast<unsigned char>(old.first));
     }
     for (auto& writer : writers)
     {

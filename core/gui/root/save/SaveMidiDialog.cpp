@@ -21,8 +21,7 @@ std::string why(const RetroSaveReport::Port& port)
     if (port.result != SaveResult::EVENTS_LOST || port.lost == 0)
         return SaveFailure::reason(port.result, std::string());
     const char* const buffer = "the recorder's buffer file could not be written (its folder may be missing "
-                               "or read-only, or the disk "
-                               "full)";
+                               "or read-only, or the disk full)";
     const char* const queue = "the recorder could not keep up with what was played";
     std::string text = "Events played were lost: ";
     if ((port.lost & RetroSaveReport::LOST_IN_QUEUE) != 0)
